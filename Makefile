@@ -1,0 +1,49 @@
+# A front for the CMake presets.
+#
+#   make demo      build the library and run the example
+#   make test      build and run the tests
+#   make bench     time the speed cases
+#   make format    format the sources
+#   make check     all that CI does
+#
+# FAMILY=copy narrows test and bench to one program, PRESET=sanitize or windows picks another build,
+# RVX_ISA=avx2 another back end, and JOBS=2 limits the processes.
+
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BUILD = build/$(PRESET)
+CONFIGURE = cmake --preset $(PRESET) --log-level=WARNING $(if $(RVX_ISA),-DRVX_ISA=$(RVX_ISA))
+COMPILE = cmake --build $(BUILD) --parallel $(JOBS)
+PACKAGES = scripts/install-packages build test $(filter windows,$(PRESET))
+SOURCES = $(shell find bench examples include rvxcore src tests -name '*.cpp' -o -name '*.h' -o -name '*.c')
+
+.PHONY: demo test bench format check-format check
+
+demo:
+	@$(PACKAGES)
+	$(CONFIGURE)
+	$(COMPILE) --target demo
+	$(if $(filter windows,$(PRESET)),scripts/run-in-wine $(BUILD)/demo.exe,$(BUILD)/demo)
+
+test:
+	@$(PACKAGES)
+	$(CONFIGURE)
+	$(COMPILE) $(if $(FAMILY),--target $(FAMILY)_test)
+	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure --no-tests=error $(if $(FAMILY),-R '^$(FAMILY)$$')
+
+bench:
+	@$(PACKAGES) bench
+	$(CONFIGURE) -DRVX_BENCHMARKS=ON
+	$(COMPILE) --target $(if $(FAMILY),$(FAMILY)_bench,benchmarks)
+	@for program in $(BUILD)/$(or $(FAMILY),*)_bench; do $$program || exit; done
+
+format:
+	@scripts/install-packages format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@scripts/install-packages format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+check:
+	.ci/run

@@ -1,0 +1,92 @@
+#include "support/bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace rvx::bench {
+namespace {
+
+// Calls and copies take turns, so that a busy moment of the machine cannot spoil all runs of one of them.
+constexpr int kRounds = 12;
+constexpr double kSecondsPerTurn = 0.01;
+constexpr int kLeastRunsPerTurn = 3;
+
+template <class F>
+double bestSeconds(const F& work) {
+    double best = std::numeric_limits<double>::infinity(), total = 0;
+    for (int run = 0; run < kLeastRunsPerTurn || total < kSecondsPerTurn; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        benchmark::ClobberMemory();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best = std::min(best, seconds);
+        total += seconds;
+    }
+    return best;
+}
+
+class TableReporter : public benchmark::BenchmarkReporter {
+public:
+    bool failed = false;
+
+    bool ReportContext(const Context&) override {
+        std::printf("\n%-64s %10s %8s %8s\n", "case", "time/us", "copies", "target");
+        return true;
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            std::printf("%-64s ", run.run_name.function_name.c_str());
+            if (!run.counters.contains("copies")) {
+                failed = true;
+                std::puts("the call failed");
+                continue;
+            }
+            const double copies = run.counters.at("copies"), target = run.counters.at("target");
+            std::printf("%10.1f %8.2f", run.counters.at("seconds") * 1e6, copies);
+            if (target > 0) std::printf(" %8.2f%s", target, copies > target ? "  over" : "");
+            std::puts("");
+        }
+    }
+};
+
+}  // namespace
+
+void Timer::measure(const Buffer& image, const std::function<RvxStatus()>& call) {
+    if (call() < 0) return state_.SkipWithError("the call failed");
+
+    const Buffer copy(image.bytes());
+    double callSeconds = std::numeric_limits<double>::infinity(), copySeconds = callSeconds;
+    for ([[maybe_unused]] auto round : state_) {
+        copySeconds =
+            std::min(copySeconds, bestSeconds([&] { std::memcpy(copy.data(), image.data(), image.bytes()); }));
+        callSeconds = std::min(callSeconds, bestSeconds(call));
+    }
+    state_.counters["seconds"] = callSeconds;
+    state_.counters["copies"] = callSeconds / copySeconds;
+}
+
+Cases::Cases(std::initializer_list<Case> cases) {
+    for (const Case& speedCase : cases) {
+        const auto run = [speedCase](benchmark::State& state) {
+            state.counters["target"] = speedCase.target;
+            Timer timer(state);
+            speedCase.run(timer);
+        };
+        benchmark::RegisterBenchmark(speedCase.name, run)->Iterations(kRounds);
+    }
+}
+
+}  // namespace rvx::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    rvx::bench::TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.failed;
+}

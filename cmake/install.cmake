@@ -1,0 +1,13 @@
+include(CMakePackageConfigHelpers)
+
+set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/rvxip)
+install(DIRECTORY include/ TYPE INCLUDE)
+install(TARGETS rvxip rvxcore EXPORT rvxip)
+install(EXPORT rvxip NAMESPACE rvxip:: FILE rvxipConfig.cmake DESTINATION ${package_folder})
+write_basic_package_version_file(rvxipConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/rvxipConfigVersion.cmake DESTINATION ${package_folder})
+
+# The file finds its prefix from its own place, so that `cmake --install --prefix` works.
+file(RELATIVE_PATH pkgconfig_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+configure_file(cmake/rvxip.pc.in rvxip.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/rvxip.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,52 @@
+# How everything is compiled: rvx_options for all our code, rvx_isa besides for code that uses the vector layer.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_C_STANDARD 99)
+set(CMAKE_C_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+find_program(RVX_CCACHE ccache)
+if(RVX_CCACHE AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${RVX_CCACHE})
+endif()
+
+set(best_isa avx2)
+if(EXISTS /proc/cpuinfo)
+  file(STRINGS /proc/cpuinfo cpu_flags REGEX "^flags" LIMIT_COUNT 1)
+  if(cpu_flags MATCHES " avx512vbmi " AND cpu_flags MATCHES " avx512_vnni")
+    set(best_isa avx512)
+  endif()
+endif()
+set(RVX_ISA ${best_isa} CACHE STRING "The vector back end: avx512 or avx2")
+
+add_library(rvx_isa INTERFACE)
+if(RVX_ISA STREQUAL avx512)
+  target_compile_options(rvx_isa INTERFACE -march=x86-64-v4 -mavx512vbmi -mavx512vnni)
+elseif(RVX_ISA STREQUAL avx2)
+  target_compile_options(rvx_isa INTERFACE -march=x86-64-v3)
+else()
+  message(FATAL_ERROR "RVX_ISA must be avx512 or avx2, not '${RVX_ISA}'")
+endif()
+# GCC keeps only small structures in registers unless told otherwise; a widened vector has up to eight.
+target_compile_options(rvx_isa INTERFACE --param=sra-max-scalarization-size-Ospeed=2048)
+if(WIN32)
+  # The stack is only 16-byte aligned there, and GCC spills vectors as if it were more.
+  target_compile_options(rvx_isa INTERFACE -Wa,-muse-unaligned-vector-move)
+endif()
+
+add_library(rvx_options INTERFACE)
+target_compile_options(rvx_options INTERFACE
+  $<$<COMPILE_LANGUAGE:C,CXX>:-Wall -Wextra -ffp-contract=off -frounding-math -fno-math-errno -fno-strict-aliasing>)
+if(RVX_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  # Scope tracking and null checks on `this` would pin every vector temporary to the stack. A null access still faults.
+  target_compile_options(rvx_options INTERFACE ${sanitizers} -fno-sanitize-address-use-after-scope
+                         -fno-sanitize=null,vptr,object-size,nonnull-attribute,pointer-overflow)
+  target_link_options(rvx_options INTERFACE ${sanitizers})
+endif()
+if(WIN32)
+  target_link_options(rvx_options INTERFACE -static)
+endif()

@@ -1,0 +1,65 @@
+# The few kinds of target that the folders declare.
+
+# Adds every folder at or below `root` that has a CMakeLists.txt.
+function(rvx_add_folders root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${root}/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH folder)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
+
+# A library that we ship. It is linked as C, so that it cannot come to need the C++ runtime.
+function(rvx_shared_library name)
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+                                            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C INSTALL_RPATH $ORIGIN)
+  if(WIN32)
+    set_target_properties(${name} PROPERTIES PREFIX "")
+  else()
+    set_target_properties(${name} PROPERTIES SOVERSION ${PROJECT_VERSION_MAJOR})
+    target_link_options(${name} PRIVATE LINKER:--no-undefined,--as-needed)
+  endif()
+endfunction()
+
+# rvx_family(<name> SOURCES <file>... [USES <family>...])
+# A part of the library. Its objects also form the archive rvx_<name>, so that its tests need no unrelated family.
+function(rvx_family name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+  list(TRANSFORM arg_USES PREPEND rvx_)
+  add_library(rvx_${name} STATIC ${arg_SOURCES})
+  target_include_directories(rvx_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(rvx_${name} PUBLIC rvxcore rvx_options rvx_isa ${arg_USES})
+  target_compile_options(rvx_${name} PRIVATE -fvisibility=hidden -fno-exceptions -fno-rtti
+                         $<$<NOT:$<BOOL:${RVX_SANITIZE}>>:-Wframe-larger-than=32768>)
+  target_sources(rvxip PRIVATE $<TARGET_OBJECTS:rvx_${name}>)
+endfunction()
+
+# rvx_test(<name> SOURCES <file>... [USES <family>...])
+# The program <name>_test, linked with the families that it uses: by default the one of the same name.
+function(rvx_test name)
+  rvx_program(${name} test ${ARGN})
+  target_compile_options(${name}_test PRIVATE -O1)
+  add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
+endfunction()
+
+# rvx_bench(<name> SOURCES <file>... [USES <family>...])
+# The program <name>_bench, likewise.
+function(rvx_bench name)
+  rvx_program(${name} bench ${ARGN})
+  set_target_properties(${name}_bench PROPERTIES EXCLUDE_FROM_ALL ON)
+  if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+  endif()
+  add_dependencies(benchmarks ${name}_bench)
+endfunction()
+
+function(rvx_program name kind)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;USES")
+  if(NOT arg_USES)
+    set(arg_USES ${name})
+  endif()
+  list(TRANSFORM arg_USES PREPEND rvx_)
+  add_executable(${name}_${kind} ${arg_SOURCES})
+  target_link_libraries(${name}_${kind} PRIVATE rvx_${kind}_support ${arg_USES})
+endfunction()

@@ -1,0 +1,11 @@
+/** @file
+ * rvxIP: image-processing primitives. This header declares all of them; rvxip/types.h says what they have in common.
+ */
+#ifndef RVXIP_H
+#define RVXIP_H
+
+#include "rvxip/add_sub.h"
+#include "rvxip/copy.h"
+#include "rvxip/frame.h"
+
+#endif

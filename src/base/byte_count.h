@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace rvx {
+
+/// A size that cannot wrap: once a step of its computation has left 64 bits, it fits no type.
+class ByteCount {
+public:
+    constexpr ByteCount(int64_t value = 0) : value_(value) {}
+
+    friend constexpr ByteCount operator+(ByteCount a, ByteCount b) {
+        a.overflowed_ |= b.overflowed_ | __builtin_add_overflow(a.value_, b.value_, &a.value_);
+        return a;
+    }
+    friend constexpr ByteCount operator*(ByteCount a, ByteCount b) {
+        a.overflowed_ |= b.overflowed_ | __builtin_mul_overflow(a.value_, b.value_, &a.value_);
+        return a;
+    }
+    constexpr ByteCount& operator+=(ByteCount other) { return *this = *this + other; }
+
+    friend constexpr ByteCount max(ByteCount a, ByteCount b) {
+        return a.overflowed_ || (!b.overflowed_ && a.value_ > b.value_) ? a : b;
+    }
+
+    /// The next multiple of `unit`.
+    constexpr ByteCount roundedUp(int64_t unit) const { return *this + (unit - value_ % unit) % unit; }
+
+    template <class Int>
+    constexpr bool fits() const {
+        return !overflowed_ && value_ >= -int64_t{std::numeric_limits<Int>::max()} &&
+               value_ <= std::numeric_limits<Int>::max();
+    }
+    /// For a count that fits.
+    template <class Int = int64_t>
+    constexpr Int as() const {
+        return Int(value_);
+    }
+
+private:
+    int64_t value_;
+    bool overflowed_ = false;
+};
+
+}  // namespace rvx

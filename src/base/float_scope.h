@@ -1,0 +1,56 @@
+// Changing the floating-point control state for a while, and classifying doubles without touching it.
+//
+// The compiler does not know that arithmetic depends on these registers and moves it across a change. Whatever runs
+// under a scope must therefore be a call to a function marked RVX_OUT_OF_LINE, as mapRows makes.
+#pragma once
+
+#include <bit>
+
+#include "simd/control.h"
+
+#define RVX_OUT_OF_LINE [[gnu::noipa]]
+
+namespace rvx {
+
+/// Sets the `mask` bits of MXCSR to `value`, and at its end gives the `restored` bits their old values.
+class [[nodiscard]] FloatScope {
+public:
+    FloatScope(uint32_t value, uint32_t mask, uint32_t restored = mxcsr::kAll)
+        : old_(ownSetMxcsrMasked(value, mask)), restored_(restored | mask) {}
+    FloatScope(const FloatScope&) = delete;
+    ~FloatScope() { ownSetMxcsrMasked(old_, restored_); }
+
+    /// One of mxcsr::kNearest, kDown, kUp and kTowardZero.
+    static FloatScope rounding(uint32_t direction) { return {direction, mxcsr::kRounding, mxcsr::kRounding}; }
+
+    /// Subnormal results become zero, and the caller sees no underflow.
+    static FloatScope flushingToZero() {
+        constexpr uint32_t kBits = mxcsr::kFlushToZero | mxcsr::kUnderflowMask;
+        return {kBits, kBits, mxcsr::kUnderflowFlag};
+    }
+
+private:
+    uint32_t old_, restored_;
+};
+
+/// Gives long double its 64 bits of precision, which Windows does not by default.
+class [[nodiscard]] ExtendedPrecisionScope {
+public:
+    ExtendedPrecisionScope() : old_(ownSetFpuControl(kPrecision, kPrecision)) {}
+    ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
+    ~ExtendedPrecisionScope() { ownSetFpuControl(old_, kControl); }
+
+private:
+    static constexpr uint32_t kPrecision = 0x300, kControl = 0xF3F;
+    uint32_t old_;
+};
+
+namespace detail {
+inline constexpr uint64_t kInfinityBits = 0x7FF0'0000'0000'0000;
+constexpr uint64_t magnitudeBits(double value) { return std::bit_cast<uint64_t>(value) << 1 >> 1; }
+}  // namespace detail
+
+constexpr bool ownIsNan_64f(double value) { return detail::magnitudeBits(value) > detail::kInfinityBits; }
+constexpr bool ownIsFinite_64f(double value) { return detail::magnitudeBits(value) < detail::kInfinityBits; }
+
+}  // namespace rvx

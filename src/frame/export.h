@@ -1,0 +1,61 @@
+// RVX_EXPORT(name, body) publishes a function that a public header declares.
+//
+// An export is a forwarder of two instructions that jumps through a slot holding the body's address. Each lies in a
+// section named after the export, and the linker sorts those, so both end up contiguous and in the order of the names.
+//
+// The body must have the declared type, and its trailing template arguments are deduced from it. A body that serves
+// several element types may instead have void* where the declaration has a pointer; then nothing is deduced.
+#pragma once
+
+#include <type_traits>
+
+namespace rvx::detail {
+
+template <class Declared, class Actual>
+inline constexpr bool kPassesAs = std::is_same_v<Declared, Actual>;
+template <class Declared, class Actual>
+inline constexpr bool kPassesAs<Declared*, Actual*> =
+    std::is_const_v<Declared> == std::is_const_v<Actual> &&
+    (std::is_void_v<Actual> || kPassesAs<std::remove_const_t<Declared>, std::remove_const_t<Actual>>);
+
+template <class Declared>
+struct Slot;
+
+template <class Result, class... Arguments>
+struct Slot<Result(Arguments...)> {
+    static constexpr auto holding(Result (*body)(Arguments...)) { return body; }
+
+    template <class R, class... A>
+    requires(kPassesAs<Result, R> && (kPassesAs<Arguments, A> && ...)) static constexpr auto holding(R (*body)(A...)) {
+        return body;
+    }
+};
+
+}  // namespace rvx::detail
+
+// clang-format off
+#ifdef _WIN32
+#define RVX_SLOT_SECTION(name) ".data$rvx." name
+#define RVX_OPEN_FORWARDER(name)                                       \
+    ".section .drectve\n.ascii \" -export:" name "\"\n"                \
+    ".section " RVX_SLOT_SECTION(name) ",\"w3\"\n" /* 2^3-aligned */   \
+    ".section .text$rvx." name ",\"x\"\n"                              \
+    ".def " name "; .scl 2; .type 32; .endef\n"
+#define RVX_CLOSE_FORWARDER(name) ".text\n"
+#else
+#define RVX_SLOT_SECTION(name) ".rvx_slots." name
+#define RVX_OPEN_FORWARDER(name)                                       \
+    ".pushsection .text.sorted." name ",\"ax\",@progbits\n"            \
+    ".type " name ",@function\n"
+#define RVX_CLOSE_FORWARDER(name) ".size " name ",.-" name "\n.popsection\n"
+#endif
+
+#define RVX_EXPORT(name, ...)                                                                     \
+    asm(RVX_OPEN_FORWARDER(#name)                                                                 \
+        ".globl " #name "\n.balign 16\n" #name ":\n"                                              \
+        "lea " #name ".slot(%rip),%r11\n"                                                         \
+        "jmp *(%r11)\n"                                                                           \
+        RVX_CLOSE_FORWARDER(#name));                                                              \
+    [[gnu::used, gnu::section(RVX_SLOT_SECTION(#name))]] static constinit auto name##Slot         \
+        asm(#name ".slot") = ::rvx::detail::Slot<decltype(::name)>::holding(__VA_ARGS__)
+// clang-format on

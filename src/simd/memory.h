@@ -1,0 +1,267 @@
+// Loads and stores. Addresses may have any alignment, and only streaming stores ask for one.
+//
+// A `count` is either a number of lanes, from 0 to N, or `whole`. Nothing beyond the counted lanes is touched and the
+// other lanes load as zero, so that one generic lambda serves a row's full vectors and its tail.
+#pragma once
+
+#include <cstring>
+
+#include "simd/convert.h"
+
+namespace rvx::simd {
+
+struct Whole {};
+inline constexpr Whole whole;
+
+template <class T, int N = kLanes<T>>
+RVX_INLINE Mask<T, N> firstLanes(Whole) {
+    return ~Mask<T, N>{};
+}
+
+/// A count as a number.
+template <int N>
+RVX_INLINE constexpr int64_t countOf(Whole) {
+    return N;
+}
+template <int N>
+RVX_INLINE constexpr int64_t countOf(int64_t count) {
+    return count;
+}
+
+/// What a count of lanes leaves for the N lanes from `first` on.
+template <int N>
+RVX_INLINE constexpr Whole countFrom(Whole, int64_t) {
+    return whole;
+}
+template <int N>
+RVX_INLINE constexpr int64_t countFrom(int64_t count, int64_t first) {
+    return count <= first ? 0 : count - first < N ? count - first : N;
+}
+
+/// A count of pixels as a count of their elements.
+RVX_INLINE constexpr Whole operator*(Whole, int64_t) { return whole; }
+
+namespace detail {
+
+template <class T, int N>
+inline constexpr int kLanesOr = N ? N : kLanes<T>;
+
+template <int M, class T, int N>
+RVX_INLINE Vec<T, M> firstOf(Vec<T, N> v) {
+    if constexpr (M == N) return v;
+    else return firstOf<M>(v.lo);
+}
+
+template <int M, class T, int N>
+RVX_INLINE Vec<T, M> repeated(Vec<T, N> v) {
+    if constexpr (M == N) return v;
+    else return repeated<M>(join(v, v));
+}
+
+/// Fills the start of a register; the rest is undefined.
+template <int Bytes>
+RVX_INLINE Raw loadStart(const void* p) {
+    static_assert(Bytes == 8 || Bytes == 16 || Bytes == 32);
+    const auto* block = static_cast<const __m128i_u*>(p);
+    if constexpr (Bytes == 32)
+        return RVX_BY_ISA(_mm512_castsi256_si512, Raw)(_mm256_loadu_si256(static_cast<const __m256i_u*>(p)));
+    else
+        return RVX_BY_ISA(_mm512_castsi128_si512,
+                          _mm256_castsi128_si256)(Bytes == 16 ? _mm_loadu_si128(block) : _mm_loadl_epi64(block));
+}
+
+/// The first bytes of a register as 32-bit lanes.
+template <class From>
+RVX_INLINE Raw bytesToWords(Raw r) {
+    const __m128i bytes = RVX_BY_ISA(_mm512_castsi512_si128, _mm256_castsi256_si128)(r);
+    if constexpr (std::is_signed_v<From>) return RVX_BY_ISA(_mm512_cvtepi8_epi32, _mm256_cvtepi8_epi32)(bytes);
+    else return RVX_BY_ISA(_mm512_cvtepu8_epi32, _mm256_cvtepu8_epi32)(bytes);
+}
+
+#if !RVX_AVX512
+// AVX2 has masked moves only for 4-byte words; the up to three bytes behind them go one by one.
+RVX_INLINE Raw wordsBelow(int64_t bytes) { return firstLanes<int32_t, 8>(bytes / 4).reg; }
+
+[[gnu::noinline]] inline Raw loadBytes(const void* from, int64_t bytes) {
+    const auto* p = static_cast<const uint8_t*>(from);
+    uint32_t rest = 0;
+    for (int64_t i = bytes - 1; i >= (bytes & ~3); --i) rest = rest << 8 | p[i];
+    const Raw lastWord = (iota<int32_t, 8>() == int32_t(bytes / 4)).reg & _mm256_set1_epi32(int(rest));
+    return _mm256_maskload_epi32(static_cast<const int*>(from), wordsBelow(bytes)) | lastWord;
+}
+
+[[gnu::noinline]] inline void storeBytes(void* to, Raw value, int64_t bytes) {
+    _mm256_maskstore_epi32(static_cast<int*>(to), wordsBelow(bytes), value);
+    auto rest = uint32_t(_mm256_cvtsi256_si32(_mm256_permutevar8x32_epi32(value, _mm256_set1_epi32(int(bytes / 4)))));
+    for (int64_t i = bytes & ~3; i < bytes; ++i, rest >>= 8) static_cast<uint8_t*>(to)[i] = uint8_t(rest);
+}
+#endif
+
+}  // namespace detail
+
+template <int N = 0, class T>
+RVX_INLINE Vec<T, detail::kLanesOr<T, N>> load(const T* p, Whole = whole) {
+    constexpr int kN = detail::kLanesOr<T, N>;
+    if constexpr (detail::kSplit<T, kN>) return {load<kN / 2>(p), load<kN / 2>(p + kN / 2)};
+    else
+        return Vec<T, kN>::of(
+            RVX_BY_ISA(_mm512_loadu_si512(p), _mm256_loadu_si256(reinterpret_cast<const __m256i_u*>(p))));
+}
+
+template <class T, int N>
+RVX_INLINE void store(T* p, Vec<T, N> v, Whole = whole) {
+    if constexpr (detail::kSplit<T, N>) store(p, v.lo), store(p + N / 2, v.hi);
+    else RVX_BY_ISA(_mm512_storeu_si512(p, v.raw()), _mm256_storeu_si256(reinterpret_cast<__m256i_u*>(p), v.raw()));
+}
+
+/// Reads the chosen lanes and no other byte; the others are zero.
+template <class T, int N>
+RVX_INLINE Vec<T, N> loadMasked(const T* p, Mask<T, N> mask) {
+    using V = Vec<T, N>;
+    if constexpr (detail::kSplit<T, N>) {
+        return {loadMasked(p, mask.lo), loadMasked(p + N / 2, mask.hi)};
+    } else {
+#if RVX_AVX512
+        if constexpr (sizeof(T) == 1) return V::of(_mm512_maskz_loadu_epi8(mask.reg, p));
+        else if constexpr (sizeof(T) == 2) return V::of(_mm512_maskz_loadu_epi16(mask.reg, p));
+        else if constexpr (sizeof(T) == 4) return V::of(_mm512_maskz_loadu_epi32(mask.reg, p));
+        else return V::of(_mm512_maskz_loadu_epi64(mask.reg, p));
+#else
+        if constexpr (sizeof(T) >= 4) return V::of(_mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask.reg));
+        T lanes[N] = {};
+        for (uint64_t left = toBits(mask); left; left &= left - 1)
+            std::memcpy(lanes + __builtin_ctzll(left), p + __builtin_ctzll(left), sizeof(T));
+        return load<N>(lanes);
+#endif
+    }
+}
+
+/// Writes the chosen lanes and no other byte. Slow on AVX2 for lanes below four bytes: see storeBlended.
+template <class T, int N>
+RVX_INLINE void storeMasked(T* p, Vec<T, N> v, Mask<T, N> mask) {
+    if constexpr (detail::kSplit<T, N>) {
+        storeMasked(p, v.lo, mask.lo), storeMasked(p + N / 2, v.hi, mask.hi);
+    } else {
+#if RVX_AVX512
+        if constexpr (sizeof(T) == 1) _mm512_mask_storeu_epi8(p, mask.reg, v.raw());
+        else if constexpr (sizeof(T) == 2) _mm512_mask_storeu_epi16(p, mask.reg, v.raw());
+        else if constexpr (sizeof(T) == 4) _mm512_mask_storeu_epi32(p, mask.reg, v.raw());
+        else _mm512_mask_storeu_epi64(p, mask.reg, v.raw());
+#else
+        if constexpr (sizeof(T) >= 4) return _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask.reg, v.raw());
+        T lanes[N];
+        store(lanes, v);
+        for (uint64_t left = toBits(mask); left; left &= left - 1)
+            std::memcpy(p + __builtin_ctzll(left), lanes + __builtin_ctzll(left), sizeof(T));
+#endif
+    }
+}
+
+template <int N = 0, class T>
+RVX_INLINE Vec<T, detail::kLanesOr<T, N>> load(const T* p, int64_t count) {
+    constexpr int kN = detail::kLanesOr<T, N>;
+#if !RVX_AVX512
+    if constexpr (sizeof(T) < 4 && detail::kSplit<T, kN>)
+        return {load<kN / 2>(p, countFrom<kN / 2>(count, 0)),
+                load<kN / 2>(p + kN / 2, countFrom<kN / 2>(count, kN / 2))};
+    else if constexpr (sizeof(T) < 4) return Vec<T, kN>::of(detail::loadBytes(p, count * sizeof(T)));
+    else
+#endif
+        return loadMasked(p, firstLanes<T, kN>(count));
+}
+
+template <class T, int N>
+RVX_INLINE void store(T* p, Vec<T, N> v, int64_t count) {
+#if !RVX_AVX512
+    if constexpr (sizeof(T) < 4 && detail::kSplit<T, N>)
+        store(p, v.lo, countFrom<N / 2>(count, 0)), store(p + N / 2, v.hi, countFrom<N / 2>(count, N / 2));
+    else if constexpr (sizeof(T) < 4) detail::storeBytes(p, v.raw(), count * sizeof(T));
+    else
+#endif
+        storeMasked(p, v, firstLanes<T, N>(count));
+}
+
+/// Changes the chosen lanes among the counted ones. The other counted lanes may be read and written back.
+template <class T, int N, class Count = Whole>
+RVX_INLINE void storeBlended(T* p, Vec<T, N> v, Mask<T, N> mask, Count count = whole) {
+    if constexpr (RVX_AVX512) storeMasked(p, v, mask & firstLanes<T, N>(count));
+    else store(p, select(mask, v, load<N>(p, count)), count);
+}
+
+/// Stores past the caches, at a multiple of 64 bytes. Call fenceStreams before returning to the library's caller.
+template <class T, int N>
+RVX_INLINE void stream(T* p, Vec<T, N> v) {
+    if constexpr (detail::kSplit<T, N>) stream(p, v.lo), stream(p + N / 2, v.hi);
+    else RVX_BY_ISA(_mm512_stream_si512, _mm256_stream_si256)(reinterpret_cast<detail::Raw*>(p), v.raw());
+}
+
+RVX_INLINE void fenceStreams() { _mm_sfence(); }
+
+/// Any address will do; a prefetch never faults.
+RVX_INLINE void prefetch(const void* p) { __builtin_prefetch(p); }
+
+/// Loads N elements of a narrower type, each converted to To: 16 bytes to 16 floats, say.
+template <class To, int N = kLanes<To>, class From, class Count = Whole>
+RVX_INLINE Vec<To, N> loadAs(const From* p, Count count = whole) {
+    constexpr int kPerRegister = detail::kRegisterBytes / sizeof(From);
+    if constexpr (std::is_same_v<To, From>) {
+        return load<N>(p, count);
+    } else if constexpr (detail::kSplit<To, N> && (sizeof(To) < 8 || sizeof(From) == 4 || N > kLanes<To>)) {
+        return {loadAs<To, N / 2>(p, countFrom<N / 2>(count, 0)),
+                loadAs<To, N / 2>(p + N / 2, countFrom<N / 2>(count, N / 2))};
+    } else {
+        Vec<From, kPerRegister> narrow;
+        if constexpr (std::is_same_v<Count, Whole>) narrow = narrow.of(detail::loadStart<N * sizeof(From)>(p));
+        else narrow = load<kPerRegister>(p, count);
+        if constexpr (sizeof(From) == 1 && sizeof(To) == 4)
+            return convert<To>(Vec<int32_t, N>::of(detail::bytesToWords<From>(narrow.raw())));
+        else return detail::firstOf<N>(convert<To>(narrow));  // the compiler drops the other lanes' work
+    }
+}
+
+/// Stores integer lanes as a narrower type, saturated, or doubles as floats: 16 lanes to 16 bytes, say.
+template <class To, class From, int N, class Count = Whole>
+RVX_INLINE void storeAs(To* p, Vec<From, N> v, Count count = whole) {
+    constexpr int kWide = N * sizeof(To) < detail::kRegisterBytes ? detail::kRegisterBytes / sizeof(To) : N;
+    Vec<To, kWide> narrow;
+    if constexpr (std::is_integral_v<To>) narrow = saturate<To>(detail::repeated<kWide>(v));
+    else narrow = convert<To>(detail::repeated<kWide>(v));
+    if constexpr (kWide != N && std::is_same_v<Count, Whole>) {
+        const detail::Raw raw = narrow.raw();
+        std::memcpy(p, &raw, N * sizeof(To));
+    } else {
+        store(p, narrow, count);
+    }
+}
+
+/// Lane i is the 4- or 8-byte value at base + byteOffsets[i] where the mask is set, and zero elsewhere.
+template <class T, int N>
+RVX_INLINE Vec<T, N> gather(const void* base, Vec<int32_t, N> byteOffsets, Mask<T, N> mask = ~Mask<T, N>{}) {
+    using V = Vec<T, N>;
+    if constexpr (detail::kSplit<int32_t, N>) {
+        return {gather<T>(base, byteOffsets.lo, mask.lo), gather<T>(base, byteOffsets.hi, mask.hi)};
+    } else if constexpr (sizeof(T) == 4) {
+        return V::of(RVX_BY_ISA(
+            _mm512_mask_i32gather_epi32(detail::Raw{}, mask.reg, byteOffsets.raw(), base, 1),
+            _mm256_mask_i32gather_epi32(detail::Raw{}, static_cast<const int*>(base), byteOffsets.raw(), mask.reg, 1)));
+    } else {
+        static_assert(sizeof(T) == 8);
+        const auto half = [base](detail::HalfRaw offsets, auto chosen) RVX_INLINE_LAMBDA {
+            return Vec<T, N / 2>::of(RVX_BY_ISA(
+                _mm512_mask_i32gather_epi64(detail::Raw{}, chosen, offsets, base, 1),
+                _mm256_mask_i32gather_epi64(detail::Raw{}, static_cast<const long long*>(base), offsets, chosen, 1)));
+        };
+        return {half(detail::lowHalf(byteOffsets.raw()), mask.lo.reg),
+                half(detail::highHalf(byteOffsets.raw()), mask.hi.reg)};
+    }
+}
+
+/// Calls block(x, count) for the lanes of [0, length), N at a time: with `whole`, and then with the rest if any.
+template <int N, class F>
+RVX_INLINE void forEachBlock(int64_t length, F&& block) {
+    int64_t x = 0;
+    for (; x + N <= length; x += N) block(x, whole);
+    if (x < length) block(x, length - x);
+}
+
+}  // namespace rvx::simd

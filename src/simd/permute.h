@@ -1,0 +1,182 @@
+// Moving values between lanes, and folding a vector into one value.
+#pragma once
+
+#include <array>
+
+#include "simd/arithmetic.h"
+
+namespace rvx::simd {
+
+namespace detail {
+
+/// Whether a lane of the result from `first` on takes a source lane in [base, base + length).
+template <class Pick>
+constexpr bool picksFrom(int first, int lanes, int base, int length) {
+    for (int i = first; i < first + lanes; ++i)
+        if (Pick{}(i) >= base && Pick{}(i) < base + length) return true;
+    return false;
+}
+
+/// Lanes First to First + M of a shuffle, as far as they come from v, which holds the source lanes from Base on.
+template <class Pick, int M, int First, int Base, class T, int N>
+RVX_INLINE Vec<T, M> shufflePart(Vec<T, N> v) {
+    if constexpr (kSplit<T, M>) {
+        return {shufflePart<Pick, M / 2, First, Base>(v), shufflePart<Pick, M / 2, First + M / 2, Base>(v)};
+    } else {
+        return [&]<int... I>(std::integer_sequence<int, I...>) RVX_INLINE_LAMBDA {
+            using Index = Signed<T>;
+            constexpr Register<Index> from = {
+                Index(picksFrom<Pick>(First + I, 1, Base, N) ? Pick{}(First + I) - Base : I)...};
+            if constexpr (N == M) {
+                return Vec<T, M>::of(__builtin_shuffle(v.reg, from));
+            } else if constexpr (!picksFrom<Pick>(First, M, Base + N / 2, N / 2)) {
+                return shufflePart<Pick, M, First, Base>(v.lo);
+            } else if constexpr (!picksFrom<Pick>(First, M, Base, N / 2)) {
+                return shufflePart<Pick, M, First, Base + N / 2>(v.hi);
+            } else if constexpr (N == 2 * M) {
+                return Vec<T, M>::of(__builtin_shuffle(v.lo.reg, v.hi.reg, from));
+            } else {
+                constexpr uint64_t fromLow = ((uint64_t{picksFrom<Pick>(First + I, 1, Base, N / 2)} << I) | ...);
+                return select(maskFromBits<T, M>(fromLow), shufflePart<Pick, M, First, Base>(v.lo),
+                              shufflePart<Pick, M, First, Base + N / 2>(v.hi));
+            }
+        }
+        (std::make_integer_sequence<int, M>{});
+    }
+}
+
+}  // namespace detail
+
+/// A fixed rearrangement: lane i of the M results is v[pick(i)], for a lambda without captures. A negative pick leaves
+/// the lane undefined. Join vectors to pick from several.
+template <int M = 0, class T, int N, class Pick>
+RVX_INLINE Vec<T, M ? M : N> shuffle(Vec<T, N> v, Pick) {
+    return detail::shufflePart < Pick, M ? M : N, 0, 0 > (v);
+}
+
+/// A look-up inside each 16-byte block; an index with its top bit set gives 0.
+template <int N>
+RVX_INLINE Vec<uint8_t, N> permuteInBlocks(Vec<uint8_t, N> v, Vec<uint8_t, N> index) {
+    if constexpr (detail::kSplit<uint8_t, N>) return {permuteInBlocks(v.lo, index.lo), permuteInBlocks(v.hi, index.hi)};
+    else return Vec<uint8_t, N>::of(RVX_BY_ISA(_mm512_shuffle_epi8, _mm256_shuffle_epi8)(v.raw(), index.raw()));
+}
+
+/// A look-up in up to four vectors: lane i is table[index[i] mod M].
+template <class T, int M, class I, int N>
+requires(std::is_integral_v<I> && sizeof(I) == sizeof(T) && M * sizeof(T) <= 256)
+    RVX_INLINE Vec<T, N> permute(Vec<T, M> table, Vec<I, N> index) {
+    using V = Vec<T, N>;
+    if constexpr (detail::kSplit<T, N>) {
+        return {permute(table, index.lo), permute(table, index.hi)};
+    } else if constexpr (!RVX_AVX512 && sizeof(T) == 2) {
+        return bitCast<T>(permute(bitCast<uint8_t>(table), bitCast<uint8_t>((index & I(M - 1)) * 0x0202 + 0x0100)));
+    } else if constexpr (!RVX_AVX512 && sizeof(T) == 1 && M == N) {
+        const auto blocks = bitCast<uint64_t>(table);
+        const auto inBlock = bitCast<uint8_t>(index) & 15;
+        const auto low = permuteInBlocks(bitCast<uint8_t>(shuffle(blocks, [](int i) { return i % 2; })), inBlock);
+        const auto high = permuteInBlocks(bitCast<uint8_t>(shuffle(blocks, [](int i) { return 2 + i % 2; })), inBlock);
+        return bitCast<T>(select((index & 16) == 0, low, high));
+    } else if constexpr (M == N) {
+        return V::of(__builtin_shuffle(table.reg, index.reg));
+    } else if constexpr (RVX_AVX512 && M == 2 * N) {
+        return V::of(__builtin_shuffle(table.lo.reg, table.hi.reg, index.reg));
+    } else {
+        return select((index & I(M / 2)) == 0, permute(table.lo, index), permute(table.hi, index));
+    }
+}
+
+namespace detail {
+template <int Half, class T, int N>
+RVX_INLINE Vec<T, N> zip(Vec<T, N> a, Vec<T, N> b) {
+    constexpr int kBlock = 16 / sizeof(T);
+    if constexpr (kSplit<T, N>) return {zip<Half>(a.lo, b.lo), zip<Half>(a.hi, b.hi)};
+    else
+        return shuffle<N>(join(a, b),
+                          [](int i) { return i % 2 * N + i / kBlock * kBlock + Half * kBlock / 2 + i % kBlock / 2; });
+}
+}  // namespace detail
+
+/// Alternates the lanes in the lower or upper half of each 16-byte block of a with those of b.
+template <class T, int N>
+RVX_INLINE Vec<T, N> zipLow(Vec<T, N> a, Operand<T, N> b) {
+    return detail::zip<0>(a, b);
+}
+template <class T, int N>
+RVX_INLINE Vec<T, N> zipHigh(Vec<T, N> a, Operand<T, N> b) {
+    return detail::zip<1>(a, b);
+}
+
+/// Reverses the order of the groups of `Group` lanes.
+template <int Group = 1, class T, int N>
+RVX_INLINE Vec<T, N> reverse(Vec<T, N> v) {
+    return shuffle(v, [](int i) { return N - Group - i / Group * Group + i % Group; });
+}
+
+/// Exchanges lane i with lane i ^ Distance.
+template <int Distance, class T, int N>
+RVX_INLINE Vec<T, N> swapLanes(Vec<T, N> v) {
+    return shuffle(v, [](int i) { return i ^ Distance; });
+}
+
+namespace detail {
+template <class T, int N, size_t C>
+RVX_INLINE auto joinAll(const std::array<Vec<T, N>, C>& v) {
+    static_assert(C >= 1 && C <= 4);
+    if constexpr (C == 1) return v[0];
+    else if constexpr (C == 2) return join(v[0], v[1]);
+    else return join(join(v[0], v[1]), join(v[2], v[C - 1]));
+}
+
+template <int C, int Channel>
+struct ChannelOfPixels {
+    constexpr int operator()(int i) const { return i * C + Channel; }
+};
+template <int C, int N, int Part>
+struct PixelsOfPlanes {
+    constexpr int operator()(int i) const { return (Part * N + i) % C * N + (Part * N + i) / C; }
+};
+}  // namespace detail
+
+/// Splits N consecutive pixels of C channels into one vector for each channel.
+template <class T, int N, size_t C>
+RVX_INLINE std::array<Vec<T, N>, C> deinterleave(const std::array<Vec<T, N>, C>& pixels) {
+    std::array<Vec<T, N>, C> planes;
+    unroll<C>([&](auto c) RVX_INLINE_LAMBDA {
+        planes[c] = shuffle<N>(detail::joinAll(pixels), detail::ChannelOfPixels<C, c>{});
+    });
+    return planes;
+}
+
+/// Undoes deinterleave.
+template <class T, int N, size_t C>
+RVX_INLINE std::array<Vec<T, N>, C> interleave(const std::array<Vec<T, N>, C>& planes) {
+    std::array<Vec<T, N>, C> pixels;
+    unroll<C>([&](auto k) RVX_INLINE_LAMBDA {
+        pixels[k] = shuffle<N>(detail::joinAll(planes), detail::PixelsOfPlanes<C, N, k>{});
+    });
+    return pixels;
+}
+
+/// Folds the lanes with combine(low, high): first lane i with lane i + N / 2, then with i + N / 4, and so on.
+template <int Distance = 0, class T, int N, class F>
+RVX_INLINE T reduce(Vec<T, N> v, F combine) {
+    constexpr int kDistance = Distance ? Distance : N / 2;
+    if constexpr (detail::kSplit<T, N>) return reduce(combine(v.lo, v.hi), combine);
+    else if constexpr (kDistance == 1) return lane(combine(v, swapLanes<1>(v)), 0);
+    else return reduce<kDistance / 2>(combine(v, swapLanes<kDistance>(v)), combine);
+}
+
+template <class T, int N>
+RVX_INLINE T reduceSum(Vec<T, N> v) {
+    return reduce(v, [](auto a, auto b) RVX_INLINE_LAMBDA { return a + b; });
+}
+template <class T, int N>
+RVX_INLINE T reduceMin(Vec<T, N> v) {
+    return reduce(v, [](auto a, auto b) RVX_INLINE_LAMBDA { return min(a, b); });
+}
+template <class T, int N>
+RVX_INLINE T reduceMax(Vec<T, N> v) {
+    return reduce(v, [](auto a, auto b) RVX_INLINE_LAMBDA { return max(a, b); });
+}
+
+}  // namespace rvx::simd

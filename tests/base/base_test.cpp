@@ -1,0 +1,113 @@
+#include <rvxcore.h>
+
+#include "../simd/lanes.h"
+#include "base/byte_count.h"
+#include "base/carver.h"
+#include "base/float_scope.h"
+#include "base/processor.h"
+#include "base/rounding.h"
+
+namespace rvx::test {
+namespace {
+
+TEST(ByteCount, RemembersAnOverflow) {
+    EXPECT_EQ((ByteCount(65) * 3 + 1).roundedUp(64).as(), 256);
+    EXPECT_TRUE(ByteCount(INT32_MAX).fits<int32_t>());
+    EXPECT_FALSE(ByteCount(INT32_MAX).roundedUp(64).fits<int32_t>());
+    const ByteCount wrapped = ByteCount(int64_t{1} << 32) * (int64_t{1} << 32);
+    EXPECT_FALSE((wrapped + 1).fits<int64_t>());
+    EXPECT_FALSE(max(ByteCount(5), wrapped).fits<int64_t>());
+}
+
+TEST(Carver, AlignsEachArray) {
+    alignas(64) char block[256];
+    Carver carver(block + 1);
+    EXPECT_EQ(carver.take<char>(3), block + 64);
+    EXPECT_EQ(carver.take<float>(2, 4), static_cast<void*>(block + 68));
+    EXPECT_EQ(carver.take<char>(1, 1), block + 76);
+}
+
+TEST(Rounding, ShiftsMatchExactArithmetic) {
+    forTypes<int16_t, uint16_t, int32_t, uint32_t>([]<class T>(T) {
+        for (int shift = 1; shift < int(8 * sizeof(T)); ++shift) {
+            const Lanes<T, 64> a;
+            expectLanes(shiftRightToEven(a.vec(), shift),
+                        [&](int i) { return std::nearbyint(std::ldexp(a[i], -shift)); });
+            expectLanes(shiftSmallRightToEven(a.vec() >> 2, shift),
+                        [&](int i) { return std::nearbyint(std::ldexp(a[i] >> 2, -shift)); });
+            expectLanes(shiftLeftSaturated<uint8_t>(a.vec() >> 6, shift),
+                        [&](int i) { return clampTo<uint8_t>(__int128(a[i] >> 6) << shift); });
+            expectLanes(shiftLeftSaturated<int8_t>(a.vec(), shift),
+                        [&](int i) { return clampTo<int8_t>(__int128(a[i]) << shift); });
+        }
+    });
+    EXPECT_EQ(saturate<int16_t>(0x80000000u), 32767);
+    EXPECT_EQ(saturate<uint32_t>(-1), 0u);
+}
+
+TEST(FloatScope, GivesBackTheCallersState) {
+    const FloatScope caller(mxcsr::kDefault | mxcsr::kUp, mxcsr::kAll);
+    {
+        const auto down = FloatScope::rounding(mxcsr::kDown);
+        const auto flushing = FloatScope::flushingToZero();
+        EXPECT_EQ(ownGetMxcsr(), 0xBF80u);
+        ownSetMxcsrMasked(mxcsr::kFlags, mxcsr::kUnderflowFlag | mxcsr::kInvalidFlag);
+    }
+    EXPECT_EQ(ownResetMxcsr(), 0x5F80u | mxcsr::kInvalidFlag);
+    EXPECT_EQ(ownSetRoundMode(mxcsr::kTowardZero), 0x1F80u);
+    EXPECT_EQ(ownGetMxcsr(), 0x7F80u);
+}
+
+TEST(FloatScope, ExtendsPrecision) {
+    const uint32_t old = ownSetFpuControl(0x200, 0x300);
+    ownClearFpuStatus();
+    {
+        const ExtendedPrecisionScope extended;
+        volatile long double value = 1;
+        value = value + 0x1p-60L;
+        EXPECT_TRUE(value > 1);
+        value = value / 7;
+    }
+    constexpr uint32_t kInexact = 0x20;
+    EXPECT_TRUE(ownClearFpuStatus() & kInexact);
+    EXPECT_FALSE(ownGetFpuStatus() & kInexact);
+    EXPECT_EQ(ownSetFpuControl(old, 0xFFFF), (old & ~0x100u) | 0x200);
+}
+
+TEST(FloatScope, ClassifiesByBits) {
+    using Range = std::numeric_limits<double>;
+    for (const double value :
+         {-0.0, Range::denorm_min(), Range::max(), -Range::infinity(), -Range::quiet_NaN(), Range::signaling_NaN()}) {
+        EXPECT_EQ(ownIsNan_64f(value), std::isnan(value)) << value;
+        EXPECT_EQ(ownIsFinite_64f(value), std::isfinite(value)) << value;
+    }
+}
+
+TEST(Processor, HasWhatTheLibraryNeeds) {
+    using enum Feature;
+    for (const Feature feature :
+         {always, timeStamp, mmx, sse, sse2, sse3, longMode, ssse3, sse41, sse42, movbe, usableAvx})
+        EXPECT_TRUE(ownHasFeature(feature)) << int(feature);
+
+    ProcessorRecord record{};
+    record.callersOwn = 77;
+    ownDescribeProcessor(record);
+    EXPECT_TRUE(record.callersOwn == 77 && record.family >= 6 && record.cores >= 1 && record.avx == 1);
+    EXPECT_FALSE(ownIsVendor("NoSuchVendor"));
+    EXPECT_NE(ownReadTimeStamp(), 0u);
+}
+
+TEST(Core, ReportsFeaturesAndCaches) {
+    EXPECT_TRUE(ownGetFeature(rvxFeatureAvx2));
+    EXPECT_EQ(ownGetFeature(rvxFeatureAvx2 | rvxFeatureAvx512), __builtin_cpu_supports("avx512f") != 0);
+    EXPECT_FALSE(ownGetFeature(uint64_t{1} << 63));
+
+    int cache = -1, line = -1;
+    EXPECT_EQ(rvxGetMaxCacheSizeB(nullptr), rvxStsNullPointer);
+    const bool known = rvxGetMaxCacheSizeB(&cache) == rvxStsNoError;
+    rvx_get_cache_line_size(&line);
+    EXPECT_TRUE(known ? cache >= 1 << 18 && line == 64 : cache == 0 && line == 0) << cache << ", " << line;
+}
+
+}  // namespace
+}  // namespace rvx::test

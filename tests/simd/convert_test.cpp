@@ -1,0 +1,58 @@
+#include <cfenv>
+
+#include "lanes.h"
+
+namespace rvx::test {
+namespace {
+
+using simd::Rounding;
+
+TEST(Simd, IntegersConvertAndSaturate) {
+    forIntegers([]<class From>(From) {
+        forIntegers([]<class To>(To) {
+            constexpr int N = std::max(simd::kLanes<From>, simd::kLanes<To>);
+            for (int round = 0; round < kRounds; ++round) {
+                const Lanes<From, N> a;
+                expectLanes(simd::convert<To>(a.vec()), [&](int i) { return a[i]; });
+                expectLanes(simd::saturate<To>(a.vec()), [&](int i) { return clampTo<To>(a[i]); });
+            }
+        });
+    });
+}
+
+TEST(Simd, ConversionsToFloatingPointRoundOnce) {
+    forTypes<uint8_t, int16_t, uint32_t, int32_t, float, double>([]<class From>(From) {
+        forFloats([]<class To>(To) {
+            constexpr int N = std::max(simd::kLanes<From>, 16);
+            for (int round = 0; round < kRounds; ++round) {
+                const Lanes<From, N> a;
+                expectLanes(simd::convert<To>(a.vec()), [&](int i) { return a[i]; });
+            }
+        });
+    });
+}
+
+template <Rounding R>
+void checkRounding(double (*reference)(double)) {
+    forFloats([&]<class T>(T) {
+        for (int round = 0; round < kRounds; ++round) {
+            const Lanes<T, 16> a;
+            expectLanes(simd::round<R>(a.vec()), [&](int i) { return reference(a[i]); });
+            expectLanes(simd::toInt32<R>(a.vec()),
+                        [&](int i) { return std::abs(a[i]) < 0x1p31 ? reference(a[i]) : INT32_MIN; });
+        }
+    });
+}
+
+TEST(Simd, RoundsAsAsked) {
+    checkRounding<Rounding::nearest>(
+        [](double x) { return std::copysign(std::isinf(x) ? x : x - std::remainder(x, 1), x); });
+    const CallerRounding upward(FE_UPWARD);
+    checkRounding<Rounding::down>(std::floor);
+    checkRounding<Rounding::up>(std::ceil);
+    checkRounding<Rounding::towardZero>(std::trunc);
+    checkRounding<Rounding::current>(std::ceil);
+}
+
+}  // namespace
+}  // namespace rvx::test

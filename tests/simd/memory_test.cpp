@@ -1,0 +1,77 @@
+#include "lanes.h"
+
+namespace rvx::test {
+namespace {
+
+/// Calls check(image, count) for every count up to N, with the image's end against an inaccessible page.
+template <class T, int N, class F>
+void forCounts(F check) {
+    for (int count = 0; count <= N; ++count) check(Image<T>({count, 1}, 1, randomValue<T>), count);
+}
+
+TEST(Simd, PartialMovesTouchOnlyTheirLanes) {
+    forTypes<uint8_t, int16_t, float, double>([]<class T>(T) {
+        constexpr int N = 64;
+        forCounts<T, N>([](const Image<T>& row, int count) {
+            const Lanes<T, N> a;
+            const auto mask = simd::firstLanes<T, N>(count) & simd::maskFromBits<T, N>(0x5555'5555'5555'5555);
+            const Image<T> before = row;
+            expectLanes(simd::load<N>(row.data(), count), [&](int i) { return i < count ? row(i, 0) : 0; });
+            expectLanes(simd::loadMasked(row.data(), mask),
+                        [&](int i) { return i < count && i % 2 == 0 ? row(i, 0) : 0; });
+            simd::storeMasked(row.data(), a.vec(), mask);
+            expectPixels("storeMasked", row, [&](int x, int, int) { return x % 2 ? before(x, 0) : a[x]; });
+            simd::storeBlended(row.data(), Vec<T, N>(7), ~mask, count);
+            expectPixels("storeBlended", row, [&](int x, int, int) { return x % 2 ? T(7) : a[x]; });
+            simd::store(row.data(), a.vec(), count);
+            expectPixels("store", row, [&](int x, int, int) { return a[x]; });
+        });
+    });
+}
+
+template <class Wide, class Narrow, int N = simd::kLanes<Wide>>
+void checkConvertingMoves() {
+    forCounts<Narrow, N>([](const Image<Narrow>& row, int count) {
+        const auto check = [&](auto lanes) {
+            expectLanes(simd::loadAs<Wide, N>(row.data(), lanes), [&](int i) { return i < count ? row(i, 0) : 0; });
+            if constexpr (std::is_integral_v<Wide> == std::is_integral_v<Narrow>) {
+                const Lanes<Wide, N> a;
+                simd::storeAs(row.data(), a.vec(), lanes);
+                expectPixels("storeAs", row, [&](int x, int, int) {
+                    if constexpr (std::is_integral_v<Wide>) return clampTo<Narrow>(a[x]);
+                    else return Narrow(a[x]);
+                });
+            }
+        };
+        check(count);
+        if (count == N) check(simd::whole);
+    });
+}
+
+TEST(Simd, MovesThatConvert) {
+    checkConvertingMoves<int16_t, uint8_t>();
+    checkConvertingMoves<int32_t, uint8_t>();
+    checkConvertingMoves<int32_t, int8_t, 32>();
+    checkConvertingMoves<int32_t, uint16_t>();
+    checkConvertingMoves<int64_t, int32_t>();
+    checkConvertingMoves<float, uint8_t, 64>();
+    checkConvertingMoves<float, int16_t>();
+    checkConvertingMoves<double, uint8_t>();
+    checkConvertingMoves<double, uint16_t, 16>();
+    checkConvertingMoves<double, uint32_t>();
+    checkConvertingMoves<double, float>();
+}
+
+TEST(Simd, GathersSkipMaskedLanes) {
+    forTypes<float, int64_t>([]<class T>(T) {
+        const Image<T> table({10, 1}, 1, randomValue<T>);
+        const auto index = 15 - simd::iota<int32_t>();
+        expectLanes(simd::gather<T>(table.data(), index * sizeof(T), simd::maskFor<T>(index < 10)),
+                    [&](int i) { return i > 5 ? table(15 - i, 0) : 0; });
+        expectLanes(simd::gather<T>(table.data(), (index & 7) * sizeof(T)),
+                    [&](int i) { return table((15 - i) & 7, 0); });
+    });
+}
+
+}  // namespace
+}  // namespace rvx::test

@@ -1,0 +1,71 @@
+#include <numeric>
+
+#include "lanes.h"
+
+namespace rvx::test {
+namespace {
+
+template <class F>
+void forSizes(F check) {
+    forTypes<uint8_t, int16_t, float, uint64_t>(check);
+}
+
+TEST(Simd, PermutesLookUpTablesOfSeveralVectors) {
+    forSizes([]<class T>(T) {
+        simd::unroll<3>([](auto doublings) {
+            constexpr int M = simd::kLanes<T> << doublings;
+            const Lanes<T, M> table;
+            const Lanes<simd::Unsigned<T>> index;
+            expectLanes(permute(table.vec(), index.vec()), [&](int i) { return table[index[i] % M]; });
+        });
+    });
+    const Lanes<uint8_t> a, index;
+    expectLanes(permuteInBlocks(a.vec(), index.vec()),
+                [&](int i) { return index[i] & 0x80 ? 0 : a[i / 16 * 16 + index[i] % 16]; });
+}
+
+TEST(Simd, FixedShuffles) {
+    forSizes([]<class T>(T) {
+        constexpr int N = simd::kLanes<T>, kBlock = N / 4;
+        const Lanes<T> a, b;
+        expectLanes(reverse(a.vec()), [&](int i) { return a[N - 1 - i]; });
+        expectLanes(simd::reverse<2>(a.vec()), [&](int i) { return a[(N - 1 - i) ^ 1]; });
+        expectLanes(zipHigh(a.vec(), b.vec()),
+                    [&](int i) { return (i % 2 ? b : a)[i - i % kBlock + (kBlock + i % kBlock) / 2]; });
+    });
+    const Lanes<uint8_t> bytes;
+    const auto low = simd::bitCast<int16_t>(zipLow(bytes.vec(), 0)),
+               high = simd::bitCast<int16_t>(zipHigh(bytes.vec(), 0));
+    expectLanes(simd::packInBlocks<uint8_t>(low + 9, high + 9), [&](int i) { return std::min(bytes[i] + 9, 255); });
+}
+
+TEST(Simd, ChannelsSplitAndMerge) {
+    forSizes([]<class T>(T) {
+        simd::unroll<3>([](auto more) {
+            constexpr int C = more + 2, N = simd::kLanes<T>;
+            const Lanes<T, 4 * N> row;
+            std::array<Vec<T>, C> pixels;
+            for (int k = 0; k < C; ++k) pixels[k] = simd::load(row.data() + k * N);
+            const auto planes = simd::deinterleave(pixels), merged = simd::interleave(planes);
+            for (int c = 0; c < C; ++c) {
+                expectLanes(planes[c], [&](int i) { return row[i * C + c]; });
+                expectLanes(merged[c], [&](int i) { return row[c * N + i]; });
+            }
+        });
+    });
+}
+
+TEST(Simd, ReductionsFoldHalves) {
+    forTypes<uint8_t, int16_t, uint32_t, uint64_t>([]<class T>(T) {
+        const Lanes<T> a;
+        EXPECT_EQ(reduceSum(a.vec()), std::accumulate(a.begin(), a.end(), T{0}));
+        EXPECT_EQ(reduceMin(a.vec()), std::ranges::min(a));
+        EXPECT_EQ(reduceMax(a.vec()), std::ranges::max(a));
+    });
+    // Only the stated order cancels the large lanes before they swallow the small ones.
+    const double lanes[] = {1e30, 1, 1e20, 1, -1e30, 1, -1e20, 1};
+    EXPECT_EQ(reduceSum(simd::load(lanes)), 4);
+}
+
+}  // namespace
+}  // namespace rvx::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rvx::test {
+
+/// The end of a block that touches an inaccessible page. Sanitizers do not see masked loads and gathers; this does.
+enum class Guard { behind, inFront };
+
+/// A block of exactly the given size, full of noise. The test fails if bytes around it have changed when it is freed.
+/// Guarded behind, it starts wherever its size makes it, so odd sizes also try odd addresses.
+class Buffer {
+public:
+    explicit Buffer(int64_t bytes, Guard guard = Guard::behind);
+    Buffer(const Buffer&) = delete;
+    ~Buffer();
+
+    template <class T = uint8_t>
+    T* data() const {
+        return reinterpret_cast<T*>(data_);
+    }
+    int64_t size() const { return bytes_; }
+
+    /// Whether `count` bytes from `offset` on still hold the noise that they started with.
+    bool isUntouched(int64_t offset, int64_t count) const;
+    bool isUntouched() const { return isUntouched(0, bytes_); }
+
+private:
+    uint8_t noiseAt(const uint8_t* p) const;
+
+    int64_t bytes_, accessibleBytes_;
+    uint8_t *accessible_, *data_;
+    uint32_t seed_;
+};
+
+}  // namespace rvx::test

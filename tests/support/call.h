@@ -1,0 +1,55 @@
+// Calling exports from tables of cases.
+#pragma once
+
+#include <rvxip/types.h>
+
+#include <cstdint>
+
+namespace rvx::test {
+
+/// Fails the test if the floating-point control state at its end is not the one at its start.
+class FloatControlCheck {
+public:
+    explicit FloatControlCheck(const char* what);
+    ~FloatControlCheck();
+
+private:
+    const char* what_;
+    uint64_t control_;
+};
+
+/// Rounds in one of the directions of <cfenv> while it lives.
+class CallerRounding {
+public:
+    explicit CallerRounding(int direction);
+    ~CallerRounding();
+
+private:
+    int old_;
+};
+
+/// A size for a parameter of either width.
+struct AnySize {
+    int64_t width, height;
+    operator RvxiSize() const { return {int32_t(width), int32_t(height)}; }
+    operator RvxiSizeL() const { return {width, height}; }
+};
+
+/// A function with its name. A call through it also checks that the floating-point control state is kept.
+template <class Function>
+struct Named;
+
+template <class Result, class... Arguments>
+struct Named<Result(Arguments...)> {
+    const char* name;
+    Result (*function)(Arguments...);
+
+    Result operator()(Arguments... arguments) const {
+        const FloatControlCheck check(name);
+        return function(arguments...);
+    }
+};
+
+}  // namespace rvx::test
+
+#define RVX_NAMED(function) (::rvx::test::Named<decltype(function)>{#function, function})

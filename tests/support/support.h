@@ -1,0 +1,9 @@
+// All that a test needs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/buffer.h"
+#include "support/call.h"
+#include "support/image.h"
+#include "support/random.h"
