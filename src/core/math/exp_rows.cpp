@@ -1,0 +1,101 @@
+// e^x over rows of floats, and the scalar routine for arguments whose result leaves the normal range.
+#include <cfloat>
+
+#include "core/math/exp_reduction.h"
+#include "core/math/polynomial.h"
+#include "core/math/row_frame.h"
+#include "core/math/scalar.h"
+
+namespace rvx {
+namespace {
+
+using namespace math;
+
+constexpr float kLog2OfE = floatOf(0x3FB8AA3B);
+constexpr float kNormalLimit = floatOf(0x42AEAC4F);  // just below 126 ln 2
+constexpr float kLargestArgument = floatOf(0x42B17217), kSmallestArgument = floatOf(0xC2CFF1B4);
+
+RVX_INLINE Block<float> expA(Floats x) {
+    const Floats shifted = fma(x, kLog2OfE, kShifter<float>);
+    const Floats k = shifted - kShifter<float>;
+    const Floats r = fnma(k, kShortLn2.lo, fnma(k, kShortLn2.hi, x));
+    const Floats p = horner(r, floatOf(0x3C07D9FE), floatOf(0x3D2B8392), floatOf(0x3E2AACAC), floatOf(0x3EFFFF34),
+                            floatOf(0x3F7FFFFE), 1.0F);
+    return {{simd::bitCast<float>(bitsOf(p) + (bitsOf(shifted) << 23))}, bitsOf(abs(x)) > bitsOf(kNormalLimit)};
+}
+
+constexpr float kShifter32nds = kShifter<float> / 32;
+
+/// 2^k * e^r, where `shifted` holds k as a multiple of 1/32 and r lies in [0, ln(2)/32).
+RVX_INLINE Floats expByTable(Floats shifted, Floats r) {
+    const auto steps = bitsOf(shifted);
+    const Floats hi = permute(simd::generate<float, 32>([](int j) { return kSplitPowersOfTwo_32f<32>[j].hi; }), steps);
+    const Floats lo = permute(simd::generate<float, 32>([](int j) { return kSplitPowersOfTwo_32f<32>[j].lo; }), steps);
+    const Floats excess = fma(r * r, fma(r, floatOf(0x3E2AABF3), floatOf(0x3F0000F6)), lo + r);
+    const Floats scale = simd::bitCast<float>(bitsOf(hi) + (steps >> 5 << 23));
+    return fma(excess, scale, scale);
+}
+
+RVX_INLINE Block<float> expB(Floats x) {
+    const Floats shifted = shiftedFloor(x, kLog2OfE, kShifter32nds);
+    const Floats k = shifted - kShifter32nds;
+    return {{expByTable(shifted, fnma(k, floatOf(0xB102E308), fnma(k, kLn2, x)))}, ~(abs(x) < kNormalLimit)};
+}
+
+/// Flushes to zero and overflows without a warning, so no lane is special.
+RVX_INLINE Block<float> expC(Floats x) {
+    const Floats y = x * kLog2OfE;
+    const Floats shifted = shiftedFloor(y, 1.0F, kShifter32nds);
+    const Floats power = expByTable(shifted, (y - (shifted - kShifter32nds)) * kLn2);
+    return {{select(y < -126, 0, select(y < 128, power, y + kInfinity<float>))}, {}};
+}
+
+template <bool Fused>
+float expInSingle(float x) {
+    const float shifted = x * kLog2OfE + kShifter<float>;
+    const int n = int16_t(bitsOf(shifted));
+    const float k = shifted - kShifter<float>;
+    const float r = (x - k * kShortLn2.hi) - k * kShortLn2.lo;
+    const auto polynomial = [r](auto... coefficients) {
+        return Fused ? horner(r, coefficients...) : hornerUnfused(r, coefficients...);
+    };
+    const float p = polynomial(floatOf(0x3C0950EF), floatOf(0x3D2BB1B6), floatOf(0x3E2AA9C6), floatOf(0x3EFFFE85),
+                               floatOf(0x3F800001), floatOf(0x3F800001));
+    // Only the second factor can round.
+    return p * powerOfTwo<float>(n / 2) * powerOfTwo<float>(n - n / 2);
+}
+
+float expInDouble(float x) {
+    const auto [steps, r] = reduceBy64thsOfLn2(x);
+    const auto [hi, lo] = kSplitPowersOfTwo<64>[steps & 63];
+    const double p = r + r * r *
+                             hornerUnfused(r, 0.0013888870459233254, 0.0083333419951404971, 0.041666666666770519,
+                                           0.16666666666657881, 0.5);
+    return float((hi * (p + lo) + hi) * powerOfTwo<double>(steps >> 6));
+}
+
+template <float (*Exp)(float)>
+Element<float> ownExpSpecial(float x) {
+    if (!std::isfinite(x)) return {{x == -kInfinity<float> ? 0 : x * x}};
+    if (x > kLargestArgument) return {{FLT_MAX * FLT_MAX}, rvxStsOverflow};
+    if (x < kSmallestArgument) return {{FLT_MIN * FLT_MIN}, rvxStsUnderflow};
+    return {{Exp(x)}, x < -kNormalLimit ? rvxStsUnderflow : rvxStsNoError};
+}
+
+}  // namespace
+
+constinit const OwnVmDispatch<UnaryMathRow<float>> kExpDispatch_32f = {
+    unaryRow<expA, ownExpSpecial<expInSingle<false>>>,
+    unaryRow<expB, ownExpSpecial<expInDouble>>,
+    unaryRow<expC, ownExpSpecial<expInDouble>>,
+};
+
+ExpCode ownExpStatus_32f(const float* x, float* result) {
+    const Element<float> element = ownExpSpecial<expInSingle<true>>(*x);
+    *result = element.results[0];
+    return element.code == rvxStsOverflow    ? kExpOverflow
+           : element.code == rvxStsUnderflow ? kExpUnderflow
+                                             : kExpInRange;
+}
+
+}  // namespace rvx

@@ -1,0 +1,94 @@
+// ln x over rows of floats.
+#include "core/math/polynomial.h"
+#include "core/math/row_frame.h"
+#include "core/math/tables.h"
+
+namespace rvx {
+namespace {
+
+using namespace math;
+using Words = simd::Vec<uint32_t>;
+
+// ln(1 + f) / f as polynomials, highest power first. The 16 columns belong to the first four fraction bits of 1 + f.
+alignas(64) constexpr uint32_t kPiecesA[4][16] = {
+    {0xBE6831EF, 0xBE40408E, 0xBE20CE25, 0xBE07BB45, 0xBDE70571, 0xBDC611F1, 0xBDAAF886, 0xBD947E78, 0xBF15EE8D,
+     0xBF040BD7, 0xBEE9B172, 0xBECFB3F7, 0xBEB95BAB, 0xBEA60C13, 0xBE9546FB, 0xBE86A5E0},
+    {0x3EAA36BB, 0x3EA68B39, 0x3EA0B403, 0x3E99B179, 0x3E922487, 0x3E8A71E0, 0x3E82D7C6, 0x3E76F776, 0x3E4684FE,
+     0x3E758F3D, 0x3E8BEA95, 0x3E982131, 0x3EA088C4, 0x3EA5FC8D, 0x3EA9260B, 0x3EAA88FA},
+    {0xBEFFFE93, 0xBEFFC28B, 0xBEFF0773, 0xBEFDB76B, 0xBEFBD4FB, 0xBEF96E20, 0xBEF69561, 0xBEF35E29, 0xBF060F28,
+     0xBF037AC6, 0xBF01DE22, 0xBF00E8DA, 0xBF0061A0, 0xBF001FA4, 0xBF0005F1, 0xBF00001B},
+    {0x3F800000, 0x3F7FFF55, 0x3F7FFB64, 0x3F7FF0DB, 0x3F7FDCBC, 0x3F7FBCB5, 0x3F7F8F2C, 0x3F7F532C, 0x3F7FA089,
+     0x3F7FD0DC, 0x3F7FEAC4, 0x3F7FF79D, 0x3F7FFD4C, 0x3F7FFF62, 0x3F7FFFEF, 0x3F800000},
+};
+alignas(64) constexpr uint32_t kPiecesC[3][16] = {
+    {0x3E9F5A07, 0x3E8B868E, 0x3E760E62, 0x3E5A55A8, 0x3E42D74F, 0x3E2EC63A, 0x3E1D832D, 0x3E0E9119, 0x3F1B0F68,
+     0x3F0DDD15, 0x3F0236CB, 0x3EEFC41F, 0x3EDD5D70, 0x3ECCE9A0, 0x3EBE25FA, 0x3EB0DA76},
+    {0xBEFFBD9F, 0xBEFD4C8B, 0xBEF93411, 0xBEF4074E, 0xBEEE2C74, 0xBEE7EAF9, 0xBEE17501, 0xBEDAEDBB, 0xBEDABF99,
+     0xBEE64FD3, 0xBEEF101A, 0xBEF5881B, 0xBEFA2464, 0xBEFD3C5F, 0xBEFF16CA, 0xBEFFED39},
+    {0x3F800000, 0x3F7FF60F, 0x3F7FD55A, 0x3F7F9762, 0x3F7F39E1, 0x3F7EBCF6, 0x3F7E221C, 0x3F7D6B86, 0x3F80C697,
+     0x3F80757F, 0x3F8040E0, 0x3F802072, 0x3F800DF1, 0x3F80049C, 0x3F8000DF, 0x3F800000},
+};
+
+/// x = mantissa * 2^exponent.
+struct Decomposed {
+    Floats mantissa, exponent;
+};
+
+/// Brings a positive finite x, even a subnormal one, into [lowest, 2 * lowest).
+RVX_INLINE Decomposed decompose(Floats x, float lowest) {
+    const auto subnormal = x < 0x1p-126F;
+    const Words offset = bitsOf(select(subnormal, x * 0x1p23F, x)) - bitsOf(lowest);
+    const Floats exponent = simd::convert<float>(simd::bitCast<int32_t>(offset) >> 23);
+    return {simd::bitCast<float>((offset & kFractionMask<float>)+bitsOf(lowest)),
+            select(subnormal, exponent - 23, exponent)};
+}
+
+RVX_INLINE simd::Mask<float> isNotPositiveAndFinite(Floats x) { return ~((x > 0) & (x < kInfinity<float>)); }
+
+template <const auto& Pieces>
+RVX_INLINE Block<float> lnPiecewise(Floats x) {
+    const auto [mantissa, exponent] = decompose(x, 0.75F);
+    const Floats f = mantissa - 1;
+    const Words piece = bitsOf(mantissa) >> 19;
+    const auto coefficient = [piece](int k) RVX_INLINE_LAMBDA {
+        return simd::bitCast<float>(permute(simd::load(Pieces[k]), piece));
+    };
+    Floats sum = coefficient(0);
+    simd::unroll<std::size(Pieces) - 1>([&](int k) RVX_INLINE_LAMBDA { sum = fma(sum, f, coefficient(k + 1)); });
+    return {{fma(sum, f, exponent * kLn2)}, isNotPositiveAndFinite(x)};
+}
+
+constexpr auto kLnTable_32f = makeLnTable_32f();
+
+/// ln x = ln(m * c) - ln c + exponent * ln 2, with c close to 1/m on the grid of 1/32.
+RVX_INLINE Block<float> lnB(Floats x) {
+    const auto [mantissa, exponent] = decompose(x, 0.5F);
+    const Floats c = simd::round<simd::Rounding::nearest>(32 / mantissa) * 0x1p-5F;
+    const Floats e = exponent - select(c == 2, 2, Floats(1));  // the table holds ln 2 - ln c for c below 2
+    const Words node = bitsOf(c) >> 18;
+    const Floats large =
+        fma(e, kShortLn2.hi, permute(simd::generate<float, 32>([](int k) { return kLnTable_32f[k].hi; }), node));
+    const Floats small =
+        fma(e, kShortLn2.lo, permute(simd::generate<float, 32>([](int k) { return kLnTable_32f[k].lo; }), node));
+    const Floats r = fms(mantissa, c, 1);
+    const Floats head = large + r;
+    const Floats series = horner(r, floatOf(0xBE800810), floatOf(0x3EAAB11E), -0.5F);
+    return {{head + (fma(series, r * r, small) + (r - (head - large)))}, isNotPositiveAndFinite(x)};
+}
+
+template <RvxStatus CodeOfZero>
+Element<float> ownLnSpecial(float x) {
+    if (x == 0) return {{-kInfinity<float>}, CodeOfZero};
+    if (x < 0) return {{kDefaultNan<float>}, rvxStsDomain};
+    return {{x * x}};
+}
+
+}  // namespace
+
+constinit const OwnVmDispatch<UnaryMathRow<float>> kLnDispatch_32f = {
+    unaryRow<lnPiecewise<kPiecesA>, ownLnSpecial<rvxStsSingularity>>,
+    unaryRow<lnB, ownLnSpecial<rvxStsSingularity>>,
+    unaryRow<lnPiecewise<kPiecesC>, ownLnSpecial<rvxStsNoError>>,
+};
+
+}  // namespace rvx

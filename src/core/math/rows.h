@@ -1,0 +1,64 @@
+// Elementary functions over rows of floating-point values.
+//
+// Every row function returns rvxStsBadSize for a length below 1, and only then rvxStsNullPointer. Otherwise it computes
+// the whole row and returns 0, or the warning of the last element that has one. A destination may be one of the
+// sources. No floating-point exception is delivered. A caller who had masked them all finds every flag but
+// "inexact" cleared, even those set before the call; any other caller finds the register as it was.
+#pragma once
+
+#include <rvxip/types.h>
+
+namespace rvx {
+
+template <class T>
+using UnaryMathRow = RvxStatus(const T* src, T* dst, int64_t len);
+using Atan2Row = RvxStatus(const float* y, const float* x, float* dst, int64_t len);
+using SinCosRow = RvxStatus(const float* src, float* dstSin, float* dstCos, int64_t len);
+
+/// Three bodies of one function. A is good to a few units in the last place and B to less than one. C is the
+/// cheapest; it may keep only half of the bits, and warns of less.
+template <class Row>
+struct OwnVmDispatch {
+    Row* bodyA;
+    Row* bodyB;
+    Row* bodyC;
+    float reservedValues[3] = {2, 3, 1};
+    int32_t reservedWord = 0;
+};
+
+extern const OwnVmDispatch<UnaryMathRow<float>> kExpDispatch_32f, kLnDispatch_32f, kSinDispatch_32f, kCosDispatch_32f;
+extern const OwnVmDispatch<UnaryMathRow<double>> kCosDispatch_64f;
+extern const OwnVmDispatch<Atan2Row> kAtan2Dispatch_32f;
+extern const OwnVmDispatch<SinCosRow> kSinCosDispatch_32f;
+
+/// Warns with rvxStsOverflow or rvxStsUnderflow of a finite argument whose result is not a normal number.
+inline RvxStatus ownsExp_32f(const float* src, float* dst, int64_t len) {
+    return kExpDispatch_32f.bodyA(src, dst, len);
+}
+
+/// Warns with rvxStsSingularity of a zero and with rvxStsDomain of a negative argument.
+inline RvxStatus ownsLn_32f(const float* src, float* dst, int64_t len) { return kLnDispatch_32f.bodyA(src, dst, len); }
+
+/// The angle of the point (x, y), in [-pi, pi]. Never warns.
+inline RvxStatus ownsAtan2_32f(const float* y, const float* x, float* dst, int64_t len) {
+    return kAtan2Dispatch_32f.bodyA(y, x, dst, len);
+}
+
+// The sines and cosines take any finite argument, and warn with rvxStsDomain of an infinite one.
+inline RvxStatus ownsSin_32f(const float* src, float* dst, int64_t len) {
+    return kSinDispatch_32f.bodyA(src, dst, len);
+}
+inline RvxStatus ownsSinSlotB_32f(const float* src, float* dst, int64_t len) {
+    return kSinDispatch_32f.bodyB(src, dst, len);
+}
+inline RvxStatus ownsCosSlotB_32f(const float* src, float* dst, int64_t len) {
+    return kCosDispatch_32f.bodyB(src, dst, len);
+}
+inline RvxStatus ownsCos_64f(const double* src, double* dst, int64_t len) {
+    return kCosDispatch_64f.bodyA(src, dst, len);
+}
+inline RvxStatus ownsSinCos_32f(const float* src, float* dstSin, float* dstCos, int64_t len) {
+    return kSinCosDispatch_32f.bodyA(src, dstSin, dstCos, len);
+}
+
+}  // namespace rvx
