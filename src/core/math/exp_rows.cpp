@@ -47,7 +47,7 @@ RVX_INLINE Block<float> expC(Floats x) {
     const Floats y = x * kLog2OfE;
     const Floats shifted = shiftedFloor(y, 1.0F, kShifter32nds);
     const Floats power = expByTable(shifted, (y - (shifted - kShifter32nds)) * kLn2);
-    return {{select(y < -126, 0, select(y < 128, power, y + kInfinity<float>))}, {}};
+    return {{select(y < -126, 0, select(y < 128, power, y + kInfinity<float>))}, simd::Mask<float>{}};
 }
 
 template <bool Fused>
