@@ -26,6 +26,13 @@ struct Constants {
     T values[Period];
 };
 
+/// The address of a constant that C1 forms take by value and the other layouts as an array.
+template <class Constant>
+inline const auto* valuesOf(const Constant& constant) {
+    if constexpr (std::is_pointer_v<Constant>) return constant;
+    else return &constant;
+}
+
 /// From the layout's kColors values, each converted to T.
 template <class Layout, class T = void, class Value>
 inline auto perChannel(const Value* pValues) {

@@ -35,6 +35,9 @@ template <class To, class From>
 RVX_INLINE Vec<To, kRegisterBytes / sizeof(To)> widenHalf(HalfRaw h) {
     using V = Vec<To, kRegisterBytes / sizeof(To)>;
     if constexpr (kIs<From, float>) return V::of(RVX_BY_ISA(_mm512_cvtps_pd(__m256(h)), _mm256_cvtps_pd(__m128(h))));
+#if RVX_AVX512
+    else if constexpr (kIs<To, double> && kIs<From, uint32_t>) return V::of(_mm512_cvtepu32_pd(h));
+#endif
     else if constexpr (kIs<To, double>) return V::of(RVX_BY_ISA(_mm512_cvtepi32_pd, _mm256_cvtepi32_pd)(h));
     else if constexpr (kIs<From, uint8_t>) return V::of(RVX_BY_ISA(_mm512_cvtepu8_epi16, _mm256_cvtepu8_epi16)(h));
     else if constexpr (kIs<From, int8_t>) return V::of(RVX_BY_ISA(_mm512_cvtepi8_epi16, _mm256_cvtepi8_epi16)(h));
@@ -133,6 +136,25 @@ RVX_INLINE Vec<int32_t, N> toInt32(Vec<T, N> v) {
     }
 }
 
+/// Rounds in the current mode. A NaN or a result out of range gives -2^63.
+template <int N>
+RVX_INLINE Vec<int64_t, N> toInt64(Vec<double, N> v) {
+    if constexpr (detail::kSplit<double, N>) {
+        return {toInt64(v.lo), toInt64(v.hi)};
+    } else {
+#if RVX_AVX512
+        return Vec<int64_t, N>::of(_mm512_cvtpd_epi64(v.reg));
+#else
+        // Adding this leaves a small whole number in the low bits.
+        constexpr double kCarrier = 0x1.8p52;
+        const auto integer = round<Rounding::current>(v), high = round<Rounding::towardZero>(integer * 0x1p-32);
+        const auto low =
+            bitCast<int64_t>(fnma(high, 0x1p32, integer) + kCarrier) - __builtin_bit_cast(int64_t, kCarrier);
+        return select(abs(v) < 0x1p63, (bitCast<int64_t>(high + kCarrier) << 32) + low, INT64_MIN);
+#endif
+    }
+}
+
 /// static_cast in each lane: integers wrap, and an inexact floating-point result rounds in the current mode.
 /// From floating point to integers there is toInt32, and no conversion leads from 64-bit integers to floating point.
 template <class To, class From, int N>
@@ -145,7 +167,9 @@ RVX_INLINE Vec<To, N> convert(Vec<From, N> v) {
         else return detail::narrow<To>(v);
     } else if constexpr (std::is_floating_point_v<To>) {
         static_assert(sizeof(From) <= 4);
-        if constexpr (detail::kIs<From, uint32_t>) {
+        if constexpr (RVX_AVX512 && detail::kIs<From, uint32_t> && detail::kIs<To, double>) {
+            return detail::widen<double>(v);
+        } else if constexpr (detail::kIs<From, uint32_t>) {
             // Both halves convert exactly, so the result is rounded once.
             const auto half = [](Vec<uint32_t, N> bits)
                                   RVX_INLINE_LAMBDA { return convert<To>(bitCast<int32_t>(bits)); };

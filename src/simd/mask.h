@@ -134,6 +134,9 @@ requires(N <= 64) RVX_INLINE uint64_t toBits(LaneMask<U, N> mask) {
     }
 }
 
+/// The bits that `chosen` marks, moved together at the low end.
+RVX_INLINE uint64_t extractBits(uint64_t bits, uint64_t chosen) { return _pext_u64(bits, chosen); }
+
 /// Lane i is bit i.
 template <class T, int N = kLanes<T>>
 requires(N <= 64) RVX_INLINE Mask<T, N> maskFromBits(uint64_t bits) {

@@ -157,6 +157,27 @@ RVX_INLINE std::array<Vec<T, N>, C> interleave(const std::array<Vec<T, N>, C>& p
     return pixels;
 }
 
+/// The last lane in every lane.
+template <class T, int N>
+RVX_INLINE Vec<T, N> spreadLast(Vec<T, N> v) {
+    return shuffle(v, [](int) { return N - 1; });
+}
+
+/// Lane i is the wrapped sum of the integer lanes 0 to i.
+template <int Run = 1, class T, int N>
+RVX_INLINE Vec<T, N> prefixSums(Vec<T, N> v) {
+    if constexpr (detail::kSplit<T, N>) {
+        const auto lo = prefixSums(v.lo);
+        return {lo, prefixSums(v.hi) + spreadLast(lo)};
+    } else if constexpr (Run == N) {
+        return v;
+    } else {
+        // Runs of `Run` lanes are summed; every second one now takes the total of the one before it.
+        const auto totals = shuffle(v, [](int i) { return i / (2 * Run) * (2 * Run) + Run - 1; });
+        return prefixSums<2 * Run>(v + (totals & generate<T, N>([](int i) { return i & Run ? -1 : 0; })));
+    }
+}
+
 /// Folds the lanes with combine(low, high): first lane i with lane i + N / 2, then with i + N / 4, and so on.
 template <int Distance = 0, class T, int N, class F>
 RVX_INLINE T reduce(Vec<T, N> v, F combine) {

@@ -221,16 +221,37 @@ RVX_INLINE Vec<T, N> operator>>(Vec<T, N> v, int count) {
     }
 }
 
+namespace detail {
+/// Lanes that no instruction shifts by counts of their own.
+template <class T>
+inline constexpr bool kShiftsInPairs = sizeof(T) < RVX_BY_ISA(2, 4);
+
+/// Shifts first the one and then the other lane of each pair, as the upper half of a lane of twice the size.
+template <class T, int N, class Shift>
+RVX_INLINE Vec<T, N> shiftInPairs(Vec<T, N> v, Vec<T, N> counts, Shift shift) {
+    using Pair = Wider<T>;
+    constexpr int kBits = 8 * sizeof(T);
+    constexpr auto kUpper = Pair(~0u << kBits);
+    const auto pairs = bitCast<Pair>(v), countPairs = bitCast<Pair>(counts);
+    const auto lower = bitCast<Unsigned<Pair>>(shift(pairs << kBits, countPairs & Pair(~kUpper))) >> kBits;
+    return bitCast<T>(lower) | bitCast<T>(shift(pairs & kUpper, countPairs >> kBits) & kUpper);
+}
+}  // namespace detail
+
 template <class T, int N>
 RVX_INLINE Vec<T, N> operator<<(Vec<T, N> v, Vec<T, N> counts) {
     using Bits = detail::Register<Unsigned<T>>;
     if constexpr (detail::kSplit<T, N>) return {v.lo << counts.lo, v.hi << counts.hi};
+    else if constexpr (detail::kShiftsInPairs<T>)
+        return detail::shiftInPairs(v, counts, [](auto x, auto by) RVX_INLINE_LAMBDA { return x << by; });
     else return Vec<T, N>::of(Bits(v.reg) << Bits(counts.reg));
 }
 
 template <class T, int N>
 RVX_INLINE Vec<T, N> operator>>(Vec<T, N> v, Vec<T, N> counts) {
     if constexpr (detail::kSplit<T, N>) return {v.lo >> counts.lo, v.hi >> counts.hi};
+    else if constexpr (detail::kShiftsInPairs<T>)
+        return detail::shiftInPairs(v, counts, [](auto x, auto by) RVX_INLINE_LAMBDA { return x >> by; });
     else return Vec<T, N>::of(v.reg >> counts.reg);
 }
 

@@ -56,6 +56,8 @@ TEST(Simd, ComparisonsFollowC) {
     });
 }
 
+TEST(Simd, ExtractsChosenBits) { EXPECT_EQ(simd::extractBits(0xA000'0000'0000'0C35, 0xF000'0000'0000'00F1), 0x147u); }
+
 TEST(Simd, NarrowLanesSaturateAndMultiply) {
     forTypes<uint8_t, int8_t, uint16_t, int16_t>([]<class T>(T) {
         forPairs<T>([](const Lanes<T>& a, const Lanes<T>& b) {

@@ -44,6 +44,18 @@ void checkRounding(double (*reference)(double)) {
     });
 }
 
+TEST(Simd, DoublesRoundTo64Bits) {
+    for (const int direction : {FE_TONEAREST, FE_DOWNWARD, FE_TOWARDZERO}) {
+        const CallerRounding rounding(direction);
+        for (int exponent = 0; exponent < 60; ++exponent) {
+            Lanes<double> a;
+            for (double& value : a) value = std::ldexp(value, exponent);
+            expectLanes(toInt64(a.vec()),
+                        [&](int i) { return std::abs(a[i]) < 0x1p63 ? int64_t(std::rint(a[i])) : INT64_MIN; });
+        }
+    }
+}
+
 TEST(Simd, RoundsAsAsked) {
     checkRounding<Rounding::nearest>(
         [](double x) { return std::copysign(std::isinf(x) ? x : x - std::remainder(x, 1), x); });

@@ -61,6 +61,7 @@ TEST(Simd, ReductionsFoldHalves) {
         EXPECT_EQ(reduceSum(a.vec()), std::accumulate(a.begin(), a.end(), T{0}));
         EXPECT_EQ(reduceMin(a.vec()), std::ranges::min(a));
         EXPECT_EQ(reduceMax(a.vec()), std::ranges::max(a));
+        expectLanes(prefixSums(a.vec()), [&](int i) { return std::accumulate(a.begin(), a.begin() + i + 1, T{0}); });
     });
     // Only the stated order cancels the large lanes before they swallow the small ones.
     const double lanes[] = {1e30, 1, 1e20, 1, -1e30, 1, -1e20, 1};
