@@ -5,7 +5,9 @@
 #define RVXIP_H
 
 #include "rvxip/add_sub.h"
+#include "rvxip/convert.h"
 #include "rvxip/copy.h"
 #include "rvxip/frame.h"
+#include "rvxip/scale.h"
 
 #endif

@@ -1,0 +1,129 @@
+// Conversion between element types for the rest of the library: of images, which are not checked, and of rows.
+//
+// The results are those of the rvxiConvert function of the same types. A destination whose elements are no wider than
+// the source's may start at the same address.
+#pragma once
+
+#include "base/checks.h"
+#include "base/map_rows.h"
+#include "core/convert/float_ops.h"
+#include "core/convert/integer_ops.h"
+
+namespace rvx {
+namespace conversion {
+
+template <class Src, class Dst>
+struct Pair;
+
+template <class Src, class Dst, class... Pairs>
+inline constexpr bool kIsAmong = (std::is_same_v<Pair<Src, Dst>, Pairs> || ...);
+
+/// From this scale factor on, an integer conversion writes zeros. Three of them give up one step early.
+template <class Src, class Dst>
+inline constexpr int kZerosFrom = 8 * sizeof(Src) +
+                                  !kIsAmong<Src, Dst, Pair<Rvx16u, Rvx8s>, Pair<Rvx32u, Rvx16s>, Pair<Rvx32s, Rvx16s>>;
+
+/// What a NaN gives with rvxRndZero or rvxRndNear, and with financial rounding.
+struct NanRule {
+    NanGives zeroOrNear, financial;
+};
+inline constexpr NanRule kNanLowest = {NanGives::lowest, NanGives::lowest},
+                         kNanHighest = {NanGives::highest, NanGives::highest},
+                         kNanByMode = {NanGives::lowest, NanGives::highest},
+                         kNanBySign = {NanGives::bySign, NanGives::bySign};
+
+template <class Dst, class Layout>
+inline constexpr NanRule kUnscaledNanRule = std::is_same_v<Dst, Rvx16u>                          ? kNanLowest
+                                            : std::is_same_v<Dst, Rvx8u> && !Layout::kKeepsAlpha ? kNanByMode
+                                                                                                 : kNanHighest;
+
+template <class Src, class Dst>
+inline constexpr NanRule kScaledNanRule = kIsAmong<Src, Dst, Pair<Rvx32f, Rvx32s>>                         ? kNanBySign
+                                          : kIsAmong<Src, Dst, Pair<Rvx32f, Rvx16u>, Pair<Rvx32f, Rvx16s>> ? kNanLowest
+                                                                                                           : kNanByMode;
+
+constexpr bool isFinancial(RvxRoundMode mode) { return mode != rvxRndZero && mode != rvxRndNear; }
+
+/// Financial rounding is a half and then toward zero. No exception is delivered, and no flag is left behind.
+inline FloatScope roundingFor(RvxRoundMode mode) {
+    return {(mode == rvxRndNear ? mxcsr::kNearest : mxcsr::kTowardZero) | mxcsr::kExceptionMasks,
+            mxcsr::kRounding | mxcsr::kExceptionMasks};
+}
+
+template <class Layout, NanGives Nan, class Src, class Dst, class Prepare>
+void roundWith(Size size, Rows<const Src> src, Rows<Dst> dst, Prepare prepare) {
+    mapRows<Layout, kMergeRows>(size, dst, Round<Dst, Nan, Prepare>{prepare}, src);
+}
+
+template <class Src, class Dst>
+void scaleFloats(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode mode, int scaleFactor) {
+    constexpr NanRule kNan = kScaledNanRule<Src, Dst>;
+    if constexpr (std::is_same_v<Src, Rvx64f>) {
+        if (isFinancial(mode)) {
+            const FloatScope masked(mxcsr::kExceptionMasks, mxcsr::kExceptionMasks);
+            return roundWith<C1, kNan.financial>(size, src, dst, ScaledWithInexactHalf(scaleFactor));
+        }
+    }
+    const FloatScope scope = roundingFor(mode);
+    if constexpr (std::is_same_v<Src, Rvx32f>) {
+        if (isFinancial(mode)) return roundWith<C1, kNan.financial>(size, src, dst, Scaled<Src>(scaleFactor, true));
+    }
+    if (scaleFactor == 0) roundWith<C1, kNan.zeroOrNear>(size, src, dst, Unscaled{});
+    else roundWith<C1, kNan.zeroOrNear>(size, src, dst, Scaled<Src>(scaleFactor, false));
+}
+
+inline void scaleFloats(Size size, Rows<const Rvx32f> src, Rows<Rvx32u> dst, RvxRoundMode mode, int scaleFactor) {
+    const bool saturatesAll = scaleFactor < -159;
+    const bool nanGivesZero = saturatesAll || (mode == rvxRndZero && scaleFactor != 0 && scaleFactor <= 128);
+    const Scaled<float> prepare(saturatesAll ? INT32_MIN : scaleFactor, isFinancial(mode));
+    const FloatScope scope = roundingFor(mode);
+    mapRows<C1, kMergeRows>(size, dst, RoundToUnsigned{prepare, nanGivesZero ? 0 : kHighest<Rvx32u>}, src);
+}
+
+}  // namespace conversion
+
+/// From integers to any type, or between equal types.
+template <class Layout = C1, class Src, class Dst>
+void ownConvert(Size size, Rows<const Src> src, Rows<Dst> dst) {
+    mapRows<Layout, kMergeAndStream>(size, dst, conversion::Cast<Dst>{}, src);
+}
+
+/// From floats to integers of 8 or 16 bits.
+template <class Layout = C1, class Dst>
+void ownConvert(Size size, Rows<const Rvx32f> src, Rows<Dst> dst, RvxRoundMode mode) {
+    using namespace conversion;
+    constexpr NanRule kNan = kUnscaledNanRule<Dst, Layout>;
+    const FloatScope scope = roundingFor(mode);
+    if (isFinancial(mode)) roundWith<Layout, kNan.financial>(size, src, dst, Scaled<float>(0, true));
+    else roundWith<Layout, kNan.zeroOrNear>(size, src, dst, Unscaled{});
+}
+
+/// One channel times 2^-scaleFactor, to integers.
+template <class Src, class Dst>
+void ownConvert_Sfs(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode mode, int scaleFactor) {
+    using namespace conversion;
+    if constexpr (std::is_floating_point_v<Src>) scaleFloats(size, src, dst, mode, scaleFactor);
+    else if (scaleFactor == 0) ownConvert(size, src, dst);
+    else if (scaleFactor < 0) mapRows<C1, kMergeRows>(size, dst, ShiftLeft<Dst>(-int64_t{scaleFactor}), src);
+    else if (scaleFactor < kZerosFrom<Src, Dst>)
+        mapRows<C1, kMergeRows>(size, dst, ShiftRight<Src, Dst>(scaleFactor, mode), src);
+    else mapRows<C1, kMergeRows>(size, dst, Zeros<Dst>{});
+}
+
+template <class Src, class Dst>
+RvxStatus ownsConvert(const Src* pSrc, Dst* pDst, int64_t len) {
+    RVX_CHECK(notNull(pSrc, pDst));
+    RVX_CHECK(notEmpty({len, 1}));
+    ownConvert({len, 1}, Rows{pSrc, 0}, Rows{pDst, 0});
+    return rvxStsNoError;
+}
+
+template <class Src, class Dst>
+RvxStatus ownsConvert_Sfs(const Src* pSrc, Dst* pDst, int64_t len, RvxRoundMode mode, int scaleFactor) {
+    RVX_CHECK(notNull(pSrc, pDst));
+    RVX_CHECK(notEmpty({len, 1}));
+    ownConvert_Sfs({len, 1}, Rows{pSrc, 0}, Rows{pDst, 0}, mode, scaleFactor);
+    return rvxStsNoError;
+}
+
+}  // namespace rvx
