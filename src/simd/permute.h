@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "simd/arithmetic.h"
+#include "simd/convert.h"
 
 namespace rvx::simd {
 
@@ -104,6 +104,27 @@ RVX_INLINE Vec<T, N> zipLow(Vec<T, N> a, Operand<T, N> b) {
 template <class T, int N>
 RVX_INLINE Vec<T, N> zipHigh(Vec<T, N> a, Operand<T, N> b) {
     return detail::zip<1>(a, b);
+}
+
+/// Lanes of twice the size from their two halves, in an order that only saturateInBlocks undoes. Between the two,
+/// lane-by-lane work costs fewer moves than between convert and saturate. Lane i of `lo` and of `hi` come from
+/// positions half a 16-byte block apart.
+template <class T>
+RVX_INLINE Vec<Wider<T>, kLanes<T>> joinInBlocks(Vec<T> lowBits, Operand<T, kLanes<T>> highBits) {
+    return {bitCast<Wider<T>>(zipLow(lowBits, highBits)), bitCast<Wider<T>>(zipHigh(lowBits, highBits))};
+}
+
+template <class T>
+RVX_INLINE Vec<Wider<T>, kLanes<T>> widenInBlocks(Vec<T> v) {
+    if constexpr (std::is_signed_v<T>) return joinInBlocks(v, v >> (8 * sizeof(T) - 1));
+    else return joinInBlocks(v, 0);
+}
+
+template <class To, class From>
+RVX_INLINE Vec<To> saturateInBlocks(Vec<From, kLanes<To>> v) {
+    if constexpr (std::is_unsigned_v<From>)
+        return saturateInBlocks<To>(bitCast<Signed<From>>(min(v, std::numeric_limits<To>::max())));
+    else return packInBlocks<To>(v.lo, v.hi);
 }
 
 /// Reverses the order of the groups of `Group` lanes.

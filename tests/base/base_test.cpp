@@ -29,12 +29,13 @@ TEST(Carver, AlignsEachArray) {
 
 TEST(Rounding, ShiftsMatchExactArithmetic) {
     forTypes<int16_t, uint16_t, int32_t, uint32_t>([]<class T>(T) {
-        for (int shift = 1; shift < int(8 * sizeof(T)); ++shift) {
+        for (int shift = 1; shift < 40; ++shift) {
             const Lanes<T, 64> a;
             expectLanes(shiftRightToEven(a.vec(), shift),
                         [&](int i) { return std::nearbyint(std::ldexp(a[i], -shift)); });
-            expectLanes(shiftSmallRightToEven(a.vec() >> 2, shift),
-                        [&](int i) { return std::nearbyint(std::ldexp(a[i] >> 2, -shift)); });
+            if (shift < int(8 * sizeof(T)))
+                expectLanes(shiftSmallRightToEven(a.vec() >> 2, shift),
+                            [&](int i) { return std::nearbyint(std::ldexp(a[i] >> 2, -shift)); });
             expectLanes(shiftLeftSaturated<uint8_t>(a.vec() >> 6, shift),
                         [&](int i) { return clampTo<uint8_t>(__int128(a[i] >> 6) << shift); });
             expectLanes(shiftLeftSaturated<int8_t>(a.vec(), shift),

@@ -39,6 +39,15 @@ TEST(Simd, FixedShuffles) {
     expectLanes(simd::packInBlocks<uint8_t>(low + 9, high + 9), [&](int i) { return std::min(bytes[i] + 9, 255); });
 }
 
+TEST(Simd, WideningInBlocksIsUndone) {
+    forTypes<uint8_t, int8_t, uint16_t, int16_t>([]<class T>(T) {
+        const Lanes<T> a, b;
+        const auto product = widenInBlocks(a.vec()) * widenInBlocks(b.vec() >> 4);
+        expectLanes(simd::saturateInBlocks<T>(product >> 3),
+                    [&](int i) { return clampTo<T>(a[i] * (b[i] >> 4) >> 3); });
+    });
+}
+
 TEST(Simd, ChannelsSplitAndMerge) {
     forSizes([]<class T>(T) {
         simd::unroll<3>([](auto more) {
