@@ -22,6 +22,7 @@ struct Point {
     constexpr Point(int64_t column, int64_t row) : x(column), y(row) {}
     constexpr Point(RvxiPoint point) : Point(point.x, point.y) {}
     constexpr Point(RvxiPointL point) : Point(point.x, point.y) {}
+    constexpr bool operator==(const Point&) const = default;
 };
 
 constexpr bool isEmpty(Size size) { return size.width < 1 || size.height < 1; }

@@ -256,6 +256,53 @@ RVX_INLINE Vec<T, N> gather(const void* base, Vec<int32_t, N> byteOffsets, Mask<
     }
 }
 
+namespace detail {
+
+/// Puts `Count` pieces, from piece `First` on, in their places in 32 bytes. Broadcasts and blends keep off the shuffle
+/// units.
+template <int Bytes, int First, int Count = 32 / Bytes, class F>
+RVX_INLINE __m256i placePieces(F address) {
+    const auto piece = [&]<class Piece>(Piece value, int i) RVX_INLINE_LAMBDA {
+        std::memcpy(&value, address(First + i), sizeof value);
+        return value;
+    };
+    if constexpr (Bytes == 2) {
+        return [&]<int... I>(std::integer_sequence<int, I...>) RVX_INLINE_LAMBDA {
+            return _mm256_set_m128i(_mm_setr_epi16(piece(int16_t{}, 8 + I)...), _mm_setr_epi16(piece(int16_t{}, I)...));
+        }
+        (std::make_integer_sequence<int, 8>{});
+    } else if constexpr (Bytes == 32) {
+        return piece(__m256i{}, 0);
+    } else if constexpr (Bytes == 16) {
+        return _mm256_set_m128i(piece(__m128i{}, 1), piece(__m128i{}, 0));
+    } else if constexpr (Count == 1) {
+        return Bytes == 4 ? _mm256_set1_epi32(piece(int32_t{}, 0)) : _mm256_set1_epi64x(piece(int64_t{}, 0));
+    } else {
+        constexpr int kHalf = Count / 2, kUpperWords = ((1 << kHalf * Bytes / 4) - 1)
+                                                       << (First + kHalf) * Bytes / 4 % 8;
+        const __m256i lower = placePieces<Bytes, First, kHalf>(address),
+                      upper = placePieces<Bytes, First + kHalf, kHalf>(address);
+        return _mm256_blend_epi32(lower, upper, kUpperWords);
+    }
+}
+
+}  // namespace detail
+
+/// Joins pieces of `Lanes` lanes, 2 to 32 bytes each, of which piece i lies at address(i). Where the addresses are in
+/// memory this is faster than a gather, and it reads no other byte.
+template <class T, int N, int Lanes, int First = 0, class F>
+RVX_INLINE Vec<T, N> loadPieces(F address) {
+    constexpr int kBytes = Lanes * sizeof(T);
+    if constexpr (detail::kSplit<T, N>) {
+        return {loadPieces<T, N / 2, Lanes, First>(address),
+                loadPieces<T, N / 2, Lanes, First + N / 2 / Lanes>(address)};
+    } else {
+        const __m256i first = detail::placePieces<kBytes, First>(address);
+        return Vec<T, N>::of(
+            RVX_BY_ISA((detail::joinHalves(first, detail::placePieces<kBytes, First + 32 / kBytes>(address))), first));
+    }
+}
+
 /// Calls block(x, count) for the lanes of [0, length), N at a time: with `whole`, and then with the rest if any.
 template <int N, class F>
 RVX_INLINE void forEachBlock(int64_t length, F&& block) {

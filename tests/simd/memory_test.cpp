@@ -73,5 +73,15 @@ TEST(Simd, GathersSkipMaskedLanes) {
     });
 }
 
+TEST(Simd, PiecesComeFromTheirAddresses) {
+    const Image<uint16_t> table({80, 1}, 1, randomValue<uint16_t>);
+    simd::unroll<5>([&](auto power) {
+        constexpr int kLanes = 1 << power;
+        const auto start = [](int piece) { return 80 - kLanes - piece * 37 % 64; };
+        expectLanes(simd::loadPieces<uint16_t, 64, kLanes>([&](int i) { return table.data(start(i)); }),
+                    [&](int i) { return table(start(i / kLanes) + i % kLanes, 0); });
+    });
+}
+
 }  // namespace
 }  // namespace rvx::test
