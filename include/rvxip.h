@@ -5,9 +5,12 @@
 #define RVXIP_H
 
 #include "rvxip/add_sub.h"
+#include "rvxip/border.h"
 #include "rvxip/convert.h"
 #include "rvxip/copy.h"
+#include "rvxip/fill.h"
 #include "rvxip/frame.h"
+#include "rvxip/mirror.h"
 #include "rvxip/scale.h"
 
 #endif

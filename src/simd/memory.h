@@ -197,6 +197,16 @@ RVX_INLINE void stream(T* p, Vec<T, N> v) {
 
 RVX_INLINE void fenceStreams() { _mm_sfence(); }
 
+/// A streaming load, from a multiple of 64 bytes. Call fenceAll before returning to the library's caller.
+template <int N = kVectorBytes>
+RVX_INLINE Vec<uint8_t, N> loadStreaming(const uint8_t* p) {
+    auto* const address = reinterpret_cast<detail::Raw*>(const_cast<uint8_t*>(p));
+    if constexpr (detail::kSplit<uint8_t, N>) return {loadStreaming<N / 2>(p), loadStreaming<N / 2>(p + N / 2)};
+    else return Vec<uint8_t, N>::of(RVX_BY_ISA(_mm512_stream_load_si512, _mm256_stream_load_si256)(address));
+}
+
+RVX_INLINE void fenceAll() { _mm_mfence(); }
+
 /// Any address will do; a prefetch never faults.
 RVX_INLINE void prefetch(const void* p) { __builtin_prefetch(p); }
 

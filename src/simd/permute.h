@@ -139,7 +139,7 @@ RVX_INLINE Vec<T, N> swapLanes(Vec<T, N> v) {
     return shuffle(v, [](int i) { return i ^ Distance; });
 }
 
-namespace detail {
+/// Joins up to four vectors, to shuffle from. Three are padded to four.
 template <class T, int N, size_t C>
 RVX_INLINE auto joinAll(const std::array<Vec<T, N>, C>& v) {
     static_assert(C >= 1 && C <= 4);
@@ -148,6 +148,7 @@ RVX_INLINE auto joinAll(const std::array<Vec<T, N>, C>& v) {
     else return join(join(v[0], v[1]), join(v[2], v[C - 1]));
 }
 
+namespace detail {
 template <int C, int Channel>
 struct ChannelOfPixels {
     constexpr int operator()(int i) const { return i * C + Channel; }
@@ -162,9 +163,8 @@ struct PixelsOfPlanes {
 template <class T, int N, size_t C>
 RVX_INLINE std::array<Vec<T, N>, C> deinterleave(const std::array<Vec<T, N>, C>& pixels) {
     std::array<Vec<T, N>, C> planes;
-    unroll<C>([&](auto c) RVX_INLINE_LAMBDA {
-        planes[c] = shuffle<N>(detail::joinAll(pixels), detail::ChannelOfPixels<C, c>{});
-    });
+    unroll<C>([&](auto c)
+                  RVX_INLINE_LAMBDA { planes[c] = shuffle<N>(joinAll(pixels), detail::ChannelOfPixels<C, c>{}); });
     return planes;
 }
 
@@ -172,9 +172,8 @@ RVX_INLINE std::array<Vec<T, N>, C> deinterleave(const std::array<Vec<T, N>, C>&
 template <class T, int N, size_t C>
 RVX_INLINE std::array<Vec<T, N>, C> interleave(const std::array<Vec<T, N>, C>& planes) {
     std::array<Vec<T, N>, C> pixels;
-    unroll<C>([&](auto k) RVX_INLINE_LAMBDA {
-        pixels[k] = shuffle<N>(detail::joinAll(planes), detail::PixelsOfPlanes<C, N, k>{});
-    });
+    unroll<C>([&](auto k)
+                  RVX_INLINE_LAMBDA { pixels[k] = shuffle<N>(joinAll(planes), detail::PixelsOfPlanes<C, N, k>{}); });
     return pixels;
 }
 

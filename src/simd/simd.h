@@ -6,4 +6,5 @@
 #include "simd/mask.h"
 #include "simd/memory.h"
 #include "simd/permute.h"
+#include "simd/scattered.h"
 #include "simd/vec.h"

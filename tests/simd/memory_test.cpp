@@ -29,6 +29,39 @@ TEST(Simd, PartialMovesTouchOnlyTheirLanes) {
     });
 }
 
+TEST(Simd, LoadsIntoTheLastLanes) {
+    forTypes<uint8_t, float>([]<class T>(T) {
+        constexpr int N = simd::kLanes<T>;
+        for (int count = 1; count <= N; ++count) {
+            const Image<T> row({count, 1, 0, Guard::inFront}, 1, randomValue<T>);
+            expectLanes(simd::loadLast(row.data(count), count),
+                        [&](int i) { return i < N - count ? 0 : row(i - (N - count), 0); });
+        }
+    });
+}
+
+TEST(Simd, StridedMovesEndAtTheLastElement) {
+    forTypes<uint8_t, int16_t, float>([]<class T>(T) {
+        constexpr int N = simd::kLanes<T>;
+        const auto check = [](int count, auto lanes) {
+            const Image<T> row({3 * count - 2, 1}, 1, randomValue<T>), before = row;
+            const Lanes<T, N> a;
+            expectLanes(simd::loadStrided<3>(row.data(), lanes), [&](int i) { return i < count ? row(3 * i, 0) : 0; });
+            simd::storeStrided<3>(row.data(), a.vec(), lanes);
+            expectPixels("storeStrided", row, [&](int x, int, int) { return x % 3 ? before(x, 0) : a[x / 3]; });
+        };
+        for (int count = 1; count <= N; ++count) check(count, count);
+        check(N, simd::whole);
+    });
+}
+
+TEST(Simd, LoadsOfBlocksAndStreamingLoads) {
+    const Image<uint8_t> rows({64, 4});
+    expectLanes(simd::loadBlocks(rows.data(1, 0), rows.data(1, 1), rows.data(1, 2), rows.data(1, 3)),
+                [&](int i) { return rows(1 + i % 16, i / 16); });
+    expectLanes(simd::loadStreaming(rows.data()), [&](int i) { return rows(i, 0); });
+}
+
 template <class Wide, class Narrow, int N = simd::kLanes<Wide>>
 void checkConvertingMoves() {
     forCounts<Narrow, N>([](const Image<Narrow>& row, int count) {

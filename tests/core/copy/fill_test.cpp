@@ -1,0 +1,91 @@
+#include <rvxip/fill.h>
+
+#include "cases.h"
+
+namespace rvx::test {
+namespace {
+
+/// Value, destination, its step, size and the rest.
+template <class... Rest>
+using Fill = AnyExport<AnyData, AnyData, int, AnySize, Rest...>;
+
+const std::vector<Fill<>> kFills = {
+    RVX_NAMED(rvxiSet_8u_C1R),   RVX_NAMED(rvxiSet_16u_C1R),  RVX_NAMED(rvxiSet_16s_C1R),  RVX_NAMED(rvxiSet_32s_C1R),
+    RVX_NAMED(rvxiSet_32f_C1R),  RVX_NAMED(rvxiSet_8u_C3R),   RVX_NAMED(rvxiSet_16u_C3R),  RVX_NAMED(rvxiSet_16s_C3R),
+    RVX_NAMED(rvxiSet_32s_C3R),  RVX_NAMED(rvxiSet_32f_C3R),  RVX_NAMED(rvxiSet_8u_C4R),   RVX_NAMED(rvxiSet_16u_C4R),
+    RVX_NAMED(rvxiSet_16s_C4R),  RVX_NAMED(rvxiSet_32s_C4R),  RVX_NAMED(rvxiSet_32f_C4R),  RVX_NAMED(rvxiSet_8u_AC4R),
+    RVX_NAMED(rvxiSet_16u_AC4R), RVX_NAMED(rvxiSet_16s_AC4R), RVX_NAMED(rvxiSet_32s_AC4R), RVX_NAMED(rvxiSet_32f_AC4R),
+};
+
+const std::vector<Fill<AnyData, int>> kMaskedFills = {
+    RVX_NAMED(rvxiSet_8u_C1MR),   RVX_NAMED(rvxiSet_16u_C1MR),  RVX_NAMED(rvxiSet_16s_C1MR),
+    RVX_NAMED(rvxiSet_32s_C1MR),  RVX_NAMED(rvxiSet_32f_C1MR),  RVX_NAMED(rvxiSet_8u_C3MR),
+    RVX_NAMED(rvxiSet_16u_C3MR),  RVX_NAMED(rvxiSet_16s_C3MR),  RVX_NAMED(rvxiSet_32s_C3MR),
+    RVX_NAMED(rvxiSet_32f_C3MR),  RVX_NAMED(rvxiSet_8u_C4MR),   RVX_NAMED(rvxiSet_16u_C4MR),
+    RVX_NAMED(rvxiSet_16s_C4MR),  RVX_NAMED(rvxiSet_32s_C4MR),  RVX_NAMED(rvxiSet_32f_C4MR),
+    RVX_NAMED(rvxiSet_8u_AC4MR),  RVX_NAMED(rvxiSet_16u_AC4MR), RVX_NAMED(rvxiSet_16s_AC4MR),
+    RVX_NAMED(rvxiSet_32s_AC4MR), RVX_NAMED(rvxiSet_32f_AC4MR),
+};
+
+const std::vector<Fill<>> kChannelFills = {
+    RVX_NAMED(rvxiSet_8u_C3CR),  RVX_NAMED(rvxiSet_16u_C3CR), RVX_NAMED(rvxiSet_16s_C3CR), RVX_NAMED(rvxiSet_32s_C3CR),
+    RVX_NAMED(rvxiSet_32f_C3CR), RVX_NAMED(rvxiSet_8u_C4CR),  RVX_NAMED(rvxiSet_16u_C4CR), RVX_NAMED(rvxiSet_16s_C4CR),
+    RVX_NAMED(rvxiSet_32s_C4CR), RVX_NAMED(rvxiSet_32f_C4CR),
+};
+
+/// Exactly as many bytes as may be read. A float among them begins as a signalling NaN.
+Bytes valueFor(Pixel pixel) {
+    constexpr uint8_t kSignalling[] = {1, 2, 0x83, 0xFF};
+    return Bytes({1, 1}, pixel.colors * pixel.elementBytes,
+                 [&](int, int, int b) { return b < 4 ? kSignalling[b] : randomBits(); });
+}
+
+TEST(Fill, SetsTheColors) {
+    for (const auto& f : kFills) {
+        for (const Shape& shape : shapesFor(f, "rvxiSet_32f_C3R")) {
+            const Bytes value = valueFor(f.dst), dst = f.dst.image(shape), before = dst;
+            ASSERT_EQ(f(value.data(), dst.data(), dst.step(), sizeOf(shape)), rvxStsNoError);
+            expectColors(f, dst, before, [&](int, int, int b) { return value(0, 0, b); });
+        }
+    }
+}
+
+TEST(Fill, SetsSelectedPixels) {
+    for (const auto& f : kMaskedFills) {
+        for (const Shape& shape : kAllShapes) {
+            const Bytes value = valueFor(f.dst), dst = f.dst.image(shape), before = dst, mask = randomMask(shape);
+            ASSERT_EQ(f(value.data(), dst.data(), dst.step(), sizeOf(shape), mask.data(), mask.step()), rvxStsNoError);
+            expectColors(f, dst, before,
+                         [&](int x, int y, int b) { return mask(x, y) ? value(0, 0, b) : before(x, y, b); });
+        }
+    }
+}
+
+TEST(Fill, SetsOneChannel) {
+    for (const auto& f : kChannelFills) {
+        const int last = f.dst.bytes() - f.dst.elementBytes;
+        for (const Shape& shape : kAllShapes) {
+            const Bytes value = valueFor(f.dst), dst = f.dst.image(shape), before = dst;
+            ASSERT_EQ(f(value.data(), dst.data(0, 0, last), dst.step(), sizeOf(shape)), rvxStsNoError);
+            expectPixels(f.name, dst,
+                         [&](int x, int y, int b) { return b < last ? before(x, y, b) : value(0, 0, b - last); });
+        }
+    }
+}
+
+TEST(Fill, ChecksPointersThenSizes) {
+    const Rvx16u value[3] = {};
+    expectPointersThenSize(Form("rvxiSet_16u_C3R"), [](AnyData pValue, AnyData dst, AnySize size) {
+        return rvxiSet_16u_C3R(pValue, dst, 16, size);
+    });
+    expectPointersThenSize(Form("rvxiSet_16u_C3MR"), [&](AnyData mask, AnyData dst, AnySize size) {
+        return rvxiSet_16u_C3MR(value, dst, 16, size, mask, 1);
+    });
+    Rvx16u pixel[3];
+    EXPECT_EQ(rvxiSet_16u_C3MR(nullptr, pixel, 6, {0, 0}, AnyData("mask"), 1), rvxStsNullPointer);
+    EXPECT_EQ(rvxiSet_16u_C3CR(0, nullptr, 6, {0, 0}), rvxStsNullPointer);
+    EXPECT_EQ(rvxiSet_16u_C3CR(0, pixel, 6, {1, 0}), rvxStsBadSize);
+}
+
+}  // namespace
+}  // namespace rvx::test
