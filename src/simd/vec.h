@@ -79,7 +79,8 @@ requires(!detail::kSplit<T, N>) struct Vec<T, N> {
     static_assert(N * sizeof(T) == detail::kRegisterBytes, "a vector is at least 512 bits");
     using Lane = T;
     static constexpr int kSize = N;
-    detail::Register<T> reg;
+    // Mutable only because GCC 12 keeps a const local on the stack unless its type has such a member.
+    mutable detail::Register<T> reg;
 
     Vec() = default;
     RVX_INLINE Vec(T value)
@@ -110,7 +111,7 @@ requires(!detail::kSplit<U, N>) struct LaneMask<U, N> {
 #else
     using Reg = detail::Raw;  // all ones or all zeros in each lane
 #endif
-    Reg reg;
+    mutable Reg reg;
 };
 template <class T, int N = kLanes<T>>
 using Mask = LaneMask<Unsigned<T>, N>;
