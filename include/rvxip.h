@@ -11,6 +11,7 @@
 #include "rvxip/fill.h"
 #include "rvxip/frame.h"
 #include "rvxip/mirror.h"
+#include "rvxip/resize.h"
 #include "rvxip/scale.h"
 
 #endif

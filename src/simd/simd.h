@@ -6,5 +6,6 @@
 #include "simd/mask.h"
 #include "simd/memory.h"
 #include "simd/permute.h"
+#include "simd/pick.h"
 #include "simd/scattered.h"
 #include "simd/vec.h"

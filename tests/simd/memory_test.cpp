@@ -116,5 +116,31 @@ TEST(Simd, PiecesComeFromTheirAddresses) {
     });
 }
 
+TEST(Simd, PicksFromWindowsAndStoresParts) {
+    using simd::kPartBytes, simd::kPickParts;
+    simd::unroll<2>([](auto wide) {
+        constexpr int kReach = wide + 1, kWindow = kReach * kPartBytes;
+        const Buffer row(kWindow + 9);
+        int64_t windows[kPickParts];
+        for (int p = 0; p < kPickParts; ++p) windows[p] = 9 - 3 * p;
+        Lanes<uint8_t> pattern;
+        for (uint8_t& index : pattern) index = randomIn(0, 4) ? uint8_t(randomIn(0, kWindow - 1)) : simd::kPickZero;
+        expectLanes(simd::pick<kReach>(row.data(), windows, pattern.vec()), [&](int i) {
+            return pattern[i] == simd::kPickZero ? 0 : row.data()[windows[i / kPartBytes] + pattern[i]];
+        });
+    });
+
+    const Lanes<uint8_t> bytes;
+    int32_t places[kPickParts];
+    for (int p = 0; p < kPickParts; ++p) places[p] = 1 + 5 * p;
+    const Buffer out(places[kPickParts - 1] + kPartBytes);
+    simd::storeParts(out.data(), places, bytes.vec());
+    EXPECT_TRUE(out.isUntouched(0, 1));
+    for (int i = 1; i < out.size(); ++i) {
+        const int p = std::min((i - 1) / 5, kPickParts - 1);
+        EXPECT_EQ(out.data()[i], bytes[p * kPartBytes + i - places[p]]);
+    }
+}
+
 }  // namespace
 }  // namespace rvx::test

@@ -1,0 +1,75 @@
+#include <rvxip/resize.h>
+
+#include "support/bench.h"
+
+namespace rvx::bench {
+namespace {
+
+constexpr RvxiSize kHd = {1280, 720}, kThumbnail = {320, 180};
+constexpr RvxiInterpolationType kNearest = rvxInterpNearest, kLinear = rvxInterpLinear, kCubic = rvxInterpCubic3,
+                                kLanczos = rvxInterpLanczos;
+
+template <class T>
+constexpr RvxDataType kDataType = sizeof(T) == 1   ? rvxDataType8u
+                                  : sizeof(T) == 8 ? rvxDataType64f
+                                                   : rvxDataType32f;
+
+void init(RvxiInterpolationType kind, RvxiSizeL from, RvxiSizeL to, RvxDataType type, RvxiResizeSpec* pSpec,
+          Rvx8u* pInitBuf) {
+    if (kind == kNearest) rvxiResizeNearestInit_L(from, to, type, pSpec);
+    else if (kind == kLinear) rvxiResizeLinearInit_L(from, to, type, pSpec);
+    else if (kind == kCubic) rvxiResizeCubicInit_L(from, to, type, 0, 0.5f, pSpec, pInitBuf);
+    else rvxiResizeLanczosInit_L(from, to, type, 3, pSpec, pInitBuf);
+}
+
+/// Counts copies of the larger image.
+template <class T, class... Rest>
+auto resize(RvxStatus (*function)(const T*, Rest...), RvxiInterpolationType kind, int channels, RvxiSize from = kFullHd,
+            RvxiSize to = kHd) {
+    return [=](Timer& timer) {
+        const Image<T> src(channels, from), dst(channels, to);
+        const RvxiSizeL srcSize = {from.width, from.height}, dstSize = {to.width, to.height};
+        int64_t specBytes = 0, initBytes = 0, workBytes = 0;
+        rvxiResizeGetSize_L(srcSize, dstSize, kDataType<T>, kind, 0, &specBytes, &initBytes);
+        const Buffer spec(specBytes), initBuffer(initBytes);
+        auto* pSpec = spec.data<RvxiResizeSpec>();
+        init(kind, srcSize, dstSize, kDataType<T>, pSpec, initBuffer.data());
+        rvxiResizeGetBufferSize_L(pSpec, dstSize, channels, &workBytes);
+        const Buffer work(workBytes);
+        const auto call = [&](auto... border) {
+            return function(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, dstSize, border..., pSpec,
+                            work.data());
+        };
+        timer.measure(from.width > to.width ? src : dst, [&] {
+            if constexpr (sizeof...(Rest) == 7) return call();
+            else return call(rvxBorderReplicate, nullptr);
+        });
+    };
+}
+
+const Cases kCases = {
+    {"Resize nearest 8u C1", 1.5, resize(rvxiResizeNearest_8u_C1R_L, kNearest, 1)},
+    {"Resize nearest 8u C3", 1.5, resize(rvxiResizeNearest_8u_C3R_L, kNearest, 3)},
+    {"Resize nearest 32f C1", 1, resize(rvxiResizeNearest_32f_C1R_L, kNearest, 1)},
+    {"Resize nearest 16u C3", 0, resize(rvxiResizeNearest_16u_C3R_L, kNearest, 3)},
+    {"Resize linear 8u C1", 4, resize(rvxiResizeLinear_8u_C1R_L, kLinear, 1)},
+    {"Resize linear 8u C3", 5, resize(rvxiResizeLinear_8u_C3R_L, kLinear, 3)},
+    {"Resize linear 32f C1", 2, resize(rvxiResizeLinear_32f_C1R_L, kLinear, 1)},
+    {"Resize linear 16s C4", 0, resize(rvxiResizeLinear_16s_C4R_L, kLinear, 4)},
+    {"Resize linear 64f C1", 0, resize(rvxiResizeLinear_64f_C1R_L, kLinear, 1)},
+    {"Resize cubic 8u C1", 10, resize(rvxiResizeCubic_8u_C1R_L, kCubic, 1)},
+    {"Resize cubic 8u C3", 14, resize(rvxiResizeCubic_8u_C3R_L, kCubic, 3)},
+    {"Resize cubic 32f C1", 4, resize(rvxiResizeCubic_32f_C1R_L, kCubic, 1)},
+    {"Resize cubic 16u C3", 0, resize(rvxiResizeCubic_16u_C3R_L, kCubic, 3)},
+    {"Resize Lanczos 8u C1", 15, resize(rvxiResizeLanczos_8u_C1R_L, kLanczos, 1)},
+    {"Resize Lanczos 8u C3", 20, resize(rvxiResizeLanczos_8u_C3R_L, kLanczos, 3)},
+    {"Resize Lanczos 32f C1", 6, resize(rvxiResizeLanczos_32f_C1R_L, kLanczos, 1)},
+    {"Resize Lanczos 32f C3", 0, resize(rvxiResizeLanczos_32f_C3R_L, kLanczos, 3)},
+    {"Resize linear 8u C3, enlarging", 5, resize(rvxiResizeLinear_8u_C3R_L, kLinear, 3, kHd, kFullHd)},
+    {"Resize cubic 8u C3, enlarging", 12, resize(rvxiResizeCubic_8u_C3R_L, kCubic, 3, kHd, kFullHd)},
+    {"Resize linear 8u C3, to a sixth", 0, resize(rvxiResizeLinear_8u_C3R_L, kLinear, 3, kFullHd, kThumbnail)},
+    {"Resize cubic 32f C1, to a sixth", 0, resize(rvxiResizeCubic_32f_C1R_L, kCubic, 1, kFullHd, kThumbnail)},
+};
+
+}  // namespace
+}  // namespace rvx::bench

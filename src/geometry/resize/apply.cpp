@@ -1,0 +1,217 @@
+// The resize functions: their checks, and the step from a tile of a specification to a block with plain tables.
+#include "frame/export.h"
+#include "geometry/resize/resize.h"
+#include "geometry/resize/spec.h"
+#include "simd/simd.h"
+
+namespace rvx::resize {
+namespace {
+
+/// The arguments of a call, apart from its images.
+struct Tile {
+    RvxiInterpolationType interpolation;
+    int channels;
+    uint32_t tag;
+    Point offset;
+    Size size;
+    RvxiBorderType border;
+    const void *pSpec, *pBuffer;
+};
+
+constexpr RvxStatus checkBorder(RvxiBorderType border) {
+    return require(border == rvxBorderInMem || (border & ~rvxBorderInMem) == rvxBorderReplicate, rvxStsBadBorder);
+}
+
+template <class T>
+RvxStatus check(const Tile& tile, Rows<const T> src, Rows<T> dst) {
+    constexpr bool kIs64f = std::is_same_v<T, double>;
+    RVX_CHECK(checkBorder(tile.border));
+    RVX_CHECK(notNull(src.origin, dst.origin, tile.pSpec, tile.pBuffer));
+    RVX_CHECK(notZero(tile.size));
+    const RvxiResizeSpec& spec = specIn(tile.pSpec);
+    RVX_CHECK(require(spec.tag == tile.tag, rvxStsBadSpec));
+    if (kIs64f || tile.tag == rvxTagResizeL)
+        RVX_CHECK(require((spec.dataType == rvxDataType64f) == kIs64f, rvxStsBadSpec));
+    RVX_CHECK(notEmpty(tile.size));
+    RVX_CHECK(require(wholeElements<T>(src.step, dst.step), rvxStsBadStep));
+    RVX_CHECK(checkOffset(spec, tile.offset));
+    RVX_CHECK(require(spec.antialiasing == 0, rvxStsNotSupported));
+    return require(spec.interpolation == tile.interpolation, rvxStsBadSpec);
+}
+
+/// The frame belongs to the whole destination, so that every tiling gives the same pixels.
+Frame frameOf(const RvxiResizeSpec& spec, Point offset, Size size, RvxiBorderType border) {
+    const RvxiResizeAxis &x = spec.axisX, &y = spec.axisY;
+    const auto share = [border](RvxiBorderType inMemory, int64_t count, int64_t outsideTile, int64_t length) {
+        return border & inMemory ? 0 : std::clamp<int64_t>(count - outsideTile, 0, length);
+    };
+    return {.top = share(rvxBorderInMemTop, y.lowEdgeCount, offset.y, size.height),
+            .bottom = share(rvxBorderInMemBottom, y.highEdgeCount, y.dstLen - offset.y - size.height, size.height),
+            .left = share(rvxBorderInMemLeft, x.lowEdgeCount, offset.x, size.width),
+            .right = share(rvxBorderInMemRight, x.highEdgeCount, x.dstLen - offset.x - size.width, size.width),
+            .source = {x.srcLen, y.srcLen}};
+}
+
+/// Whether the specification has weights of this format, as a linear one for another element type has not.
+template <class Weight>
+bool hasWeights(const RvxiResizeAxis& axis) {
+    if constexpr (std::is_same_v<Weight, uint16_t>) return axis.pWeightQ14;
+    else if constexpr (std::is_same_v<Weight, double>) return axis.pWeight64;
+    else return axis.pWeight;
+}
+
+template <class Weight>
+AxisTable<Weight> tableOf(const RvxiResizeAxis& axis, int radius, bool isHorizontal) {
+    if constexpr (std::is_same_v<Weight, uint16_t>)
+        return {axis.pIndex, axis.pWeightQ14 + isHorizontal, 1 + isHorizontal};
+    else if constexpr (std::is_same_v<Weight, double>) return {axis.pIndex, axis.pWeight64};
+    else return {axis.pIndex, axis.pWeight, radius == 1 ? 1 : 2 * radius};
+}
+
+template <RvxiInterpolationType Kind, class T>
+[[gnu::noinline]] RvxStatus resizeTile(const Tile& tile, Rows<const T> src, Rows<T> dst) {
+    using Weight = std::conditional_t<Kind == rvxInterpLinear, LinearWeight<T>, float>;
+    RVX_CHECK(check(tile, src, dst));
+    const RvxiResizeSpec& spec = specIn(tile.pSpec);
+    RVX_CHECK(require(Kind == rvxInterpNearest || hasWeights<Weight>(spec.axisX), rvxStsBadSpec));
+
+    const Point srcOffset = srcOffsetOf(spec, tile.offset);
+    const Block<T, Weight> block = {.src = src.from(-srcOffset.x * tile.channels, -srcOffset.y),
+                                    .dst = dst,
+                                    .size = clipTile(spec, tile.offset, tile.size),
+                                    .channels = tile.channels,
+                                    .columns = tableOf<Weight>(spec.axisX, spec.radiusX, true).from(tile.offset.x),
+                                    .rows = tableOf<Weight>(spec.axisY, spec.radiusY, false).from(tile.offset.y)};
+    const Frame frame = frameOf(spec, tile.offset, block.size, tile.border);
+    if constexpr (Kind == rvxInterpNearest) ownResizeNearest(block);
+    else if constexpr (Kind == rvxInterpLinear) ownResizeLinear(block, frame);
+    else ownResizeConvolve(block, spec.radiusX, frame);
+    return warnIfOversized(spec, tile.size);
+}
+
+template <RvxiInterpolationType Kind, int Channels, class T, class Step, class PointType, class SizeType>
+RvxStatus interpolate(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PointType dstOffset, SizeType dstSize,
+                      RvxiBorderType border, const T*, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
+    const Tile tile = {Kind, Channels, kTagOf<SizeType>, dstOffset, dstSize, border, pSpec, pBuffer};
+    return resizeTile<Kind>(tile, Rows{pSrc, srcStep}, Rows{pDst, dstStep});
+}
+
+/// Pixels are only copied, so types of one size share their code.
+template <int Channels, class T, class Step, class PointType, class SizeType>
+RvxStatus nearest(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PointType dstOffset, SizeType dstSize,
+                  const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
+    using Bits = simd::Unsigned<T>;
+    const Tile tile = {rvxInterpNearest, Channels, kTagOf<SizeType>, dstOffset, dstSize,
+                       rvxBorderInMem,   pSpec,    pBuffer};
+    return resizeTile<rvxInterpNearest>(tile, rowsOf<Bits>(pSrc, srcStep), rowsOf<Bits>(pDst, dstStep));
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiResizeNearest_8u_C1R, nearest<1>);
+RVX_EXPORT(rvxiResizeNearest_8u_C3R, nearest<3>);
+RVX_EXPORT(rvxiResizeNearest_8u_C4R, nearest<4>);
+RVX_EXPORT(rvxiResizeNearest_16u_C1R, nearest<1>);
+RVX_EXPORT(rvxiResizeNearest_16u_C3R, nearest<3>);
+RVX_EXPORT(rvxiResizeNearest_16u_C4R, nearest<4>);
+RVX_EXPORT(rvxiResizeNearest_16s_C1R, nearest<1>);
+RVX_EXPORT(rvxiResizeNearest_16s_C3R, nearest<3>);
+RVX_EXPORT(rvxiResizeNearest_16s_C4R, nearest<4>);
+RVX_EXPORT(rvxiResizeNearest_32f_C1R, nearest<1>);
+RVX_EXPORT(rvxiResizeNearest_32f_C3R, nearest<3>);
+RVX_EXPORT(rvxiResizeNearest_32f_C4R, nearest<4>);
+RVX_EXPORT(rvxiResizeNearest_8u_C1R_L, nearest<1>);
+RVX_EXPORT(rvxiResizeNearest_8u_C3R_L, nearest<3>);
+RVX_EXPORT(rvxiResizeNearest_8u_C4R_L, nearest<4>);
+RVX_EXPORT(rvxiResizeNearest_16u_C1R_L, nearest<1>);
+RVX_EXPORT(rvxiResizeNearest_16u_C3R_L, nearest<3>);
+RVX_EXPORT(rvxiResizeNearest_16u_C4R_L, nearest<4>);
+RVX_EXPORT(rvxiResizeNearest_16s_C1R_L, nearest<1>);
+RVX_EXPORT(rvxiResizeNearest_16s_C3R_L, nearest<3>);
+RVX_EXPORT(rvxiResizeNearest_16s_C4R_L, nearest<4>);
+RVX_EXPORT(rvxiResizeNearest_32f_C1R_L, nearest<1>);
+RVX_EXPORT(rvxiResizeNearest_32f_C3R_L, nearest<3>);
+RVX_EXPORT(rvxiResizeNearest_32f_C4R_L, nearest<4>);
+
+RVX_EXPORT(rvxiResizeLinear_8u_C1R, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_8u_C3R, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_8u_C4R, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_16u_C1R, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_16u_C3R, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_16u_C4R, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_16s_C1R, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_16s_C3R, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_16s_C4R, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_32f_C1R, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_32f_C3R, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_32f_C4R, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_64f_C1R, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_64f_C3R, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_64f_C4R, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_8u_C1R_L, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_8u_C3R_L, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_8u_C4R_L, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_16u_C1R_L, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_16u_C3R_L, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_16u_C4R_L, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_16s_C1R_L, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_16s_C3R_L, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_16s_C4R_L, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_32f_C1R_L, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_32f_C3R_L, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_32f_C4R_L, interpolate<rvxInterpLinear, 4>);
+RVX_EXPORT(rvxiResizeLinear_64f_C1R_L, interpolate<rvxInterpLinear, 1>);
+RVX_EXPORT(rvxiResizeLinear_64f_C3R_L, interpolate<rvxInterpLinear, 3>);
+RVX_EXPORT(rvxiResizeLinear_64f_C4R_L, interpolate<rvxInterpLinear, 4>);
+
+RVX_EXPORT(rvxiResizeCubic_8u_C1R, interpolate<rvxInterpCubic3, 1>);
+RVX_EXPORT(rvxiResizeCubic_8u_C3R, interpolate<rvxInterpCubic3, 3>);
+RVX_EXPORT(rvxiResizeCubic_8u_C4R, interpolate<rvxInterpCubic3, 4>);
+RVX_EXPORT(rvxiResizeCubic_16u_C1R, interpolate<rvxInterpCubic3, 1>);
+RVX_EXPORT(rvxiResizeCubic_16u_C3R, interpolate<rvxInterpCubic3, 3>);
+RVX_EXPORT(rvxiResizeCubic_16u_C4R, interpolate<rvxInterpCubic3, 4>);
+RVX_EXPORT(rvxiResizeCubic_16s_C1R, interpolate<rvxInterpCubic3, 1>);
+RVX_EXPORT(rvxiResizeCubic_16s_C3R, interpolate<rvxInterpCubic3, 3>);
+RVX_EXPORT(rvxiResizeCubic_16s_C4R, interpolate<rvxInterpCubic3, 4>);
+RVX_EXPORT(rvxiResizeCubic_32f_C1R, interpolate<rvxInterpCubic3, 1>);
+RVX_EXPORT(rvxiResizeCubic_32f_C3R, interpolate<rvxInterpCubic3, 3>);
+RVX_EXPORT(rvxiResizeCubic_32f_C4R, interpolate<rvxInterpCubic3, 4>);
+RVX_EXPORT(rvxiResizeCubic_8u_C1R_L, interpolate<rvxInterpCubic3, 1>);
+RVX_EXPORT(rvxiResizeCubic_8u_C3R_L, interpolate<rvxInterpCubic3, 3>);
+RVX_EXPORT(rvxiResizeCubic_8u_C4R_L, interpolate<rvxInterpCubic3, 4>);
+RVX_EXPORT(rvxiResizeCubic_16u_C1R_L, interpolate<rvxInterpCubic3, 1>);
+RVX_EXPORT(rvxiResizeCubic_16u_C3R_L, interpolate<rvxInterpCubic3, 3>);
+RVX_EXPORT(rvxiResizeCubic_16u_C4R_L, interpolate<rvxInterpCubic3, 4>);
+RVX_EXPORT(rvxiResizeCubic_16s_C1R_L, interpolate<rvxInterpCubic3, 1>);
+RVX_EXPORT(rvxiResizeCubic_16s_C3R_L, interpolate<rvxInterpCubic3, 3>);
+RVX_EXPORT(rvxiResizeCubic_16s_C4R_L, interpolate<rvxInterpCubic3, 4>);
+RVX_EXPORT(rvxiResizeCubic_32f_C1R_L, interpolate<rvxInterpCubic3, 1>);
+RVX_EXPORT(rvxiResizeCubic_32f_C3R_L, interpolate<rvxInterpCubic3, 3>);
+RVX_EXPORT(rvxiResizeCubic_32f_C4R_L, interpolate<rvxInterpCubic3, 4>);
+
+RVX_EXPORT(rvxiResizeLanczos_8u_C1R, interpolate<rvxInterpLanczos, 1>);
+RVX_EXPORT(rvxiResizeLanczos_8u_C3R, interpolate<rvxInterpLanczos, 3>);
+RVX_EXPORT(rvxiResizeLanczos_8u_C4R, interpolate<rvxInterpLanczos, 4>);
+RVX_EXPORT(rvxiResizeLanczos_16u_C1R, interpolate<rvxInterpLanczos, 1>);
+RVX_EXPORT(rvxiResizeLanczos_16u_C3R, interpolate<rvxInterpLanczos, 3>);
+RVX_EXPORT(rvxiResizeLanczos_16u_C4R, interpolate<rvxInterpLanczos, 4>);
+RVX_EXPORT(rvxiResizeLanczos_16s_C1R, interpolate<rvxInterpLanczos, 1>);
+RVX_EXPORT(rvxiResizeLanczos_16s_C3R, interpolate<rvxInterpLanczos, 3>);
+RVX_EXPORT(rvxiResizeLanczos_16s_C4R, interpolate<rvxInterpLanczos, 4>);
+RVX_EXPORT(rvxiResizeLanczos_32f_C1R, interpolate<rvxInterpLanczos, 1>);
+RVX_EXPORT(rvxiResizeLanczos_32f_C3R, interpolate<rvxInterpLanczos, 3>);
+RVX_EXPORT(rvxiResizeLanczos_32f_C4R, interpolate<rvxInterpLanczos, 4>);
+RVX_EXPORT(rvxiResizeLanczos_8u_C1R_L, interpolate<rvxInterpLanczos, 1>);
+RVX_EXPORT(rvxiResizeLanczos_8u_C3R_L, interpolate<rvxInterpLanczos, 3>);
+RVX_EXPORT(rvxiResizeLanczos_8u_C4R_L, interpolate<rvxInterpLanczos, 4>);
+RVX_EXPORT(rvxiResizeLanczos_16u_C1R_L, interpolate<rvxInterpLanczos, 1>);
+RVX_EXPORT(rvxiResizeLanczos_16u_C3R_L, interpolate<rvxInterpLanczos, 3>);
+RVX_EXPORT(rvxiResizeLanczos_16u_C4R_L, interpolate<rvxInterpLanczos, 4>);
+RVX_EXPORT(rvxiResizeLanczos_16s_C1R_L, interpolate<rvxInterpLanczos, 1>);
+RVX_EXPORT(rvxiResizeLanczos_16s_C3R_L, interpolate<rvxInterpLanczos, 3>);
+RVX_EXPORT(rvxiResizeLanczos_16s_C4R_L, interpolate<rvxInterpLanczos, 4>);
+RVX_EXPORT(rvxiResizeLanczos_32f_C1R_L, interpolate<rvxInterpLanczos, 1>);
+RVX_EXPORT(rvxiResizeLanczos_32f_C3R_L, interpolate<rvxInterpLanczos, 3>);
+RVX_EXPORT(rvxiResizeLanczos_32f_C4R_L, interpolate<rvxInterpLanczos, 4>);
+
+}  // namespace rvx::resize

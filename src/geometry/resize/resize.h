@@ -1,0 +1,84 @@
+// What resizing offers to other families: separable resampling by plain tables, and the weights for those tables.
+//
+// With radius r, a destination position has the 2r taps from index - (r - 1) to index + r; radius 0 has the one at
+// index. Integer results are rounded in the current mode and saturated. Nothing here needs a work buffer.
+#pragma once
+
+#include "base/geometry.h"
+#include "base/rows.h"
+
+namespace rvx::resize {
+
+/// For each destination position of an axis, the index of a source pixel or row, and the weights of its taps. Indices
+/// may be negative, and may rise or fall along the table.
+template <class Weight>
+struct AxisTable {
+    const int32_t* index;
+    const Weight* weights;
+    int64_t weightsPerPosition = 1;
+
+    const Weight* weightsOf(int64_t position) const { return weights + position * weightsPerPosition; }
+    AxisTable from(int64_t position) const { return {index + position, weightsOf(position), weightsPerPosition}; }
+};
+
+/// A rectangle of the destination, and where its pixels come from. In each source row that a tap names, everything from
+/// the lowest to the highest tap must be readable; nothing else is read.
+template <class T, class Weight = float>
+struct Block {
+    Rows<const T> src;  ///< Starts at the pixel that has index 0 on both axes.
+    Rows<T> dst;
+    Size size;
+    int channels;
+    AxisTable<Weight> columns, rows;
+
+    Block part(Point offset, Size partSize) const {
+        return {src,
+                dst.from(offset.x * channels, offset.y),
+                partSize,
+                channels,
+                columns.from(offset.x),
+                rows.from(offset.y)};
+    }
+};
+
+/// The rows and columns along each side of a block whose taps leave a source of size `source`, which starts at index 0.
+/// Its edge pixels stand in for those taps. Beyond a side with a count of 0, taps are read where they lie.
+struct Frame {
+    int64_t top = 0, bottom = 0, left = 0, right = 0;
+    Size source;
+};
+
+/// The weight of the second of two taps. For 8u, 1 is kQ14One.
+template <class T>
+using LinearWeight =
+    std::conditional_t<sizeof(T) == 1, uint16_t, std::conditional_t<std::is_same_v<T, double>, double, float>>;
+inline constexpr int kQ14One = 1 << 14;
+
+/// Radius 0, for unsigned types of 1, 2 and 4 bytes. No weight is read.
+template <class T>
+void ownResizeNearest(const Block<T>& block);
+
+/// Radius 1, for 8u, 16u, 16s, 32f and 64f. All but 8u blend as fma(t, second - first, first), the columns first.
+template <class T>
+void ownResizeLinear(const Block<T, LinearWeight<T>>& block, const Frame& frame = {});
+
+/// Radius 2 or 3, for 8u, 16u, 16s and 32f: cubic or Lanczos, as the weights have it.
+template <class T>
+void ownResizeConvolve(const Block<T>& block, int radius, const Frame& frame = {});
+
+/// One source row of 1 to 4 channels to `length` pixels of floats, at any radius from 1 up. Only the taps are read.
+/// Radius 1 takes one weight, that of the second tap.
+template <class T>
+void ownResizeHorz(const T* pRow, int channels, int64_t radius, AxisTable<float> columns, int64_t length, float* pOut);
+
+/// Combines 2 * radius such rows of `length` elements, with weights as for ownResizeHorz.
+template <class T>
+void ownResizeVert(const float* const* pRows, int64_t radius, const float* pWeights, int64_t length, T* pDst);
+
+/// Four weights for each fraction, from the cubic with the parameters B and C.
+void ownResizeCubicCoefs(const float* pFractions, int64_t count, float valueB, float valueC, float* pWeights);
+
+/// 2 * lobes weights for each fraction, for 2 or 3 lobes. They sum to 1.
+void ownResizeLanczosCoefs(const float* pFractions, int64_t count, int lobes, float* pWeights);
+
+}  // namespace rvx::resize

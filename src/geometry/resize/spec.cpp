@@ -1,0 +1,113 @@
+// Which source pixels a destination position takes does not depend on the caller's rounding mode.
+#include "geometry/resize/spec.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "base/float_scope.h"
+#include "geometry/resize/resize.h"
+
+namespace rvx::resize {
+namespace {
+
+RVX_OUT_OF_LINE double divide(double dividend, double divisor) { return dividend / divisor; }
+
+double scaleOf(const RvxiResizeAxis& axis) {
+    const auto scope = FloatScope::rounding(mxcsr::kNearest);
+    return divide(axis.srcReduced, axis.dstReduced);
+}
+
+int64_t srcOffsetOn(const RvxiResizeAxis& axis, int64_t dstOffset, bool isSuper) {
+    if (!isSuper) return int64_t(std::floor(double(dstOffset) * scaleOf(axis)));
+    const int64_t taps = superTaps(axis.srcReduced, axis.dstReduced);
+    return dstOffset / axis.dstReduced * axis.srcReduced + axis.pIndex[dstOffset % axis.dstReduced * taps];
+}
+
+RvxiResizeAxis axisOf(int64_t srcLen, int64_t dstLen) {
+    const int64_t divisor = std::gcd(srcLen, dstLen);
+    RvxiResizeAxis axis{};
+    axis.srcLen = int32_t(srcLen), axis.srcReduced = int32_t(srcLen / divisor);
+    axis.dstLen = int32_t(dstLen), axis.dstReduced = int32_t(dstLen / divisor);
+    return axis;
+}
+
+RVX_OUT_OF_LINE void findNearest(int32_t* pIndex, int32_t count, double scale) {
+    constexpr double kTieToLower = -1e-10;
+    for (int32_t i = 0; i < count; ++i) pIndex[i] = int32_t(std::fma(i + 0.5, scale, kTieToLower));
+}
+
+RVX_OUT_OF_LINE void findPositions(RvxiResizeAxis& axis, int radius, int64_t first, int64_t count, double* pFractions) {
+    const double scale = scaleOf(axis);
+    for (int64_t i = 0; i < count; ++i) {
+        const double x = std::fma(double(first + i) + 0.5, scale, -0.5), index = std::floor(x);
+        axis.pIndex[first + i] = int32_t(index);
+        pFractions[i] = x - index;
+        axis.lowEdgeCount += x < radius - 1;
+        axis.highEdgeCount += x >= axis.srcLen - radius;
+    }
+}
+
+/// Calls keep(position, fraction) for the whole axis, in the caller's rounding mode.
+template <class Keep>
+RVX_OUT_OF_LINE void walkPositions(RvxiResizeAxis& axis, int radius, Keep keep) {
+    constexpr int64_t kBatch = 256;
+    axis.lowEdgeCount = axis.highEdgeCount = 0;
+    for (int64_t first = 0; first < axis.dstLen; first += kBatch) {
+        const int64_t count = std::min(kBatch, axis.dstLen - first);
+        double fractions[kBatch];
+        {
+            const auto scope = FloatScope::rounding(mxcsr::kNearest);
+            findPositions(axis, radius, first, count, fractions);
+        }
+        for (int64_t i = 0; i < count; ++i) keep(first + i, fractions[i]);
+    }
+}
+
+}  // namespace
+
+Point srcOffsetOf(const RvxiResizeSpec& spec, Point dstOffset) {
+    const bool isSuper = spec.interpolation == rvxInterpSuper;
+    return {srcOffsetOn(spec.axisX, dstOffset.x, isSuper), srcOffsetOn(spec.axisY, dstOffset.y, isSuper)};
+}
+
+RvxiResizeSpec& startSpec(Carver& block, uint32_t tag, RvxiInterpolationType interpolation, int radius, Size src,
+                          Size dst) {
+    const auto border = uint32_t(radius);
+    RvxiResizeSpec& spec = *block.take<RvxiResizeSpec>(1);
+    spec = {.tag = tag,
+            .dataType = rvxDataType32f,
+            .interpolation = interpolation,
+            .radiusX = radius,
+            .radiusY = radius,
+            .antialiasing = 0,
+            .borderSize = {border, border, border, border},
+            .axisY = axisOf(src.height, dst.height),
+            .axisX = axisOf(src.width, dst.width)};
+    for (RvxiResizeAxis* axis : {&spec.axisY, &spec.axisX}) axis->pIndex = block.take<int32_t>(axis->dstLen, 4);
+    return spec;
+}
+
+void buildNearestTable(RvxiResizeAxis& axis) {
+    const auto scope = FloatScope::rounding(mxcsr::kNearest);
+    findNearest(axis.pIndex, axis.dstLen, scaleOf(axis));
+}
+
+template <class Real>
+void ownResizeBuildPosTable(RvxiResizeAxis& axis, Real* pFractions, int radius) {
+    walkPositions(axis, radius, [pFractions](int64_t i, double fraction) { pFractions[i] = Real(fraction); });
+}
+
+template void ownResizeBuildPosTable(RvxiResizeAxis&, float*, int);
+template void ownResizeBuildPosTable(RvxiResizeAxis&, double*, int);
+
+void ownResizeBuildPosTableQ14(RvxiResizeAxis& axis, bool bothTaps) {
+    const auto scope = FloatScope::rounding(mxcsr::kNearest);
+    walkPositions(axis, 1, [pWeights = axis.pWeightQ14, bothTaps](int64_t i, double fraction) {
+        constexpr double kNudge = 1e-7;  // so that a fraction that came out a little short is not truncated
+        const auto second = uint16_t(std::fma(fraction, kQ14One, kNudge));
+        if (bothTaps) pWeights[2 * i] = uint16_t(kQ14One - second), pWeights[2 * i + 1] = second;
+        else pWeights[i] = second;
+    });
+}
+
+}  // namespace rvx::resize

@@ -1,0 +1,115 @@
+// The specification structure that all kinds of resizing share, and the geometry that follows from it.
+#pragma once
+
+#include <rvxip/resize.h>
+
+#include <algorithm>
+
+#include "base/carver.h"
+#include "base/checks.h"
+
+/// Destination position i lies at the source position (i + 0.5) * srcReduced / dstReduced - 0.5.
+struct RvxiResizeAxis {
+    int32_t srcLen, dstLen;
+    int32_t srcReduced, dstReduced;  ///< The lengths in their lowest terms.
+    int32_t* pIndex;  ///< For each position; for super-sampling, for each tap of one period.
+    // A kind leaves null the tables that it does not use.
+    float* pWeight;
+    double* pWeight64;
+    uint16_t* pWeightQ14;  ///< The second tap's weight for each row, and both taps' weights for each column.
+    float* pFrac;  ///< For linear antialiasing without a horizontal reduction.
+    int32_t lowEdgeCount, highEdgeCount;  ///< The first and the last positions, whose taps leave the source.
+};
+
+/// Lies at the first multiple of 64 in the caller's block. The tables follow it.
+struct RvxiResizeSpec {
+    uint32_t tag;
+    RvxDataType dataType;  ///< rvxDataType64f for 64f images, otherwise rvxDataType32f.
+    RvxiInterpolationType interpolation;
+    int32_t radiusX, radiusY;
+    int32_t antialiasing;
+    RvxiBorderSize borderSize;
+    RvxiResizeAxis axisY, axisX;
+};
+
+namespace rvx::resize {
+
+inline constexpr uint32_t rvxTagResize = 0x4B617389, rvxTagResizeL = 0x4B61738C;
+
+/// The tag for the functions that take the given size or point type.
+template <class Geometry>
+inline constexpr uint32_t kTagOf = sizeof(Geometry) == sizeof(RvxiSizeL) ? rvxTagResizeL : rvxTagResize;
+
+/// The reported sizes allow this much for the structure, or for that of 64f images.
+inline constexpr int64_t kHeaderBytes = 232, kHeaderBytes64f = 192;
+static_assert(sizeof(RvxiResizeSpec) <= kHeaderBytes64f);
+
+inline const RvxiResizeSpec& specIn(const void* pBlock) {
+    return *static_cast<const RvxiResizeSpec*>(alignedUp(pBlock));
+}
+
+inline Size dstSizeOf(const RvxiResizeSpec& spec) { return {spec.axisX.dstLen, spec.axisY.dstLen}; }
+
+// Checks that the queries, the Inits and the resize functions share.
+
+constexpr RvxStatus notZero(Size size) { return require(size.width != 0 && size.height != 0, rvxStsNoOperation); }
+
+/// A zero anywhere wins over a negative length.
+constexpr RvxStatus checkImageSizes(Size src, Size dst) {
+    RVX_CHECK(notZero(src));
+    RVX_CHECK(notZero(dst));
+    return require(!isEmpty(src) && !isEmpty(dst), rvxStsBadSize);
+}
+
+constexpr RvxStatus atLeast(Size size, Size least) {
+    return require(size.width >= least.width && size.height >= least.height, rvxStsBadSize);
+}
+
+constexpr RvxStatus checkDataType(RvxDataType type, RvxiInterpolationType interpolation) {
+    const bool always =
+        type == rvxDataType8u || type == rvxDataType16u || type == rvxDataType16s || type == rvxDataType32f;
+    return require(always || (type == rvxDataType64f && interpolation == rvxInterpLinear), rvxStsBadDataType);
+}
+
+/// Only the functions with 64-bit sizes have this limit.
+constexpr RvxStatus checkLengthLimit(Size src, Size dst, uint32_t tag) {
+    const int64_t longest = std::max({src.width, src.height, dst.width, dst.height});
+    return require(tag != rvxTagResizeL || longest < 1 << 25, rvxStsSizeOverflow);
+}
+
+inline RvxStatus checkOffset(const RvxiResizeSpec& spec, Point offset) {
+    return require(offset.x >= 0 && offset.y >= 0 && offset.x < spec.axisX.dstLen && offset.y < spec.axisY.dstLen,
+                   rvxStsOutOfRange);
+}
+
+/// A tile that is clipped only because of its offset gets no warning.
+inline RvxStatus warnIfOversized(const RvxiResizeSpec& spec, Size tile) {
+    return require(tile.width <= spec.axisX.dstLen && tile.height <= spec.axisY.dstLen, rvxStsSizeReduced);
+}
+
+inline Size clipTile(const RvxiResizeSpec& spec, Point offset, Size tile) {
+    return {std::min(tile.width, spec.axisX.dstLen - offset.x), std::min(tile.height, spec.axisY.dstLen - offset.y)};
+}
+
+/// The entries that each position of a super-sampling period has in the index table.
+constexpr int64_t superTaps(int64_t srcReduced, int64_t dstReduced) {
+    return srcReduced / dstReduced + std::min<int64_t>(srcReduced % dstReduced, 2);
+}
+
+/// The source pixel at which the caller's pointer for a tile points.
+Point srcOffsetOf(const RvxiResizeSpec& spec, Point dstOffset);
+
+/// Writes the structure, without weights, and takes the index tables of one entry a position from `block`.
+RvxiResizeSpec& startSpec(Carver& block, uint32_t tag, RvxiInterpolationType interpolation, int radius, Size src,
+                          Size dst);
+
+void buildNearestTable(RvxiResizeAxis& axis);
+
+/// Fills the index table and the edge counts, and gives each position's fraction, as a float or a double.
+template <class Real>
+void ownResizeBuildPosTable(RvxiResizeAxis& axis, Real* pFractions, int radius);
+
+/// The same for radius 1, with the weight of the second tap or of both.
+void ownResizeBuildPosTableQ14(RvxiResizeAxis& axis, bool bothTaps);
+
+}  // namespace rvx::resize

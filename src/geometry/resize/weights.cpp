@@ -1,0 +1,87 @@
+// The weights of the cubic and Lanczos kernels. The distances of a position's taps all derive from the rounded first.
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "geometry/resize/resize.h"
+
+namespace rvx::resize {
+namespace {
+
+/// Coefficients, the highest power first.
+struct Cubic {
+    double inner[3];  ///< Below a distance of 1, where the linear term is 0.
+    double outer[4];
+    double outerSlope = 0;  ///< A further linear term, which joins the constant one first.
+
+    float operator()(double a) const {
+        if (a >= 2) return 0;
+        if (a < 1) return float(std::fma(std::fma(inner[0], a, inner[1]) * a, a, inner[2]));
+        const double quadratic = std::fma(std::fma(outer[0], a, outer[1]), a, outer[2]);
+        return float(std::fma(quadratic, a, std::fma(outerSlope, a, outer[3])));
+    }
+};
+
+Cubic cubicOf(float valueB, float valueC) {
+    constexpr double kSixth = 1.0 / 6, kThird = 1.0 / 3, kFourThirds = 4.0 / 3;
+    // Two pairs have coefficients of their own; the second is made from the decimal 0.3, not from the float.
+    constexpr Cubic kBSpline = {{0.5, -1, 2.0 / 3}, {-kSixth, 1, -1, kFourThirds}, -1};
+    constexpr Cubic kB05C03 = {{0.95, -1.7, 0.8333333333333334}, {-0.38333333333333336, 2, -3.4, 1.8666666666666667}};
+    constexpr float kThreeTenths = 0.3f;
+    if (valueB == 1 && valueC == 0) return kBSpline;
+    if (valueB == 0.5f && valueC == kThreeTenths) return kB05C03;
+
+    const double b = valueB, c = valueC;
+    return {{(2 - 1.5 * b) - c, (2 * b - 3) + c, std::fma(-b, kThird, 1)},
+            {std::fma(-b, kSixth, -c), b + 5 * c, -(b + 8 * c) - b, std::fma(kFourThirds, b, 4 * c)}};
+}
+
+/// sin(pi x) / (pi x) for x = numerator / denominator, which is exactly 0 at the whole numbers above 0.
+constexpr double sinc(int numerator, int denominator) {
+    if (numerator == 0) return 1;
+    const double angle = std::numbers::pi * (numerator % denominator) / denominator;
+    double sine = 0, term = angle;
+    for (int n = 2; n < 40; n += 2) sine += term, term *= -angle * angle / (n * (n + 1));
+    return (numerator / denominator % 2 ? -sine : sine) / (std::numbers::pi * numerator / denominator);
+}
+
+/// The kernel, interpolated between `Scale` samples for each unit of distance.
+template <int Lobes, int Scale>
+float lanczos(float distance) {
+    // Rounding upward can take a distance just below Lobes to the last sample, hence the spare zero behind it.
+    static constexpr auto kSamples = [] {
+        std::array<float, Lobes * Scale + 2> samples{};
+        for (int i = 0; i < Lobes * Scale; ++i) samples[i] = float(sinc(i, Scale) * sinc(i, Lobes * Scale));
+        return samples;
+    }();
+    if (distance >= Lobes) return 0;
+    const int j = int(distance * Scale);
+    return std::fma(std::fma(distance, float{Scale}, -float(j)), kSamples[j + 1] - kSamples[j], kSamples[j]);
+}
+
+template <class Kernel>
+void sampleKernel(float fraction, int radius, const Kernel& kernel, float* pWeights) {
+    const float first = float(1 - radius) - fraction;
+    for (int k = 0; k < 2 * radius; ++k) pWeights[k] = kernel(std::abs(first + float(k)));
+}
+
+}  // namespace
+
+void ownResizeCubicCoefs(const float* pFractions, int64_t count, float valueB, float valueC, float* pWeights) {
+    const Cubic cubic = cubicOf(valueB, valueC);
+    for (int64_t i = 0; i < count; ++i) sampleKernel(pFractions[i], 2, cubic, pWeights + 4 * i);
+}
+
+void ownResizeLanczosCoefs(const float* pFractions, int64_t count, int lobes, float* pWeights) {
+    const int taps = 2 * lobes;
+    for (int64_t i = 0; i < count; ++i, pWeights += taps) {
+        if (lobes == 2) sampleKernel(pFractions[i], 2, lanczos<2, 200>, pWeights);
+        else sampleKernel(pFractions[i], 3, lanczos<3, 100>, pWeights);
+        float sum = pWeights[0];
+        for (int k = 1; k < taps; ++k) sum += pWeights[k];
+        const float reciprocal = 1 / sum;
+        for (int k = 0; k < taps; ++k) pWeights[k] *= reciprocal;
+    }
+}
+
+}  // namespace rvx::resize

@@ -1,0 +1,202 @@
+// Sizes, queries, and the statuses of all functions.
+#include <array>
+
+#include "geometry/resize/spec.h"
+#include "prepared.h"
+
+namespace rvx::test {
+namespace {
+
+/// For standing in for the kinds whose Init is not part of this family.
+RvxiResizeSpec& fieldsOf(const Prepared& prepared) {
+    return const_cast<RvxiResizeSpec&>(resize::specIn(prepared.spec()));
+}
+
+TEST(ResizeSetup, ReportsTheSizesOfASpecification) {
+    const struct {
+        AnySize src, dst;
+        int interpolation, antialiasing;
+        RvxStatus status;
+        int spec = -1, initBuffer = -1;
+    } cases[] = {
+        {{1, 1}, {1, 1}, rvxInterpNearest, 0, rvxStsNoError, 552, 64},
+        {{1, 1}, {1, 1}, rvxInterpNearest, 1, rvxStsAntialiasingIgnored, 552, 64},
+        {{2, 2}, {1, 1}, rvxInterpLinear, 0, rvxStsNoError, 808, 64},
+        {{4, 4}, {33, 8}, rvxInterpCubic3, 0, rvxStsNoError, 384 + 296 + 4 * (256 + 128), 448},
+        {{4, 5}, {33, 8}, rvxInterpLanczos, 0, rvxStsNoError, 384 + 296 + 4 * (384 + 224), 448},
+        {{30, 8}, {20, 3}, rvxInterpSuper, 1, rvxStsAntialiasingIgnored, 4 * (64 + 4 + 12) + 296, 64},
+        {{10, 25}, {20, 10}, rvxInterpLinear, 1, rvxStsNoError, 256 + 296 + 160 + 416 + 96, 576},
+        {{21, 9}, {20, 10}, rvxInterpLanczos, 1, rvxStsNoError, 256 + 296 + 1120 + 256, 576},
+        {{4, -4}, {0, 4}, 3, 0, rvxStsNoOperation},
+        {{4, -4}, {4, 4}, 3, 0, rvxStsBadSize},
+        {{1, 1}, {4, 4}, rvxInterpCubic, 0, rvxStsBadInterpolation},
+        {{1, 1}, {4, 4}, 0, 0, rvxStsNotSupported},
+        {{1, 9}, {4, 4}, rvxInterpLinear, 0, rvxStsBadSize},
+        {{9, 3}, {4, 4}, rvxInterpLanczos, 1, rvxStsBadSize},
+        {{9, 3}, {4, 4}, rvxInterpSuper, 0, rvxStsBadSize},
+        {{9, 9}, {1 << 29, 1}, rvxInterpNearest, 0, rvxStsSizeOverflow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        int spec = -1, initBuffer = -1;
+        int64_t specL = -1, initBufferL = -1;
+        EXPECT_EQ(rvxiResizeGetSize_16s(c.src, c.dst, c.interpolation, c.antialiasing, &spec, &initBuffer), c.status);
+        EXPECT_EQ(
+            rvxiResizeGetSize_L(c.src, c.dst, rvxDataType8u, c.interpolation, c.antialiasing, &specL, &initBufferL),
+            c.status);
+        EXPECT_TRUE(spec == c.spec && specL == c.spec) << spec << ' ' << specL;
+        EXPECT_TRUE(initBuffer == c.initBuffer && initBufferL == c.initBuffer) << initBuffer << ' ' << initBufferL;
+    }
+
+    int size[2];
+    int64_t sizeL[2];
+    EXPECT_EQ(rvxiResizeGetSize_8u({0, 0}, {1, 1}, rvxInterpLinear, 0, size, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiResizeGetSize_64f({1, 1}, {1, 1}, rvxInterpNearest, 0, size, size + 1), rvxStsNotSupported);
+    EXPECT_EQ(rvxiResizeGetSize_64f({1, 1}, {1, 1}, rvxInterpLinear, 1, size, size + 1), rvxStsNotSupported);
+    EXPECT_EQ(rvxiResizeGetSize_L({1 << 25, 1}, {1, 1}, rvxDataType64f, rvxInterpNearest, 0, sizeL, sizeL + 1),
+              rvxStsBadDataType);
+    EXPECT_EQ(rvxiResizeGetSize_64f({2, 2}, {33, 1}, rvxInterpLinear, 0, size, size + 1), rvxStsNoError);
+    EXPECT_EQ(size[0], 12 * 96 + 256);
+}
+
+TEST(ResizeSetup, ReportsTheSizeOfTheWorkBuffer) {
+    EXPECT_EQ(Prepared(kNearest, {9, 9}, {20, 9}).workBytes({17, 100}, 3), 96 + 64 + 64);
+    EXPECT_EQ(Prepared(kLanczos3, {9, 9}, {20, 9}).workBytes({17, 5}, 3), 96 + 32 + 6 * 224 + 64);
+    EXPECT_EQ(Prepared(kLinear, {9, 9}, {20, 9}, kExportsOf<double>).workBytes({17, 5}, 4), 32 * 96 + 256 + 64);
+
+    const Prepared prepared(kCubic, {8, 8}, {16, 16});
+    int bytes = -1;
+    EXPECT_EQ(rvxiResizeGetBufferSize_8u(prepared.spec(), {0, 1}, 2, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiResizeGetBufferSize_64f(prepared.spec(), {0, -1}, 2, &bytes), rvxStsNoOperation);
+    EXPECT_EQ(rvxiResizeGetBufferSize_64f(prepared.spec(), {1, -1}, 2, &bytes), rvxStsBadSpec);
+    EXPECT_EQ(rvxiResizeGetBufferSize_8u(prepared.spec(), {1, -1}, 2, &bytes), rvxStsBadChannelCount);
+    EXPECT_EQ(rvxiResizeGetBufferSize_8u(prepared.spec(), {1, -1}, 1, &bytes), rvxStsBadSize);
+    EXPECT_EQ(bytes, -1);
+    fieldsOf(prepared).antialiasing = 1;
+    EXPECT_EQ(rvxiResizeGetBufferSize_8u(prepared.spec(), {17, 8}, 1, &bytes), rvxStsSizeReduced);
+    EXPECT_EQ(bytes, 64 + 32 + 5 * 64 + 64 + 4 * 96 + 64);
+    fieldsOf(prepared).axisX.dstLen = 1 << 27;
+    EXPECT_EQ(rvxiResizeGetBufferSize_8u(prepared.spec(), {1 << 27, 8}, 1, &bytes), rvxStsSizeOverflow);
+}
+
+using Region = std::array<int, 5>;  // The status, the offset and the size.
+
+Region regionOf(const TypedExports& exports, const Prepared& prepared, RvxiPoint offset, RvxiSize size) {
+    RvxiPoint from = {-1, -1};
+    RvxiSize region = {-1, -1};
+    const RvxStatus status = exports.getSrcRoi(prepared.spec(), offset, size, &from, &region);
+    return {status, from.x, from.y, region.width, region.height};
+}
+
+TEST(ResizeSetup, ReportsSourceRegionsAndBorders) {
+    for (const TypedExports* exports :
+         {&kExportsOf<Rvx8u>, &kExportsOf<Rvx16u>, &kExportsOf<Rvx16s>, &kExportsOf<float>, &kExportsOf<double>}) {
+        const Prepared prepared(kLinear, {130, 4}, {30, 8}, *exports);
+        // 27 * (130 / 30) falls just short of 117, and the first row lies wholly in the border.
+        EXPECT_EQ(regionOf(*exports, prepared, {27, 0}, {1, 1}), (Region{rvxStsNoError, 116, 0, 3, 0}));
+        EXPECT_EQ(regionOf(*exports, prepared, {29, 2}, {5, 9}), (Region{rvxStsSizeReduced, 125, 1, 5, 3}));
+        EXPECT_EQ(regionOf(*exports, prepared, {30, 0}, {0, 1}), (Region{rvxStsBadSize, -1, -1, -1, -1}));
+        EXPECT_EQ(regionOf(*exports, prepared, {30, 0}, {1, 1}), (Region{rvxStsOutOfRange, -1, -1, -1, -1}));
+        RvxiBorderSize border = {};
+        EXPECT_EQ(exports->getBorderSize(prepared.spec(), &border), rvxStsNoError);
+        EXPECT_EQ(border.borderLeft + border.borderTop + border.borderRight + border.borderBottom, 4u);
+        EXPECT_EQ(rvxiResizeGetBorderSize_L(prepared.spec(), &border), rvxStsBadSpec);
+    }
+
+    const Prepared wide(kLanczos3, {130, 6}, {30, 8}, kExportsOf<float>, true);
+    RvxiPointL from;
+    RvxiSizeL region;
+    EXPECT_EQ(rvxiResizeGetSrcRoi_L(wide.spec(), {29, 2}, {INT64_MAX, 1}, &from, &region), rvxStsSizeReduced);
+    EXPECT_EQ(region.width, 5);
+    RvxiBorderSize border = {};
+    EXPECT_EQ(rvxiResizeGetBorderSize_L(wide.spec(), &border), rvxStsNoError);
+    EXPECT_EQ(border.borderBottom, 3u);
+    EXPECT_EQ(regionOf(kExportsOf<float>, wide, {-1, 0}, {1, 1})[0], rvxStsBadSpec);
+}
+
+TEST(ResizeSetup, QueriesFollowThePeriodOfSuperSampling) {
+    const Prepared prepared(kNearest, {30, 30}, {20, 20});
+    RvxiResizeSpec& spec = fieldsOf(prepared);
+    spec.interpolation = rvxInterpSuper;
+    for (const RvxiResizeAxis& axis : {spec.axisX, spec.axisY}) std::ranges::copy(std::array{0, 1, 1, 2}, axis.pIndex);
+    EXPECT_EQ(regionOf(kExportsOf<Rvx8u>, prepared, {3, 4}, {2, 2}), (Region{rvxStsNoError, 4, 6, 4, 3}));
+    EXPECT_EQ(prepared.workBytes({20, 5}, 3), 96 + 32 + 32 + 2 * (8 + 12 * 32) + 64);
+}
+
+TEST(ResizeSetup, InitsCheckInOrderAndWriteNothing) {
+    const Buffer block(4096), scratch(4096);
+    auto* pSpec = block.data<RvxiResizeSpec>();
+    Rvx8u* pInit = scratch.data();
+    constexpr int64_t kLong = 1 << 25;
+    EXPECT_EQ(rvxiResizeNearestInit_8u({0, 1}, {1, 1}, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiResizeNearestInit_8u({-1, 1}, {1, 0}, pSpec), rvxStsNoOperation);
+    EXPECT_EQ(rvxiResizeNearestInit_L({1, 1}, {1, -1}, rvxDataType64f, pSpec), rvxStsBadSize);
+    EXPECT_EQ(rvxiResizeNearestInit_L({1, 1}, {1, kLong}, rvxDataType64f, pSpec), rvxStsBadDataType);
+    EXPECT_EQ(rvxiResizeLinearInit_L({2, 1}, {1, 1}, rvxDataType32s, pSpec), rvxStsBadSize);
+    EXPECT_EQ(rvxiResizeLinearInit_L({2, 2}, {1, kLong}, rvxDataType64f, pSpec), rvxStsSizeOverflow);
+    EXPECT_EQ(rvxiResizeCubicInit_8u({0, 4}, {1, 1}, 0, 0, pSpec, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiResizeCubicInit_L({3, 4}, {1, 1}, rvxDataType64f, 0, 0, pSpec, pInit), rvxStsBadSize);
+    EXPECT_EQ(rvxiResizeLanczosInit_8u({-1, 4}, {1, 1}, 4, pSpec, pInit), rvxStsBadSize);
+    EXPECT_EQ(rvxiResizeLanczosInit_L({3, 4}, {1, 1}, rvxDataType64f, 4, pSpec, pInit), rvxStsNotSupported);
+    EXPECT_EQ(rvxiResizeLanczosInit_L({3, 4}, {1, 1}, rvxDataType64f, 2, pSpec, pInit), rvxStsBadDataType);
+    EXPECT_EQ(rvxiResizeLanczosInit_L({kLong, 5}, {1, 1}, rvxDataType8u, 3, pSpec, pInit), rvxStsBadSize);
+    EXPECT_TRUE(block.isUntouched() && scratch.isUntouched());
+}
+
+TEST(ResizeSetup, ResizingChecksInOrderAndWritesNothing) {
+    const Image<float> src({8, 8}), dst({16, 16});
+    const Buffer work(4096);
+    const Prepared wide(kLinear, {8, 8}, {16, 16}, kExportsOf<float>, true), cubic(kCubic, {8, 8}, {16, 16});
+    const Prepared for8u(kLinear, {8, 8}, {16, 16}), for64f(kLinear, {8, 8}, {16, 16}, kExportsOf<double>);
+    fieldsOf(cubic).antialiasing = 1;
+
+    // Everything is wrong, and is put right one argument at a time.
+    RvxiBorderType border = 0;
+    Rvx8u* pBuffer = nullptr;
+    RvxiSize size = {0, -1};
+    const RvxiResizeSpec* pSpec = wide.spec();
+    int dstStep = 66;
+    RvxiPoint offset = {16, 0};
+    const auto call = [&] {
+        return rvxiResizeLinear_32f_C1R(src.data(), src.step(), dst.data(), dstStep, offset, size, border, nullptr,
+                                        pSpec, pBuffer);
+    };
+    for (const RvxiBorderType refused : {0, 3, 6, 0x70, 0xF6, 0x101, -1}) {
+        border = refused;
+        EXPECT_EQ(call(), rvxStsBadBorder) << refused;
+    }
+    border = 0xF1;
+    EXPECT_EQ(call(), rvxStsNullPointer);
+    pBuffer = work.data();
+    EXPECT_EQ(call(), rvxStsNoOperation);
+    size.width = 4;
+    EXPECT_EQ(call(), rvxStsBadSpec);
+    pSpec = cubic.spec();
+    EXPECT_EQ(call(), rvxStsBadSize);
+    size.height = 4;
+    EXPECT_EQ(call(), rvxStsBadStep);
+    dstStep = dst.step();
+    EXPECT_EQ(call(), rvxStsOutOfRange);
+    offset = {};
+    EXPECT_EQ(call(), rvxStsNotSupported);
+    fieldsOf(cubic).antialiasing = 0;
+    EXPECT_EQ(call(), rvxStsBadSpec);
+
+    // Weights of another format are refused, but only after every other test.
+    for (const Prepared* other : {&for8u, &for64f}) {
+        pSpec = other->spec();
+        offset = {0, -1};
+        EXPECT_EQ(call(), rvxStsOutOfRange);
+        offset = {};
+        EXPECT_EQ(call(), rvxStsBadSpec);
+    }
+    EXPECT_EQ(rvxiResizeLinear_8u_C1R_L(pBuffer, 8, pBuffer, 16, {}, {4, 4}, border, nullptr, wide.spec(), pBuffer),
+              rvxStsBadSpec);
+    auto* pDoubles = work.data<double>();
+    EXPECT_EQ(rvxiResizeLinear_64f_C1R(pDoubles, 8, pDoubles, 8, {}, {-1, 4}, border, nullptr, for8u.spec(), pBuffer),
+              rvxStsBadSpec);
+    EXPECT_TRUE(dst.isUntouched() && work.isUntouched());
+}
+
+}  // namespace
+}  // namespace rvx::test
