@@ -10,8 +10,13 @@
 #include "rvxip/copy.h"
 #include "rvxip/fill.h"
 #include "rvxip/frame.h"
+#include "rvxip/histogram.h"
+#include "rvxip/lut.h"
 #include "rvxip/mirror.h"
+#include "rvxip/moments.h"
+#include "rvxip/norm.h"
 #include "rvxip/resize.h"
 #include "rvxip/scale.h"
+#include "rvxip/statistics.h"
 
 #endif

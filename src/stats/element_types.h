@@ -1,0 +1,17 @@
+// The element types of histograms and look-up tables.
+#pragma once
+
+#include "base/checks.h"
+
+namespace rvx::stats {
+
+constexpr RvxStatus checkElementType(RvxDataType type) {
+    return require(type == rvxDataType8u || type == rvxDataType16u || type == rvxDataType16s || type == rvxDataType32f,
+                   rvxStsBadDataType);
+}
+
+/// The number of different 8- or 16-bit values, and so the length of a table with an entry for each.
+template <class T>
+inline constexpr int kValueCount = 1 << 8 * sizeof(T);
+
+}  // namespace rvx::stats

@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "base/byte_count.h"
+#include "base/layout.h"
+#include "base/rows.h"
+#include "frame/export.h"
+#include "stats/histogram/spec.h"
+
+namespace rvx::stats {
+namespace {
+
+RvxStatus checkChannels(int channels) {
+    return require(channels == 1 || channels == 3 || channels == 4, rvxStsBadChannelCount);
+}
+
+RvxStatus checkLevelCount(const int* nLevels, int channel) {
+    return require(loadValue(nLevels + channel) >= 2, rvxStsHistTooFewLevels);
+}
+
+/// A NaN passes.
+RvxStatus checkOrder(const float* pLow, const float* pHigh) {
+    return require(!(loadValue(pLow) >= loadValue(pHigh)), rvxStsRangeOrder);
+}
+
+ByteCount specBytes(const int* nLevels, int channels) {
+    ByteCount bytes = sizeof(RvxiHistogramSpec);
+    for (int c = 0; c < channels; ++c) bytes += ByteCount(loadValue(nLevels + c)) * 4;
+    return bytes;
+}
+
+/// Truncates and saturates. A NaN becomes the lowest level.
+int32_t integerLevel(double level) {
+    return level >= INT32_MAX ? INT32_MAX : level > INT32_MIN ? int32_t(level) : INT32_MIN;
+}
+
+/// Fills a specification whose other arguments have passed. storeLevels(c, count) writes the levels of a channel.
+template <class F>
+RvxStatus build(RvxDataType type, bool uniform, const int* nLevels, int channels, RvxiHistogramSpec* pSpec,
+                F storeLevels) {
+    RVX_CHECK(require(specBytes(nLevels, channels).fits<int32_t>(), rvxStsSizeOverflow));
+    pSpec->tag = 0;
+    pSpec->dataType = type;
+    pSpec->channels = channels;
+    pSpec->uniform = uniform;
+    void* next = pSpec + 1;
+    for (int c = 0; c < 4; ++c) {
+        const int count = c < channels ? loadValue(nLevels + c) : 0;
+        pSpec->levelCount[c] = count;
+        pSpec->levels[c] = count ? next : nullptr;
+        if (count) storeLevels(c, count);
+        next = addBytes(next, int64_t{count} * 4);
+    }
+    pSpec->tag = rvxTagHistogram;
+    return rvxStsNoError;
+}
+
+RvxStatus getBufferSize(RvxDataType dataType, RvxiSize roiSize, const int* nLevels, int numChannels, int,
+                        int* pSpecSize, int* pBufferSize) {
+    RVX_CHECK(notNull(nLevels, pSpecSize, pBufferSize));
+    RVX_CHECK(notEmpty(roiSize));
+    RVX_CHECK(checkChannels(numChannels));
+    for (int c = 0; c < numChannels; ++c) RVX_CHECK(checkLevelCount(nLevels, c));
+    const ByteCount bytes = specBytes(nLevels, numChannels);
+    const RvxStatus typeStatus = checkElementType(dataType);
+    if (bytes.fits<int32_t>()) storeValue(pSpecSize, bytes.as<int>());
+    else if (typeStatus == rvxStsNoError) return rvxStsSizeOverflow;
+    const int counters = typeStatus != rvxStsNoError || dataType == rvxDataType32f ? 0
+                         : dataType == rvxDataType8u                               ? kValueCount<uint8_t>
+                                                                                   : kValueCount<uint16_t>;
+    storeValue(pBufferSize, numChannels * counters * 4);
+    return typeStatus;
+}
+
+RvxStatus init(RvxDataType dataType, const float* const* pLevels, const int* nLevels, int numChannels,
+               RvxiHistogramSpec* pSpec) {
+    RVX_CHECK(checkElementType(dataType));
+    RVX_CHECK(notNull(pLevels, nLevels, pSpec));
+    RVX_CHECK(checkChannels(numChannels));
+    for (int c = 0; c < numChannels; ++c) {
+        const float* levels = loadValue(pLevels + c);
+        RVX_CHECK(notNull(levels));
+        RVX_CHECK(checkLevelCount(nLevels, c));
+        for (int i = 1; i < loadValue(nLevels + c); ++i) RVX_CHECK(checkOrder(levels + i - 1, levels + i));
+    }
+    return build(dataType, false, nLevels, numChannels, pSpec, [&](int c, int count) {
+        const float* levels = loadValue(pLevels + c);
+        for (int i = 0; i < count; ++i) {
+            // An integer reaches a level exactly when it reaches the level rounded up.
+            if (dataType == rvxDataType32f) storeValue(pSpec->levelsOf<float>(c) + i, loadValue(levels + i));
+            else storeValue(pSpec->levelsOf<int32_t>(c) + i, integerLevel(std::ceil(loadValue(levels + i))));
+        }
+    });
+}
+
+RvxStatus uniformInit(RvxDataType dataType, const float* lowerLevel, const float* upperLevel, const int* nLevels,
+                      int numChannels, RvxiHistogramSpec* pSpec) {
+    RVX_CHECK(checkElementType(dataType));
+    RVX_CHECK(notNull(lowerLevel, upperLevel, nLevels, pSpec));
+    RVX_CHECK(checkChannels(numChannels));
+    for (int c = 0; c < numChannels; ++c) {
+        RVX_CHECK(checkLevelCount(nLevels, c));
+        RVX_CHECK(checkOrder(lowerLevel + c, upperLevel + c));
+    }
+    bool levelsCoincide = false;
+    RVX_CHECK(build(dataType, true, nLevels, numChannels, pSpec, [&](int c, int count) {
+        const double lower = loadValue(lowerLevel + c), upper = loadValue(upperLevel + c),
+                     step = (upper - lower) / (count - 1);
+        if (dataType == rvxDataType32f) pSpec->binWidth[c] = float(step);
+        else levelsCoincide |= step < 1;
+        for (int i = 0; i < count; ++i) {
+            const double level = i == 0 ? lower : i == count - 1 ? upper : std::fma(i, step, lower);
+            if (dataType == rvxDataType32f) storeValue(pSpec->levelsOf<float>(c) + i, float(level));
+            else storeValue(pSpec->levelsOf<int32_t>(c) + i, integerLevel(level));
+        }
+    }));
+    return levelsCoincide ? rvxStsSizeReduced : rvxStsNoError;
+}
+
+RvxStatus getLevels(const RvxiHistogramSpec* pSpec, float* const* pLevels) {
+    RVX_CHECK(notNull(pSpec, pLevels));
+    RVX_CHECK(pSpec->checkTag());
+    for (int c = 0; c < pSpec->channels; ++c) RVX_CHECK(notNull(loadValue(pLevels + c)));
+    for (int c = 0; c < pSpec->channels; ++c) {
+        for (int i = 0; i < pSpec->levelCount[c]; ++i) {
+            const float level = pSpec->dataType == rvxDataType32f ? loadValue(pSpec->levelsOf<float>(c) + i)
+                                                                  : float(loadValue(pSpec->levelsOf<int32_t>(c) + i));
+            storeValue(loadValue(pLevels + c) + i, level);
+        }
+    }
+    return rvxStsNoError;
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiHistogramGetBufferSize, getBufferSize);
+RVX_EXPORT(rvxiHistogramInit, init);
+RVX_EXPORT(rvxiHistogramUniformInit, uniformInit);
+RVX_EXPORT(rvxiHistogramGetLevels, getLevels);
+
+}  // namespace rvx::stats

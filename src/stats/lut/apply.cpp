@@ -1,0 +1,103 @@
+#include "base/rounding.h"
+#include "frame/export.h"
+#include "stats/lut/float_curve.h"
+#include "stats/lut/table_map.h"
+
+namespace rvx::stats {
+namespace {
+
+/// The nearest value by bisection. It is what the table holds, unless the levels are out of order.
+template <class T>
+T searchNearest(const RvxiLutSpec& spec, int c, T element) {
+    const auto* levels = static_cast<const int32_t*>(spec.pLevelCopy[c]);
+    const int segments = spec.levelCount[c] - 1;
+    if (element < levels[0] || element >= levels[segments]) return element;
+    return saturate<T>(
+        static_cast<const int32_t*>(spec.pValueCopy[c])[findSegment<int32_t>(levels, segments, element)]);
+}
+
+template <class Layout, class T>
+void mapImage(Rows<const T> src, Rows<T> dst, Size size, const RvxiLutSpec& spec, LutKind kind) {
+    if constexpr (sizeof(T) == 2 && Layout::kChannels <= 3) {
+        constexpr int64_t kSmallRegion = 4096;
+        if (kind.searchesSmallRegions() && size.width * size.height <= kSmallRegion && !spec.levelsInOrder)
+            return mapEachElement<Layout>(src, dst, size,
+                                          [&](int c, T element) { return searchNearest(spec, c, element); });
+    }
+    Tables<T> tables{};
+    for (int c = 0; c < Layout::kColors; ++c)
+        tables[c] = static_cast<const T*>(spec.pTables) + c * kValueCount<T> - kLowest<T>;
+    mapThroughTables<Layout>(src, dst, size, tables, std::is_signed_v<T> ? -1 : kHighest<T>);
+}
+
+template <class Layout>
+void mapImage(Rows<const float> src, Rows<float> dst, Size size, const RvxiLutSpec& spec, LutKind kind) {
+    constexpr int C = Layout::kChannels;
+    const RvxiInterpolationType interpolation = kind.effectiveInterpolation([&](int c) { return spec.levelCount[c]; });
+    FloatCurve curves[Layout::kColors];
+    for (int c = 0; c < Layout::kColors; ++c) curves[c] = {spec, c, interpolation};
+    for (int64_t y = 0; y < size.height; ++y) {
+        simd::forEachBlock<simd::kLanes<float>>(size.width, [&](int64_t x, auto pixels) RVX_INLINE_LAMBDA {
+            auto planes = simd::deinterleave(loadVectors<C>(src[y] + x * C, pixels * C));
+            for (int c = 0; c < Layout::kColors; ++c) planes[c] = curves[c](planes[c]);
+            storeVectors<Layout>(dst[y] + x * C, simd::interleave(planes), pixels * C);
+        });
+    }
+}
+
+template <class Layout, class T>
+RvxStatus lookUp(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, const RvxiLutSpec* pSpec) {
+    RVX_CHECK(notNull(pSrc, pDst, pSpec));
+    RVX_CHECK(positiveSteps(srcStep, dstStep));
+    RVX_CHECK(notEmpty(roiSize));
+    for (const RvxiInterpolationType interpolation : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3}) {
+        const LutKind kind{interpolation, kDataType<T>, Layout::kKeepsAlpha ? int{rvxChannelsAC4} : Layout::kChannels};
+        if (pSpec->tag != kind.tag()) continue;
+        mapImage<Layout>(Rows{pSrc, srcStep}, Rows{pDst, dstStep}, roiSize, *pSpec, kind);
+        return rvxStsNoError;
+    }
+    return rvxStsBadArgument;
+}
+
+template <class Layout, class T>
+RvxStatus lookUpInPlace(T* pSrcDst, int srcDstStep, RvxiSize roiSize, const RvxiLutSpec* pSpec) {
+    return lookUp<Layout>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, pSpec);
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiLUT_8u_C1R, lookUp<C1>);
+RVX_EXPORT(rvxiLUT_8u_C3R, lookUp<C3>);
+RVX_EXPORT(rvxiLUT_8u_C4R, lookUp<C4>);
+RVX_EXPORT(rvxiLUT_8u_AC4R, lookUp<AC4>);
+RVX_EXPORT(rvxiLUT_16u_C1R, lookUp<C1>);
+RVX_EXPORT(rvxiLUT_16u_C3R, lookUp<C3>);
+RVX_EXPORT(rvxiLUT_16u_C4R, lookUp<C4>);
+RVX_EXPORT(rvxiLUT_16u_AC4R, lookUp<AC4>);
+RVX_EXPORT(rvxiLUT_16s_C1R, lookUp<C1>);
+RVX_EXPORT(rvxiLUT_16s_C3R, lookUp<C3>);
+RVX_EXPORT(rvxiLUT_16s_C4R, lookUp<C4>);
+RVX_EXPORT(rvxiLUT_16s_AC4R, lookUp<AC4>);
+RVX_EXPORT(rvxiLUT_32f_C1R, lookUp<C1>);
+RVX_EXPORT(rvxiLUT_32f_C3R, lookUp<C3>);
+RVX_EXPORT(rvxiLUT_32f_C4R, lookUp<C4>);
+RVX_EXPORT(rvxiLUT_32f_AC4R, lookUp<AC4>);
+
+RVX_EXPORT(rvxiLUT_8u_C1IR, lookUpInPlace<C1>);
+RVX_EXPORT(rvxiLUT_8u_C3IR, lookUpInPlace<C3>);
+RVX_EXPORT(rvxiLUT_8u_C4IR, lookUpInPlace<C4>);
+RVX_EXPORT(rvxiLUT_8u_AC4IR, lookUpInPlace<AC4>);
+RVX_EXPORT(rvxiLUT_16u_C1IR, lookUpInPlace<C1>);
+RVX_EXPORT(rvxiLUT_16u_C3IR, lookUpInPlace<C3>);
+RVX_EXPORT(rvxiLUT_16u_C4IR, lookUpInPlace<C4>);
+RVX_EXPORT(rvxiLUT_16u_AC4IR, lookUpInPlace<AC4>);
+RVX_EXPORT(rvxiLUT_16s_C1IR, lookUpInPlace<C1>);
+RVX_EXPORT(rvxiLUT_16s_C3IR, lookUpInPlace<C3>);
+RVX_EXPORT(rvxiLUT_16s_C4IR, lookUpInPlace<C4>);
+RVX_EXPORT(rvxiLUT_16s_AC4IR, lookUpInPlace<AC4>);
+RVX_EXPORT(rvxiLUT_32f_C1IR, lookUpInPlace<C1>);
+RVX_EXPORT(rvxiLUT_32f_C3IR, lookUpInPlace<C3>);
+RVX_EXPORT(rvxiLUT_32f_C4IR, lookUpInPlace<C4>);
+RVX_EXPORT(rvxiLUT_32f_AC4IR, lookUpInPlace<AC4>);
+
+}  // namespace rvx::stats
