@@ -12,6 +12,7 @@
 #include "rvxip/frame.h"
 #include "rvxip/histogram.h"
 #include "rvxip/lut.h"
+#include "rvxip/generate.h"
 #include "rvxip/mirror.h"
 #include "rvxip/moments.h"
 #include "rvxip/norm.h"
