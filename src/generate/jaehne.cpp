@@ -32,7 +32,8 @@ void writeValues(T* pValues, Point first, int64_t count, Size size) {
         simd::store(sines + x, simd::fma(dx, dx, dy * dy) * std::numbers::pi_v<float> / divisor);
     }
     ownsSin_32f(sines, sines, roundUp(count, N));
-    simd::forEachBlock<N>(count, [&](int64_t x, auto lanes) RVX_INLINE_LAMBDA { storeSines(pValues + x, simd::load(sines + x), lanes); });
+    simd::forEachBlock<N>(
+        count, [&](int64_t x, auto lanes) RVX_INLINE_LAMBDA { storeSines(pValues + x, simd::load(sines + x), lanes); });
 }
 
 /// Computes the top left quarter and mirrors it, each row while it is still in the cache.
@@ -40,7 +41,9 @@ template <class T>
 void writePattern(Rows<T> dst, Size size, PixelFormat format) {
     const int64_t mirrored = size.width / 2, computed = size.width - mirrored;
     for (int64_t y = 0, opposite = size.height - 1; y <= opposite; ++y, --opposite) {
-        writeGrayRow(dst[y], computed, format, [&](T* pValues, int64_t x, int64_t count) { writeValues(pValues, {x, y}, count, size); });
+        writeGrayRow(dst[y], computed, format, [&](T* pValues, int64_t x, int64_t count) {
+            writeValues(pValues, {x, y}, count, size);
+        });
         reverseColumns(dst.from(0, y), dst.from(computed * format.channels, y), {mirrored, 1}, format);
         if (opposite != y) copyRegion(dst.from(0, y), dst.from(0, opposite), {size.width, 1}, format);
     }

@@ -78,7 +78,9 @@ private:
 template <class T>
 RVX_INLINE T withNoise(T element, double noise, bool truncates) {
     if constexpr (std::is_floating_point_v<T>) return element + T(noise);
-    else return T(std::clamp<int64_t>(element + (truncates ? int64_t(noise) : std::llrint(noise)), kLowest<T>, kHighest<T>));
+    else
+        return T(
+            std::clamp<int64_t>(element + (truncates ? int64_t(noise) : std::llrint(noise)), kLowest<T>, kHighest<T>));
 }
 
 /// Returns the next seed.
@@ -103,7 +105,8 @@ RvxStatus addNoise(T* pSrcDst, int srcDstStep, RvxiSize roiSize, T first, T seco
     RVX_CHECK(notEmpty(roiSize));
     RVX_CHECK(positiveSteps(srcDstStep));
     const int64_t length = int64_t{roiSize.width} * Layout::kChannels;
-    storeValue(pSeed, addToRows<Layout::kKeepsAlpha>(Rows{pSrcDst, srcDstStep}, length, roiSize.height, Source(first, second), loadValue(pSeed)));
+    storeValue(pSeed, addToRows<Layout::kKeepsAlpha>(Rows{pSrcDst, srcDstStep}, length, roiSize.height,
+                                                     Source(first, second), loadValue(pSeed)));
     return rvxStsNoError;
 }
 

@@ -30,7 +30,8 @@ void writeMultiples(T* pDst, int64_t first, int64_t count, int64_t factor, Ramp 
             simd::store(pDst + i, values, lanes);
         } else {
             const auto clamped = simd::clamp(values, kLowest<T>, kHighest<T>);
-            simd::storeAs(pDst + i, simd::toInt32<simd::Rounding::towardZero>(clamped + simd::copySign(0.5f, clamped)), lanes);
+            simd::storeAs(pDst + i, simd::toInt32<simd::Rounding::towardZero>(clamped + simd::copySign(0.5f, clamped)),
+                          lanes);
         }
     });
 }
@@ -54,7 +55,8 @@ Stretch findStretch(Ramp ramp, int64_t len, float leading, float trailing) {
         return bound >= float(len) ? len : bound > 0 ? std::min(int64_t(bound), len) : 0;
     };
     const auto saturatesTo = [&](int64_t x, float level) {
-        return std::nearbyint(std::clamp(ramp.at(x), std::min(leading, trailing), std::max(leading, trailing))) == level;
+        return std::nearbyint(std::clamp(ramp.at(x), std::min(leading, trailing), std::max(leading, trailing))) ==
+               level;
     };
     Stretch stretch{firstBeyond(leading), firstBeyond(trailing)};
     stretch.begin = std::min(stretch.begin, stretch.end);
@@ -70,7 +72,8 @@ void ownsImageRamp(T* pDst, int64_t len, Ramp ramp, const T* address) {
     Stretch stretch{0, len};
     if constexpr (std::is_integral_v<T>) {
         if (ramp.slope == 0) return writeMultiples(pDst, 0, len, 0, ramp);
-        const T leading = ramp.slope > 0 ? kLowest<T> : kHighest<T>, trailing = ramp.slope > 0 ? kHighest<T> : kLowest<T>;
+        const T leading = ramp.slope > 0 ? kLowest<T> : kHighest<T>,
+                trailing = ramp.slope > 0 ? kHighest<T> : kLowest<T>;
         stretch = findStretch(ramp, len, leading, trailing);
         fillRegion(&leading, {pDst, 0}, {stretch.begin, 1}, kFormat<T>);
         fillRegion(&trailing, {pDst + stretch.end, 0}, {len - stretch.end, 1}, kFormat<T>);
@@ -101,7 +104,8 @@ void writeVertical(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
     T column[kPiece<T> * 4];
     for (int64_t top = 0; top < size.height; top += kPiece<T>) {
         const int64_t rows = std::min(kPiece<T>, size.height - top);
-        writeGrayRow(column, rows, format, [&](T* pValues, int64_t y, int64_t count) { writeMultiples(pValues, top + y, count, 1, ramp); });
+        writeGrayRow(column, rows, format,
+                     [&](T* pValues, int64_t y, int64_t count) { writeMultiples(pValues, top + y, count, 1, ramp); });
         repeatColumn({column, format.bytes()}, dst.from(0, top), {size.width, rows}, format);
     }
 }
@@ -109,14 +113,17 @@ void writeVertical(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
 template <class T>
 void writeProduct(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
     for (int64_t y = 0; y < size.height; ++y)
-        writeGrayRow(dst[y], size.width, format, [&](T* pValues, int64_t x, int64_t count) { writeMultiples(pValues, x, count, y, ramp); });
+        writeGrayRow(dst[y], size.width, format,
+                     [&](T* pValues, int64_t x, int64_t count) { writeMultiples(pValues, x, count, y, ramp); });
 }
 
 template <class Layout, class T>
 RvxStatus ramp(T* pDst, int dstStep, RvxiSize roiSize, float offset, float slope, RvxiAxis axis) {
     RVX_CHECK(checkPattern({pDst, dstStep}, roiSize));
     RVX_CHECK(require(axis >= rvxAxisHorizontal && axis <= rvxAxisBoth, rvxStsBadAxis));
-    const auto write = axis == rvxAxisHorizontal ? writeHorizontal<T> : axis == rvxAxisVertical ? writeVertical<T> : writeProduct<T>;
+    const auto write = axis == rvxAxisHorizontal ? writeHorizontal<T>
+                       : axis == rvxAxisVertical ? writeVertical<T>
+                                                 : writeProduct<T>;
     write({pDst, dstStep}, roiSize, kFormat<T, Layout>, {offset, slope});
     return rvxStsNoError;
 }

@@ -40,7 +40,8 @@ void ownsImageRampKernel(T* pDst, int64_t len, RampSum<T> offset, RampSum<T> slo
     simd::Vec<Sum> lanes = simd::generate<Sum>([](int i) { return i % kGroup; }) * slope;
     for (; x < len && (address + x * sizeof(T)) % 16 != 0; ++x, lanes += slope) storeSums(pDst + x, lanes + offset, 1);
 
-    for (int group = 1; group < 4; ++group) lanes = simd::select(simd::firstLanes<Sum>(group * kGroup), lanes, lanes + kGroup * slope);
+    for (int group = 1; group < 4; ++group)
+        lanes = simd::select(simd::firstLanes<Sum>(group * kGroup), lanes, lanes + kGroup * slope);
     simd::Vec<Sum> sums = lanes + offset;
     for (; x + N <= len; x += N, sums += N * slope) storeSums(pDst + x, sums, N);
     for (; x < len; ++x, sums += slope) storeSums(pDst + x, sums, 1);

@@ -76,8 +76,10 @@ RVX_INLINE void storeStrided(T* p, Vec<T> v, Count count = whole) {
     } else {
         T lanes[N];
         store(lanes, v);
-#pragma GCC unroll 16
-        for (int64_t i = 0; i < countOf<N>(count); ++i) std::memcpy(p + i * Stride, lanes + i, sizeof(T));
+        const auto storeLane = [&](int64_t i) RVX_INLINE_LAMBDA { std::memcpy(p + i * Stride, lanes + i, sizeof(T)); };
+        if constexpr (std::is_same_v<Count, Whole>) unroll<N>(storeLane);
+        else
+            for (int64_t i = 0; i < count; ++i) storeLane(i);
     }
 }
 

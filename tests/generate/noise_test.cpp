@@ -13,16 +13,28 @@ template <class T>
 using Noise = AnyExport<T*, int, RvxiSize, T, T, uint32_t*>;
 
 const std::vector<Noise<Rvx8u>> kNoise8u = {
-RVX_NAMED(rvxiAddRandUniform_8u_C1IR), RVX_NAMED(rvxiAddRandUniform_8u_C3IR), RVX_NAMED(rvxiAddRandUniform_8u_C4IR), RVX_NAMED(rvxiAddRandUniform_8u_AC4IR), RVX_NAMED(rvxiAddRandGauss_8u_C1IR), RVX_NAMED(rvxiAddRandGauss_8u_C3IR), RVX_NAMED(rvxiAddRandGauss_8u_C4IR), RVX_NAMED(rvxiAddRandGauss_8u_AC4IR), 
+    RVX_NAMED(rvxiAddRandUniform_8u_C1IR), RVX_NAMED(rvxiAddRandUniform_8u_C3IR),
+    RVX_NAMED(rvxiAddRandUniform_8u_C4IR), RVX_NAMED(rvxiAddRandUniform_8u_AC4IR),
+    RVX_NAMED(rvxiAddRandGauss_8u_C1IR),   RVX_NAMED(rvxiAddRandGauss_8u_C3IR),
+    RVX_NAMED(rvxiAddRandGauss_8u_C4IR),   RVX_NAMED(rvxiAddRandGauss_8u_AC4IR),
 };
 const std::vector<Noise<Rvx16u>> kNoise16u = {
-RVX_NAMED(rvxiAddRandUniform_16u_C1IR), RVX_NAMED(rvxiAddRandUniform_16u_C3IR), RVX_NAMED(rvxiAddRandUniform_16u_C4IR), RVX_NAMED(rvxiAddRandUniform_16u_AC4IR), RVX_NAMED(rvxiAddRandGauss_16u_C1IR), RVX_NAMED(rvxiAddRandGauss_16u_C3IR), RVX_NAMED(rvxiAddRandGauss_16u_C4IR), RVX_NAMED(rvxiAddRandGauss_16u_AC4IR), 
+    RVX_NAMED(rvxiAddRandUniform_16u_C1IR), RVX_NAMED(rvxiAddRandUniform_16u_C3IR),
+    RVX_NAMED(rvxiAddRandUniform_16u_C4IR), RVX_NAMED(rvxiAddRandUniform_16u_AC4IR),
+    RVX_NAMED(rvxiAddRandGauss_16u_C1IR),   RVX_NAMED(rvxiAddRandGauss_16u_C3IR),
+    RVX_NAMED(rvxiAddRandGauss_16u_C4IR),   RVX_NAMED(rvxiAddRandGauss_16u_AC4IR),
 };
 const std::vector<Noise<Rvx16s>> kNoise16s = {
-RVX_NAMED(rvxiAddRandUniform_16s_C1IR), RVX_NAMED(rvxiAddRandUniform_16s_C3IR), RVX_NAMED(rvxiAddRandUniform_16s_C4IR), RVX_NAMED(rvxiAddRandUniform_16s_AC4IR), RVX_NAMED(rvxiAddRandGauss_16s_C1IR), RVX_NAMED(rvxiAddRandGauss_16s_C3IR), RVX_NAMED(rvxiAddRandGauss_16s_C4IR), RVX_NAMED(rvxiAddRandGauss_16s_AC4IR), 
+    RVX_NAMED(rvxiAddRandUniform_16s_C1IR), RVX_NAMED(rvxiAddRandUniform_16s_C3IR),
+    RVX_NAMED(rvxiAddRandUniform_16s_C4IR), RVX_NAMED(rvxiAddRandUniform_16s_AC4IR),
+    RVX_NAMED(rvxiAddRandGauss_16s_C1IR),   RVX_NAMED(rvxiAddRandGauss_16s_C3IR),
+    RVX_NAMED(rvxiAddRandGauss_16s_C4IR),   RVX_NAMED(rvxiAddRandGauss_16s_AC4IR),
 };
 const std::vector<Noise<Rvx32f>> kNoise32f = {
-RVX_NAMED(rvxiAddRandUniform_32f_C1IR), RVX_NAMED(rvxiAddRandUniform_32f_C3IR), RVX_NAMED(rvxiAddRandUniform_32f_C4IR), RVX_NAMED(rvxiAddRandUniform_32f_AC4IR), RVX_NAMED(rvxiAddRandGauss_32f_C1IR), RVX_NAMED(rvxiAddRandGauss_32f_C3IR), RVX_NAMED(rvxiAddRandGauss_32f_C4IR), RVX_NAMED(rvxiAddRandGauss_32f_AC4IR), 
+    RVX_NAMED(rvxiAddRandUniform_32f_C1IR), RVX_NAMED(rvxiAddRandUniform_32f_C3IR),
+    RVX_NAMED(rvxiAddRandUniform_32f_C4IR), RVX_NAMED(rvxiAddRandUniform_32f_AC4IR),
+    RVX_NAMED(rvxiAddRandGauss_32f_C1IR),   RVX_NAMED(rvxiAddRandGauss_32f_C3IR),
+    RVX_NAMED(rvxiAddRandGauss_32f_C4IR),   RVX_NAMED(rvxiAddRandGauss_32f_AC4IR),
 };
 
 struct Draws {
@@ -51,9 +63,11 @@ std::vector<double> noiseValues(const Form& f, Draws& draws, size_t count, T a, 
             values.push_back(f.has("AC4") && values.size() % 3 == 2 ? d * scale + middle : std::fma(d, scale, middle));
             continue;
         }
-        const double u1 = draws.next() * 4.656612873077e-10, u2 = draws.next() * 4.656612873077e-10, s = std::fma(u2, u2, u1 * u1);
+        const double u1 = draws.next() * 4.656612873077e-10, u2 = draws.next() * 4.656612873077e-10,
+                     s = std::fma(u2, u2, u1 * u1);
         if (s < 1)
-            for (const double u : {u1, u2}) values.push_back(std::fma(u * b, std::sqrt(-2 * std::log(s) / s), double(a)));
+            for (const double u : {u1, u2})
+                values.push_back(std::fma(u * b, std::sqrt(-2 * std::log(s) / s), double(a)));
     }
     return values;
 }
@@ -79,7 +93,8 @@ void checkNoise(const std::vector<Noise<T>>& forms, T a, T b) {
                 const double v = values[(y * shape.width + x) * f.dst.colors + c];
                 if (std::is_floating_point_v<T>) return T(before(x, y, c) + float(v));
                 using Range = std::numeric_limits<T>;
-                return T(std::clamp<double>(before(x, y, c) + (truncates ? std::trunc(v) : std::rint(v)), Range::lowest(), Range::max()));
+                return T(std::clamp<double>(before(x, y, c) + (truncates ? std::trunc(v) : std::rint(v)),
+                                            Range::lowest(), Range::max()));
             });
         }
     }

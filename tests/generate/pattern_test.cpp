@@ -17,28 +17,58 @@ struct Patterns {
 };
 
 const Patterns<Rvx8u> k8u = {{
-RVX_NAMED(rvxiImageJaehne_8u_C1R), RVX_NAMED(rvxiImageJaehne_8u_C3R), RVX_NAMED(rvxiImageJaehne_8u_C4R), RVX_NAMED(rvxiImageJaehne_8u_AC4R), 
-}, {
-RVX_NAMED(rvxiImageRamp_8u_C1R), RVX_NAMED(rvxiImageRamp_8u_C3R), RVX_NAMED(rvxiImageRamp_8u_C4R), RVX_NAMED(rvxiImageRamp_8u_AC4R), 
-}};
+                                 RVX_NAMED(rvxiImageJaehne_8u_C1R),
+                                 RVX_NAMED(rvxiImageJaehne_8u_C3R),
+                                 RVX_NAMED(rvxiImageJaehne_8u_C4R),
+                                 RVX_NAMED(rvxiImageJaehne_8u_AC4R),
+                             },
+                             {
+                                 RVX_NAMED(rvxiImageRamp_8u_C1R),
+                                 RVX_NAMED(rvxiImageRamp_8u_C3R),
+                                 RVX_NAMED(rvxiImageRamp_8u_C4R),
+                                 RVX_NAMED(rvxiImageRamp_8u_AC4R),
+                             }};
 const Patterns<Rvx16u> k16u = {{
-RVX_NAMED(rvxiImageJaehne_16u_C1R), RVX_NAMED(rvxiImageJaehne_16u_C3R), RVX_NAMED(rvxiImageJaehne_16u_C4R), RVX_NAMED(rvxiImageJaehne_16u_AC4R), 
-}, {
-RVX_NAMED(rvxiImageRamp_16u_C1R), RVX_NAMED(rvxiImageRamp_16u_C3R), RVX_NAMED(rvxiImageRamp_16u_C4R), RVX_NAMED(rvxiImageRamp_16u_AC4R), 
-}};
+                                   RVX_NAMED(rvxiImageJaehne_16u_C1R),
+                                   RVX_NAMED(rvxiImageJaehne_16u_C3R),
+                                   RVX_NAMED(rvxiImageJaehne_16u_C4R),
+                                   RVX_NAMED(rvxiImageJaehne_16u_AC4R),
+                               },
+                               {
+                                   RVX_NAMED(rvxiImageRamp_16u_C1R),
+                                   RVX_NAMED(rvxiImageRamp_16u_C3R),
+                                   RVX_NAMED(rvxiImageRamp_16u_C4R),
+                                   RVX_NAMED(rvxiImageRamp_16u_AC4R),
+                               }};
 const Patterns<Rvx16s> k16s = {{
-RVX_NAMED(rvxiImageJaehne_16s_C1R), RVX_NAMED(rvxiImageJaehne_16s_C3R), RVX_NAMED(rvxiImageJaehne_16s_C4R), RVX_NAMED(rvxiImageJaehne_16s_AC4R), 
-}, {
-RVX_NAMED(rvxiImageRamp_16s_C1R), RVX_NAMED(rvxiImageRamp_16s_C3R), RVX_NAMED(rvxiImageRamp_16s_C4R), RVX_NAMED(rvxiImageRamp_16s_AC4R), 
-}};
+                                   RVX_NAMED(rvxiImageJaehne_16s_C1R),
+                                   RVX_NAMED(rvxiImageJaehne_16s_C3R),
+                                   RVX_NAMED(rvxiImageJaehne_16s_C4R),
+                                   RVX_NAMED(rvxiImageJaehne_16s_AC4R),
+                               },
+                               {
+                                   RVX_NAMED(rvxiImageRamp_16s_C1R),
+                                   RVX_NAMED(rvxiImageRamp_16s_C3R),
+                                   RVX_NAMED(rvxiImageRamp_16s_C4R),
+                                   RVX_NAMED(rvxiImageRamp_16s_AC4R),
+                               }};
 const Patterns<Rvx32f> k32f = {{
-RVX_NAMED(rvxiImageJaehne_32f_C1R), RVX_NAMED(rvxiImageJaehne_32f_C3R), RVX_NAMED(rvxiImageJaehne_32f_C4R), RVX_NAMED(rvxiImageJaehne_32f_AC4R), 
-}, {
-RVX_NAMED(rvxiImageRamp_32f_C1R), RVX_NAMED(rvxiImageRamp_32f_C3R), RVX_NAMED(rvxiImageRamp_32f_C4R), RVX_NAMED(rvxiImageRamp_32f_AC4R), 
-}};
+                                   RVX_NAMED(rvxiImageJaehne_32f_C1R),
+                                   RVX_NAMED(rvxiImageJaehne_32f_C3R),
+                                   RVX_NAMED(rvxiImageJaehne_32f_C4R),
+                                   RVX_NAMED(rvxiImageJaehne_32f_AC4R),
+                               },
+                               {
+                                   RVX_NAMED(rvxiImageRamp_32f_C1R),
+                                   RVX_NAMED(rvxiImageRamp_32f_C3R),
+                                   RVX_NAMED(rvxiImageRamp_32f_C4R),
+                                   RVX_NAMED(rvxiImageRamp_32f_AC4R),
+                               }};
 
 template <class T>
-T saturated(double value) { return T(std::clamp<double>(value, kLowest<T>, kHighest<T>)); }
+T saturated(double value) {
+    return T(std::clamp<double>(value, kLowest<T>, kHighest<T>));
+}
 
 /// Expects draw(image) to put value(x, y) into every colour, also where a row or a column needs several pieces.
 template <class T, class Draw, class Value>
@@ -48,7 +78,9 @@ void expectPattern(const Form& f, Draw draw, Value value, Match match = {}) {
     for (const Shape& shape : shapes) {
         const Image<T> image(shape, f.dst.channels), before = image;
         ASSERT_EQ(draw(image), rvxStsNoError) << f.name;
-        expectPixels(f.name, image, [&](int x, int y, int c) { return c < f.dst.colors ? value(image, x, y) : before(x, y, c); }, match);
+        expectPixels(
+            f.name, image, [&](int x, int y, int c) { return c < f.dst.colors ? value(image, x, y) : before(x, y, c); },
+            match);
     }
 }
 
@@ -61,7 +93,8 @@ void checkJaehne(const Patterns<T>& forms, double amplitude, double middle, doub
         return saturated<T>(std::is_integral_v<T> ? std::rint(v) : v);
     };
     for (const auto& f : forms.jaehne)
-        expectPattern<T>(f, [&](const Image<T>& image) { return f(image.data(), image.step(), image.size()); }, value, {.tolerance = tolerance});
+        expectPattern<T>(f, [&](const Image<T>& image) { return f(image.data(), image.step(), image.size()); }, value,
+                         {.tolerance = tolerance});
 }
 
 TEST(Jaehne, IsTheSineOfASinglePrecisionPhase) {
@@ -98,7 +131,9 @@ template <class T>
 T horizontalValue(int x, int n, uintptr_t address, float offset, float slope) {
     int begin = 0, end = n;
     if (std::is_integral_v<T>) {
-        const auto index = [&](float level) { return int(std::clamp<float>(std::fma(level - offset, 1 / slope, 1.0f), 0, n)); };
+        const auto index = [&](float level) {
+            return int(std::clamp<float>(std::fma(level - offset, 1 / slope, 1.0f), 0, n));
+        };
         std::tie(begin, end) = std::minmax({index(kLowest<T>), index(kHighest<T>)});
         if (x < begin || x >= end) return (x < begin) == (slope > 0) ? kLowest<T> : kHighest<T>;
     }
@@ -122,9 +157,13 @@ void checkRamps(const Patterns<T>& forms, float offset, float slope) {
                 constexpr int kPiece = 1024 / sizeof(T);
                 float start = offset;
                 for (int k = 0; k < x / kPiece; ++k) start = std::fma(float(kPiece), slope, start);
-                return horizontalValue<T>(x % kPiece, std::min(kPiece, image.width() - x / kPiece * kPiece), 0, start, slope);
+                return horizontalValue<T>(x % kPiece, std::min(kPiece, image.width() - x / kPiece * kPiece), 0, start,
+                                          slope);
             };
-            expectPattern<T>(f, [&](const Image<T>& image) { return f(image.data(), image.step(), image.size(), offset, slope, axis); }, value);
+            expectPattern<T>(
+                f,
+                [&](const Image<T>& image) { return f(image.data(), image.step(), image.size(), offset, slope, axis); },
+                value);
         }
     }
 }
@@ -157,7 +196,8 @@ TEST(Ramp, RoundsAndSaturatesKnownRows) {
     };
     for (const auto& [offset, slope, axis, expected] : cases) {
         Row row{9, 9, 9, 9};
-        rvxiImageRamp_8u_C1R(row.data(), 1, axis == rvxAxisVertical ? RvxiSize{1, 4} : RvxiSize{4, 1}, offset, slope, axis);
+        rvxiImageRamp_8u_C1R(row.data(), 1, axis == rvxAxisVertical ? RvxiSize{1, 4} : RvxiSize{4, 1}, offset, slope,
+                             axis);
         EXPECT_EQ(row, expected) << offset << " + " << slope << " t";
     }
 }
@@ -189,7 +229,8 @@ TEST(Patterns, CheckTheStepBeforeTheSizeAndTheAxisLast) {
     EXPECT_EQ(rvxiImageJaehne_8u_C4R(image.data(), 4, {0, 1}), rvxStsBadSize);
     EXPECT_EQ(rvxiImageRamp_8u_C4R(image.data(), 0, {1, 0}, 0, 1, 3), rvxStsBadStep);
     EXPECT_EQ(rvxiImageRamp_8u_C4R(image.data(), 4, {1, 0}, 0, 1, 3), rvxStsBadSize);
-    for (const RvxiAxis axis : {-1, 3}) EXPECT_EQ(rvxiImageRamp_8u_C4R(image.data(), 4, {1, 1}, 0, 1, axis), rvxStsBadAxis);
+    for (const RvxiAxis axis : {-1, 3})
+        EXPECT_EQ(rvxiImageRamp_8u_C4R(image.data(), 4, {1, 1}, 0, 1, axis), rvxStsBadAxis);
     EXPECT_TRUE(image.isUntouched());
 }
 

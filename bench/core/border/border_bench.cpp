@@ -11,7 +11,8 @@ auto framing(RvxStatus (*function)(const T*, Parameters...), int channels, auto.
         constexpr int kBorder = 8;
         const Image<T> src(channels), dst(channels, {kFullHd.width + 2 * kBorder, kFullHd.height + 2 * kBorder});
         timer.measure(src, [&] {
-            return function(src.data(), src.step(), src.size(), dst.data(), dst.step(), dst.size(), kBorder, kBorder, value...);
+            return function(src.data(), src.step(), src.size(), dst.data(), dst.step(), dst.size(), kBorder, kBorder,
+                            value...);
         });
     };
 }

@@ -12,7 +12,8 @@ template <class T, class... Parameters>
 auto moving(RvxStatus (*function)(const T*, Parameters...), int srcChannels, int dstChannels, auto... rest) {
     return [=](Timer& timer) {
         const Image<T> src(srcChannels), dst(dstChannels);
-        timer.measure(src, [&] { return function(src.data(), src.step(), dst.data(), dst.step(), src.size(), rest...); });
+        timer.measure(src,
+                      [&] { return function(src.data(), src.step(), dst.data(), dst.step(), src.size(), rest...); });
     };
 }
 
