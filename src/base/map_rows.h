@@ -91,11 +91,16 @@ inline constexpr int kLanesOf<Constants<T, Period>> = simd::kLanes<T>;
 template <bool KeepAlpha, class Op, class T, int N, class Count>
 RVX_INLINE simd::Vec<T, N> withIdleLanes(simd::Vec<T, N> v, Count count) {
     constexpr bool kTail = !std::is_same_v<Count, simd::Whole>;
+    // By bits: a select would turn the load into a masked one, which some processors do not prefetch for.
+    const auto withAlpha = [&v](T idle) RVX_INLINE_LAMBDA {
+        const auto alpha = simd::bitCast<T>(simd::generate<simd::Signed<T>, N>([](int i) { return -(i % 4 == 3); }));
+        return (v & ~alpha) | (alpha & idle);
+    };
     if constexpr (requires { Op::kIdle; }) {
         if constexpr (kTail) v = simd::select(simd::firstLanes<T, N>(count), v, T(Op::kIdle));
-        if constexpr (KeepAlpha) v = simd::select(colorLanes<T, N>(), v, T(Op::kIdle));
+        if constexpr (KeepAlpha) v = withAlpha(T(Op::kIdle));
     } else if constexpr (KeepAlpha && std::is_floating_point_v<T>) {
-        v = simd::select(colorLanes<T, N>(), v, 0);
+        v = withAlpha(0);
     }
     return v;
 }

@@ -184,7 +184,8 @@ RVX_INLINE void store(T* p, Vec<T, N> v, int64_t count) {
 /// Changes the chosen lanes among the counted ones. The other counted lanes may be read and written back.
 template <class T, int N, class Count = Whole>
 RVX_INLINE void storeBlended(T* p, Vec<T, N> v, Mask<T, N> mask, Count count = whole) {
-    if constexpr (RVX_AVX512) storeMasked(p, v, mask & firstLanes<T, N>(count));
+    // Beyond the caches, a run of masked stores is much slower than loading, selecting and storing.
+    if constexpr (RVX_AVX512 && !std::is_same_v<Count, Whole>) storeMasked(p, v, mask & firstLanes<T, N>(count));
     else store(p, select(mask, v, load<N>(p, count)), count);
 }
 
