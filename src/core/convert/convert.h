@@ -104,7 +104,7 @@ void ownConvert_Sfs(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode 
     using namespace conversion;
     if constexpr (std::is_floating_point_v<Src>) scaleFloats(size, src, dst, mode, scaleFactor);
     else if (scaleFactor == 0) ownConvert(size, src, dst);
-    else if (scaleFactor < 0) mapRows<C1, kMergeRows>(size, dst, ShiftLeft<Dst>(-int64_t{scaleFactor}), src);
+    else if (scaleFactor < 0) mapRows<C1, kMergeRows>(size, dst, ShiftLeft<Dst>{-std::max(scaleFactor, -32)}, src);
     else if (scaleFactor < kZerosFrom<Src, Dst>)
         mapRows<C1, kMergeRows>(size, dst, ShiftRight<Src, Dst>(scaleFactor, mode), src);
     else mapRows<C1, kMergeRows>(size, dst, Zeros<Dst>{});

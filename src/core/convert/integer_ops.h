@@ -22,24 +22,14 @@ struct Zeros {
     RVX_INLINE simd::Vec<Dst> operator()() const { return Dst{0}; }
 };
 
-/// x * 2^shift saturated, for any shift from 1 up. Saturating first changes no result and narrows the lanes.
 template <class Dst>
-class ShiftLeft {
-public:
-    explicit ShiftLeft(int64_t shift)
-        : shift_(int(std::min(shift, kWidth - 1))), largest_(shift < kWidth ? Dst(kHighest<Dst> >> shift) : Dst{0}) {}
+struct ShiftLeft {
+    int shift;
 
     template <class Src, int N>
-    RVX_INLINE simd::Vec<Dst, N> operator()(simd::Vec<Src, N> source) const {
-        auto x = simd::saturate<Dst>(source);
-        if constexpr (std::is_signed_v<Src> && std::is_signed_v<Dst>) x = max(x, Dst(~largest_));
-        return select(x > largest_, kHighest<Dst>, x << shift_);
+    RVX_INLINE simd::Vec<Dst, N> operator()(simd::Vec<Src, N> x) const {
+        return shiftLeftSaturated<Dst>(x, shift);
     }
-
-private:
-    static constexpr int64_t kWidth = 8 * sizeof(Dst);
-    int shift_;
-    Dst largest_;  // that does not saturate
 };
 
 /// x / 2^shift rounded and saturated, for a shift from 1 to the width of Src. The floor goes up by one where the bits

@@ -24,9 +24,27 @@ struct MultiplyAdd {
     }
 };
 
+constexpr int64_t kWorthTabulating = 512;
+
+/// The results of an operation from bytes to bytes, computed once for all 256 of them.
+template <class Src, class Dst>
+struct Tabulated {
+    simd::Vec<Dst, 256> results;
+
+    RVX_INLINE simd::Vec<Dst> operator()(simd::Vec<Src> x) const { return permute(results, x); }
+};
+
 template <class Work, class Src, class Dst>
 void ownScaleC(Size size, Rows<const Src> src, Rows<Dst> dst, double factor, double addend) {
-    mapRows<C1, kMergeRows>(size, dst, MultiplyAdd<Dst, Work>{Work(factor), Work(addend)}, src);
+    const MultiplyAdd<Dst, Work> op{Work(factor), Work(addend)};
+    // Where bytes permute only in parts, a look-up costs more than arithmetic in single precision.
+    if constexpr (sizeof(Src) == 1 && sizeof(Dst) == 1 && (simd::kPickParts == 1 || std::is_same_v<Work, double>)) {
+        if (size.width * size.height >= kWorthTabulating) {
+            mapRows<C1, kMergeRows>(size, dst, Tabulated<Src, Dst>{op(simd::iota<Src, 256>())}, src);
+            return;
+        }
+    }
+    mapRows<C1, kMergeRows>(size, dst, op, src);
 }
 
 /// Has the checks and the NaN results of the pair's own conversion, or of a copy.

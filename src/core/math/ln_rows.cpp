@@ -34,20 +34,16 @@ struct Decomposed {
     Floats mantissa, exponent;
 };
 
-/// Brings a positive finite x, even a subnormal one, into [lowest, 2 * lowest).
-RVX_INLINE Decomposed decompose(Floats x, float lowest) {
-    const auto subnormal = x < 0x1p-126F;
-    const Words offset = bitsOf(select(subnormal, x * 0x1p23F, x)) - bitsOf(lowest);
-    const Floats exponent = simd::convert<float>(simd::bitCast<int32_t>(offset) >> 23);
+/// Splits x * 2^scale, for a positive normal x, so that the mantissa lies in [lowest, 2 * lowest).
+RVX_INLINE Decomposed decompose(Floats x, int scale, float lowest) {
+    const Words offset = bitsOf(x) - bitsOf(lowest);
     return {simd::bitCast<float>((offset & kFractionMask<float>)+bitsOf(lowest)),
-            select(subnormal, exponent - 23, exponent)};
+            simd::convert<float>((simd::bitCast<int32_t>(offset) >> 23) + scale)};
 }
 
-RVX_INLINE simd::Mask<float> isNotPositiveAndFinite(Floats x) { return ~((x > 0) & (x < kInfinity<float>)); }
-
 template <const auto& Pieces>
-RVX_INLINE Block<float> lnPiecewise(Floats x) {
-    const auto [mantissa, exponent] = decompose(x, 0.75F);
+RVX_INLINE Floats lnPiecewise(Floats x, int scale) {
+    const auto [mantissa, exponent] = decompose(x, scale, 0.75F);
     const Floats f = mantissa - 1;
     const Words piece = bitsOf(mantissa) >> 19;
     const auto coefficient = [piece](int k) RVX_INLINE_LAMBDA {
@@ -55,14 +51,14 @@ RVX_INLINE Block<float> lnPiecewise(Floats x) {
     };
     Floats sum = coefficient(0);
     simd::unroll<std::size(Pieces) - 1>([&](int k) RVX_INLINE_LAMBDA { sum = fma(sum, f, coefficient(k + 1)); });
-    return {{fma(sum, f, exponent * kLn2)}, isNotPositiveAndFinite(x)};
+    return fma(sum, f, exponent * kLn2);
 }
 
 constexpr auto kLnTable_32f = makeLnTable_32f();
 
 /// ln x = ln(m * c) - ln c + exponent * ln 2, with c close to 1/m on the grid of 1/32.
-RVX_INLINE Block<float> lnB(Floats x) {
-    const auto [mantissa, exponent] = decompose(x, 0.5F);
+RVX_INLINE Floats lnByReciprocal(Floats x, int scale) {
+    const auto [mantissa, exponent] = decompose(x, scale, 0.5F);
     const Floats c = simd::round<simd::Rounding::nearest>(32 / mantissa) * 0x1p-5F;
     const Floats e = exponent - select(c == 2, 2, Floats(1));  // the table holds ln 2 - ln c for c below 2
     const Words node = bitsOf(c) >> 18;
@@ -73,22 +69,32 @@ RVX_INLINE Block<float> lnB(Floats x) {
     const Floats r = fms(mantissa, c, 1);
     const Floats head = large + r;
     const Floats series = horner(r, floatOf(0xBE800810), floatOf(0x3EAAB11E), -0.5F);
-    return {{head + (fma(series, r * r, small) + (r - (head - large)))}, isNotPositiveAndFinite(x)};
+    return head + (fma(series, r * r, small) + (r - (head - large)));
 }
 
-template <RvxStatus CodeOfZero>
+template <auto Ln>
+RVX_INLINE Block<float> lnCommon(Floats x) {
+    constexpr uint32_t kFirstNormal = bitsOf(0x1p-126F);
+    return {{Ln(x, 0)}, bitsOf(x) - kFirstNormal >= bitsOf(kInfinity<float>) - kFirstNormal};
+}
+
+template <auto Ln, RvxStatus CodeOfZero>
 Element<float> ownLnSpecial(float x) {
     if (x == 0) return {{-kInfinity<float>}, CodeOfZero};
     if (x < 0) return {{kDefaultNan<float>}, rvxStsDomain};
-    return {{x * x}};
+    if (!std::isfinite(x)) return {{x * x}};
+    return {{lane(Ln(x * 0x1p23F, -23), 0)}};  // a subnormal number
 }
+
+template <auto Ln, RvxStatus CodeOfZero>
+constexpr UnaryMathRow<float>* kLnRow = unaryRow<lnCommon<Ln>, ownLnSpecial<Ln, CodeOfZero>>;
 
 }  // namespace
 
 constinit const OwnVmDispatch<UnaryMathRow<float>> kLnDispatch_32f = {
-    unaryRow<lnPiecewise<kPiecesA>, ownLnSpecial<rvxStsSingularity>>,
-    unaryRow<lnB, ownLnSpecial<rvxStsSingularity>>,
-    unaryRow<lnPiecewise<kPiecesC>, ownLnSpecial<rvxStsNoError>>,
+    kLnRow<lnPiecewise<kPiecesA>, rvxStsSingularity>,
+    kLnRow<lnByReciprocal, rvxStsSingularity>,
+    kLnRow<lnPiecewise<kPiecesC>, rvxStsNoError>,
 };
 
 }  // namespace rvx
