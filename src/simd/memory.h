@@ -58,24 +58,28 @@ RVX_INLINE Vec<T, M> repeated(Vec<T, N> v) {
     else return repeated<M>(join(v, v));
 }
 
+/// Loads into the smallest register that holds the bytes. Only then does GCC fold the load into a widening instruction.
+template <int Bytes>
+RVX_INLINE auto loadSmall(const void* p) {
+    static_assert(Bytes == 8 || Bytes == 16 || Bytes == 32);
+    if constexpr (Bytes == 32) return _mm256_loadu_si256(static_cast<const __m256i_u*>(p));
+    else if constexpr (Bytes == 16) return _mm_loadu_si128(static_cast<const __m128i_u*>(p));
+    else return _mm_loadl_epi64(static_cast<const __m128i_u*>(p));
+}
+
 /// Fills the start of a register; the rest is undefined.
 template <int Bytes>
 RVX_INLINE Raw loadStart(const void* p) {
-    static_assert(Bytes == 8 || Bytes == 16 || Bytes == 32);
-    const auto* block = static_cast<const __m128i_u*>(p);
-    if constexpr (Bytes == 32)
-        return RVX_BY_ISA(_mm512_castsi256_si512, Raw)(_mm256_loadu_si256(static_cast<const __m256i_u*>(p)));
-    else
-        return RVX_BY_ISA(_mm512_castsi128_si512,
-                          _mm256_castsi128_si256)(Bytes == 16 ? _mm_loadu_si128(block) : _mm_loadl_epi64(block));
+    if constexpr (Bytes == 32) return RVX_BY_ISA(_mm512_castsi256_si512, Raw)(loadSmall<Bytes>(p));
+    else return RVX_BY_ISA(_mm512_castsi128_si512, _mm256_castsi128_si256)(loadSmall<Bytes>(p));
 }
 
 /// The first bytes of a register as 32-bit lanes.
-template <class From>
-RVX_INLINE Raw bytesToWords(Raw r) {
-    const __m128i bytes = RVX_BY_ISA(_mm512_castsi512_si128, _mm256_castsi256_si128)(r);
-    if constexpr (std::is_signed_v<From>) return RVX_BY_ISA(_mm512_cvtepi8_epi32, _mm256_cvtepi8_epi32)(bytes);
-    else return RVX_BY_ISA(_mm512_cvtepu8_epi32, _mm256_cvtepu8_epi32)(bytes);
+template <class From, int N>
+RVX_INLINE Vec<int32_t, N> bytesToWords(__m128i bytes) {
+    using V = Vec<int32_t, N>;
+    if constexpr (std::is_signed_v<From>) return V::of(RVX_BY_ISA(_mm512_cvtepi8_epi32, _mm256_cvtepi8_epi32)(bytes));
+    else return V::of(RVX_BY_ISA(_mm512_cvtepu8_epi32, _mm256_cvtepu8_epi32)(bytes));
 }
 
 #if !RVX_AVX512
@@ -215,18 +219,24 @@ RVX_INLINE void prefetch(const void* p) { __builtin_prefetch(p); }
 template <class To, int N = kLanes<To>, class From, class Count = Whole>
 RVX_INLINE Vec<To, N> loadAs(const From* p, Count count = whole) {
     constexpr int kPerRegister = detail::kRegisterBytes / sizeof(From);
+    constexpr bool kWhole = std::is_same_v<Count, Whole>;
     if constexpr (std::is_same_v<To, From>) {
         return load<N>(p, count);
     } else if constexpr (detail::kSplit<To, N> && (sizeof(To) < 8 || sizeof(From) == 4 || N > kLanes<To>)) {
         return {loadAs<To, N / 2>(p, countFrom<N / 2>(count, 0)),
                 loadAs<To, N / 2>(p + N / 2, countFrom<N / 2>(count, N / 2))};
+    } else if constexpr (sizeof(From) == 1 && sizeof(To) == 4) {
+        __m128i bytes;
+        if constexpr (kWhole) bytes = detail::loadSmall<N>(p);
+        else bytes = RVX_BY_ISA(_mm512_castsi512_si128, _mm256_castsi256_si128)(load<kPerRegister>(p, count).raw());
+        return convert<To>(detail::bytesToWords<From, N>(bytes));
+    } else if constexpr (kWhole && sizeof(From) <= 2 && sizeof(To) == 2 * sizeof(From)) {
+        return convert<To>(detail::widenHalf<Signed<To>, From>(detail::loadSmall<N * sizeof(From)>(p)));
     } else {
         Vec<From, kPerRegister> narrow;
-        if constexpr (std::is_same_v<Count, Whole>) narrow = narrow.of(detail::loadStart<N * sizeof(From)>(p));
+        if constexpr (kWhole) narrow = narrow.of(detail::loadStart<N * sizeof(From)>(p));
         else narrow = load<kPerRegister>(p, count);
-        if constexpr (sizeof(From) == 1 && sizeof(To) == 4)
-            return convert<To>(Vec<int32_t, N>::of(detail::bytesToWords<From>(narrow.raw())));
-        else return detail::firstOf<N>(convert<To>(narrow));  // the compiler drops the other lanes' work
+        return detail::firstOf<N>(convert<To>(narrow));  // the compiler drops the other lanes' work
     }
 }
 
