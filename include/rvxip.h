@@ -9,6 +9,7 @@
 #include "rvxip/convert.h"
 #include "rvxip/copy.h"
 #include "rvxip/fill.h"
+#include "rvxip/filter.h"
 #include "rvxip/frame.h"
 #include "rvxip/histogram.h"
 #include "rvxip/lut.h"

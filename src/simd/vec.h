@@ -32,6 +32,8 @@ namespace rvx::simd {
 inline constexpr int kVectorBytes = 64;
 template <class T>
 inline constexpr int kLanes = kVectorBytes / sizeof(T);
+/// How many vectors the registers hold. A kernel may size its blocks by this where no result depends on them.
+inline constexpr int kVectorsInRegisters = RVX_BY_ISA(32, 8);
 
 namespace detail {
 

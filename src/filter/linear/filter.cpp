@@ -1,0 +1,93 @@
+#include "base/checks.h"
+#include "base/layout.h"
+#include "filter/border/regions.h"
+#include "filter/linear/linear.h"
+#include "filter/linear/spec.h"
+#include "frame/export.h"
+
+namespace rvx::filter {
+namespace {
+
+bool serves(const Spec& spec, RvxDataType dataType, int channels) {
+    if (spec.kind == Kind::integer8u) return dataType == rvxDataType8u;
+    if (spec.kind == Kind::integer16s) return dataType == rvxDataType16s && channels == 1;
+    return spec.kind == floatKind(dataType);
+}
+
+template <class T>
+void filterRegion(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
+    if constexpr (std::is_same_v<T, Rvx8u> || std::is_same_v<T, Rvx16s>) {
+        if (spec.isInteger()) return filterWithIntegers(windows, dst, spec);
+    }
+    filterWithFloats(windows, dst, spec);
+}
+
+RvxStatus convolve(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize dstRoiSize,
+                   const Rvx64f* pKernel, RvxiSize kernelSize, RvxiPoint anchor, Rvx8u* pBuffer) {
+    const Size roi = dstRoiSize, size = kernelSize;
+    constexpr int64_t kBytes = sizeof(Rvx64f);
+    RVX_CHECK(notNull(pSrc, pDst, pKernel, pBuffer));
+    RVX_CHECK(notEmpty(roi));
+    RVX_CHECK(notEmpty(size));
+    RVX_CHECK(
+        require(srcStep >= (roi.width + size.width - 1) * kBytes && dstStep >= roi.width * kBytes, rvxStsBadStep));
+    RVX_CHECK(
+        require(anchor.x >= 0 && anchor.x < size.width && anchor.y >= 0 && anchor.y < size.height, rvxStsBadAnchor));
+
+    const int64_t count = size.width * size.height;
+    double* const mirrored = Carver(pBuffer).take<double>(count);
+    for (int64_t i = 0; i < count; ++i) mirrored[i] = loadValue(pKernel + (count - 1 - i));
+    const auto corner = Rows{pSrc, srcStep}.from(anchor.x + 1 - size.width, anchor.y + 1 - size.height);
+    sumChain(Windows<double>{corner, roi.width, roi.height, 1}, Kernel<double>{mirrored, size.width, size.height},
+             {size.width}, Rows{pDst, dstStep});
+    return rvxStsNoError;
+}
+
+}  // namespace
+
+template <class Layout, class T>
+RvxStatus filterWithBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize,
+                           RvxiBorderType borderType, const T* borderValue, const RvxiFilterBorderSpec* pSpec,
+                           Rvx8u* pBuffer) {
+    constexpr int kChannels = Layout::kChannels;
+    const Border border{borderType, borderValue};
+    RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
+    RVX_CHECK(border.checkValue());
+    RVX_CHECK(notEmpty(dstRoiSize));
+    RVX_CHECK(require(srcStep > 0 && dstStep >= int64_t{dstRoiSize.width} * kPixelBytes<T, Layout>, rvxStsBadStep));
+    RVX_CHECK(border.checkType());
+    const Spec& spec = Spec::in(pSpec);
+    RVX_CHECK(require(serves(spec, kDataType<T>, kChannels), rvxStsBadSpec));
+
+    const BorderedSource source{{pSrc, srcStep}, dstRoiSize, kFormat<T, Layout>, spec.kernelSize, border};
+    for (const Region& region : source.regions()) {
+        if (isEmpty(region.size)) continue;
+        const SrcRows pixels = source.windowsOf(region, alignedUp(pBuffer, kStripAlignment));
+        const Windows<T> windows{pixels.as<T>(), region.size.width * kChannels, region.size.height, kChannels};
+        filterRegion(windows, Rows{pDst, dstStep}.from(region.corner.x * kChannels, region.corner.y), spec);
+    }
+    return rvxStsNoError;
+}
+
+RVX_EXPORT(rvxiFilterBorder_8u_C1R, filterWithBorder<C1>);
+RVX_EXPORT(rvxiFilterBorder_8u_C3R, filterWithBorder<C3>);
+RVX_EXPORT(rvxiFilterBorder_8u_C4R, filterWithBorder<C4>);
+RVX_EXPORT(rvxiFilterBorder_16s_C1R, filterWithBorder<C1>);
+RVX_EXPORT(rvxiFilterBorder_16s_C3R, filterWithBorder<C3>);
+RVX_EXPORT(rvxiFilterBorder_16s_C4R, filterWithBorder<C4>);
+RVX_EXPORT(rvxiFilterBorder_16u_C1R, filterWithBorder<C1>);
+RVX_EXPORT(rvxiFilterBorder_16u_C3R, filterWithBorder<C3>);
+RVX_EXPORT(rvxiFilterBorder_16u_C4R, filterWithBorder<C4>);
+RVX_EXPORT(rvxiFilterBorder_32f_C1R, filterWithBorder<C1>);
+RVX_EXPORT(rvxiFilterBorder_32f_C3R, filterWithBorder<C3>);
+RVX_EXPORT(rvxiFilterBorder_32f_C4R, filterWithBorder<C4>);
+RVX_EXPORT(rvxiFilterBorder_64f_C1R, filterWithBorder<C1>);
+RVX_EXPORT(rvxiFilter_64f_C1R, convolve);
+
+// For other families.
+template RvxStatus filterWithBorder<C1>(const Rvx16s*, int, Rvx16s*, int, RvxiSize, RvxiBorderType, const Rvx16s*,
+                                        const RvxiFilterBorderSpec*, Rvx8u*);
+template RvxStatus filterWithBorder<C1>(const Rvx32f*, int, Rvx32f*, int, RvxiSize, RvxiBorderType, const Rvx32f*,
+                                        const RvxiFilterBorderSpec*, Rvx8u*);
+
+}  // namespace rvx::filter

@@ -1,0 +1,93 @@
+// Chooses the order in which a region's floating-point sums are formed, and how they are rounded to integers.
+#include "filter/linear/spec.h"
+
+namespace rvx::filter {
+namespace {
+
+/// Adding this changes nothing, not even the sign of a zero: a chain from it starts as with a plain product.
+float neutralZero() { return (ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kDown ? 0.0f : -0.0f; }
+
+/// The whole groups of eight columns in all rows, then the other columns.
+Chain<float> groupsOfEightFirst(const Kernel<float>& kernel) {
+    return {kernel.width < 8 ? kernel.width : kernel.width & ~7, neutralZero()};
+}
+
+template <class T>
+bool isNarrow(const Windows<T>& windows) {
+    return windows.width() < (sizeof(T) == 1 && windows.channels == 4 ? 9 : 8);
+}
+
+/// Obeys the rounding mode. A NaN stores 0.
+template <class T>
+void filterNarrow(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
+    const Kernel<float> kernel = spec.kernel<float>();
+    const auto sumTile = [&](const Windows<T>& part, Rows<float> sums, int64_t) {
+        if (usesLanes<T>(kernel.width, part.channels)) sumInLanes(part, kernel, sums);
+        else sumChain(part, kernel, {kernel.width}, sums);
+    };
+    const auto toIntegers = [offset = float(spec.offset),
+                             rule = RoundRule(spec.roundMode)](simd::Vec<float> v) RVX_INLINE_LAMBDA {
+        return roundExactly<T>(simd::convert<double>(simd::select(simd::isNan(v), 0, v + offset)), rule);
+    };
+    filterInTiles<float, simd::kLanes<float>>(windows, dst, sumTile, toIntegers);
+}
+
+/// Rounds as the caller's control says. A NaN stores the highest value, but 0 in 16u.
+template <class T>
+void filterWide(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
+    const Kernel<float> kernel = spec.kernel<float>();
+    const Chain<float> chain = groupsOfEightFirst(kernel);
+    const auto sumTile = [&](const Windows<T>& part, Rows<float> sums, int64_t firstElement) {
+        if constexpr (std::is_same_v<T, int16_t>) {
+            if (part.channels == 1 && kernel.width > 1 && kernel.height > 1)
+                return sumInTrees(part, kernel, firstElement, windows.length, sums);
+        }
+        sumChain(part, kernel, chain, sums);
+    };
+    const auto toIntegers = [offset = float(spec.offset)](auto v) RVX_INLINE_LAMBDA {
+        if constexpr (std::is_unsigned_v<T>) v += offset;
+        if constexpr (std::is_same_v<T, uint16_t>) v = simd::max(v, 0);
+        return simd::toInt32<simd::Rounding::current>(simd::min(v, kHighest<T>));
+    };
+    filterInTiles<float, simd::kLanes<T>>(windows, dst, sumTile, toIntegers);
+}
+
+/// Row by row, but for the last taps of wide kernels in the last rows of the region.
+void filterPlane(const Windows<float>& windows, Rows<float> dst, const Kernel<float>& kernel) {
+    const int64_t side = std::max(kernel.width, kernel.height);
+    const bool lineOrSquare = kernel.width == kernel.height || kernel.width == 1 || kernel.height == 1;
+    const Chain<float> chain{kernel.width, lineOrSquare && (side == 3 || side == 5) ? neutralZero() : 0.0f};
+
+    const Size turned{(windows.length & ~15) - 16, windows.height % 4};  // at the bottom left
+    if (kernel.width < 16 || isEmpty(turned)) return sumChain(windows, kernel, chain, dst);
+
+    const int64_t y = windows.height - turned.height;
+    sumChain(windows.part({0, 0}, {windows.length, y}), kernel, chain, dst);
+    sumChainTurning(windows.part({0, y}, turned), kernel, kernel.width & ~15, dst.from(0, y));
+    sumChain(windows.part({turned.width, y}, {windows.length - turned.width, turned.height}), kernel, chain,
+             dst.from(turned.width, y));
+}
+
+}  // namespace
+
+template <class T>
+void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
+    if constexpr (std::is_integral_v<T>) {
+        if (isNarrow(windows)) filterNarrow(windows, dst, spec);
+        else filterWide(windows, dst, spec);
+    } else {
+        const Kernel<T> kernel = spec.kernel<T>();
+        if constexpr (std::is_same_v<T, double>) sumChain(windows, kernel, {kernel.width}, dst);
+        else if (windows.channels == 1) filterPlane(windows, dst, kernel);
+        else if (windows.channels == 3 && isNarrow(windows)) sumInLanes(windows, kernel, dst);
+        else sumChain(windows, kernel, groupsOfEightFirst(kernel), dst);
+    }
+}
+
+template void filterWithFloats(const Windows<uint8_t>&, Rows<uint8_t>, const Spec&);
+template void filterWithFloats(const Windows<uint16_t>&, Rows<uint16_t>, const Spec&);
+template void filterWithFloats(const Windows<int16_t>&, Rows<int16_t>, const Spec&);
+template void filterWithFloats(const Windows<float>&, Rows<float>, const Spec&);
+template void filterWithFloats(const Windows<double>&, Rows<double>, const Spec&);
+
+}  // namespace rvx::filter

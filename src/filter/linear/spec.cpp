@@ -1,0 +1,115 @@
+#include "filter/linear/spec.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "base/checks.h"
+#include "base/layout.h"
+#include "filter/linear/linear.h"
+#include "frame/export.h"
+
+namespace rvx::filter {
+namespace {
+
+constexpr bool hasFlag(RvxRoundMode mode) { return mode & rvxRndAccurateFlag; }
+constexpr RvxRoundMode withoutFlag(RvxRoundMode mode) { return mode & ~rvxRndAccurateFlag; }
+
+/// The checks that the Init functions share, for a kernel of type K.
+template <class K>
+RvxStatus checkArguments(const K* pKernel, RvxiSize kernelSize, RvxDataType dataType, int numChannels,
+                         RvxRoundMode roundMode, const RvxiFilterBorderSpec* pSpec) {
+    RVX_CHECK(notNull(pKernel, pSpec));
+    RVX_CHECK(notEmpty(kernelSize));
+    RVX_CHECK(checkFormat(dataType, kDataType<K>, numChannels));
+    const RvxRoundMode mode = withoutFlag(roundMode);
+    if (dataType == rvxDataType64f) return require(mode == rvxRndNear, rvxStsBadRoundMode);
+    return require(mode >= rvxRndZero && mode <= rvxRndFinancial, rvxStsBadRoundMode);
+}
+
+/// Places a specification in its block, with convert(coefficient) as its taps.
+template <class K, class Convert>
+Spec& build(RvxiFilterBorderSpec* block, const Spec& fields, const K* pKernel, Convert convert) {
+    using Tap = decltype(convert(K{}));
+    Spec& spec = *new (&Spec::in(block)) Spec(fields);
+    const Kernel<Tap> kernel = spec.kernel<Tap>();
+    Tap* tap = const_cast<Tap*>(kernel.taps);
+    for (int64_t r = 0; r < kernel.height; ++r)
+        for (int64_t c = 0; c < kernel.stride(); ++c) *tap++ = c < kernel.width ? convert(loadValue(pKernel++)) : Tap{};
+    return spec;
+}
+
+constexpr auto kUnchanged = [](auto coefficient) { return coefficient; };
+
+template <class K, class Convert>
+RvxStatus buildWithFloats(const K* pKernel, RvxiSize kernelSize, RvxDataType dataType, int numChannels,
+                          RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec, Convert toFloat) {
+    build(pSpec, {floatKind(dataType), kernelSize, numChannels, withoutFlag(roundMode)}, pKernel, toFloat);
+    return hasFlag(roundMode) ? rvxStsRoundFlagIgnored : rvxStsNoError;
+}
+
+bool canBeAccurate(const Spec& spec) {
+    return spec.kind == Kind::integer8u || (spec.kind == Kind::integer16s && spec.channels == 1);
+}
+
+RvxStatus initWithIntegers(const Rvx16s* pKernel, RvxiSize kernelSize, int divisor, RvxDataType dataType,
+                           int numChannels, RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec) {
+    RVX_CHECK(checkArguments(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec));
+    RVX_CHECK(require(divisor != 0, rvxStsZeroKernelDivisor));
+    if (foldsDivisor(kernelSize, dataType, numChannels)) {
+        return buildWithFloats(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec,
+                               [inverse = 1.0 / divisor](Rvx16s coefficient) { return float(coefficient * inverse); });
+    }
+
+    const Kind kind = dataType == rvxDataType8u ? Kind::integer8u : Kind::integer16s;
+    Spec& spec = build(pSpec, {kind, kernelSize, numChannels, withoutFlag(roundMode)}, pKernel, kUnchanged);
+    spec.accurate = hasFlag(roundMode);
+    spec.divisor = Divisor::of(divisor);
+    const Kernel<int16_t> kernel = spec.kernel<int16_t>();
+    for (const int16_t* tap = kernel.taps; tap != kernel[kernel.height]; ++tap) {
+        spec.hasExtremeTap |= *tap == INT16_MIN || *tap == INT16_MAX;
+        spec.weight += std::abs(*tap);
+    }
+    return spec.accurate && !canBeAccurate(spec) ? rvxStsRoundFlagIgnored : rvxStsNoError;
+}
+
+RvxStatus initWithDoubles(const Rvx64f* pKernel, RvxiSize kernelSize, RvxDataType dataType, int numChannels,
+                          RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec) {
+    RVX_CHECK(checkArguments(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec));
+    build(pSpec, {Kind::double64f, kernelSize, numChannels, rvxRndNear}, pKernel, kUnchanged);
+    return rvxStsNoError;
+}
+
+RvxStatus setMode(RvxHint hint, int offset, RvxiFilterBorderSpec* pSpec) {
+    RVX_CHECK(notNull(pSpec));
+    Spec& spec = Spec::in(pSpec);
+    const bool isUnsigned = spec.kind == Kind::integer8u || spec.kind == Kind::float8u || spec.kind == Kind::float16u;
+    RVX_CHECK(require(offset == 0 || isUnsigned, rvxStsNotSupported));
+
+    spec.accurate = hint == rvxHintAccurate && (spec.accurate || canBeAccurate(spec));
+    spec.offset = offset;
+    spec.offsetTimesDivisor = float(int64_t{offset} * spec.divisor.value);
+    return rvxStsNoError;
+}
+
+}  // namespace
+
+RvxStatus checkFormat(RvxDataType dataType, RvxDataType kernelType, int channels) {
+    const bool doubles = kernelType == rvxDataType64f;
+    const bool integerImages = dataType == rvxDataType8u || dataType == rvxDataType16u || dataType == rvxDataType16s;
+    RVX_CHECK(require(doubles || kernelType == rvxDataType32f || kernelType == rvxDataType16s, rvxStsBadDataType));
+    RVX_CHECK(require(dataType == kernelType || (integerImages && !doubles), rvxStsBadDataType));
+    return require(channels >= 1 && channels <= (doubles ? 1 : 4), rvxStsBadChannel);
+}
+
+RvxStatus initWithFloats(const Rvx32f* pKernel, RvxiSize kernelSize, RvxDataType dataType, int numChannels,
+                         RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec) {
+    RVX_CHECK(checkArguments(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec));
+    return buildWithFloats(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec, kUnchanged);
+}
+
+RVX_EXPORT(rvxiFilterBorderInit_16s, initWithIntegers);
+RVX_EXPORT(rvxiFilterBorderInit_32f, initWithFloats);
+RVX_EXPORT(rvxiFilterBorderInit_64f, initWithDoubles);
+RVX_EXPORT(rvxiFilterBorderSetMode, setMode);
+
+}  // namespace rvx::filter

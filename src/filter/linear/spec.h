@@ -1,0 +1,74 @@
+// The specification structure of the general linear filter, and the filtering of one region with it.
+#pragma once
+
+#include <rvxip/filter.h>
+
+#include "base/carver.h"
+#include "filter/linear/division.h"
+
+namespace rvx::filter {
+
+/// The type of the images, and that of the coefficients.
+enum class Kind : int32_t { integer8u = 0, integer16s = 1, float8u = 3, float16s, float16u, float32f, double64f };
+
+/// The kind of a floating-point kernel for images of a type.
+constexpr Kind floatKind(RvxDataType dataType) {
+    switch (dataType) {
+    case rvxDataType8u: return Kind::float8u;
+    case rvxDataType16s: return Kind::float16s;
+    case rvxDataType16u: return Kind::float16u;
+    case rvxDataType32f: return Kind::float32f;
+    default: return Kind::double64f;
+    }
+}
+
+/// Lies at the caller's block rounded up to 64 bytes. The taps of the kernel follow at kTapsOffset.
+struct Spec {
+    static constexpr int64_t kTapsOffset = 128;
+
+    Kind kind;
+    RvxiSize kernelSize;
+    int channels;
+    RvxRoundMode roundMode;  ///< Without the flag.
+    int offset = 0;
+
+    // For integer kernels only.
+    bool accurate = false;
+    bool hasExtremeTap = false;  ///< Either end of the 16s range.
+    int64_t weight = 0;  ///< The sum of the taps' magnitudes.
+    Divisor divisor = {};
+    float offsetTimesDivisor = 0;
+
+    static Spec& in(RvxiFilterBorderSpec* block) { return *reinterpret_cast<Spec*>(alignedUp(block)); }
+    static const Spec& in(const RvxiFilterBorderSpec* block) {
+        return *reinterpret_cast<const Spec*>(alignedUp(block));
+    }
+
+    bool isInteger() const { return kind == Kind::integer8u || kind == Kind::integer16s; }
+
+    template <class K>
+    Kernel<K> kernel() const {
+        return {reinterpret_cast<const K*>(addBytes(this, kTapsOffset)), kernelSize.width, kernelSize.height};
+    }
+};
+static_assert(sizeof(Spec) <= Spec::kTapsOffset);
+
+/// The bordered strip lies at the work buffer rounded up to this.
+inline constexpr int64_t kStripAlignment = 32;
+
+/// Whether a kernel of a type serves images of a type and a number of channels.
+RvxStatus checkFormat(RvxDataType dataType, RvxDataType kernelType, int channels);
+
+/// Whether a 16s kernel is turned into floats, with its divisor folded in.
+constexpr bool foldsDivisor(Size kernel, RvxDataType dataType, int channels) {
+    if (dataType != rvxDataType16s) return dataType == rvxDataType16u;
+    return channels > 2 || kernel.height == 1 || kernel.width < (channels == 1 ? 3 : 2);
+}
+
+/// Each filters one region. Its width takes part in choosing the order of summation and the rounding.
+template <class T>
+void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec);
+template <class T>
+void filterWithIntegers(const Windows<T>& windows, Rows<T> dst, const Spec& spec);
+
+}  // namespace rvx::filter

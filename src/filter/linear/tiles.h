@@ -1,0 +1,55 @@
+// From sums to integer pixels. Going through a tile in the first-level cache costs little, and lets every way of
+// summing meet every way of rounding without a kernel for each pair.
+#pragma once
+
+#include <algorithm>
+
+#include "base/float_scope.h"
+#include "base/rounding.h"
+#include "filter/linear/sums.h"
+
+namespace rvx::filter {
+
+/// Calls sumTile(windows, sums, firstElement) for one tile after another, and stores toIntegers(N sums), saturated.
+template <class Sum, int N, class T, class SumTile, class ToIntegers>
+RVX_OUT_OF_LINE void filterInTiles(const Windows<T> windows, Rows<T> dst, const SumTile sumTile,
+                                   const ToIntegers toIntegers) {
+    constexpr int64_t kCapacity = 16384 / sizeof(Sum), kLongest = kCapacity / kRowsTogether;
+    alignas(64) Sum tile[kCapacity];
+    // Tiles of equal length leave no sliver at the end of the rows.
+    const int64_t length = roundUp(divideUp(windows.length, divideUp(windows.length, kLongest)), N);
+    const int64_t height = kLongest / length * kRowsTogether;
+    const Rows<Sum> sums{tile, length * int64_t{sizeof(Sum)}};
+
+    for (int64_t top = 0; top < windows.height; top += height) {
+        for (int64_t left = 0; left < windows.length; left += length) {
+            const Size size{std::min(length, windows.length - left), std::min(height, windows.height - top)};
+            sumTile(windows.part({left, top}, size), sums, left);
+            for (int64_t y = 0; y < size.height; ++y) {
+                const Sum* const from = sums[y];
+                T* const to = dst[top + y] + left;
+                simd::forEachBlock<N>(size.width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                    simd::storeAs(to + x, toIntegers(simd::load<N>(from + x, count)), count);
+                });
+            }
+        }
+    }
+}
+
+/// The first three are the values of RvxRoundMode.
+enum class RoundRule { towardZero, halfToEven, halfAway, halfUp };
+
+/// Rounds by the rule, whatever the floating-point control says, and adds a whole offset. The result lies in T's range.
+template <class T, int N>
+RVX_INLINE simd::Vec<int32_t, N> roundExactly(simd::Vec<double, N> v, RoundRule rule, double offset = 0) {
+    using enum simd::Rounding;
+    switch (rule) {
+    case RoundRule::towardZero: v = simd::round<towardZero>(v); break;
+    case RoundRule::halfToEven: v = simd::round<nearest>(v); break;
+    case RoundRule::halfAway: v = simd::round<towardZero>(v + simd::copySign(0.5, v)); break;
+    case RoundRule::halfUp: v = simd::round<down>(v + 0.5); break;
+    }
+    return simd::toInt32<towardZero>(simd::clamp(v + offset, kLowest<T>, kHighest<T>));
+}
+
+}  // namespace rvx::filter
