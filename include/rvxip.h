@@ -11,14 +11,16 @@
 #include "rvxip/fill.h"
 #include "rvxip/filter.h"
 #include "rvxip/frame.h"
+#include "rvxip/generate.h"
 #include "rvxip/histogram.h"
 #include "rvxip/lut.h"
-#include "rvxip/generate.h"
 #include "rvxip/mirror.h"
 #include "rvxip/moments.h"
+#include "rvxip/mul_div.h"
 #include "rvxip/norm.h"
 #include "rvxip/resize.h"
 #include "rvxip/scale.h"
 #include "rvxip/statistics.h"
+#include "rvxip/unary.h"
 
 #endif

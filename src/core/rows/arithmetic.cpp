@@ -109,10 +109,19 @@ bool ownsSqrtShort_32f(const float* pSrc, float* pDst, int64_t len) {
     return simd::any(mapRow(pDst, len, SquareRoot{}, pSrc).negative);
 }
 
-bool ownsSqrt_32f(const float* pSrc, float* pDst, int64_t len) {
+template <class Layout>
+bool squareRoots(Size size, Rows<float> dst, Rows<const float> src) {
     const QuietRoots scope(QuietRoots::kDenormal | QuietRoots::kOverflow | mxcsr::kUnderflowFlag |
                            QuietRoots::kPrecision);
-    return ownsSqrtShort_32f(pSrc, pDst, len);
+    return simd::any(mapRows<Layout>(size, dst, SquareRoot{}, src).negative);
+}
+template bool squareRoots<C1>(Size, Rows<float>, Rows<const float>);
+template bool squareRoots<C3>(Size, Rows<float>, Rows<const float>);
+template bool squareRoots<C4>(Size, Rows<float>, Rows<const float>);
+template bool squareRoots<AC4>(Size, Rows<float>, Rows<const float>);
+
+bool ownsSqrt_32f(const float* pSrc, float* pDst, int64_t len) {
+    return squareRoots<C1>({len, 1}, {pDst, 0}, {pSrc, 0});
 }
 
 RvxStatus ownsMagnitude_32f(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len) {

@@ -4,6 +4,8 @@
 
 #include <rvxip/types.h>
 
+#include "base/geometry.h"
+#include "base/rows.h"
 #include "simd/simd.h"
 
 namespace rvx {
@@ -42,6 +44,8 @@ RvxStatus ownsConj_32fc(const Rvx32fc* pSrc, Rvx32fc* pDst, int64_t len);
 
 /// Correctly rounded square roots; tells whether an element was below zero. Nothing traps, and the invalid and
 /// divide-by-zero flags stay as they were.
+template <class Layout>
+bool squareRoots(Size size, Rows<float> dst, Rows<const float> src);
 bool ownsSqrt_32f(const float* pSrc, float* pDst, int64_t len);
 /// The same, without that protection.
 bool ownsSqrtShort_32f(const float* pSrc, float* pDst, int64_t len);

@@ -1,0 +1,120 @@
+// Cases that random operands do not meet.
+#include <rvxip/add_sub.h>
+#include <rvxip/mul_div.h>
+#include <rvxip/unary.h>
+
+#include <array>
+#include <cfenv>
+#include <cmath>
+
+#include "exports.h"
+#include "support/support.h"
+
+namespace rvx::test::arith {
+namespace {
+
+constexpr RvxiSize kPixel = {1, 1};
+
+TEST(Divide, FormsDifferNearHalves) {
+    using Words = std::array<Rvx16u, 4>;
+    const Words dividend = {20001, 91, 60001, 9}, divisor = {40001, 14, 40001, 0}, equal = {14, 14, 14, 14};
+    Words dst = {};
+    EXPECT_EQ(rvxiDiv_16u_AC4RSfs(divisor.data(), 8, dividend.data(), 8, dst.data(), 8, kPixel, 0), rvxStsNoError);
+    EXPECT_EQ(dst, (Words{0, 6, 1, 0}));
+    EXPECT_EQ(rvxiDiv_16u_C4RSfs(divisor.data(), 8, dividend.data(), 8, dst.data(), 8, kPixel, 0), rvxStsDivByZeroMet);
+    EXPECT_EQ(dst, (Words{1, 6, 1, 65535}));
+    rvxiDivC_16u_C3RSfs(dividend.data(), 8, divisor.data(), dst.data(), 8, kPixel, 0);
+    EXPECT_EQ(dst, (Words{0, 6, 1, 65535}));
+    rvxiDivC_16u_C3RSfs(dividend.data(), 8, equal.data(), dst.data(), 8, kPixel, 0);
+    EXPECT_EQ(dst[1], 7);
+}
+
+TEST(Divide, EveryPairOfBytesIsExact) {
+    const Image<Rvx8u> dividend({256, 255}, 1, [](int x, int, int) { return x; });
+    const Image<Rvx8u> divisor({256, 255}, 1, [](int, int y, int) { return y + 1; }), dst({256, 255});
+    for (const int scaleFactor : {-7, -1, 0, 1, 3}) {
+        rvxiDiv_8u_C1RSfs(divisor.data(), 256, dividend.data(), 256, dst.data(), 256, dst.size(), scaleFactor);
+        expectPixels("rvxiDiv_8u_C1RSfs", dst, [&](int x, int y, int) {
+            return Rvx8u(std::min(255.0, std::rint(std::ldexp(x, -scaleFactor) / (y + 1))));
+        });
+    }
+}
+
+TEST(Divide, ByATinyConstantStaysFinite) {
+    const float tiny = 0x1p-140f, value[] = {tiny, tiny, 3};
+    std::array<float, 3> pixel = {0, tiny, 5};
+    EXPECT_EQ(rvxiDivC_32f_C3IR(value, pixel.data(), 12, kPixel), rvxStsNoError);
+    EXPECT_EQ(pixel, (std::array<float, 3>{0, 1, 5 * (1 / value[2])}));
+}
+
+TEST(Rounding, OnlySomeFunctionsFollowTheCaller) {
+    const CallerRounding upward(FE_UPWARD);
+    const Rvx16u three = 3, seven = 7, five = 5;
+    Rvx16u dst = 0;
+    const auto result = [&](RvxStatus status) { return status ? -1 : dst; };
+    EXPECT_EQ(result(rvxiDiv_16u_C1RSfs(&three, 2, &seven, 2, &dst, 2, kPixel, 0)), 3);
+    EXPECT_EQ(result(rvxiDiv_16u_C1RSfs(&three, 2, &seven, 2, &dst, 2, kPixel, 17)), 0);
+    EXPECT_EQ(result(rvxiDivC_16u_C1RSfs(&seven, 2, 3, &dst, 2, kPixel, 0)), 3);
+    EXPECT_EQ(result(rvxiDivC_16u_C1RSfs(&five, 2, 1, &dst, 2, kPixel, 1)), 2);
+    EXPECT_EQ(result(rvxiDiv_Round_16u_C1RSfs(&three, 2, &seven, 2, &dst, 2, kPixel, rvxRndNear, 0)), 2);
+    EXPECT_EQ(result(rvxiSqrt_16u_C1RSfs(&five, 2, &dst, 2, kPixel, 0)), 2);
+    EXPECT_EQ(result(rvxiLn_16u_C1RSfs(&three, 2, &dst, 2, kPixel, 0)), 1);
+    EXPECT_EQ(result(rvxiExp_16u_C1RSfs(&three, 2, &dst, 2, kPixel, 0)), 20);
+    const double third = 0.34;
+    EXPECT_EQ(result(rvxiMulC64f_16u_C1R(&seven, 2, &third, &dst, 2, kPixel, rvxHintFast, 3)), 3);
+}
+
+TEST(Exp, ReportsAnOverflowInAnEarlierRow) {
+    float column[] = {89, 0};
+    EXPECT_EQ(rvxiExp_32f_C1IR(column, 4, {1, 2}), rvxStsOverflowMet);
+}
+
+TEST(Ln, PairsFollowPiecesAndAddresses) {
+    constexpr int kScaleFactor = -8;
+    const int value = 11999;  // 2405 alone, 2404 beside itself
+    ASSERT_NE(std::rint(singleLogarithm(value, nullptr, kScaleFactor)),
+              std::rint(singleLogarithm(value, &value, kScaleFactor)));
+
+    const struct {
+        int width, srcOffset, dstOffset;
+    } cases[] = {{31, 0, 0}, {32, 0, 0}, {287, 3, 3}, {600, 1, 1}, {600, 1, 2}};
+    for (const auto& [width, srcOffset, dstOffset] : cases) {
+        const Shape shape = {.width = 700, .height = 1, .guard = Guard::inFront};
+        const Image<Rvx16s> src(shape, 1, [&] { return randomBits() % 4 ? value : randomValue<Rvx16s>(); }), dst(shape);
+        rvxiLn_16s_C1RSfs(src.data(srcOffset), 2, dst.data(dstOffset), 2, {width, 1}, kScaleFactor);
+        for (int x = 0; x < width; ++x) {
+            const int length = std::min(256, width - x / 256 * 256), head = (8 - srcOffset) % 8,
+                      position = x % 256 - head;
+            const bool paired =
+                srcOffset == dstOffset && length >= 32 && position >= 0 && position < (length - head) / 8 * 8;
+            const int own = src(srcOffset + x, 0),
+                      partner = paired ? src(srcOffset + x + (position % 8 < 4 ? 4 : -4), 0) : 0;
+            const double wanted =
+                own <= 0 ? -32768 : std::rint(singleLogarithm(own, paired ? &partner : nullptr, kScaleFactor));
+            ASSERT_EQ(dst(dstOffset + x, 0), wanted) << x << " of " << width;
+        }
+    }
+}
+
+TEST(Warnings, IgnoreAlphaAndTheEndOfARow) {
+    const Image<float> floats({5, 2}, 4, [](int, int, int c) { return c < 3 ? 4 : -1; }),
+        zeroAlpha({5, 2}, 4, [](int, int, int c) { return c < 3; });
+    EXPECT_EQ(rvxiSqrt_32f_AC4IR(floats.data(), floats.step(), floats.size()), rvxStsNoError);
+    EXPECT_EQ(rvxiDiv_32f_AC4IR(zeroAlpha.data(), zeroAlpha.step(), floats.data(), floats.step(), floats.size()),
+              rvxStsNoError);
+    const Image<Rvx16s> words({5, 2}, 4, [](int, int, int c) { return c < 3 ? 4 : -1; });
+    EXPECT_EQ(rvxiSqrt_16s_AC4IRSfs(words.data(), words.step(), words.size(), 0), rvxStsNoError);
+    EXPECT_EQ(rvxiLn_16s_C3IRSfs(words.data(), words.step(), {1, 2}, 0), rvxStsNoError);
+    const Image<Rvx8u> bytes({5, 2}, 1, [] { return 9; });
+    EXPECT_EQ(rvxiLn_8u_C1IRSfs(bytes.data(), bytes.step(), bytes.size(), 0), rvxStsNoError);
+}
+
+TEST(LargeCalls, CheckNoStep) {
+    Rvx8u dividend = 9;
+    const Rvx8u divisor = 3;
+    EXPECT_EQ(rvxiDiv_8u_C1IRSfs_L(&divisor, 0, &dividend, -(int64_t{1} << 40), {1, 1}, 0), rvxStsNoError);
+    EXPECT_EQ(dividend, 3);
+}
+
+}  // namespace
+}  // namespace rvx::test::arith
