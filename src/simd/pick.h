@@ -11,18 +11,21 @@ namespace rvx::simd {
 
 inline constexpr int kPickParts = RVX_BY_ISA(1, 4);
 inline constexpr int kPartBytes = kVectorBytes / kPickParts;
-/// In a pattern, asks for a zero byte.
-inline constexpr uint8_t kPickZero = 0xFF;
+/// In a pattern, asks for a zero byte. Its top bit stays set under the sums that AVX2 makes of it.
+inline constexpr uint8_t kPickZero = 0x90;
 
-/// Byte i, of part p, is row[windows[p] + pattern[i]].
+/// Byte i, of part p, is row[windows[p] + pattern[i] + shift], which must lie in the window. Picks that differ only in
+/// their shift share their loads.
 template <int Reach>
-RVX_INLINE Vec<uint8_t> pick(const uint8_t* row, const int64_t (&windows)[kPickParts], Vec<uint8_t> pattern) {
+RVX_INLINE Vec<uint8_t> pick(const uint8_t* row, const int64_t (&windows)[kPickParts], Vec<uint8_t> pattern,
+                             Vec<uint8_t> shift = 0) {
     static_assert(Reach == 1 || Reach == 2);
 #if RVX_AVX512
     const __mmask64 wanted = _mm512_cmpge_epi8_mask(pattern.raw(), __m512i{});
+    const __m512i index = (pattern + shift).raw();
     const uint8_t* p = row + windows[0];
-    if constexpr (Reach == 1) return pattern.of(_mm512_maskz_permutexvar_epi8(wanted, pattern.raw(), load(p).raw()));
-    else return pattern.of(_mm512_maskz_permutex2var_epi8(wanted, load(p).raw(), pattern.raw(), load(p + 64).raw()));
+    if constexpr (Reach == 1) return pattern.of(_mm512_maskz_permutexvar_epi8(wanted, index, load(p).raw()));
+    else return pattern.of(_mm512_maskz_permutex2var_epi8(wanted, load(p).raw(), index, load(p + 64).raw()));
 #else
     using Half = Vec<uint8_t, 32>;
     const auto half = [row](int64_t low, int64_t high, Half index) RVX_INLINE_LAMBDA {
@@ -35,7 +38,8 @@ RVX_INLINE Vec<uint8_t> pick(const uint8_t* row, const int64_t (&windows)[kPickP
         return Half::of(_mm256_shuffle_epi8(blocks(0), addSaturated(index, 0x70).raw()) |
                         _mm256_shuffle_epi8(blocks(16), (index - 16).raw()));
     };
-    return {half(windows[0], windows[1], pattern.lo), half(windows[2], windows[3], pattern.hi)};
+    const Vec<uint8_t> index = pattern + shift;
+    return {half(windows[0], windows[1], index.lo), half(windows[2], windows[3], index.hi)};
 #endif
 }
 

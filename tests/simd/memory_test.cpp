@@ -124,9 +124,9 @@ TEST(Simd, PicksFromWindowsAndStoresParts) {
         int64_t windows[kPickParts];
         for (int p = 0; p < kPickParts; ++p) windows[p] = 9 - 3 * p;
         Lanes<uint8_t> pattern;
-        for (uint8_t& index : pattern) index = randomIn(0, 4) ? uint8_t(randomIn(0, kWindow - 1)) : simd::kPickZero;
-        expectLanes(simd::pick<kReach>(row.data(), windows, pattern.vec()), [&](int i) {
-            return pattern[i] == simd::kPickZero ? 0 : row.data()[windows[i / kPartBytes] + pattern[i]];
+        for (uint8_t& index : pattern) index = randomIn(0, 4) ? uint8_t(randomIn(0, kWindow - 3)) : simd::kPickZero;
+        expectLanes(simd::pick<kReach>(row.data(), windows, pattern.vec(), 2), [&](int i) {
+            return pattern[i] == simd::kPickZero ? 0 : row.data()[windows[i / kPartBytes] + pattern[i] + 2];
         });
     });
 

@@ -15,7 +15,8 @@ struct Tile {
     Point offset;
     Size size;
     RvxiBorderType border;
-    const void *pSpec, *pBuffer;
+    const void* pSpec;
+    const void* pBuffer;  ///< Only checked: a strip and its rows fit the stack.
 };
 
 constexpr RvxStatus checkBorder(RvxiBorderType border) {

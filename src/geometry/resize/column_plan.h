@@ -17,13 +17,15 @@ template <class Filter, int MaxSteps>
 class ColumnPlan {
     using T = typename Filter::Element;
     using Lane = typename Filter::Lane;
+    using Weight = typename Filter::Weight;
     static constexpr int kLanes = simd::kLanes<Lane>, kPartLanes = kLanes / simd::kPickParts;
+    static constexpr int kPicks = Filter::kTaps / Filter::kTapsPerPick;
 
 public:
     /// The lanes that `run` may write.
     static constexpr int kRowLanes = (MaxSteps + 1) * kLanes;
 
-    ColumnPlan(const Filter& filter, AxisTable<typename Filter::Weight> columns, int64_t width, int channels)
+    ColumnPlan(const Filter& filter, AxisTable<Weight> columns, int64_t width, int channels)
         : filter_(filter), columns_(columns), width_(width), channels_(channels), pixelBytes_(channels * sizeof(T)) {
         int32_t lowest = columns.index[0], highest = lowest;
         for (int64_t x = 1; x < width; ++x) {
@@ -32,16 +34,14 @@ public:
         }
         lowestIndex_ = lowest;
         indexSpan_ = int64_t{highest} - lowest;
-        // The longer window takes twice the loads, so it has to fill clearly more lanes.
-        isWide_ = 2 * sampleLanes(2 * simd::kPartBytes) > 3 * sampleLanes(simd::kPartBytes);
+        mode_ = cheapestMode();
     }
 
     /// The source pixels that the taps of all strips span.
     int64_t firstPixel() const { return lowestIndex_ - Filter::kTapsBefore; }
     int64_t pixelCount() const { return indexSpan_ + Filter::kTaps; }
-    /// Whether those are too few to hold a window, so that `run` reads up to kMaxWindow bytes beyond them.
+    /// Whether those are too few to hold a window, so that `run` reads up to a window beyond them.
     bool overreads() const { return lastWindow() < 0; }
-    static constexpr int kMaxWindow = 2 * simd::kPartBytes;
 
     /// Moves on to the next strip and returns its length in elements: 0 at the end of the row.
     int32_t nextStrip() {
@@ -50,12 +50,12 @@ public:
             Step& step = steps_[stepCount_] = {};
             simd::store(step.pattern, simd::Vec<uint8_t>(simd::kPickZero));
             for (int part = 0; part < simd::kPickParts; ++part) {
-                const Fit fit = fitLanes(next_, windowBytes());
+                const Fit fit = fitLanes(next_, mode_);
                 // A window never passes the last tap of the row.
                 const int64_t window = std::clamp<int64_t>(lastWindow(), 0, fit.lowest);
                 places_[stepCount_].windows[part] = window;
                 places_[stepCount_].lanes[part] = length;
-                for (int i = 0; i < fit.count; ++i, advance(next_)) describe(step, part * kPartLanes + i, window);
+                describe(step, part * kPartLanes, fit, window);
                 length += fit.count;
             }
         }
@@ -64,8 +64,11 @@ public:
 
     /// Filters the strip of the source row whose firstPixel is at pRow, and prefetches that of the row at pLater.
     void run(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const {
-        if (isWide_) runSteps<2>(pRow, pLater, pOut);
-        else runSteps<1>(pRow, pLater, pOut);
+        const bool separate = kPicks > 1 && !mode_.sharesWindow;
+        if (separate && mode_.reach == 1) runSteps<1, false>(pRow, pLater, pOut);
+        else if (separate) runSteps<2, false>(pRow, pLater, pOut);
+        else if (mode_.reach == 1) runSteps<1, true>(pRow, pLater, pOut);
+        else runSteps<2, true>(pRow, pLater, pOut);
     }
 
 private:
@@ -77,72 +80,99 @@ private:
         int64_t windows[simd::kPickParts];  ///< In the source row, for the first tap.
         int32_t lanes[simd::kPickParts];  ///< In the filtered row.
     };
+    struct Mode {
+        int reach;
+        /// One window holds all taps. Otherwise each pick loads its own, a pixel further along for each tap.
+        bool sharesWindow;
+
+        int windowBytes() const { return reach * simd::kPartBytes; }
+        int tapsInWindow() const { return sharesWindow ? Filter::kTaps : Filter::kTapsPerPick; }
+        /// Roughly the cycles of a step, most of which go into unaligned loads.
+        int cost() const { return 2 + kPicks + reach * (sharesWindow ? 1 : kPicks); }
+    };
     struct Element {
         int64_t pixel = 0;
         int channel = 0;
     };
     struct Fit {
         int count;
-        int64_t lowest;  ///< Of the elements' offsets.
+        int64_t lowest;  ///< The least of the offsets.
+        /// For each lane: the bytes from firstPixel to its first tap, of which a pattern needs the low eight bits.
+        uint8_t offsets[kPartLanes];
+        const Weight* weights[kPartLanes];
     };
 
-    int windowBytes() const { return isWide_ ? kMaxWindow : simd::kPartBytes; }
-    int64_t lastWindow() const { return (indexSpan_ + Filter::kTapsPerPick) * pixelBytes_ - windowBytes(); }
+    int64_t lastWindow() const { return (indexSpan_ + mode_.tapsInWindow()) * pixelBytes_ - mode_.windowBytes(); }
 
-    void advance(Element& e) const {
-        if (++e.channel == channels_) e = {e.pixel + 1, 0};
-    }
-
-    /// The bytes from firstPixel to the first tap of a destination element.
-    int64_t offsetOf(Element e) const {
-        return (columns_.index[e.pixel] - lowestIndex_) * pixelBytes_ + e.channel * int64_t{sizeof(T)};
-    }
-
-    /// How many elements from `e` on can share a part with a window of the given bytes.
-    Fit fitLanes(Element e, int window) const {
-        if (e.pixel == width_) return {0, 0};
-        const int64_t spread = window - (Filter::kTapsPerPick - 1) * pixelBytes_ - int64_t{sizeof(T)};
-        Fit fit = {0, offsetOf(e)};
-        for (int64_t highest = fit.lowest; fit.count < kPartLanes && e.pixel < width_; ++fit.count, advance(e)) {
-            const int64_t offset = offsetOf(e), lowest = std::min(fit.lowest, offset);
+    /// Takes as many destination elements from `next` on as can share a part.
+    Fit fitLanes(Element& next, Mode mode) const {
+        const int64_t spread = mode.windowBytes() - (mode.tapsInWindow() - 1) * pixelBytes_ - int64_t{sizeof(T)};
+        Fit fit;
+        Element e = next;
+        int count = 0;
+        int64_t lowest = INT64_MAX, highest = 0;
+        for (; count < kPartLanes && e.pixel < width_; ++count) {
+            const int64_t offset = (columns_.index[e.pixel] - lowestIndex_) * pixelBytes_ + e.channel * int{sizeof(T)};
             highest = std::max(highest, offset);
-            if (highest - lowest > spread) break;
-            fit.lowest = lowest;
+            if (highest - std::min(lowest, offset) > spread) break;
+            lowest = std::min(lowest, offset);
+            fit.offsets[count] = uint8_t(offset);
+            if constexpr (Filter::kWeights > 0) fit.weights[count] = columns_.weightsOf(e.pixel);
+            if (++e.channel == channels_) e = {e.pixel + 1, 0};
         }
+        next = e, fit.count = count, fit.lowest = lowest;
         return fit;
     }
 
-    /// The lanes that the first few parts of the row would fill.
-    int sampleLanes(int window) const {
-        int lanes = 0;
-        Element e;
-        for (int part = 0; part < 3; ++part)
-            for (int count = fitLanes(e, window).count; count > 0; --count, ++lanes) advance(e);
-        return lanes;
+    /// Judges by the lanes that each mode fills in the first few parts of the row.
+    Mode cheapestMode() const {
+        constexpr int kParts = 3;
+        Mode best = {};
+        int bestLanes = 0;
+        for (const Mode mode : {Mode{1, true}, Mode{2, true}, Mode{1, false}, Mode{2, false}}) {
+            int lanes = 0;
+            Element e;
+            for (int part = 0; part < kParts; ++part) lanes += fitLanes(e, mode).count;
+            if (lanes * best.cost() > bestLanes * mode.cost()) best = mode, bestLanes = lanes;
+            if (lanes == kParts * kPartLanes || e.pixel == width_) break;
+        }
+        return best;
     }
 
-    /// Gives a lane to the next element.
-    void describe(Step& step, int lane, int64_t window) const {
-        const int64_t offset = offsetOf(next_) - window;
-        uint8_t* pattern = step.pattern + lane * sizeof(Lane) + Filter::kFirstByte;
-        for (int tap = 0; tap < Filter::kTapsPerPick; ++tap)
-            for (int i = 0; i < int{sizeof(T)}; ++i) *pattern++ = uint8_t(offset + tap * pixelBytes_ + i);
-        for (int k = 0; k < Filter::kWeights; ++k)
-            step.weights[k][lane] = filter_.laneWeight(columns_.weightsOf(next_.pixel), k);
+    /// Writes the pattern and the weights of a part.
+    void describe(Step& step, int firstLane, const Fit& fit, int64_t window) const {
+        // Copies, which the stores to the pattern cannot change.
+        const Filter filter = filter_;
+        const int64_t pixelBytes = pixelBytes_;
+        for (int i = 0, count = fit.count; i < count; ++i) {
+            uint8_t* pattern = step.pattern + (firstLane + i) * sizeof(Lane) + Filter::kFirstByte;
+            const int64_t first = fit.offsets[i] - window;
+            simd::unroll<Filter::kTapsPerPick * sizeof(T)>([&](int byte) RVX_INLINE_LAMBDA {
+                pattern[byte] = uint8_t(first + byte / int{sizeof(T)} * pixelBytes + byte % int{sizeof(T)});
+            });
+            simd::unroll<Filter::kWeights>([&](auto k) RVX_INLINE_LAMBDA {
+                step.weights[k][firstLane + i] = filter.laneWeight(fit.weights[i], k);
+            });
+        }
     }
 
-    template <int Reach>
+    template <int Reach, bool SharesWindow>
     void runSteps(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const {
-        constexpr int kPicks = Filter::kTaps / Filter::kTapsPerPick;
-        const uint8_t* taps[kPicks];
-        for (int k = 0; k < kPicks; ++k) taps[k] = pRow + filter_.tapOf(k) * pixelBytes_;
+        const uint8_t* starts[kPicks];
+        simd::Vec<uint8_t> shifts[kPicks];
+        simd::unroll<kPicks>([&](auto k) RVX_INLINE_LAMBDA {
+            const int64_t distance = filter_.tapOf(k) * pixelBytes_;
+            starts[k] = SharesWindow ? pRow : pRow + distance;
+            shifts[k] = SharesWindow ? uint8_t(distance) : 0;
+        });
         for (int i = 0, count = stepCount_; i < count; ++i) {
             const Step& step = steps_[i];
             const Places& places = places_[i];
             for (int line = 0; line < Reach; ++line) simd::prefetch(pLater + places.windows[0] + 64 * line);
             const auto pattern = simd::load(step.pattern);
-            const auto tap = [&](int k)
-                                 RVX_INLINE_LAMBDA { return simd::pick<Reach>(taps[k], places.windows, pattern); };
+            const auto tap = [&](int k) RVX_INLINE_LAMBDA {
+                return simd::pick<Reach>(starts[k], places.windows, pattern, shifts[k]);
+            };
             const auto weight = [&](int k) RVX_INLINE_LAMBDA { return simd::load(step.weights[k]); };
             simd::storeParts(pOut, places.lanes, Filter::across(tap, weight));
         }
@@ -154,11 +184,11 @@ private:
     Element next_;
 
     const Filter& filter_;
-    AxisTable<typename Filter::Weight> columns_;
+    AxisTable<Weight> columns_;
     int64_t width_;
     int channels_;
     int64_t pixelBytes_, lowestIndex_, indexSpan_;
-    bool isWide_;
+    Mode mode_;
 };
 
 }  // namespace rvx::resize

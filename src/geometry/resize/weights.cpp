@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/float_scope.h"
 #include "geometry/resize/resize.h"
 
 namespace rvx::resize {
@@ -67,12 +68,13 @@ void sampleKernel(float fraction, int radius, const Kernel& kernel, float* pWeig
 
 }  // namespace
 
-void ownResizeCubicCoefs(const float* pFractions, int64_t count, float valueB, float valueC, float* pWeights) {
+RVX_OUT_OF_LINE void ownResizeCubicCoefs(const float* pFractions, int64_t count, float valueB, float valueC,
+                                         float* pWeights) {
     const Cubic cubic = cubicOf(valueB, valueC);
     for (int64_t i = 0; i < count; ++i) sampleKernel(pFractions[i], 2, cubic, pWeights + 4 * i);
 }
 
-void ownResizeLanczosCoefs(const float* pFractions, int64_t count, int lobes, float* pWeights) {
+RVX_OUT_OF_LINE void ownResizeLanczosCoefs(const float* pFractions, int64_t count, int lobes, float* pWeights) {
     const int taps = 2 * lobes;
     for (int64_t i = 0; i < count; ++i, pWeights += taps) {
         if (lobes == 2) sampleKernel(pFractions[i], 2, lanczos<2, 200>, pWeights);
