@@ -22,5 +22,6 @@
 #include "rvxip/scale.h"
 #include "rvxip/statistics.h"
 #include "rvxip/unary.h"
+#include "rvxip/warp.h"
 
 #endif

@@ -1,0 +1,84 @@
+#include <rvxip/warp.h>
+
+#include "base/layout.h"
+#include "support/bench.h"
+
+namespace rvx::bench {
+namespace {
+
+struct Map {
+    double c[2][3];
+};
+
+Map rotation() {
+    Map map;
+    double x, y;
+    rvxiGetRotateShift(kFullHd.width / 2, kFullHd.height / 2, 30, &x, &y);
+    rvxiGetRotateTransform(30, x, y, map.c);
+    return map;
+}
+Map shift() { return {{{1, 0, 37}, {0, 1, -21}}}; }
+Map zoom() { return {{{1.3, 0, 10.5}, {0, 1.3, 7.25}}}; }
+
+template <class T>
+using Apply = RvxStatus (*)(const T*, int, T*, int, RvxiPoint, RvxiSize, const RvxiWarpSpec*, Rvx8u*);
+
+template <class T>
+auto warp(Apply<T> apply, RvxiInterpolationType interpolation, int channels, Map (*makeMap)(),
+          RvxiBorderType border = rvxBorderConst) {
+    return [=](Timer& timer) {
+        const Image<T> src(channels), dst(channels);
+        const Map map = makeMap();
+        const double value[4] = {10, 20, 30, 40};
+        int specBytes = 0, initBytes = 0, bufferBytes = 0;
+        rvxiWarpAffineGetSize(kFullHd, kFullHd, kDataType<T>, map.c, interpolation, rvxWarpForward, border, &specBytes,
+                              &initBytes);
+        const Buffer block(specBytes);
+        auto* const spec = block.data<RvxiWarpSpec>();
+        const auto init = interpolation == rvxInterpLinear ? rvxiWarpAffineLinearInit : rvxiWarpAffineNearestInit;
+        init(kFullHd, kFullHd, kDataType<T>, map.c, rvxWarpForward, channels, border, value, 0, spec);
+        rvxiWarpGetBufferSize(spec, kFullHd, &bufferBytes);
+        const Buffer buffer(bufferBytes);
+        timer.measure(src, [&] {
+            return apply(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, kFullHd, spec, buffer.data());
+        });
+    };
+}
+
+const Cases kCases = {
+    {"Rotate nearest 8u C1", 28, warp(rvxiWarpAffineNearest_8u_C1R, rvxInterpNearest, 1, rotation)},
+    {"Rotate nearest 8u C3", 16, warp(rvxiWarpAffineNearest_8u_C3R, rvxInterpNearest, 3, rotation)},
+    {"Rotate nearest 8u C4", 0, warp(rvxiWarpAffineNearest_8u_C4R, rvxInterpNearest, 4, rotation)},
+    {"Rotate nearest 16u C1", 0, warp(rvxiWarpAffineNearest_16u_C1R, rvxInterpNearest, 1, rotation)},
+    {"Rotate nearest 16u C3", 0, warp(rvxiWarpAffineNearest_16u_C3R, rvxInterpNearest, 3, rotation)},
+    {"Rotate nearest 16u C4", 0, warp(rvxiWarpAffineNearest_16u_C4R, rvxInterpNearest, 4, rotation)},
+    {"Rotate nearest 32f C1", 9, warp(rvxiWarpAffineNearest_32f_C1R, rvxInterpNearest, 1, rotation)},
+    {"Rotate nearest 32f C3", 0, warp(rvxiWarpAffineNearest_32f_C3R, rvxInterpNearest, 3, rotation)},
+    {"Rotate nearest 32f C4", 0, warp(rvxiWarpAffineNearest_32f_C4R, rvxInterpNearest, 4, rotation)},
+    {"Rotate nearest 64f C1", 0, warp(rvxiWarpAffineNearest_64f_C1R, rvxInterpNearest, 1, rotation)},
+    {"Rotate nearest 64f C3", 0, warp(rvxiWarpAffineNearest_64f_C3R, rvxInterpNearest, 3, rotation)},
+    {"Rotate nearest 64f C4", 0, warp(rvxiWarpAffineNearest_64f_C4R, rvxInterpNearest, 4, rotation)},
+    {"Rotate linear 8u C1", 55, warp(rvxiWarpAffineLinear_8u_C1R, rvxInterpLinear, 1, rotation)},
+    {"Rotate linear 8u C3", 30, warp(rvxiWarpAffineLinear_8u_C3R, rvxInterpLinear, 3, rotation)},
+    {"Rotate linear 8u C4", 0, warp(rvxiWarpAffineLinear_8u_C4R, rvxInterpLinear, 4, rotation)},
+    {"Rotate linear 16u C1", 0, warp(rvxiWarpAffineLinear_16u_C1R, rvxInterpLinear, 1, rotation)},
+    {"Rotate linear 16u C3", 0, warp(rvxiWarpAffineLinear_16u_C3R, rvxInterpLinear, 3, rotation)},
+    {"Rotate linear 16u C4", 0, warp(rvxiWarpAffineLinear_16u_C4R, rvxInterpLinear, 4, rotation)},
+    {"Rotate linear 32f C1", 18, warp(rvxiWarpAffineLinear_32f_C1R, rvxInterpLinear, 1, rotation)},
+    {"Rotate linear 32f C3", 0, warp(rvxiWarpAffineLinear_32f_C3R, rvxInterpLinear, 3, rotation)},
+    {"Rotate linear 32f C4", 0, warp(rvxiWarpAffineLinear_32f_C4R, rvxInterpLinear, 4, rotation)},
+    {"Rotate linear 64f C1", 0, warp(rvxiWarpAffineLinear_64f_C1R, rvxInterpLinear, 1, rotation)},
+    {"Rotate linear 64f C3", 0, warp(rvxiWarpAffineLinear_64f_C3R, rvxInterpLinear, 3, rotation)},
+    {"Rotate linear 64f C4", 0, warp(rvxiWarpAffineLinear_64f_C4R, rvxInterpLinear, 4, rotation)},
+    {"Rotate nearest 8u C1, replicate", 0,
+     warp(rvxiWarpAffineNearest_8u_C1R, rvxInterpNearest, 1, rotation, rvxBorderReplicate)},
+    {"Rotate linear 8u C3, replicate", 0,
+     warp(rvxiWarpAffineLinear_8u_C3R, rvxInterpLinear, 3, rotation, rvxBorderReplicate)},
+    {"Shift 8u C3", 1.3, warp(rvxiWarpAffineNearest_8u_C3R, rvxInterpNearest, 3, shift)},
+    {"Shift 8u C3, replicate", 1.3, warp(rvxiWarpAffineLinear_8u_C3R, rvxInterpLinear, 3, shift, rvxBorderReplicate)},
+    {"Zoom linear 16s C3", 0, warp(rvxiWarpAffineLinear_16s_C3R, rvxInterpLinear, 3, zoom)},
+    {"Zoom linear 32f C1", 0, warp(rvxiWarpAffineLinear_32f_C1R, rvxInterpLinear, 1, zoom)},
+};
+
+}  // namespace
+}  // namespace rvx::bench

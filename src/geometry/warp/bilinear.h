@@ -1,0 +1,196 @@
+// The bilinear blend of a batch of pixels, wherever their positions come from.
+#pragma once
+
+#include "geometry/warp/pixel.h"
+#include "geometry/warp/walk.h"
+
+namespace rvx::warp {
+
+/// For each pixel of a batch, where its upper left tap lies and how far its position is beyond that tap.
+template <class T>
+struct alignas(64) Neighbourhoods {
+    int64_t offsets[kBatch];
+    Real<T> fx[kBatch], fy[kBatch];
+};
+
+/// The pixels of a batch that depart from the usual order of operations, in the forms that have such pixels.
+struct BlendExceptions {
+    int rowsFirstFrom = kBatch;  ///< Four pixels from here on blend along the rows first: 8u and 16u C1.
+    int unfusedFrom =
+        kBatch;  ///< From here on the last product is rounded before the sum: C1, and channel 2 of 64f C3.
+};
+struct NoBlendExceptions {};
+
+template <class Values>
+struct Taps {
+    Values upperLeft, upperRight, lowerLeft, lowerRight;
+};
+
+template <class Values>
+RVX_INLINE Values lerp(Values from, Values to, Values weight) {
+    return simd::fma(weight, to - from, from);
+}
+
+/// Blends down the columns and then across. The lanes hold the pixels from `firstPixel` on, in `Slot` lanes each.
+template <class T, int C, int Slot, class Values, class Exceptions>
+RVX_INLINE Values blendTaps(const Taps<Values>& p, Values fx, Values fy, Exceptions exceptions, int firstPixel) {
+    const Values left = lerp(p.upperLeft, p.lowerLeft, fy), right = lerp(p.upperRight, p.lowerRight, fy);
+    Values result = lerp(left, right, fx);
+    if constexpr (std::is_same_v<Exceptions, BlendExceptions> && (C == 1 || (C == 3 && std::is_same_v<T, double>))) {
+        constexpr int N = Values::kSize;
+        const auto from = [=](int pixel) RVX_INLINE_LAMBDA {
+            return ~simd::firstLanes<Real<T>, N>(std::clamp((pixel - firstPixel) * Slot, 0, N));
+        };
+        if constexpr (std::is_unsigned_v<T>) {
+            const Values rowsFirst = lerp(lerp(p.upperLeft, p.upperRight, fx), lerp(p.lowerLeft, p.lowerRight, fx), fy);
+            result =
+                simd::select(from(exceptions.rowsFirstFrom) ^ from(exceptions.rowsFirstFrom + 4), rowsFirst, result);
+        }
+        const auto channels = simd::maskFromBits<Real<T>, N>(C == 1 ? 0xFFFF : 0x4444);
+        result = simd::select(from(exceptions.unfusedFrom) & channels, left + (right - left) * fx, result);
+    }
+    return result;
+}
+
+/// The taps of a batch in the source. Nothing is read but the two pixels at each offset, in either row.
+struct TapRows {
+    const std::byte *upper, *lower;
+    const int64_t* offsets;
+
+    /// One piece of `Count` elements for each pixel from `first` on, `skip` elements into its pair of taps in one row.
+    template <class T, int Count, int Pixels>
+    RVX_INLINE simd::Vec<T, Count * Pixels> pieces(const std::byte* row, int first = 0, int skip = 0) const {
+        return simd::loadPieces<T, Count * Pixels, Count>(
+            [&](int i) RVX_INLINE_LAMBDA { return row + offsets[first + i] + skip * sizeof(T); });
+    }
+};
+
+/// A pixel of three channels is loaded as four elements. To stay within the pair, the right one starts an element
+/// early.
+template <int C>
+inline constexpr int kRightTapLead = 4 - C;
+
+/// Element `index` of each 32-bit lane, for elements of one or two bytes.
+template <class T>
+RVX_INLINE simd::Vec<float> fieldOf(simd::Vec<uint32_t> words, int index) {
+    if constexpr (sizeof(T) == 1) {
+        const auto picks = simd::generate<uint32_t>([=](int i) { return 0x80808000u + i % 4 * 4 + index; });
+        return simd::convert<float>(simd::bitCast<int32_t>(
+            simd::permuteInBlocks(simd::bitCast<uint8_t>(words), simd::bitCast<uint8_t>(picks))));
+    } else {
+        return simd::convert<float>(
+            simd::bitCast<int32_t>(simd::bitCast<simd::Wider<T>>(words << 16 * (1 - index)) >> 16));
+    }
+}
+
+template <class T>
+RVX_INLINE Taps<simd::Vec<Real<T>, kBatch>> singleChannelTaps(const TapRows& rows) {
+    if constexpr (sizeof(T) == 1) {
+        const auto address = [&](int i)
+                                 RVX_INLINE_LAMBDA { return (i % 2 ? rows.lower : rows.upper) + rows.offsets[i / 2]; };
+        const auto all = simd::bitCast<uint32_t>(simd::loadPieces<T, 4 * kBatch, 2>(address));
+        return {fieldOf<T>(all, 0), fieldOf<T>(all, 1), fieldOf<T>(all, 2), fieldOf<T>(all, 3)};
+    } else {
+        const auto upper = rows.pieces<T, 2, kBatch>(rows.upper), lower = rows.pieces<T, 2, kBatch>(rows.lower);
+        const auto tap = []<int Side>(auto pairs, std::integral_constant<int, Side>) RVX_INLINE_LAMBDA {
+            if constexpr (sizeof(T) == 2) return fieldOf<T>(simd::bitCast<uint32_t>(pairs), Side);
+            else return simd::shuffle<kBatch>(pairs, [](int i) { return 2 * i + Side; });
+        };
+        constexpr std::integral_constant<int, 0> kLeft;
+        constexpr std::integral_constant<int, 1> kRight;
+        return {tap(upper, kLeft), tap(upper, kRight), tap(lower, kLeft), tap(lower, kRight)};
+    }
+}
+
+template <int N>
+RVX_INLINE simd::Vec<int32_t, N> rounded(simd::Vec<float, N> values) {
+    return simd::toInt32<simd::Rounding::current>(values);
+}
+
+/// Stores the first C of every four lanes.
+template <int C, class T>
+RVX_INLINE void storeSlots(simd::Vec<T> slots, void* dst) {
+    const auto words = simd::bitCast<uint32_t>(
+        simd::shuffle(slots, [](int i) { return i < simd::kLanes<T> / 4 * C ? i / C * 4 + i % C : -1; }));
+    if constexpr (C == 4) simd::store(static_cast<uint32_t*>(dst), words);
+    else simd::store(static_cast<uint32_t*>(dst), words, 4 * C);
+}
+
+template <class T, class Exceptions>
+RVX_INLINE void blendSingleChannel(const TapRows& rows, const Neighbourhoods<T>& at, Exceptions exceptions, T* dst) {
+    const auto values = blendTaps<T, 1, 1>(singleChannelTaps<T>(rows), simd::load<kBatch>(at.fx),
+                                           simd::load<kBatch>(at.fy), exceptions, 0);
+    if constexpr (std::is_integral_v<T>) simd::storeAs(dst, rounded(values));
+    else simd::store(dst, values);
+}
+
+/// A tap of three or four bytes fills a lane, so the channels are blended one after the other.
+template <int C>
+RVX_INLINE void blendBytePixels(const TapRows& rows, const Neighbourhoods<Rvx8u>& at, Rvx8u* dst) {
+    // Block b of vector k takes the four taps of pixel 4b + k, so that transposing the blocks puts the pixels in order.
+    const auto load = [&](int k) RVX_INLINE_LAMBDA {
+        constexpr int kPerRow = C == 4 ? 1 : 2;
+        return simd::loadPieces<uint32_t, kBatch, 2 / kPerRow>([&](int i) RVX_INLINE_LAMBDA {
+            return (i / kPerRow % 2 ? rows.lower : rows.upper) + rows.offsets[i / kPerRow / 2 * 4 + k] +
+                   i % kPerRow * (C - kRightTapLead<C>);
+        });
+    };
+    const auto k0 = load(0), k2 = load(2), upperEven = simd::zipLow(k0, k2), lowerEven = simd::zipHigh(k0, k2);
+    const auto k1 = load(1), k3 = load(3), upperOdd = simd::zipLow(k1, k3), lowerOdd = simd::zipHigh(k1, k3);
+    const Taps<simd::Vec<uint32_t>> words{simd::zipLow(upperEven, upperOdd), simd::zipHigh(upperEven, upperOdd),
+                                          simd::zipLow(lowerEven, lowerOdd), simd::zipHigh(lowerEven, lowerOdd)};
+
+    const auto channel = [&](int c) RVX_INLINE_LAMBDA {
+        const int right = c + kRightTapLead<C>;
+        const Taps<simd::Vec<float>> taps{fieldOf<Rvx8u>(words.upperLeft, c), fieldOf<Rvx8u>(words.upperRight, right),
+                                          fieldOf<Rvx8u>(words.lowerLeft, c), fieldOf<Rvx8u>(words.lowerRight, right)};
+        return rounded(blendTaps<Rvx8u, C, 1>(taps, simd::load(at.fx), simd::load(at.fy), NoBlendExceptions{}, 0));
+    };
+    const auto third = channel(2);
+    const auto planes = simd::packInBlocks<uint8_t>(simd::packInBlocks<int16_t>(channel(0), channel(1)),
+                                                    simd::packInBlocks<int16_t>(third, C == 4 ? channel(3) : third));
+    const auto pixels = simd::bitCast<uint32_t>(
+        simd::permuteInBlocks(planes, simd::generate<uint8_t>([](int i) { return i % 16 % C * 4 + i % 16 / C; })));
+    storeSlots<C>(pixels, dst);
+}
+
+/// Wider pixels take four lanes each, and are blended as many at a time as fill a vector.
+template <class T, int C, class Exceptions>
+RVX_INLINE void blendWidePixels(const TapRows& rows, const Neighbourhoods<T>& at, Exceptions exceptions, T* dst) {
+    constexpr int kLanes = simd::kLanes<T>, kPixels = kLanes / 4;
+    simd::unroll<kBatch / kPixels>([&](auto block) RVX_INLINE_LAMBDA {
+        constexpr int kFirst = block * kPixels;
+        const auto left = [&](const std::byte* row) RVX_INLINE_LAMBDA {
+            return simd::convert<Real<T>>(rows.pieces<T, 4, kPixels>(row, kFirst));
+        };
+        const auto right = [&](const std::byte* row) RVX_INLINE_LAMBDA {
+            const auto early = rows.pieces<T, 4, kPixels>(row, kFirst, C - kRightTapLead<C>);
+            return simd::convert<Real<T>>(
+                simd::shuffle(early, [](int i) { return i % 4 < C ? i + kRightTapLead<C> : i; }));
+        };
+        const auto spread = [](const Real<T>* fractions) RVX_INLINE_LAMBDA {
+            return simd::shuffle<kLanes>(simd::load<kBatch>(fractions), [](int i) { return kFirst + i / 4; });
+        };
+        const Taps<simd::Vec<Real<T>, kLanes>> taps{left(rows.upper), right(rows.upper), left(rows.lower),
+                                                    right(rows.lower)};
+        const auto values = blendTaps<T, C, 4>(taps, spread(at.fx), spread(at.fy), exceptions, kFirst);
+
+        simd::Vec<T> slots;
+        if constexpr (std::is_integral_v<T>) slots = simd::saturate<T>(rounded(values));
+        else slots = values;
+        storeSlots<C>(slots, dst + kFirst * C);
+    });
+}
+
+/// Writes a whole batch, from the two pixels at each offset and the two that lie `step` further.
+template <class T, int C, class Exceptions>
+RVX_INLINE void blendBatch(const std::byte* src, int64_t step, const Neighbourhoods<T>& at, Exceptions exceptions,
+                           std::byte* to) {
+    const TapRows rows{src, src + step, at.offsets};
+    T* const dst = reinterpret_cast<T*>(to);
+    if constexpr (C == 1) blendSingleChannel(rows, at, exceptions, dst);
+    else if constexpr (sizeof(T) == 1) blendBytePixels<C>(rows, at, dst);
+    else blendWidePixels<T, C>(rows, at, exceptions, dst);
+}
+
+}  // namespace rvx::warp

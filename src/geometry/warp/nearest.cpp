@@ -1,0 +1,53 @@
+// Rows of the nearest-neighbour warp.
+#include "geometry/warp/pixel.h"
+#include "geometry/warp/walk.h"
+
+namespace rvx::warp {
+namespace {
+
+/// Even interior positions are clamped: the spans come from the forward map and the positions from its inverse, and an
+/// ill-conditioned map lets the two disagree.
+template <int PixelBytes>
+struct NearestSampler {
+    static constexpr int kPixelBytes = PixelBytes;
+    static constexpr std::optional<double> kBias = 0.5;
+
+    struct Batch {
+        alignas(64) int64_t offsets[kBatch];
+    };
+
+    const Source src;
+
+    explicit NearestSampler(const Tile& tile) : src(tile.src) {}
+
+    RVX_INLINE void locate(Coordinates x, Coordinates y, int64_t, Batch& batch) const {
+        simd::store(batch.offsets,
+                    offsetsOf(indexUpTo(x, src.lastColumn), indexUpTo(y, src.lastRow), PixelBytes, src.step));
+    }
+
+    RVX_INLINE void write(const Batch& batch, std::byte* dst) const {
+        simd::unroll<kBatch>([&](int i) RVX_INLINE_LAMBDA { copyPixel(batch, dst, i); });
+    }
+
+    RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
+        for (int i = 0; i < count; ++i) copyPixel(batch, dst, i);
+    }
+
+    RVX_INLINE void copyPixel(const Batch& batch, std::byte* dst, int i) const {
+        std::memcpy(dst + i * PixelBytes, src.origin + batch.offsets[i], PixelBytes);
+    }
+};
+
+}  // namespace
+
+RowKernel nearestKernel(const Spec& spec) {
+    return withPixelType(spec, []<class T, int C>() -> RowKernel {
+        constexpr bool kDouble = std::is_same_v<T, double>;
+        constexpr int kInteriorGroup = kDouble && C > 1 ? 4 : 8, kRimGroup = kDouble && C == 1 ? 4 : 2;
+        using Sampler = NearestSampler<sizeof(T) * C>;
+        return sampleRow<sampleRun<kInteriorGroup, Seed::twoProducts, Sampler>,
+                         sampleRun<kRimGroup, Seed::oneProduct, Sampler>>;
+    });
+}
+
+}  // namespace rvx::warp

@@ -1,0 +1,47 @@
+// The pixel types of the warps, and access to single elements.
+#pragma once
+
+#include "base/layout.h"
+#include "base/rounding.h"
+#include "geometry/warp/spec.h"
+
+namespace rvx::warp {
+
+/// The type in which elements of type T are blended.
+template <class T>
+using Real = std::conditional_t<std::is_same_v<T, double>, double, float>;
+
+/// Rounds in the current mode and saturates; NaN gives an integer type's lowest value.
+template <class T, class R>
+T toElement(R value) {
+    if constexpr (std::is_floating_point_v<T>) return T(value);
+    else return value > kLowest<T> ? T(std::rint(std::min<R>(value, kHighest<T>))) : kLowest<T>;
+}
+
+template <class T>
+T elementOf(const std::byte* pixel, int channel) {
+    return loadValue(reinterpret_cast<const T*>(pixel) + channel);
+}
+
+template <class T>
+void setElement(std::byte* pixel, int channel, T value) {
+    storeValue(reinterpret_cast<T*>(pixel) + channel, value);
+}
+
+/// Returns f.operator()<T, C>() for the element type and channel count of a specification.
+template <class F>
+auto withPixelType(const Spec& spec, F f) {
+    const auto withChannels = [&]<class T>(T) {
+        if (spec.numChannels == 1) return f.template operator()<T, 1>();
+        return spec.numChannels == 3 ? f.template operator()<T, 3>() : f.template operator()<T, 4>();
+    };
+    switch (spec.dataType) {
+    case rvxDataType8u: return withChannels(Rvx8u{});
+    case rvxDataType16u: return withChannels(Rvx16u{});
+    case rvxDataType16s: return withChannels(Rvx16s{});
+    case rvxDataType32f: return withChannels(Rvx32f{});
+    default: return withChannels(Rvx64f{});
+    }
+}
+
+}  // namespace rvx::warp

@@ -1,0 +1,40 @@
+// What an affine warp covers and which way it is computed. The size query and the set-ups share it, so they agree.
+#pragma once
+
+#include "geometry/warp/spec.h"
+
+namespace rvx::warp {
+
+struct Request {
+    Size srcSize, dstSize;
+    RvxDataType dataType;
+    RvxiInterpolationType interpolation;
+    RvxiWarpDirection direction;
+    Border border;
+
+    Box source() const { return Box::of(srcSize); }
+    Box destination() const { return Box::of(dstSize); }
+};
+
+/// A mapped rectangle, clipped to the destination.
+struct Coverage {
+    Polygon polygon;
+    bool clockwise;
+    Range rows;
+};
+
+struct Plan {
+    AffineMap toDestination, toSource;
+    std::optional<Point> shift;  ///< Of a map that moves by whole pixels.
+    std::optional<Coverage> inner;  ///< Absent when the shift is all that the warp needs.
+    std::optional<Coverage> outer;
+    std::optional<Box> scaleBox;  ///< What the separable tables cover, for a map that only scales and shifts.
+};
+
+/// Whether the coefficients are finite and their determinant is more than rounding noise.
+bool areSound(const AffineMap& coefficients);
+
+/// Nothing when the map cannot be inverted, or the mapped source overflows or degenerates.
+std::optional<Plan> makePlan(const Request& request, const AffineMap& coefficients);
+
+}  // namespace rvx::warp

@@ -1,0 +1,171 @@
+// The size of an affine specification, and its set-up.
+#include "base/carver.h"
+#include "base/checks.h"
+#include "frame/export.h"
+#include "geometry/warp/plan.h"
+#include "geometry/warp/scale_tables.h"
+
+namespace rvx::warp {
+namespace {
+
+bool isWarpType(RvxDataType type) {
+    return type == rvxDataType8u || type == rvxDataType16u || type == rvxDataType16s || type == rvxDataType32f ||
+           type == rvxDataType64f;
+}
+
+RvxStatus checkSidesFit(const Request& request) {
+    return require(!isTooLarge(request.srcSize) && !isTooLarge(request.dstSize), rvxStsSizeOverflow);
+}
+
+RvxStatus checkSourceHasArea(const Request& request) {
+    return require(request.srcSize.width > 1 && request.srcSize.height > 1, rvxStsBadSize);
+}
+
+RvxStatus checkMap(const Request& request, const double coeffs[2][3]) {
+    RVX_CHECK(require(isDirection(request.direction), rvxStsBadDirection));
+    return require(areSound(AffineMap::of(coeffs)), rvxStsBadCoefficients);
+}
+
+RvxStatus shiftStatus(const Request& request, Point shift) {
+    const bool misses = ((request.source() + shift) & request.destination()).empty();
+    return require(!misses || request.border.type != rvxBorderTransparent, rvxStsNothingCovered);
+}
+
+struct Sizes {
+    int64_t spec = kHeaderBytes, initBuffer = 64;
+};
+
+/// The 16 bytes beyond the spans leave room to align them.
+int64_t bytesFor(const std::optional<Coverage>& coverage) {
+    return coverage ? int64_t{sizeof(Span)} * std::max<int64_t>(coverage->rows.length(), 1) + 16 : 0;
+}
+
+Sizes sizesOf(const Plan& plan, RvxiInterpolationType interpolation) {
+    Sizes sizes;
+    sizes.spec += (plan.shift ? kShiftBytes : 0) + bytesFor(plan.inner) + bytesFor(plan.outer);
+    if (!plan.scaleBox) return sizes;
+
+    sizes.spec += kScaleHeaderBytes + 64;
+    for (const int64_t entries : {plan.scaleBox->columns.length(), plan.scaleBox->rows.length()}) {
+        const int64_t table = 4 * roundUp(entries, 32);
+        if (interpolation == rvxInterpLinear) {
+            sizes.spec += 2 * table;
+        } else {
+            sizes.spec += table + 4 * (roundUp(4 * entries, 32) + 96);
+            sizes.initBuffer += table;
+        }
+    }
+    return sizes;
+}
+
+template <class PublicSize, class Int>
+RvxStatus getSize(PublicSize srcSize, PublicSize dstSize, RvxDataType dataType, const double coeffs[2][3],
+                  RvxiInterpolationType interpolation, RvxiWarpDirection direction, RvxiBorderType borderType,
+                  Int* pSpecSize, Int* pInitBufSize) {
+    const Request request{srcSize, dstSize, dataType, interpolation, direction, {borderType}};
+    RVX_CHECK(notNull(pSpecSize, pInitBufSize));
+    RVX_CHECK(require(request.border.isValid(), rvxStsBadBorder));
+    RVX_CHECK(require(coeffs, rvxStsNullPointer));
+    RVX_CHECK(notEmpty(srcSize));
+    RVX_CHECK(notEmpty(dstSize));
+    RVX_CHECK(checkSidesFit(request));
+    RVX_CHECK(require(isWarpType(dataType), rvxStsBadDataType));
+    RVX_CHECK(require(
+        interpolation == rvxInterpNearest || interpolation == rvxInterpLinear || interpolation == rvxInterpCubic3,
+        rvxStsBadInterpolation));
+    RVX_CHECK(checkMap(request, coeffs));
+    RVX_CHECK(checkSourceHasArea(request));
+    const std::optional<Plan> plan = makePlan(request, AffineMap::of(coeffs));
+    RVX_CHECK(require(plan.has_value(), rvxStsBadCoefficients));
+
+    // With sides below 2^25 the largest specification, a cubic one, stays below 2^31 bytes.
+    const Sizes sizes = sizesOf(*plan, interpolation);
+    storeValue(pSpecSize, Int(sizes.spec));
+    storeValue(pInitBufSize, Int(sizes.initBuffer));
+    if (!plan->inner) return shiftStatus(request, *plan->shift);
+    const bool covers = !plan->inner->rows.empty() || (plan->outer && !plan->outer->rows.empty());
+    return require(covers || request.border.fillsEverySide(), rvxStsNothingCovered);
+}
+
+RvxStatus getSizeL(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, const double coeffs[2][3],
+                   RvxiInterpolationType interpolation, RvxiWarpDirection direction, RvxiBorderType borderType, int,
+                   int64_t* pSpecSize, int64_t* pInitBufSize) {
+    return getSize(srcSize, dstSize, dataType, coeffs, interpolation, direction, borderType, pSpecSize, pInitBufSize);
+}
+
+Region makeRegion(const Coverage& coverage, Carver& tail) {
+    Span* const spans = tail.take<Span>(coverage.rows.length(), alignof(Span));
+    ownPolygonRowSpans(coverage.polygon, coverage.clockwise, coverage.rows, spans);
+    return {coverage.rows, spans};
+}
+
+/// Fills in everything that follows from the plan.
+void describe(const Request& request, const Plan& plan, Spec& spec, Carver tail) {
+    if (plan.shift) {
+        spec.isShift = true;
+        spec.shift = *plan.shift;
+        spec.status = shiftStatus(request, *plan.shift);
+        return;
+    }
+    spec.toSource = plan.toSource;
+    spec.edgeQuad = ownGetAffineQuad(plan.toDestination, request.source().bounds());
+    spec.inner = makeRegion(*plan.inner, tail);
+    if (plan.outer) spec.outer = makeRegion(*plan.outer, tail);
+    if (plan.scaleBox) spec.scaleTables = ownWarpLinearScaleTables(request, plan, tail);
+    spec.status = require(!spec.inner.rows.empty() || request.border.fillsOutside(), rvxStsNothingCovered);
+}
+
+RvxStatus setUp(uint32_t tag, const Request& request, const double coeffs[2][3], int numChannels,
+                const double* pBorderValue, bool smoothEdge, RvxiWarpSpec* pSpec) {
+    const bool isConstant = request.border.kind() == rvxBorderConst;
+    RVX_CHECK(require(request.border.isValid(), rvxStsBadBorder));
+    RVX_CHECK(require(pSpec && coeffs, rvxStsNullPointer));
+    RVX_CHECK(notEmpty(request.srcSize));
+    RVX_CHECK(notEmpty(request.dstSize));
+    RVX_CHECK(require(isWarpType(request.dataType), rvxStsBadDataType));
+    RVX_CHECK(checkMap(request, coeffs));
+    RVX_CHECK(require(pBorderValue || !isConstant, rvxStsNullPointer));
+    RVX_CHECK(require(numChannels == 1 || numChannels == 3 || numChannels == 4, rvxStsBadChannelCount));
+    RVX_CHECK(require(!smoothEdge || !request.border.fillsOutside(), rvxStsNotSupported));
+    RVX_CHECK(checkSourceHasArea(request));
+    RVX_CHECK(checkSidesFit(request));
+
+    const std::optional<Plan> plan = makePlan(request, AffineMap::of(coeffs));
+    Spec spec{};
+    if (!plan) {
+        spec.writeTo(pSpec);  // No tag: whatever the block held before must not be used by mistake.
+        return rvxStsBadCoefficients;
+    }
+    spec.tag = tag;
+    spec.transformKind = rvxWarpTransformAffine;
+    spec.interpolation = request.interpolation;
+    spec.dataType = request.dataType;
+    spec.numChannels = numChannels;
+    spec.border = request.border;
+    spec.smoothEdge = smoothEdge;
+    spec.srcSize = request.srcSize;
+    spec.dstSize = request.dstSize;
+    if (isConstant) std::memcpy(spec.borderValue, pBorderValue, numChannels * sizeof(double));
+    describe(request, *plan, spec, Carver(addBytes(pSpec, kHeaderBytes)));
+    spec.writeTo(pSpec);
+    return spec.status;
+}
+
+template <RvxiInterpolationType Interpolation, class PublicSize>
+RvxStatus init(PublicSize srcSize, PublicSize dstSize, RvxDataType dataType, const double coeffs[2][3],
+               RvxiWarpDirection direction, int numChannels, RvxiBorderType borderType, const double* pBorderValue,
+               int smoothEdge, RvxiWarpSpec* pSpec) {
+    const Request request{srcSize, dstSize, dataType, Interpolation, direction, {borderType}};
+    return setUp(kAffineTag<PublicSize>, request, coeffs, numChannels, pBorderValue, smoothEdge != 0, pSpec);
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiWarpAffineGetSize, getSize<RvxiSize, int>);
+RVX_EXPORT(rvxiWarpAffineGetSize_L, getSizeL);
+RVX_EXPORT(rvxiWarpAffineNearestInit, init<rvxInterpNearest>);
+RVX_EXPORT(rvxiWarpAffineNearestInit_L, init<rvxInterpNearest>);
+RVX_EXPORT(rvxiWarpAffineLinearInit, init<rvxInterpLinear>);
+RVX_EXPORT(rvxiWarpAffineLinearInit_L, init<rvxInterpLinear>);
+
+}  // namespace rvx::warp

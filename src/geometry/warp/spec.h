@@ -1,0 +1,97 @@
+// What a set-up leaves in the caller's block: a header at the block's first byte, and tables behind it.
+#pragma once
+
+#include <rvxip/warp.h>
+
+#include "geometry/warp/affine_map.h"
+#include "geometry/warp/polygon.h"
+
+namespace rvx::warp {
+
+inline constexpr uint32_t rvxTagWarpAffine = 0x4B617394, rvxTagWarpAffineL = 0x4B617395;
+inline constexpr uint32_t rvxTagWarpPersp = 0x4B617396, rvxTagWarpPerspL = 0x4B617397;
+
+/// The tag of the affine specifications that are set up, and used, with sizes of this type.
+template <class PublicSize>
+inline constexpr uint32_t kAffineTag = std::is_same_v<PublicSize, RvxiSizeL> ? rvxTagWarpAffineL : rvxTagWarpAffine;
+
+inline constexpr int64_t kMaxSide = (1 << 25) - 1;
+inline bool isTooLarge(Size size) { return size.width > kMaxSide || size.height > kMaxSide; }
+
+inline bool isDirection(RvxiWarpDirection direction) {
+    return direction == rvxWarpForward || direction == rvxWarpBackward;
+}
+
+struct Border {
+    RvxiBorderType type;
+
+    int kind() const { return type & 0x0F; }
+    bool inMemory(int sides) const { return (type & sides) == sides; }
+    /// Whether the kind gives a value to pixels that the source does not cover.
+    bool fillsOutside() const { return kind() == rvxBorderReplicate || kind() == rvxBorderConst; }
+    /// The same, and no side is in memory.
+    bool fillsEverySide() const { return type == rvxBorderReplicate || type == rvxBorderConst; }
+    bool isValid() const {
+        return uint32_t(type) <= 0xFF && (type == rvxBorderInMem || fillsOutside() || kind() == rvxBorderTransparent);
+    }
+};
+
+/// The destination pixels that a mapped rectangle covers.
+struct Region {
+    Range rows;
+    const Span* spans = nullptr;
+
+    Range columnsIn(int64_t row) const {
+        return rows.contains(row) ? Range{spans[row - rows.first].first, spans[row - rows.first].last} : Range{};
+    }
+};
+
+/// One axis of a linear warp that only scales and shifts. The tables have an entry for each coordinate of `range`.
+struct ScaleAxis {
+    Range range;
+    Range inside;  ///< Where both taps lie in the source.
+    const int32_t* index;  ///< The first tap; with a constant border from -1 on.
+    const float* weight;  ///< Of the second tap.
+    bool mirrored;
+
+    int64_t indexAt(int64_t coordinate) const { return index[coordinate - range.first]; }
+    float weightAt(int64_t coordinate) const { return weight[coordinate - range.first]; }
+};
+
+struct ScaleTables {
+    ScaleAxis x, y;
+};
+
+/// The block may have any alignment, so its header is copied in and out. The tables are aligned within it.
+struct Spec {
+    uint32_t tag;
+    RvxiWarpTransform transformKind;
+    RvxiInterpolationType interpolation;
+    RvxDataType dataType;
+    int32_t numChannels;
+    Border border;
+    RvxStatus status;  ///< Of the set-up; unless it is 0, every warp returns it at once.
+    bool smoothEdge;
+    bool isShift;  ///< The map moves by whole pixels: `shift` is all there is, and the regions are empty.
+    Size srcSize, dstSize;
+    Point shift;  ///< From the source to the destination.
+    AffineMap toSource;
+    Region inner;  ///< Pixels whose positions lie in the source.
+    Region outer;  ///< Pixels that take anything from the source; a constant border has them.
+    Quad edgeQuad;
+    double borderValue[4];
+    const ScaleTables* scaleTables;
+
+    static Spec of(const RvxiWarpSpec* block) { return loadValue(reinterpret_cast<const Spec*>(block)); }
+    static uint32_t tagOf(const RvxiWarpSpec* block) { return loadValue(reinterpret_cast<const uint32_t*>(block)); }
+    void writeTo(RvxiWarpSpec* block) const { storeValue(reinterpret_cast<Spec*>(block), *this); }
+
+    /// The pixels that take anything from the source, whatever the border.
+    const Region& covered() const { return outer.spans ? outer : inner; }
+};
+
+// The room that the size query reports for each part.
+inline constexpr int64_t kHeaderBytes = 336, kShiftBytes = 80, kScaleHeaderBytes = 240;
+static_assert(sizeof(Spec) <= kHeaderBytes && sizeof(ScaleTables) <= kScaleHeaderBytes);
+
+}  // namespace rvx::warp

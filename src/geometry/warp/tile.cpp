@@ -1,0 +1,64 @@
+#include "geometry/warp/tile.h"
+
+#include "core/border/border.h"
+
+namespace rvx::warp {
+
+void Tile::fill(const Box& part) const {
+    if (!part.empty()) fillRegion(borderPixel, {at(part), dstStep}, part.size(), src.format);
+}
+
+void Tile::fillAround(const Box& part) const {
+    for (const Box& side : box.around(part)) fill(side);
+}
+
+bool warpShift(const Tile& tile) {
+    const Spec& spec = tile.spec;
+    Box block = (tile.src.box() + spec.shift) & tile.box;
+    if (spec.border.type == rvxBorderReplicate) {
+        // Where the tile lies beside the source, its first column or row stands in for the covered part.
+        if (block.columns.empty()) block.columns = {tile.box.columns.first, tile.box.columns.first};
+        if (block.rows.empty()) block.rows = {tile.box.rows.first, tile.box.rows.first};
+    }
+    if (block.empty()) {
+        if (spec.border.type == rvxBorderConst) tile.fill(tile.box);
+        return spec.border.fillsEverySide();
+    }
+    const SrcRows from{tile.src.nearestTo(block.columns.first - spec.shift.x, block.rows.first - spec.shift.y),
+                       tile.src.step};
+    if (spec.border.fillsEverySide()) {
+        const BorderGeometry geometry{block.size(), tile.box.size(), block.rows.first - tile.box.rows.first,
+                                      block.columns.first - tile.box.columns.first};
+        copyWithBorder(from, {tile.dst, tile.dstStep}, geometry, {spec.border.type, tile.borderPixel}, tile.src.format);
+    } else {
+        copyRegion(from, {tile.at(block), tile.dstStep}, block.size(), tile.src.format);
+    }
+    return true;
+}
+
+bool warpRows(const Tile& tile, RowKernel kernel) {
+    const Spec& spec = tile.spec;
+    const bool hasRim = spec.border.fillsOutside() && !spec.border.inMemory(rvxBorderInMem);
+    const bool isConstant = spec.border.kind() == rvxBorderConst, writesAll = hasRim && !isConstant;
+    const Region& region = hasRim ? spec.outer : spec.inner;
+    const Range rows = writesAll ? tile.box.rows : region.rows & tile.box.rows;
+    if (isConstant) tile.fillAround({tile.box.columns, rows});
+
+    // Row starts are summed from the first row that is walked, except for linear 64f.
+    const bool mapsEachRow = spec.interpolation == rvxInterpLinear && spec.dataType == rvxDataType64f;
+    const AffineMap& map = spec.toSource;
+    Position start = map.rowStart(double(rows.first));
+    bool sampled = hasRim;
+    for (int64_t y = rows.first; y <= rows.last; ++y) {
+        const Range written = writesAll ? tile.box.columns : region.columnsIn(y) & tile.box.columns;
+        if (isConstant) tile.fill({tile.box.columns.before(written), {y, y}});
+        if (!written.empty()) kernel(tile, {y, start, written, spec.inner.columnsIn(y) & written});
+        if (isConstant) tile.fill({tile.box.columns.after(written), {y, y}});
+        sampled |= !written.empty();
+        start = mapsEachRow ? map.rowStart(double(y + 1)) : Position{start.x + map.c01, start.y + map.c11};
+    }
+    if (spec.smoothEdge) ownWarpSmoothEdge(tile);
+    return sampled;
+}
+
+}  // namespace rvx::warp

@@ -1,0 +1,66 @@
+// One checked call of a warp, and the ways of carrying it out. Columns and rows are those of the whole destination.
+#pragma once
+
+#include <cstddef>
+
+#include "core/copy/regions.h"
+#include "geometry/warp/spec.h"
+
+namespace rvx::warp {
+
+struct Source {
+    const std::byte* origin;
+    int64_t step;
+    int64_t lastColumn, lastRow;
+    PixelFormat format;
+
+    Box box() const { return {{0, lastColumn}, {0, lastRow}}; }
+    const std::byte* nearestTo(int64_t x, int64_t y) const {
+        return origin + std::clamp<int64_t>(y, 0, lastRow) * step +
+               std::clamp<int64_t>(x, 0, lastColumn) * format.bytes();
+    }
+};
+
+struct Tile {
+    const Spec& spec;
+    Source src;
+    std::byte* dst;  ///< The first pixel of `box`.
+    int64_t dstStep;
+    Box box;
+    std::byte borderPixel[4 * sizeof(double)];
+
+    std::byte* at(int64_t x, int64_t y) const {
+        return dst + (y - box.rows.first) * dstStep + (x - box.columns.first) * src.format.bytes();
+    }
+    std::byte* at(const Box& part) const { return at(part.columns.first, part.rows.first); }
+
+    /// Sets a part of the tile, which may be empty, to the border pixel.
+    void fill(const Box& part) const;
+    /// Sets everything else.
+    void fillAround(const Box& part) const;
+};
+
+/// The pixels of one row that are sampled.
+struct Row {
+    int64_t y;
+    Position start;  ///< The source position of column 0.
+    Range written;
+    Range interior;  ///< The part of `written` whose positions lie in the source.
+};
+
+using RowKernel = void (*)(const Tile&, const Row&);
+RowKernel nearestKernel(const Spec& spec);
+RowKernel linearKernel(const Spec& spec);
+RowKernel wideStepKernel(const Spec& spec);
+
+/// Positions outside the source are limited to this magnitude, which keeps their side and fits any index.
+inline constexpr double kPositionLimit = 0x1p30;
+
+// The paths. Those that return a value say false when the source misses the tile and the border samples nothing.
+bool warpShift(const Tile& tile);
+bool warpRows(const Tile& tile, RowKernel kernel);
+void warpScaled(const Tile& tile);
+
+void ownWarpSmoothEdge(const Tile& tile);
+
+}  // namespace rvx::warp
