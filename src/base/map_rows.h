@@ -43,6 +43,14 @@ inline auto perChannel(const Value* pValues) {
     return constants;
 }
 
+/// Whether some channel's bounds are in the wrong order. A NaN never is.
+template <class T, int Period>
+inline bool anyAbove(const Constants<T, Period>& lower, const Constants<T, Period>& upper) {
+    for (int i = 0; i < Period; ++i)
+        if (lower.values[i] > upper.values[i]) return true;
+    return false;
+}
+
 /// The lanes that hold colours when N lanes start at a pixel of four channels.
 template <class T, int N = simd::kLanes<T>>
 RVX_INLINE simd::Mask<T, N> colorLanes() {
