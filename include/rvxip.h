@@ -5,7 +5,9 @@
 #define RVXIP_H
 
 #include "rvxip/add_sub.h"
+#include "rvxip/alpha.h"
 #include "rvxip/border.h"
+#include "rvxip/compare.h"
 #include "rvxip/convert.h"
 #include "rvxip/copy.h"
 #include "rvxip/fill.h"
@@ -13,6 +15,7 @@
 #include "rvxip/frame.h"
 #include "rvxip/generate.h"
 #include "rvxip/histogram.h"
+#include "rvxip/logic.h"
 #include "rvxip/lut.h"
 #include "rvxip/mirror.h"
 #include "rvxip/moments.h"
@@ -21,6 +24,7 @@
 #include "rvxip/resize.h"
 #include "rvxip/scale.h"
 #include "rvxip/statistics.h"
+#include "rvxip/threshold.h"
 #include "rvxip/unary.h"
 #include "rvxip/warp.h"
 

@@ -2,6 +2,7 @@
 // ones for which a table of counters would cost more than it saves, find the bin of each value.
 #include "base/rounding.h"
 #include "frame/export.h"
+#include "stats/histogram/count_bytes.h"
 #include "stats/histogram/spec.h"
 #include "stats/level_search.h"
 #include "stats/pixel_vectors.h"
@@ -173,6 +174,10 @@ RvxStatus histogramOfOne(const T* pSrc, int srcStep, RvxiSize roiSize, uint32_t*
 }
 
 }  // namespace
+
+void countBytes(Rows<const uint8_t> src, Size size, uint32_t* counters) {
+    countBytesInManyTables(src, size.width, size.height, 1, counters);
+}
 
 RVX_EXPORT(rvxiHistogram_8u_C1R, histogramOfOne<uint8_t>);
 RVX_EXPORT(rvxiHistogram_16u_C1R, histogramOfOne<uint16_t>);
