@@ -21,27 +21,6 @@ struct SquareRoot {
     }
 };
 
-/// Masks every exception. Afterwards the caller has its own invalid and divide-by-zero flags, and of the other flags
-/// only those among `reported` that are then set.
-class [[nodiscard]] QuietRoots {
-public:
-    explicit QuietRoots(uint32_t reported) : saved_(ownGetMxcsr()), reported_(reported) {
-        if (~saved_ & mxcsr::kExceptionMasks)
-            ownSetMxcsr((saved_ | mxcsr::kExceptionMasks) & (~mxcsr::kFlags | kPrecision));
-    }
-    QuietRoots(const QuietRoots&) = delete;
-    ~QuietRoots() {
-        constexpr uint32_t kRestored = ~mxcsr::kFlags | mxcsr::kInvalidFlag | mxcsr::kDivideByZeroFlag;
-        const uint32_t now = ownGetMxcsr();
-        if ((now ^ saved_) & ~kPrecision) ownSetMxcsr((saved_ & kRestored) | (now & reported_));
-    }
-
-    static constexpr uint32_t kDenormal = 0x02, kOverflow = 0x08, kPrecision = 0x20;
-
-private:
-    uint32_t saved_, reported_;
-};
-
 }  // namespace
 
 RvxStatus ownsMul_32fc(const Rvx32fc* pSrc1, const Rvx32fc* pSrc2, Rvx32fc* pDst, int64_t len) {

@@ -6,6 +6,7 @@
 
 #include "base/geometry.h"
 #include "base/rows.h"
+#include "simd/control.h"
 #include "simd/simd.h"
 
 namespace rvx {
@@ -41,6 +42,27 @@ void ownAddSat_16u(const Rvx16u* pSrc1, const Rvx16u* pSrc2, Rvx16u* pDst, int64
 template <class T>
 void ownsConj(const T* pSrc, T* pDst, int64_t len);
 RvxStatus ownsConj_32fc(const Rvx32fc* pSrc, Rvx32fc* pDst, int64_t len);
+
+/// Masks every exception. Afterwards the caller has its own invalid and divide-by-zero flags, and of the other flags
+/// only those among `reported` that are then set.
+class [[nodiscard]] QuietRoots {
+public:
+    explicit QuietRoots(uint32_t reported) : saved_(ownGetMxcsr()), reported_(reported) {
+        if (~saved_ & mxcsr::kExceptionMasks)
+            ownSetMxcsr((saved_ | mxcsr::kExceptionMasks) & (~mxcsr::kFlags | kPrecision));
+    }
+    QuietRoots(const QuietRoots&) = delete;
+    ~QuietRoots() {
+        constexpr uint32_t kRestored = ~mxcsr::kFlags | mxcsr::kInvalidFlag | mxcsr::kDivideByZeroFlag;
+        const uint32_t now = ownGetMxcsr();
+        if ((now ^ saved_) & ~kPrecision) ownSetMxcsr((saved_ & kRestored) | (now & reported_));
+    }
+
+    static constexpr uint32_t kDenormal = 0x02, kOverflow = 0x08, kPrecision = 0x20;
+
+private:
+    uint32_t saved_, reported_;
+};
 
 /// Correctly rounded square roots; tells whether an element was below zero. Nothing traps, and the invalid and
 /// divide-by-zero flags stay as they were.

@@ -1,0 +1,98 @@
+#include <rvxip/fourier.h>
+#include <rvxip/spectrum.h>
+
+#include <bit>
+
+#include "support/bench.h"
+
+namespace rvx::bench {
+namespace {
+
+template <class T, class Spec>
+void measureTransform(Timer& timer, RvxStatus (*transform)(const T*, int, T*, int, const Spec*, Rvx8u*), RvxiSize size,
+                      int channels) {
+    constexpr bool kReal = std::is_same_v<T, float>, kFft = std::is_same_v<Spec, RvxiFftSpec2D>;
+    constexpr RvxFftFlag kFlag = rvxFftDivInvByN;
+    const int orderX = std::countr_zero(unsigned(size.width)), orderY = std::countr_zero(unsigned(size.height));
+    int specSize, initSize, workSize;
+    if (kFft)
+        (kReal ? rvxiFFTGetSize_R_32f : rvxiFFTGetSize_C_32fc)(orderX, orderY, kFlag, 0, &specSize, &initSize,
+                                                               &workSize);
+    else (kReal ? rvxiDFTGetSize_R_32f : rvxiDFTGetSize_C_32fc)(size, kFlag, 0, &specSize, &initSize, &workSize);
+    const Buffer spec(specSize), init(initSize), work(workSize);
+    if (kFft)
+        (kReal ? rvxiFFTInit_R_32f : rvxiFFTInit_C_32fc)(orderX, orderY, kFlag, 0, spec.data<RvxiFftSpec2D>(),
+                                                         init.data());
+    else (kReal ? rvxiDFTInit_R_32f : rvxiDFTInit_C_32fc)(size, kFlag, 0, spec.data<RvxiDftSpec2D>(), init.data());
+
+    const Image<float> src(kReal ? channels : 2, size), dst(kReal ? channels : 2, size);
+    timer.measure(src, [&] {
+        return transform(src.Buffer::data<T>(), src.step(), dst.Buffer::data<T>(), dst.step(), spec.data<Spec>(),
+                         work.data());
+    });
+}
+
+template <auto Function, int Width, int Height = Width, int Channels = 1>
+void transform(Timer& timer) {
+    measureTransform(timer, Function, {Width, Height}, Channels);
+}
+
+template <auto Function, int Channels>
+void product(Timer& timer) {
+    const Image<float> a(Channels), b(Channels), dst(Channels);
+    timer.measure(a,
+                  [&] { return Function(a.data(), a.step(), b.data(), b.step(), dst.data(), dst.step(), dst.size()); });
+}
+
+template <auto Function>
+void ofFull(Timer& timer) {
+    const Image<float> src(2), dst;
+    timer.measure(
+        src, [&] { return Function(src.Buffer::data<Rvx32fc>(), src.step(), dst.data(), dst.step(), dst.size()); });
+}
+
+template <auto Function, int Channels>
+void ofPacked(Timer& timer) {
+    const Image<float> src(Channels), dst(Channels);
+    int size;
+    rvxiMagnitudePackGetBufferSize_32f(Channels, src.size(), &size);
+    const Buffer work(size);
+    timer.measure(src,
+                  [&] { return Function(src.data(), src.step(), dst.data(), dst.step(), dst.size(), work.data()); });
+}
+
+const Cases kCases = {
+    {"FFT complex 512", 13, transform<rvxiFFTFwd_CToC_32fc_C1R, 512>},
+    {"FFT complex 512 inverse", 13, transform<rvxiFFTInv_CToC_32fc_C1R, 512>},
+    {"FFT complex 1024", 14, transform<rvxiFFTFwd_CToC_32fc_C1R, 1024>},
+    {"FFT complex 1024 inverse", 14, transform<rvxiFFTInv_CToC_32fc_C1R, 1024>},
+    {"FFT real 512", 13, transform<rvxiFFTFwd_RToPack_32f_C1R, 512>},
+    {"FFT real 512 inverse", 13, transform<rvxiFFTInv_PackToR_32f_C1R, 512>},
+    {"FFT real 1024", 18, transform<rvxiFFTFwd_RToPack_32f_C1R, 1024>},
+    {"FFT real 1024 inverse", 18, transform<rvxiFFTInv_PackToR_32f_C1R, 1024>},
+    {"DFT complex 1920x1080", 17, transform<rvxiDFTFwd_CToC_32fc_C1R, 1920, 1080>},
+    {"DFT complex 1920x1080 inverse", 17, transform<rvxiDFTInv_CToC_32fc_C1R, 1920, 1080>},
+    {"DFT real 1920x1080", 20, transform<rvxiDFTFwd_RToPack_32f_C1R, 1920, 1080>},
+    {"DFT real 1920x1080 inverse", 20, transform<rvxiDFTInv_PackToR_32f_C1R, 1920, 1080>},
+    {"DFT complex 509", 60, transform<rvxiDFTFwd_CToC_32fc_C1R, 509>},
+    {"DFT complex 509 inverse", 60, transform<rvxiDFTInv_CToC_32fc_C1R, 509>},
+    {"DFT real 509", 120, transform<rvxiDFTFwd_RToPack_32f_C1R, 509>},
+    {"DFT real 509 inverse", 120, transform<rvxiDFTInv_PackToR_32f_C1R, 509>},
+    {"FFT real C3 512", 0, transform<rvxiFFTFwd_RToPack_32f_C3R, 512, 512, 3>},
+    {"FFT real C4 512", 0, transform<rvxiFFTFwd_RToPack_32f_C4R, 512, 512, 4>},
+    {"FFT real AC4 512 inverse", 0, transform<rvxiFFTInv_PackToR_32f_AC4R, 512, 512, 4>},
+    {"FFT real 64", 0, transform<rvxiFFTFwd_RToPack_32f_C1R, 64>},
+    {"DFT real 1125", 0, transform<rvxiDFTFwd_RToPack_32f_C1R, 1125>},
+    {"DFT real 1125 inverse", 0, transform<rvxiDFTInv_PackToR_32f_C1R, 1125>},
+    {"DFT complex 646", 0, transform<rvxiDFTFwd_CToC_32fc_C1R, 646>},
+    {"MulPack 32f C1", 2, product<rvxiMulPack_32f_C1R, 1>},
+    {"MulPackConj 32f C3", 0, product<rvxiMulPackConj_32f_C3R, 3>},
+    {"MulPack 32f AC4", 0, product<rvxiMulPack_32f_AC4R, 4>},
+    {"Magnitude 32fc C1", 0, ofFull<rvxiMagnitude_32fc32f_C1R>},
+    {"Phase 32fc C1", 0, ofFull<rvxiPhase_32fc32f_C1R>},
+    {"MagnitudePack 32f C1", 0, ofPacked<rvxiMagnitudePack_32f_C1R, 1>},
+    {"MagnitudePack 32f C3", 0, ofPacked<rvxiMagnitudePack_32f_C3R, 3>},
+};
+
+}  // namespace
+}  // namespace rvx::bench

@@ -1,0 +1,182 @@
+// Two-dimensional transforms: a pass along the rows and a pass down the columns, each scaled by itself.
+#include "frame/export.h"
+#include "transform/fourier/columns.h"
+#include "transform/fourier/image_spec.h"
+#include "transform/fourier/pixel_pairs.h"
+#include "transform/fourier/rows.h"
+
+namespace rvx::fourier {
+namespace {
+
+template <class T>
+RvxStatus checkCall(const ImageSpec* spec, int32_t tag, Rows<const T> src, Rows<T> dst, const void* buffer) {
+    RVX_CHECK(notNull(spec));
+    RVX_CHECK(require(spec->tag == tag && spec->rows, rvxStsBadSpec));
+    RVX_CHECK(notNull(src.origin, dst.origin));
+    RVX_CHECK(positiveSteps(src.step, dst.step));
+    return notNull(buffer);
+}
+
+template <class Layout>
+void splitChannels(const float* row, Rows<float> planes, int64_t width) {
+    constexpr int kChannels = Layout::kChannels, kLanes = simd::kLanes<float>;
+    simd::forEachBlock<kLanes>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        const auto channels = simd::deinterleave(collect<kChannels>([&](int k) RVX_INLINE_LAMBDA {
+            const auto floats = simd::countFrom<kLanes>(count * kChannels, k * kLanes);
+            const float* const p = row + x * kChannels + k * kLanes;
+            return Layout::kKeepsAlpha ? simd::loadMasked(p, colorLanes<float>() & simd::firstLanes<float>(floats))
+                                       : simd::load(p, floats);
+        }));
+        simd::unroll<Layout::kColors>([&](auto c)
+                                          RVX_INLINE_LAMBDA { simd::store(planes[c] + x, channels[c], count); });
+    });
+}
+
+template <class Layout>
+void joinChannels(Rows<const float> planes, float* row, int64_t width) {
+    constexpr int kChannels = Layout::kChannels, kLanes = simd::kLanes<float>;
+    simd::forEachBlock<kLanes>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        const auto pixels = simd::interleave(collect<kChannels>(
+            [&](int c) RVX_INLINE_LAMBDA { return simd::load(planes[c % Layout::kColors] + x, count); }));
+        simd::unroll<kChannels>([&](auto k) RVX_INLINE_LAMBDA {
+            const auto floats = simd::countFrom<kLanes>(count * kChannels, k * kLanes);
+            float* const p = row + x * kChannels + k * kLanes;
+            if constexpr (Layout::kKeepsAlpha)
+                simd::storeMasked(p, pixels[k], colorLanes<float>() & simd::firstLanes<float>(floats));
+            else simd::store(p, pixels[k], floats);
+        });
+    });
+}
+
+template <class Layout>
+void realRowPass(const ImageSpec& spec, Direction direction, Rows<const float> src, Rows<float> dst, void* buffer) {
+    const int64_t width = spec.rows->length, height = spec.complexColumns->length;
+    if constexpr (Layout::kChannels == 1) {
+        transformReal(*spec.rows, direction, SpectrumOrder::pack, src, dst, height, static_cast<Complex*>(buffer));
+    } else {
+        Carver carver(buffer);
+        const Rows<float> planes = {carver.take<float>(Layout::kColors * width), width * int64_t{sizeof(float)}};
+        Complex* const work = carver.take<Complex>(0);
+        for (int64_t y = 0; y < height; ++y) {
+            splitChannels<Layout>(src[y], planes, width);
+            transformReal(*spec.rows, direction, SpectrumOrder::pack, planes, planes, Layout::kColors, work);
+            joinChannels<Layout>(planes, dst[y], width);
+        }
+    }
+}
+
+template <class Layout>
+void realColumnPass(const ImageSpec& spec, Direction direction, Rows<const float> src, Rows<float> dst, void* buffer) {
+    const int64_t width = spec.rows->length, first = pairStart<Layout>(0);
+    int64_t columns[2 * Layout::kColors];
+    size_t count = 0;
+    forEachRealColumn(width, [&](int64_t x, int64_t) {
+        for (int c = 0; c < Layout::kColors; ++c) columns[count++] = x * Layout::kChannels + c;
+    });
+    for (size_t i = 0; i < count; i += 4)
+        transformRealColumns(*spec.realColumns, direction, src, dst, {columns + i, std::min<size_t>(count - i, 4)},
+                             buffer);
+    transformComplexColumns<Layout>(*spec.complexColumns, direction, src.from(first, 0), dst.from(first, 0),
+                                    (width - 1) / 2, buffer);
+}
+
+}  // namespace
+
+RvxStatus transformComplexImage(Kind kind, Direction direction, Rows<const Complex> src, Rows<Complex> dst,
+                                const void* pSpec, void* pBuffer) {
+    const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
+    RVX_CHECK(checkCall(spec, imageTag(kind, Domain::complex), src, dst, pBuffer));
+    void* const buffer = alignedUp(pBuffer);
+    const int64_t height = spec->complexColumns->length;
+    transformComplex(*spec->rows, direction, src, dst, height, static_cast<Complex*>(buffer));
+    const auto floats = rowsOf<float>(dst.origin, dst.step);
+    if (height > 1)
+        transformComplexColumns<C1>(*spec->complexColumns, direction, floats, floats, spec->rows->length, buffer);
+    return rvxStsNoError;
+}
+
+template <class Layout>
+RvxStatus transformRealImage(Kind kind, Direction direction, Rows<const float> src, Rows<float> dst, const void* pSpec,
+                             void* pBuffer) {
+    const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
+    RVX_CHECK(checkCall(spec, imageTag(kind, Domain::real), src, dst, pBuffer));
+    void* const buffer = alignedUp(pBuffer);
+    if (spec->complexColumns->length == 1) {
+        realRowPass<Layout>(*spec, direction, src, dst, buffer);
+    } else if (spec->rows->length == 1) {
+        realColumnPass<Layout>(*spec, direction, src, dst, buffer);
+    } else if (direction == Direction::forward) {
+        realRowPass<Layout>(*spec, direction, src, dst, buffer);
+        realColumnPass<Layout>(*spec, direction, dst, dst, buffer);
+    } else {
+        realColumnPass<Layout>(*spec, direction, src, dst, buffer);
+        realRowPass<Layout>(*spec, direction, dst, dst, buffer);
+    }
+    return rvxStsNoError;
+}
+
+template decltype(transformRealImage<C1>) transformRealImage<C1>;
+template decltype(transformRealImage<C3>) transformRealImage<C3>;
+template decltype(transformRealImage<C4>) transformRealImage<C4>;
+template decltype(transformRealImage<AC4>) transformRealImage<AC4>;
+
+namespace {
+
+template <Direction Dir, class Layout, class T, class Spec>
+RvxStatus transform(const T* pSrc, int srcStep, T* pDst, int dstStep, const Spec* pSpec, Rvx8u* pBuffer) {
+    constexpr Kind kKind = std::is_same_v<Spec, RvxiFftSpec2D> ? Kind::fft : Kind::dft;
+    if constexpr (std::is_same_v<T, float>)
+        return transformRealImage<Layout>(kKind, Dir, {pSrc, srcStep}, {pDst, dstStep}, pSpec, pBuffer);
+    else return transformComplexImage(kKind, Dir, {pSrc, srcStep}, {pDst, dstStep}, pSpec, pBuffer);
+}
+
+template <Direction Dir, class Layout, class T, class Spec>
+RvxStatus transformInPlace(T* pSrcDst, int srcDstStep, const Spec* pSpec, Rvx8u* pBuffer) {
+    return transform<Dir, Layout, T>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, pSpec, pBuffer);
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiFFTFwd_CToC_32fc_C1R, transform<Direction::forward, C1>);
+RVX_EXPORT(rvxiFFTFwd_CToC_32fc_C1IR, transformInPlace<Direction::forward, C1>);
+RVX_EXPORT(rvxiFFTInv_CToC_32fc_C1R, transform<Direction::inverse, C1>);
+RVX_EXPORT(rvxiFFTInv_CToC_32fc_C1IR, transformInPlace<Direction::inverse, C1>);
+RVX_EXPORT(rvxiFFTFwd_RToPack_32f_C1R, transform<Direction::forward, C1>);
+RVX_EXPORT(rvxiFFTFwd_RToPack_32f_C1IR, transformInPlace<Direction::forward, C1>);
+RVX_EXPORT(rvxiFFTFwd_RToPack_32f_C3R, transform<Direction::forward, C3>);
+RVX_EXPORT(rvxiFFTFwd_RToPack_32f_C3IR, transformInPlace<Direction::forward, C3>);
+RVX_EXPORT(rvxiFFTFwd_RToPack_32f_C4R, transform<Direction::forward, C4>);
+RVX_EXPORT(rvxiFFTFwd_RToPack_32f_C4IR, transformInPlace<Direction::forward, C4>);
+RVX_EXPORT(rvxiFFTFwd_RToPack_32f_AC4R, transform<Direction::forward, AC4>);
+RVX_EXPORT(rvxiFFTFwd_RToPack_32f_AC4IR, transformInPlace<Direction::forward, AC4>);
+RVX_EXPORT(rvxiFFTInv_PackToR_32f_C1R, transform<Direction::inverse, C1>);
+RVX_EXPORT(rvxiFFTInv_PackToR_32f_C1IR, transformInPlace<Direction::inverse, C1>);
+RVX_EXPORT(rvxiFFTInv_PackToR_32f_C3R, transform<Direction::inverse, C3>);
+RVX_EXPORT(rvxiFFTInv_PackToR_32f_C3IR, transformInPlace<Direction::inverse, C3>);
+RVX_EXPORT(rvxiFFTInv_PackToR_32f_C4R, transform<Direction::inverse, C4>);
+RVX_EXPORT(rvxiFFTInv_PackToR_32f_C4IR, transformInPlace<Direction::inverse, C4>);
+RVX_EXPORT(rvxiFFTInv_PackToR_32f_AC4R, transform<Direction::inverse, AC4>);
+RVX_EXPORT(rvxiFFTInv_PackToR_32f_AC4IR, transformInPlace<Direction::inverse, AC4>);
+
+RVX_EXPORT(rvxiDFTFwd_CToC_32fc_C1R, transform<Direction::forward, C1>);
+RVX_EXPORT(rvxiDFTFwd_CToC_32fc_C1IR, transformInPlace<Direction::forward, C1>);
+RVX_EXPORT(rvxiDFTInv_CToC_32fc_C1R, transform<Direction::inverse, C1>);
+RVX_EXPORT(rvxiDFTInv_CToC_32fc_C1IR, transformInPlace<Direction::inverse, C1>);
+RVX_EXPORT(rvxiDFTFwd_RToPack_32f_C1R, transform<Direction::forward, C1>);
+RVX_EXPORT(rvxiDFTFwd_RToPack_32f_C1IR, transformInPlace<Direction::forward, C1>);
+RVX_EXPORT(rvxiDFTFwd_RToPack_32f_C3R, transform<Direction::forward, C3>);
+RVX_EXPORT(rvxiDFTFwd_RToPack_32f_C3IR, transformInPlace<Direction::forward, C3>);
+RVX_EXPORT(rvxiDFTFwd_RToPack_32f_C4R, transform<Direction::forward, C4>);
+RVX_EXPORT(rvxiDFTFwd_RToPack_32f_C4IR, transformInPlace<Direction::forward, C4>);
+RVX_EXPORT(rvxiDFTFwd_RToPack_32f_AC4R, transform<Direction::forward, AC4>);
+RVX_EXPORT(rvxiDFTFwd_RToPack_32f_AC4IR, transformInPlace<Direction::forward, AC4>);
+RVX_EXPORT(rvxiDFTInv_PackToR_32f_C1R, transform<Direction::inverse, C1>);
+RVX_EXPORT(rvxiDFTInv_PackToR_32f_C1IR, transformInPlace<Direction::inverse, C1>);
+RVX_EXPORT(rvxiDFTInv_PackToR_32f_C3R, transform<Direction::inverse, C3>);
+RVX_EXPORT(rvxiDFTInv_PackToR_32f_C3IR, transformInPlace<Direction::inverse, C3>);
+RVX_EXPORT(rvxiDFTInv_PackToR_32f_C4R, transform<Direction::inverse, C4>);
+RVX_EXPORT(rvxiDFTInv_PackToR_32f_C4IR, transformInPlace<Direction::inverse, C4>);
+RVX_EXPORT(rvxiDFTInv_PackToR_32f_AC4R, transform<Direction::inverse, AC4>);
+RVX_EXPORT(rvxiDFTInv_PackToR_32f_AC4IR, transformInPlace<Direction::inverse, AC4>);
+
+}  // namespace rvx::fourier

@@ -1,0 +1,116 @@
+// A plan is a list of decimation-in-time stages. It runs on eight transforms at once, one in each lane, or on one row,
+// whose early stages then take eight of its subsequences as the lanes. The values are the same either way.
+//
+// Only forward transforms are coded: an inverse is the conjugate of the forward transform of the conjugated input.
+#pragma once
+
+#include "transform/fourier/fourier.h"
+#include "transform/fourier/stage.h"
+
+namespace rvx::fourier {
+
+/// Where a plan multiplies by the scale of its transform.
+enum class ScalePoint : int32_t { input, butterfly, output };
+
+/// No length below 2^31 has more stages.
+inline constexpr int kMaxStages = 20;
+
+struct Plan {
+    const Stage* stages = nullptr;  ///< the last to run comes first
+    int32_t count = 0;
+    ScalePoint scalePoint = ScalePoint::output;
+
+    Plan() = default;
+    constexpr Plan(const Stage* list, int32_t size, ScalePoint point = ScalePoint::output)
+        : stages(list), count(size), scalePoint(point) {}
+    template <size_t N>
+    constexpr Plan(const Stage (&list)[N], ScalePoint point) : Plan(list, N, point) {}
+
+    int64_t length() const { return stages[0].length(); }
+    /// The last `stageCount` stages to run, and the transforms that they merge.
+    Plan outer(int stageCount) const { return {stages, stageCount}; }
+    Plan inner(int stageCount) const { return {stages + stageCount, count - stageCount}; }
+};
+
+template <class Butterfly, class Entry = Plain>
+inline constexpr Stage kOneStage[] = {{&kFirstStage<Butterfly, Entry>, Butterfly::kRadix, 1, nullptr, nullptr}};
+
+/// The direction and scale of one call.
+struct Scaling {
+    Gate in, out;
+    Plain entry;
+
+    Scaling() = default;
+    Scaling(Direction direction, float scale, ScalePoint point) {
+        entry = {point == ScalePoint::butterfly ? scale : 1, direction == Direction::inverse};
+        in = {point == ScalePoint::input ? scale : 1, entry.inverse};
+        out = {point == ScalePoint::output ? scale : 1, entry.inverse};
+    }
+};
+
+/// Counts through the inputs of a plan and gives the place at which each has to stand before its stages run.
+class DigitReversal {
+public:
+    RVX_INLINE explicit DigitReversal(Plan plan)
+        : plan_(plan), span_(plan.stages[0].span), radix_(plan.stages[0].radix), left_(radix_) {}
+
+    RVX_INLINE int64_t next() {
+        if (left_ == 0) carry();
+        const int64_t place = place_;
+        place_ += span_, --left_;
+        return place;
+    }
+
+private:
+    RVX_INLINE void carry() {
+        place_ -= radix_ * span_, left_ = radix_;
+        for (int s = 1; s < plan_.count; ++s) {
+            const Stage& stage = plan_.stages[s];
+            place_ += stage.span;
+            if (++digits_[s] < stage.radix) break;
+            digits_[s] = 0, place_ -= stage.length();
+        }
+    }
+
+    Plan plan_;
+    int64_t span_, radix_, left_, place_ = 0;
+    uint8_t digits_[kMaxStages] = {};
+};
+
+/// Runs every stage on eight transforms whose inputs stand in digit-reversed order.
+void runInLanes(Plan plan, Cv* lanes, Plain entry);
+
+/// Runs twiddled stages on a row, in place but for the last, which writes through the gate to dst.
+void runInRow(Plan outer, Complex* row, Complex* dst, Plain entry, const Gate& gate);
+
+/// Transforms in lanes the eight sequences whose elements are input(0), input(1), ...
+template <class Input>
+RVX_INLINE void transformLanes(Plan plan, Cv* lanes, Plain entry, Input&& input) {
+    DigitReversal places(plan);
+    for (int64_t i = 0, length = plan.length(); i < length; ++i) lanes[places.next()] = input(i);
+    runInLanes(plan, lanes, entry);
+}
+
+/// The longest transform that runs in lanes on the stack.
+inline constexpr int kMaxStackLanes = 256;
+
+/// Calls group(first, count, rows) for the subsequences of a row that the outer stages merge, eight at a time. Element
+/// i of subsequence p is input p + i * stride, and its transform belongs at rows.row[p - first] of the area.
+template <class Group>
+RVX_INLINE void forEachSubsequenceGroup(Plan outer, Complex* area, int64_t stride, Group&& group) {
+    DigitReversal places(outer);
+    simd::forEachBlock<kWidth>(stride, [&](int64_t first, auto count) RVX_INLINE_LAMBDA {
+        group(first, count, LaneRows<Complex>(simd::countOf<kWidth>(count), [&](int) RVX_INLINE_LAMBDA {
+                  return area + places.next();
+              }));
+    });
+}
+
+/// Transforms a row by a plan of two stages or more. The area holds the row between the stages and may be dst. It may
+/// be src as well if the plan has two stages and the second a radix of at most 8.
+void transformRow(Plan plan, const Complex* src, Complex* area, Complex* dst, const Scaling& scaling);
+
+/// Transforms up to eight rows of at most kMaxStackLanes elements side by side. They may be transformed in place.
+void transformShortRows(Plan plan, Rows<const Complex> src, Rows<Complex> dst, int64_t count, const Scaling& scaling);
+
+}  // namespace rvx::fourier

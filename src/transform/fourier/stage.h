@@ -1,0 +1,157 @@
+// One stage of a decimation-in-time plan, and the kernels that run it.
+#pragma once
+
+#include <functional>
+
+#include "transform/fourier/butterflies.h"
+
+namespace rvx::fourier {
+
+/// What lies in the lanes of a stage's vectors.
+enum class Sweep {
+    first,  ///< eight transforms; no twiddles
+    lanes,  ///< eight transforms
+    row,  ///< eight positions of one transform
+    rowBackward  ///< the same, with the twiddles behind the butterfly: undoes `row` on conjugated data
+};
+
+/// Scales the values that enter or leave a plan and, for an inverse transform, conjugates them.
+struct Gate {
+    Complex factor = {1, 1};
+    Complex zero = {-0.0f, -0.0f};
+
+    Gate() = default;
+    Gate(float scale, bool conjugate)
+        : factor{scale, conjugate ? -scale : scale}, zero{-0.0f, conjugate ? 0.0f : -0.0f} {}
+};
+
+struct GateVectors {
+    Cv factor, zero;
+
+    RVX_INLINE GateVectors(const Gate& gate) : factor(broadcast(gate.factor)), zero(broadcast(gate.zero)) {}
+    /// The addend keeps a conjugated +0 from turning into -0, and changes nothing else.
+    RVX_INLINE Cv operator()(Cv v) const { return fma(v, factor, zero); }
+};
+
+struct Stage;
+
+/// The work of one kernel call: every block of radix x span elements in `length` elements.
+struct Pass {
+    Complex* data;
+    Complex* out;  ///< for row sweeps; the others work in place
+    int64_t length;
+    int64_t positions;  ///< the leading positions of each block that are computed
+    Plain entry;
+    Gate gate;  ///< for row sweeps
+};
+
+using Kernel = void(const Stage&, const Pass&);
+/// A butterfly's kernel for each Sweep that its plans use.
+using Kernels = std::array<Kernel*, 4>;
+
+struct Stage {
+    const Kernels* kernels;
+    int32_t radix;
+    int32_t span;  ///< the length of the transforms that it merges
+    const Complex* twiddles;  ///< W^(t k) at (t - 1) span + k, for leg t >= 1 and position k
+    const Complex* roots;  ///< the roots of the radix, where the butterfly has no constants
+
+    int64_t length() const { return int64_t{radix} * span; }
+    void run(Sweep sweep, const Pass& pass) const { (*kernels)[int(sweep)](*this, pass); }
+};
+
+/// Fills a stage's twiddles from root(e) = W^e, and returns their end.
+template <class Root>
+constexpr Complex* fillTwiddles(Complex* table, int64_t radix, int64_t span, Root&& root) {
+    for (int64_t t = 1; t < radix; ++t)
+        for (int64_t k = 0; k < span; ++k) *table++ = root(t * k);
+    return table;
+}
+
+/// Steps through the butterflies of a pass, eight at a time, and gives access to their inputs and outputs.
+template <Sweep S, Rounds R>
+class Legs {
+public:
+    RVX_INLINE Legs(const Stage& stage, const Pass& pass, int64_t radix)
+        : in_(pass.data),
+          end_(pass.data + pass.length * kElement),
+          out_(pass.out),
+          twiddles_(stage.twiddles),
+          span_(S == Sweep::first ? 1 : stage.span),
+          positions_(kInRow ? pass.positions : span_),
+          block_(radix * span_ * kElement),
+          gate_(pass.gate) {}
+
+    RVX_INLINE bool valid() const { return in_ != end_; }
+    RVX_INLINE void next() {
+        position_ += kWidth / kElement;
+        if (position_ >= positions_) position_ = 0, in_ += block_, out_ += block_;
+    }
+
+    RVX_INLINE Cv get(int64_t leg) const { return isWhole() ? get(leg, leg, simd::whole) : get(leg, leg, left()); }
+    RVX_INLINE void put(int64_t leg, Cv v) const { isWhole() ? put(leg, v, simd::whole) : put(leg, v, left()); }
+
+    /// Input t lies in block slot(t).
+    template <int Radix, class Slot = std::identity>
+    RVX_INLINE Values<Radix> getAll(Slot slot = {}) const {
+        if constexpr (kInRow)
+            if (!isWhole()) return collect<Radix>([&](auto t) RVX_INLINE_LAMBDA { return get(t, slot(t), left()); });
+        return collect<Radix>([&](auto t) RVX_INLINE_LAMBDA { return get(t, slot(t), simd::whole); });
+    }
+    template <size_t Radix>
+    RVX_INLINE void putAll(const Values<Radix>& y) const {
+        if constexpr (kInRow)
+            if (!isWhole()) return simd::unroll<Radix>([&](auto u) RVX_INLINE_LAMBDA { put(u, y[u], left()); });
+        simd::unroll<Radix>([&](auto u) RVX_INLINE_LAMBDA { put(u, y[u], simd::whole); });
+    }
+
+private:
+    static constexpr bool kInRow = S == Sweep::row || S == Sweep::rowBackward;
+    static constexpr int kElement = kInRow ? 1 : kWidth;
+
+    RVX_INLINE int64_t left() const { return positions_ - position_; }
+    RVX_INLINE bool isWhole() const { return !kInRow || __builtin_expect(left() >= kWidth, true); }
+    RVX_INLINE int64_t offset(int64_t slot) const { return (slot * span_ + position_) * kElement; }
+
+    RVX_INLINE Cv twiddled(Cv v, int64_t leg, auto count) const {
+        if (leg == 0) return v;
+        const Complex* const twiddle = twiddles_ + (leg - 1) * span_ + position_;
+        if constexpr (kInRow) return times<R>(v, loadComplex(twiddle, count));
+        else return times<R>(v, *twiddle);
+    }
+    RVX_INLINE Cv get(int64_t leg, int64_t slot, auto count) const {
+        const Cv v = loadComplex(in_ + offset(slot), count);
+        if constexpr (S == Sweep::lanes || S == Sweep::row) return twiddled(v, leg, count);
+        else return v;
+    }
+    RVX_INLINE void put(int64_t leg, Cv v, auto count) const {
+        if constexpr (S == Sweep::row) v = gate_(v);
+        if constexpr (S == Sweep::rowBackward) v = twiddled(v, leg, count);
+        storeComplex((kInRow ? out_ : in_) + offset(leg), v, count);
+    }
+
+    Complex *in_, *end_, *out_;
+    const Complex* twiddles_;
+    int64_t span_, positions_, block_, position_ = 0;
+    GateVectors gate_;
+};
+
+template <class Butterfly, Sweep S, Rounds R = Rounds::sine, class Entry = Plain, class Slot = std::identity>
+void runStage(const Stage& stage, const Pass& pass) {
+    const Entry entry{pass.entry};
+    for (Legs<S, R> legs(stage, pass, Butterfly::kRadix); legs.valid(); legs.next())
+        legs.putAll(Butterfly::of(legs.template getAll<Butterfly::kRadix>(Slot{}), entry));
+}
+
+template <class Butterfly, class Entry = Plain>
+inline constexpr Kernels kFirstStage = {runStage<Butterfly, Sweep::first, Rounds::sine, Entry>};
+
+template <class Butterfly, Rounds R = Rounds::sine>
+inline constexpr Kernels kTwiddledStage = {nullptr, runStage<Butterfly, Sweep::lanes, R>,
+                                           runStage<Butterfly, Sweep::row, R>};
+
+template <class Butterfly, Rounds R = Rounds::sine>
+inline constexpr Kernels kAnyStage = {kFirstStage<Butterfly>[0], kTwiddledStage<Butterfly, R>[1],
+                                      kTwiddledStage<Butterfly, R>[2]};
+
+}  // namespace rvx::fourier
