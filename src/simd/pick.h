@@ -11,11 +11,13 @@ namespace rvx::simd {
 
 inline constexpr int kPickParts = RVX_BY_ISA(1, 4);
 inline constexpr int kPartBytes = kVectorBytes / kPickParts;
+/// The permutes that a pick with a reach of 2 takes, for each one with a reach of 1.
+inline constexpr int kLongPickCost = RVX_BY_ISA(1, 2);
 /// In a pattern, asks for a zero byte. Its top bit stays set under the sums that AVX2 makes of it.
 inline constexpr uint8_t kPickZero = 0x90;
 
 /// Byte i, of part p, is row[windows[p] + pattern[i] + shift], which must lie in the window. Picks that differ only in
-/// their shift share their loads.
+/// their shift, which is the same in all lanes, share their loads.
 template <int Reach>
 RVX_INLINE Vec<uint8_t> pick(const uint8_t* row, const int64_t (&windows)[kPickParts], Vec<uint8_t> pattern,
                              Vec<uint8_t> shift = 0) {
@@ -28,18 +30,17 @@ RVX_INLINE Vec<uint8_t> pick(const uint8_t* row, const int64_t (&windows)[kPickP
     else return pattern.of(_mm512_maskz_permutex2var_epi8(wanted, load(p).raw(), index, load(p + 64).raw()));
 #else
     using Half = Vec<uint8_t, 32>;
-    const auto half = [row](int64_t low, int64_t high, Half index) RVX_INLINE_LAMBDA {
+    const auto half = [&](int64_t low, int64_t high, Half index) RVX_INLINE_LAMBDA {
         const auto blocks = [&](int from) RVX_INLINE_LAMBDA {
             return _mm256_loadu2_m128i(reinterpret_cast<const __m128i_u*>(row + high + from),
                                        reinterpret_cast<const __m128i_u*>(row + low + from));
         };
-        if constexpr (Reach == 1) return Half::of(_mm256_shuffle_epi8(blocks(0), index.raw()));
+        if constexpr (Reach == 1) return Half::of(_mm256_shuffle_epi8(blocks(0), (index + shift.lo).raw()));
         // Each shuffle gets the top bit set in the indices that are meant for the other.
-        return Half::of(_mm256_shuffle_epi8(blocks(0), addSaturated(index, 0x70).raw()) |
-                        _mm256_shuffle_epi8(blocks(16), (index - 16).raw()));
+        return Half::of(_mm256_shuffle_epi8(blocks(0), addSaturated(addSaturated(index, 0x70), shift.lo).raw()) |
+                        _mm256_shuffle_epi8(blocks(16), (index - 16 + shift.lo).raw()));
     };
-    const Vec<uint8_t> index = pattern + shift;
-    return {half(windows[0], windows[1], index.lo), half(windows[2], windows[3], index.hi)};
+    return {half(windows[0], windows[1], pattern.lo), half(windows[2], windows[3], pattern.hi)};
 #endif
 }
 

@@ -87,8 +87,10 @@ private:
 
         int windowBytes() const { return reach * simd::kPartBytes; }
         int tapsInWindow() const { return sharesWindow ? Filter::kTaps : Filter::kTapsPerPick; }
-        /// Roughly the cycles of a step, most of which go into unaligned loads.
-        int cost() const { return 2 + kPicks + reach * (sharesWindow ? 1 : kPicks); }
+        /// Roughly the cycles of a step: its permutes, and its unaligned loads.
+        int cost() const {
+            return 2 + kPicks * (reach == 1 ? 1 : simd::kLongPickCost) + reach * (sharesWindow ? 1 : kPicks);
+        }
     };
     struct Element {
         int64_t pixel = 0;
@@ -130,11 +132,11 @@ private:
         Mode best = {};
         int bestLanes = 0;
         for (const Mode mode : {Mode{1, true}, Mode{2, true}, Mode{1, false}, Mode{2, false}}) {
+            if (kParts * kPartLanes * best.cost() <= bestLanes * mode.cost()) continue;  // even if it filled them all
             int lanes = 0;
             Element e;
             for (int part = 0; part < kParts; ++part) lanes += fitLanes(e, mode).count;
             if (lanes * best.cost() > bestLanes * mode.cost()) best = mode, bestLanes = lanes;
-            if (lanes == kParts * kPartLanes || e.pixel == width_) break;
         }
         return best;
     }
