@@ -8,6 +8,7 @@
 #include "base/map_rows.h"
 #include "core/convert/float_ops.h"
 #include "core/convert/integer_ops.h"
+#include "core/copy/regions.h"
 
 namespace rvx {
 namespace conversion {
@@ -82,7 +83,7 @@ inline void scaleFloats(Size size, Rows<const Rvx32f> src, Rows<Rvx32u> dst, Rvx
 
 }  // namespace conversion
 
-/// From integers to any type, or between equal types.
+/// From integers to any type.
 template <class Layout = C1, class Src, class Dst>
 void ownConvert(Size size, Rows<const Src> src, Rows<Dst> dst) {
     mapRows<Layout, kMergeAndStream>(size, dst, conversion::Cast<Dst>{}, src);
@@ -102,12 +103,13 @@ void ownConvert(Size size, Rows<const Rvx32f> src, Rows<Dst> dst, RvxRoundMode m
 template <class Src, class Dst>
 void ownConvert_Sfs(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode mode, int scaleFactor) {
     using namespace conversion;
+    [[maybe_unused]] constexpr Dst kZero = 0;
     if constexpr (std::is_floating_point_v<Src>) scaleFloats(size, src, dst, mode, scaleFactor);
     else if (scaleFactor == 0) ownConvert(size, src, dst);
     else if (scaleFactor < 0) mapRows<C1, kMergeRows>(size, dst, ShiftLeft<Dst>{-std::max(scaleFactor, -32)}, src);
     else if (scaleFactor < kZerosFrom<Src, Dst>)
         mapRows<C1, kMergeRows>(size, dst, ShiftRight<Src, Dst>(scaleFactor, mode), src);
-    else mapRows<C1, kMergeRows>(size, dst, Zeros<Dst>{});
+    else fillRegion(&kZero, dst, size, kFormat<Dst>);
 }
 
 template <class Src, class Dst>

@@ -18,11 +18,6 @@ struct Cast {
 };
 
 template <class Dst>
-struct Zeros {
-    RVX_INLINE simd::Vec<Dst> operator()() const { return Dst{0}; }
-};
-
-template <class Dst>
 struct ShiftLeft {
     int shift;
 

@@ -50,11 +50,18 @@ void ownScaleC(Size size, Rows<const Src> src, Rows<Dst> dst, double factor, dou
 /// Has the checks and the NaN results of the pair's own conversion, or of a copy.
 template <class Src, class Dst>
 RvxStatus changeTypeOnly(const Src* pSrc, int srcStep, Dst* pDst, int dstStep, RvxiSize roiSize) {
-    if constexpr (std::is_integral_v<Src> || std::is_same_v<Src, Dst>)
+    if constexpr (std::is_same_v<Src, Dst>) {
+        RVX_CHECK(notNull(pSrc, pDst));
+        RVX_CHECK(notEmpty(roiSize));
+        copyRegion({pSrc, srcStep}, {pDst, dstStep}, roiSize, kFormat<Src>);
+        return rvxStsNoError;
+    } else if constexpr (std::is_integral_v<Src>) {
         return convert<C1>(pSrc, srcStep, pDst, dstStep, roiSize);
-    else if constexpr (std::is_same_v<Dst, Rvx32s>)
+    } else if constexpr (std::is_same_v<Dst, Rvx32s>) {
         return convertScaled(pSrc, srcStep, pDst, dstStep, roiSize, rvxRndNear, 0);
-    else return convert<C1>(pSrc, srcStep, pDst, dstStep, roiSize, rvxRndNear);
+    } else {
+        return convert<C1>(pSrc, srcStep, pDst, dstStep, roiSize, rvxRndNear);
+    }
 }
 
 template <class Src, class Dst>

@@ -86,10 +86,14 @@ RVX_INLINE Block<float> atan2C(Floats y, Floats x) {
     return inQuadrantOf(y, x, fma(series, r, base), kPi);
 }
 
-Element<float> ownAtan2Special(float y, float x) {
-    if (std::isnan(y)) return {{y + y}};
-    if (std::isnan(x)) return {{x + x}};
-    return {{float(std::atan2(static_cast<long double>(y), static_cast<long double>(x)))}};
+float atan2InExtended(float y, float x) {
+    if (std::isnan(y)) return y + y;
+    if (std::isnan(x)) return x + x;
+    return float(std::atan2(static_cast<long double>(y), static_cast<long double>(x)));
+}
+
+RVX_INLINE Settled<float> ownAtan2Special(simd::Mask<float> lanes, Floats y, Floats x) {
+    return {{laneByLane(lanes, atan2InExtended, y, x)}};
 }
 
 template <auto Common>

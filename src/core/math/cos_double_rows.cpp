@@ -66,9 +66,8 @@ RVX_INLINE Block<double> cosC(Doubles x) {
     return {{select(complement == kPi[0] / 2, 1, fma(series, r2 * r, r))}, ~(abs(complement) <= 0x1p23)};
 }
 
-Element<double> ownCosSpecial_64f(double x) {
-    if (!std::isfinite(x)) return sinCosOfNonFinite(x);
-    return {{ownCosLargeArg_64f(x)}};
+RVX_INLINE Settled<double> ownCosSpecial_64f(simd::Mask<double> lanes, Doubles x) {
+    return withNonFiniteAngles(x, laneByLane(lanes & (abs(x) < kInfinity<double>), ownCosLargeArg_64f, x));
 }
 
 }  // namespace

@@ -51,18 +51,18 @@ RVX_INLINE Block<float> expC(Floats x) {
 }
 
 template <bool Fused>
-float expInSingle(float x) {
-    const float shifted = x * kLog2OfE + kShifter<float>;
-    const int n = int16_t(bitsOf(shifted));
-    const float k = shifted - kShifter<float>;
-    const float r = (x - k * kShortLn2.hi) - k * kShortLn2.lo;
-    const auto polynomial = [r](auto... coefficients) {
-        return Fused ? horner(r, coefficients...) : hornerUnfused(r, coefficients...);
-    };
-    const float p = polynomial(floatOf(0x3C0950EF), floatOf(0x3D2BB1B6), floatOf(0x3E2AA9C6), floatOf(0x3EFFFE85),
-                               floatOf(0x3F800001), floatOf(0x3F800001));
-    // Only the second factor can round.
-    return p * powerOfTwo<float>(n / 2) * powerOfTwo<float>(n - n / 2);
+RVX_INLINE Floats expInSingle(Floats x) {
+    const Floats shifted = x * kLog2OfE + kShifter<float>;
+    const Floats k = shifted - kShifter<float>;
+    const Floats r = (x - k * kShortLn2.hi) - k * kShortLn2.lo;
+    const auto polynomial = [r](auto... terms)
+                                RVX_INLINE_LAMBDA { return Fused ? horner(r, terms...) : hornerUnfused(r, terms...); };
+    const Floats p = polynomial(floatOf(0x3C0950EF), floatOf(0x3D2BB1B6), floatOf(0x3E2AA9C6), floatOf(0x3EFFFE85),
+                                floatOf(0x3F800001), floatOf(0x3F800001));
+    // 2^k as two normal factors, of which only the second can round the product.
+    const Words twoExponents = bitsOf(shifted) - bitsOf(kShifter<float>) + 2 * kExponentBias<float>,
+                first = twoExponents >> 1;
+    return p * simd::bitCast<float>(first << 23) * simd::bitCast<float>((twoExponents - first) << 23);
 }
 
 float expInDouble(float x) {
@@ -74,28 +74,34 @@ float expInDouble(float x) {
     return float((hi * (p + lo) + hi) * powerOfTwo<double>(steps >> 6));
 }
 
-template <float (*Exp)(float)>
-Element<float> ownExpSpecial(float x) {
-    if (!std::isfinite(x)) return {{x == -kInfinity<float> ? 0 : x * x}};
-    if (x > kLargestArgument) return {{FLT_MAX * FLT_MAX}, rvxStsOverflow};
-    if (x < kSmallestArgument) return {{FLT_MIN * FLT_MIN}, rvxStsUnderflow};
-    return {{Exp(x)}, x < -kNormalLimit ? rvxStsUnderflow : rvxStsNoError};
+RVX_INLINE Floats eachInDouble(Floats x) { return laneByLane(~simd::Mask<float>{}, expInDouble, x); }
+
+template <auto Exp>
+RVX_INLINE Settled<float> ownExpSpecial(simd::Mask<float> /*lanes*/, Floats x) {
+    const auto finite = abs(x) < kInfinity<float>, inRange = (x >= kSmallestArgument) & (x <= kLargestArgument);
+    const Floats outOfRange = select(x < 0, 0, x + kInfinity<float>);
+    return Settled<float>{{select(inRange, Exp(select(inRange, x, 0)), outOfRange)}}
+        .warning(rvxStsOverflow, finite & (x > kLargestArgument))
+        .warning(rvxStsUnderflow, finite & (x < -kNormalLimit));
 }
 
 }  // namespace
 
 constinit const OwnVmDispatch<UnaryMathRow<float>> kExpDispatch_32f = {
     unaryRow<expA, ownExpSpecial<expInSingle<false>>>,
-    unaryRow<expB, ownExpSpecial<expInDouble>>,
-    unaryRow<expC, ownExpSpecial<expInDouble>>,
+    unaryRow<expB, ownExpSpecial<eachInDouble>>,
+    unaryRow<expC, ownExpSpecial<eachInDouble>>,
 };
 
 ExpCode ownExpStatus_32f(const float* x, float* result) {
-    const Element<float> element = ownExpSpecial<expInSingle<true>>(*x);
-    *result = element.results[0];
-    return element.code == rvxStsOverflow    ? kExpOverflow
-           : element.code == rvxStsUnderflow ? kExpUnderflow
-                                             : kExpInRange;
+    const Settled<float> settled = ownExpSpecial<expInSingle<true>>(simd::Mask<float>{}, *x);
+    *result = lane(settled.results[0], 0);
+    const RvxStatus code = lane(settled.codes, 0);
+    if (code == rvxStsNoError) return kExpInRange;
+    // Here the caller sees the flags. The rows spare themselves these products, of which the second is very slow.
+    if (*result > 1) *result = FLT_MAX * FLT_MAX;
+    if (*result == 0) *result = FLT_MIN * FLT_MIN;
+    return code == rvxStsOverflow ? kExpOverflow : kExpUnderflow;
 }
 
 }  // namespace rvx

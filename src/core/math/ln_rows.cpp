@@ -7,7 +7,6 @@ namespace rvx {
 namespace {
 
 using namespace math;
-using Words = simd::Vec<uint32_t>;
 
 // ln(1 + f) / f as polynomials, highest power first. The 16 columns belong to the first four fraction bits of 1 + f.
 alignas(64) constexpr uint32_t kPiecesA[4][16] = {
@@ -79,11 +78,12 @@ RVX_INLINE Block<float> lnCommon(Floats x) {
 }
 
 template <auto Ln, RvxStatus CodeOfZero>
-Element<float> ownLnSpecial(float x) {
-    if (x == 0) return {{-kInfinity<float>}, CodeOfZero};
-    if (x < 0) return {{kDefaultNan<float>}, rvxStsDomain};
-    if (!std::isfinite(x)) return {{x * x}};
-    return {{lane(Ln(x * 0x1p23F, -23), 0)}};  // a subnormal number
+RVX_INLINE Settled<float> ownLnSpecial(simd::Mask<float> /*lanes*/, Floats x) {
+    const Floats ofSubnormal = Ln(x * 0x1p23F, -23);
+    const Floats unlessNegative = select(x == 0, -kInfinity<float>, select(x < 1, ofSubnormal, x + x));
+    return Settled<float>{{select(x < 0, kDefaultNan<float>, unlessNegative)}}
+        .warning(CodeOfZero, x == 0)
+        .warning(rvxStsDomain, x < 0);
 }
 
 template <auto Ln, RvxStatus CodeOfZero>

@@ -23,10 +23,11 @@ RVX_INLINE V horner(V x, T highest, T next, Lower... lower) {
 }
 
 /// Every product and every sum is rounded.
-template <class T, class... Lower>
-T hornerUnfused(T x, T highest, Lower... lower) {
-    ((highest = highest * x + lower), ...);
-    return highest;
+template <class V, class T, class... Lower>
+RVX_INLINE V hornerUnfused(V x, T highest, Lower... lower) {
+    V sum = highest;
+    ((sum = sum * x + lower), ...);
+    return sum;
 }
 
 }  // namespace rvx::math

@@ -1,19 +1,14 @@
 // The frame of every math row. A body is two functions: a common path without branches, which computes one vector and
-// marks the lanes that it cannot be trusted with, and a special routine, which computes one such element afresh.
+// marks the lanes that it cannot be trusted with, and a special routine, which computes those lanes afresh.
 #pragma once
 
 #include <array>
-#include <cstring>
 
 #include "base/float_scope.h"
-#include "core/math/float_bits.h"
+#include "core/math/lanes.h"
 #include "core/math/rows.h"
-#include "simd/simd.h"
 
 namespace rvx::math {
-
-using Floats = simd::Vec<float>;
-using Doubles = simd::Vec<double>;
 
 /// What a common path returns.
 template <class T, size_t Outputs = 1>
@@ -22,41 +17,24 @@ struct Block {
     simd::Mask<T> special;
 };
 
-/// What a special routine returns.
+/// What a special routine returns. Only the lanes that it was asked for count.
 template <class T, size_t Outputs = 1>
-struct Element {
-    T results[Outputs];
-    RvxStatus code = rvxStsNoError;
+struct Settled {
+    simd::Vec<T> results[Outputs];
+    simd::Vec<simd::Signed<T>> codes = rvxStsNoError;
+
+    RVX_INLINE Settled warning(RvxStatus code, simd::Mask<T> where) const {
+        Settled warned = *this;
+        warned.codes = select(where, code, codes);
+        return warned;
+    }
 };
 
-template <class T>
-RVX_INLINE simd::Vec<BitsOf<T>> bitsOf(simd::Vec<T> v) {
-    return simd::bitCast<BitsOf<T>>(v);
-}
-
-template <class T, int N>
-RVX_INLINE simd::Vec<T, N> signOf(simd::Vec<T, N> v) {
-    return v & T(-0.0);
-}
-
-/// The sign bit where a sum with a shifter holds an odd integer.
-template <class T>
-RVX_INLINE simd::Vec<T> signIfOdd(simd::Vec<T> shifted) {
-    return simd::bitCast<T>(bitsOf(shifted) << (8 * sizeof(T) - 1));
-}
-
-/// x * factor + shifter, rounded down once, whatever the rounding mode.
-template <class T>
-RVX_INLINE simd::Vec<T> shiftedFloor(simd::Vec<T> x, T factor, T shifter) {
-    const auto shifted = fma(x, factor, shifter);
-    return select(fma(x, factor, shifter - shifted) < 0, simd::bitCast<T>(bitsOf(shifted) - 1), shifted);
-}
-
-/// The sine or cosine of an infinity or a NaN.
-template <class T>
-Element<T> sinCosOfNonFinite(T x) {
-    if (x != x) return {{x * x}};
-    return {{kDefaultNan<T>}, rvxStsDomain};
+/// Completes sines or cosines that are right where x is finite.
+template <class T, class... Results>
+RVX_INLINE auto withNonFiniteAngles(simd::Vec<T> x, Results... results) {
+    const Settled<T, sizeof...(results)> settled{{select(abs(x) < kInfinity<T>, results, x * 0)...}};
+    return settled.warning(rvxStsDomain, abs(x) == kInfinity<T>);
 }
 
 /// Is told of each element that has a warning, once its results are stored. This library has no use for that.
@@ -90,19 +68,19 @@ template <auto Special, class T, size_t Inputs, size_t Outputs>
 RVX_OUT_OF_LINE RvxStatus settleSpecials(const MathOperands<T, Inputs, Outputs>& rows, int64_t first, uint64_t special,
                                          const T (&arguments)[Inputs][simd::kLanes<T>], RvxStatus status) {
     static constexpr int32_t kContext = 0;
-    for (; special; special &= special - 1) {
-        const int lane = std::countr_zero(special);
-        Element<T, Outputs> element;
-        if constexpr (Inputs == 1) element = Special(arguments[0][lane]);
-        else element = Special(arguments[0][lane], arguments[1][lane]);
-        for (size_t i = 0; i < Outputs; ++i)
-            std::memcpy(rows.destinations[i] + first + lane, &element.results[i], sizeof(T));
-        if (element.code == rvxStsNoError) continue;
-        status = element.code;
-        ownMathErrorHook(status, first + lane, rows.sources.front(), rows.sources.back(), rows.destinations.front(),
-                         rows.destinations.back(), &kContext);
+    const auto lanes = simd::maskFromBits<T>(special);
+    Settled<T, Outputs> settled;
+    if constexpr (Inputs == 1) settled = Special(lanes, simd::load(arguments[0]));
+    else settled = Special(lanes, simd::load(arguments[0]), simd::load(arguments[1]));
+    for (size_t i = 0; i < Outputs; ++i) simd::storeMasked(rows.destinations[i] + first, settled.results[i], lanes);
+
+    const uint64_t warned = special & toBits(settled.codes != rvxStsNoError);
+    for (uint64_t left = warned; left; left &= left - 1) {
+        const int i = std::countr_zero(left);
+        ownMathErrorHook(RvxStatus(lane(settled.codes, i)), first + i, rows.sources.front(), rows.sources.back(),
+                         rows.destinations.front(), rows.destinations.back(), &kContext);
     }
-    return status;
+    return warned ? RvxStatus(lane(settled.codes, int(std::bit_width(warned)) - 1)) : status;
 }
 
 template <auto Common, auto Special, class T, size_t Inputs, size_t Outputs>

@@ -87,19 +87,14 @@ RVX_INLINE Block<float, 2> sinCosCommon(Floats x) {
 }
 
 template <int QuarterTurns>
-Element<float> sinSpecial(float x) {
-    if (!std::isfinite(x)) return sinCosOfNonFinite(x);
-    return {{ownTrigEvalLarge_32f(ownTrigReduceLarge_32f(x), QuarterTurns, LastSum::single)}};
+RVX_INLINE Settled<float> sinSpecial(simd::Mask<float> /*lanes*/, Floats x) {
+    return withNonFiniteAngles(x, ownTrigEvalLarge_32f<LastSum::single>(ownTrigReduceLarge_32f(x), QuarterTurns));
 }
 
-Element<float, 2> ownSinCosSpecial_32f(float x) {
-    if (!std::isfinite(x)) {
-        const Element<float> both = sinCosOfNonFinite(x);
-        return {{both.results[0], both.results[0]}, both.code};
-    }
-    const TableAngle<float> angle = ownTrigReduceLarge_32f(std::abs(x));
-    const float sine = ownTrigEvalLarge_32f(angle, 0, LastSum::combined);
-    return {{x < 0 ? -sine : sine, ownTrigEvalLarge_32f(angle, 1, LastSum::combined)}};
+RVX_INLINE Settled<float, 2> ownSinCosSpecial_32f(simd::Mask<float> /*lanes*/, Floats x) {
+    const auto angle = ownTrigReduceLarge_32f(abs(x));
+    return withNonFiniteAngles(x, ownTrigEvalLarge_32f<LastSum::combined>(angle, 0) ^ signOf(x),
+                               ownTrigEvalLarge_32f<LastSum::combined>(angle, 1));
 }
 
 template <const auto& S>

@@ -1,6 +1,6 @@
 #include "core/math/rows.h"
 
-#include <cfloat>
+#include <cfenv>
 
 #include "base/float_scope.h"
 #include "core/math/float_bits.h"
@@ -280,6 +280,11 @@ TEST(MathRows, DeliverNoExceptionAndLeaveNoFlag) {
     EXPECT_EQ(registerAfter(mxcsr::kDivideByZeroFlag), mxcsr::kDivideByZeroFlag);
     EXPECT_EQ(registerAfter(mxcsr::kDefault | mxcsr::kDivideByZeroFlag | mxcsr::kUp),
               mxcsr::kDefault | mxcsr::kUp | 0x20);
+
+    std::feclearexcept(FE_ALL_EXCEPT);
+    float y = floatOf(1), x = 3;  // underflows on the x87 unit
+    ownsAtan2_32f(&y, &x, &y, 1);
+    EXPECT_EQ(ownGetFpuStatus() & mxcsr::kFlags, 0U);
 }
 
 }  // namespace

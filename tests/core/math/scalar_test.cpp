@@ -156,7 +156,12 @@ TEST(ScalarMath, ExpWithStatus) {
     float result = 0;
     for (const auto& [bits, expected, code] : cases) {
         const float x = floatOf(bits);
+        std::feclearexcept(FE_ALL_EXCEPT);
         EXPECT_EQ(ownExpStatus_32f(&x, &result), ExpCode(code)) << x;
+        EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_UNDERFLOW), code == 3   ? FE_OVERFLOW
+                                                                 : code == 4 ? FE_UNDERFLOW
+                                                                             : 0)
+            << x;
         EXPECT_EQ(bitsOf(result), expected) << x;
     }
     for (const float x : {88.7228317F, -87.3365402F, -87.3365479F, -95.0F}) {
