@@ -35,6 +35,7 @@ void writeGrayRow(T* row, int64_t width, PixelFormat format, Piece piece) {
 }
 
 /// first, first + 1, ...
-RVX_INLINE simd::Vec<int32_t> positionsFrom(int64_t first) { return simd::iota<int32_t>() + int32_t(first); }
+template <int N>
+RVX_INLINE simd::Vec<int32_t, N> positionsFrom(int64_t first) { return simd::iota<int32_t, N>() + int32_t(first); }
 
 }  // namespace rvx::generate

@@ -28,7 +28,7 @@ void writeValues(T* pValues, Point first, int64_t count, Size size) {
     const float divisor = 2 * float(size.height);
     alignas(64) float sines[kPiece<T>];
     for (int64_t x = 0; x < count; x += N) {
-        const auto dx = simd::convert<float>(positionsFrom(first.x + x)) - centreX;
+        const auto dx = simd::convert<float>(positionsFrom<N>(first.x + x)) - centreX;
         simd::store(sines + x, simd::fma(dx, dx, dy * dy) * std::numbers::pi_v<float> / divisor);
     }
     ownsSin_32f(sines, sines, roundUp(count, N));

@@ -23,8 +23,9 @@ struct Ramp {
 /// Writes the ramp's values at first * factor, (first + 1) * factor, ..., with halves rounded away from zero.
 template <class T>
 void writeMultiples(T* pDst, int64_t first, int64_t count, int64_t factor, Ramp ramp) {
-    simd::forEachBlock<simd::kLanes<float>>(count, [=](int64_t i, auto lanes) RVX_INLINE_LAMBDA {
-        const auto products = simd::convert<double>(positionsFrom(first + i)) * double(factor);
+    constexpr int N = simd::kLanes<T>;
+    simd::forEachBlock<N>(count, [=](int64_t i, auto lanes) RVX_INLINE_LAMBDA {
+        const auto products = simd::convert<double>(positionsFrom<N>(first + i)) * double(factor);
         const auto values = simd::fma(simd::convert<float>(products), ramp.slope, ramp.offset);
         if constexpr (std::is_same_v<T, float>) {
             simd::store(pDst + i, values, lanes);
