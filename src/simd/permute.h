@@ -157,14 +157,32 @@ template <int C, int N, int Part>
 struct PixelsOfPlanes {
     constexpr int operator()(int i) const { return (Part * N + i) % C * N + (Part * N + i) / C; }
 };
+
+/// AVX2 moves small lanes cheaply only inside 16-byte blocks. So pixels of four such channels are first sorted there,
+/// into a word for each channel, and then whole words travel.
+template <class T, size_t C>
+inline constexpr bool kViaWords = !RVX_AVX512 && C == 4 && sizeof(T) < 4;
+
+/// Transposes each 16-byte block, taken as a matrix of lanes with this many rows.
+template <int Rows, class T, int N>
+RVX_INLINE Vec<T, N> transposeBlocks(Vec<T, N> v) {
+    constexpr int kBlock = 16 / sizeof(T);
+    return shuffle(v, [](int i) { return i / kBlock * kBlock + i % Rows * (kBlock / Rows) + i % kBlock / Rows; });
+}
 }  // namespace detail
 
 /// Splits N consecutive pixels of C channels into one vector for each channel.
 template <class T, int N, size_t C>
 RVX_INLINE std::array<Vec<T, N>, C> deinterleave(const std::array<Vec<T, N>, C>& pixels) {
     std::array<Vec<T, N>, C> planes;
-    unroll<C>([&](auto c)
-                  RVX_INLINE_LAMBDA { planes[c] = shuffle<N>(joinAll(pixels), detail::ChannelOfPixels<C, c>{}); });
+    if constexpr (detail::kViaWords<T, C>) {
+        std::array<Vec<uint32_t, N * sizeof(T) / 4>, C> words;
+        unroll<C>([&](int k) RVX_INLINE_LAMBDA { words[k] = bitCast<uint32_t>(detail::transposeBlocks<4 / sizeof(T)>(pixels[k])); });
+        words = deinterleave(words);
+        unroll<C>([&](int c) RVX_INLINE_LAMBDA { planes[c] = bitCast<T>(words[c]); });
+    } else {
+        unroll<C>([&](auto c) RVX_INLINE_LAMBDA { planes[c] = shuffle<N>(joinAll(pixels), detail::ChannelOfPixels<C, c>{}); });
+    }
     return planes;
 }
 
@@ -172,8 +190,14 @@ RVX_INLINE std::array<Vec<T, N>, C> deinterleave(const std::array<Vec<T, N>, C>&
 template <class T, int N, size_t C>
 RVX_INLINE std::array<Vec<T, N>, C> interleave(const std::array<Vec<T, N>, C>& planes) {
     std::array<Vec<T, N>, C> pixels;
-    unroll<C>([&](auto k)
-                  RVX_INLINE_LAMBDA { pixels[k] = shuffle<N>(joinAll(planes), detail::PixelsOfPlanes<C, N, k>{}); });
+    if constexpr (detail::kViaWords<T, C>) {
+        std::array<Vec<uint32_t, N * sizeof(T) / 4>, C> words;
+        unroll<C>([&](int c) RVX_INLINE_LAMBDA { words[c] = bitCast<uint32_t>(planes[c]); });
+        words = interleave(words);
+        unroll<C>([&](int k) RVX_INLINE_LAMBDA { pixels[k] = detail::transposeBlocks<4>(bitCast<T>(words[k])); });
+    } else {
+        unroll<C>([&](auto k) RVX_INLINE_LAMBDA { pixels[k] = shuffle<N>(joinAll(planes), detail::PixelsOfPlanes<C, N, k>{}); });
+    }
     return pixels;
 }
 

@@ -67,6 +67,7 @@ constexpr int kOrder[] = {2, 1, 0, 3};
 const Cases kCases = {
     {"Copy 8u C1", 1.1, moving(rvxiCopy_8u_C1R, 1, 1)},
     {"Copy 8u AC4", 1.2, moving(rvxiCopy_8u_AC4R, 4, 4)},
+    {"Copy 16u AC4", 1.2, moving(rvxiCopy_16u_AC4R, 4, 4)},
     {"Copy 32f C1", 1.2, moving(rvxiCopy_32f_C1R, 1, 1)},
     {"Copy 32f AC4", 1.2, moving(rvxiCopy_32f_AC4R, 4, 4)},
     {"Copy 32f C4", 0, moving(rvxiCopy_32f_C4R, 4, 4)},
@@ -90,6 +91,7 @@ const Cases kCases = {
     {"Split 8u C3", 1.3, [](Timer& timer) { betweenPlanes<Rvx8u, rvxiCopy_8u_C3P3R>(timer, 3); }},
     {"Merge 8u C3", 1.3, [](Timer& timer) { betweenPlanes<Rvx8u, rvxiCopy_8u_P3C3R>(timer, 3); }},
     {"Split 8u C4", 0, [](Timer& timer) { betweenPlanes<Rvx8u, rvxiCopy_8u_C4P4R>(timer, 4); }},
+    {"Merge 8u C4", 0, [](Timer& timer) { betweenPlanes<Rvx8u, rvxiCopy_8u_P4C4R>(timer, 4); }},
     {"Merge 32f C4", 0, [](Timer& timer) { betweenPlanes<Rvx32f, rvxiCopy_32f_P4C4R>(timer, 4); }},
     {"Masked copy 8u C1", 2, masking(rvxiCopy_8u_C1MR, 1)},
     {"Masked copy 16u C3", 0, masking(rvxiCopy_16u_C3MR, 3)},

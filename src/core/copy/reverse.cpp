@@ -10,7 +10,7 @@ RVX_INLINE auto loadReversed(const T* p, auto count) {
     constexpr int N = simd::kLanes<T>, C = Layout::kChannels, kLength = kRunLength<Layout>;
     // A partial run is loaded against the end of the vectors, so that the reversal brings it to their start.
     const T* const end = p + simd::countOf<kLength * N>(count);
-    Run<T, kLength> run;
+    Run<T, kLength> run{};
     forEachVector<T, kLength>(count, [&](int k, int offset, auto lanes) RVX_INLINE_LAMBDA {
         run[kLength - 1 - k] = simd::loadLast(end - offset, lanes);
     });

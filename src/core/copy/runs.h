@@ -50,16 +50,18 @@ RVX_INLINE Run<T, Length> shuffleToRun(simd::Vec<T, M> v, Pick) {
     });
 }
 
-/// Calls f(k, offset, count) for each vector of a run that holds `count` elements.
+/// Calls f(k, offset, count) for each vector of a run that holds any of its `count` elements. An access without lanes
+/// would still wait for its cache line.
 template <class T, int Length, class F>
 RVX_INLINE void forEachVector(auto count, F f) {
     constexpr int N = simd::kLanes<T>;
-    simd::unroll<Length>([&](auto k) RVX_INLINE_LAMBDA { f(k, k * N, simd::countFrom<N>(count, k * N)); });
+    simd::unroll<Length>([&](auto k) RVX_INLINE_LAMBDA { 
+if (k * N < simd::countOf<Length * N>(count)) f(k, k * N, simd::countFrom<N>(count, k * N)); });
 }
 
 template <int Length, class T>
 RVX_INLINE Run<T, Length> loadRun(const T* p, auto count) {
-    Run<T, Length> run;
+    Run<T, Length> run{};
     forEachVector<T, Length>(
         count, [&](int k, int offset, auto lanes) RVX_INLINE_LAMBDA { run[k] = simd::load(p + offset, lanes); });
     return run;
