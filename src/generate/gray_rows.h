@@ -36,6 +36,8 @@ void writeGrayRow(T* row, int64_t width, PixelFormat format, Piece piece) {
 
 /// first, first + 1, ...
 template <int N>
-RVX_INLINE simd::Vec<int32_t, N> positionsFrom(int64_t first) { return simd::iota<int32_t, N>() + int32_t(first); }
+RVX_INLINE simd::Vec<int32_t, N> positionsFrom(int64_t first) {
+    return simd::iota<int32_t, N>() + int32_t(first);
+}
 
 }  // namespace rvx::generate

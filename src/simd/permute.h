@@ -177,11 +177,14 @@ RVX_INLINE std::array<Vec<T, N>, C> deinterleave(const std::array<Vec<T, N>, C>&
     std::array<Vec<T, N>, C> planes;
     if constexpr (detail::kViaWords<T, C>) {
         std::array<Vec<uint32_t, N * sizeof(T) / 4>, C> words;
-        unroll<C>([&](int k) RVX_INLINE_LAMBDA { words[k] = bitCast<uint32_t>(detail::transposeBlocks<4 / sizeof(T)>(pixels[k])); });
+        unroll<C>([&](int k) RVX_INLINE_LAMBDA {
+            words[k] = bitCast<uint32_t>(detail::transposeBlocks<4 / sizeof(T)>(pixels[k]));
+        });
         words = deinterleave(words);
         unroll<C>([&](int c) RVX_INLINE_LAMBDA { planes[c] = bitCast<T>(words[c]); });
     } else {
-        unroll<C>([&](auto c) RVX_INLINE_LAMBDA { planes[c] = shuffle<N>(joinAll(pixels), detail::ChannelOfPixels<C, c>{}); });
+        unroll<C>([&](auto c)
+                      RVX_INLINE_LAMBDA { planes[c] = shuffle<N>(joinAll(pixels), detail::ChannelOfPixels<C, c>{}); });
     }
     return planes;
 }
@@ -196,7 +199,9 @@ RVX_INLINE std::array<Vec<T, N>, C> interleave(const std::array<Vec<T, N>, C>& p
         words = interleave(words);
         unroll<C>([&](int k) RVX_INLINE_LAMBDA { pixels[k] = detail::transposeBlocks<4>(bitCast<T>(words[k])); });
     } else {
-        unroll<C>([&](auto k) RVX_INLINE_LAMBDA { pixels[k] = shuffle<N>(joinAll(planes), detail::PixelsOfPlanes<C, N, k>{}); });
+        unroll<C>([&](auto k) RVX_INLINE_LAMBDA {
+            pixels[k] = shuffle<N>(joinAll(planes), detail::PixelsOfPlanes<C, N, k>{});
+        });
     }
     return pixels;
 }

@@ -42,15 +42,16 @@ RvxStatus swapChannels(Checks checks, SrcRows src, PixelFormat from, DstRows dst
         RVX_CHECK(require(entry >= 0 && (addsChannel || entry < from.colors()), rvxStsBadChannelOrder));
         map.from[c] = entry < from.colors() ? entry : entry == 3 ? ChannelMap::kValue : ChannelMap::kKept;
     }
-    // Only three-channel bytes promise this, but for the others equal pointers have no stated result.
-    if (src.origin == dst.origin) src.step = dst.step;
     moveChannels(src, dst, size, map);
     return rvxStsNoError;
 }
 
 template <class From, class To = From, class T>
 RvxStatus swap(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, const int* pOrder) {
-    constexpr bool kSizeBeforeStep = From::kChannels != To::kChannels || kPixelBytes<T, From> == 3;
+    constexpr bool kThreeBytes = kPixelBytes<T, From> == 3;
+    constexpr bool kSizeBeforeStep = From::kChannels != To::kChannels || kThreeBytes;
+    // In place, the source step has only to pass its check.
+    if (kThreeBytes && pSrc == pDst && srcStep != 0) srcStep = dstStep;
     return swapChannels(kSizeBeforeStep ? Checks::orderSizeStep : Checks::stepSizeOrder, {pSrc, srcStep},
                         kFormat<T, From>, {pDst, dstStep}, kFormat<T, To>, roiSize, pOrder);
 }

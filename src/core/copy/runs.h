@@ -55,8 +55,9 @@ RVX_INLINE Run<T, Length> shuffleToRun(simd::Vec<T, M> v, Pick) {
 template <class T, int Length, class F>
 RVX_INLINE void forEachVector(auto count, F f) {
     constexpr int N = simd::kLanes<T>;
-    simd::unroll<Length>([&](auto k) RVX_INLINE_LAMBDA { 
-if (k * N < simd::countOf<Length * N>(count)) f(k, k * N, simd::countFrom<N>(count, k * N)); });
+    simd::unroll<Length>([&](auto k) RVX_INLINE_LAMBDA {
+        if (k * N < simd::countOf<Length * N>(count)) f(k, k * N, simd::countFrom<N>(count, k * N));
+    });
 }
 
 template <int Length, class T>
