@@ -1,4 +1,4 @@
-// Copying and filling whole pixels.
+// The plain and the managed copy, and the plain fill.
 #include <rvxip/copy.h>
 #include <rvxip/fill.h>
 

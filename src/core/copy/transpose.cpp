@@ -24,6 +24,8 @@ struct Tile {
             const auto blocks = simd::loadBlocks(row(0), row(1), row(2), row(3));
             return simd::bitCast<Slot>(kPadded ? simd::permuteInBlocks(blocks, padding) : blocks);
         });
+
+        // Each round of zips moves one bit of the row number into the column number.
         simd::unroll<std::countr_zero(unsigned{kWidth})>([&](auto) RVX_INLINE_LAMBDA {
             v = makeRun<kWidth>([&](int i) RVX_INLINE_LAMBDA {
                 return i % 2 ? simd::zipHigh(v[i / 2], v[(i + kWidth) / 2])
@@ -37,6 +39,7 @@ struct Tile {
     RVX_INLINE static void storeRow(uint8_t* p, simd::Vec<uint8_t> row, Count pixels) {
         if constexpr (kPadded) {
             row = simd::shuffle(row, [](int i) { return i < 48 ? i / PixelBytes * kSlotBytes + i % PixelBytes : -1; });
+            // As words, which AVX2 can store under a mask.
             if constexpr (std::is_same_v<Count, simd::Whole>)
                 return simd::store(reinterpret_cast<uint32_t*>(p), simd::bitCast<uint32_t>(row), 12);
         }
@@ -60,8 +63,8 @@ RVX_OUT_OF_LINE void transposePanel(Rows<const uint8_t> src, Rows<uint8_t> dst, 
             return simd::forEachBlock<Tile::kHeight>(size.height, [&](int64_t y, auto height) RVX_INLINE_LAMBDA {
                 for (int64_t next = 0; next < size.width; next += Tile::kWidth) {
                     // The last tile overlaps its neighbour, and its blocks end where the row ends.
-                    const int64_t x = std::min(next, size.width - Tile::kWidth),
-                                  block = std::min(x * PixelBytes, lastBlock);
+                    const int64_t x = std::min(next, size.width - Tile::kWidth);
+                    const int64_t block = std::min(x * PixelBytes, lastBlock);
                     Tile::move(src.from(block, y), int(x * PixelBytes - block), dst.from(y * PixelBytes, x), height);
                 }
             });

@@ -38,23 +38,23 @@ RvxStatus ownMulC_32f(const float* pSrc, float value, float* pDst, int64_t len) 
     RVX_CHECK(checkRow(len, pSrc, pDst));
     if (value == 1) return pSrc == pDst ? rvxStsNoError : ownsCopy(pSrc, pDst, len);
     if (value == 0) return ownsZero(pDst, len);
-    mapRow(
-        pDst, len, [value](Floats v) RVX_INLINE_LAMBDA { return v * value; }, pSrc);
+    const auto multiply = [value](Floats v) RVX_INLINE_LAMBDA { return v * value; };
+    mapRow(pDst, len, multiply, pSrc);
     return rvxStsNoError;
 }
 
 RvxStatus ownsSub_32f(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len) {
     RVX_CHECK(checkRow(len, pSrc1, pSrc2, pDst));
-    mapRow(
-        pDst, len, [](Floats a, Floats b) RVX_INLINE_LAMBDA { return b - a; }, pSrc1, pSrc2);
+    const auto subtract = [](Floats a, Floats b) RVX_INLINE_LAMBDA { return b - a; };
+    mapRow(pDst, len, subtract, pSrc1, pSrc2);
     return rvxStsNoError;
 }
 
 RvxStatus ownsSubC_32f(const float* pSrc, float value, float* pDst, int64_t len) {
     RVX_CHECK(checkRow(len, pSrc, pDst));
     if (value == 0) return ownsCopy(pSrc, pDst, len);
-    mapRow(
-        pDst, len, [value](Floats v) RVX_INLINE_LAMBDA { return v - value; }, pSrc);
+    const auto subtract = [value](Floats v) RVX_INLINE_LAMBDA { return v - value; };
+    mapRow(pDst, len, subtract, pSrc);
     return rvxStsNoError;
 }
 
@@ -106,8 +106,8 @@ bool ownsSqrt_32f(const float* pSrc, float* pDst, int64_t len) {
 RvxStatus ownsMagnitude_32f(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len) {
     RVX_CHECK(checkRow(len, pSrc1, pSrc2, pDst));
     const QuietRoots scope(QuietRoots::kOverflow | QuietRoots::kPrecision);
-    mapRow(
-        pDst, len, [](Floats x, Floats y) RVX_INLINE_LAMBDA { return magnitude(x, y); }, pSrc1, pSrc2);
+    const auto length = [](Floats x, Floats y) RVX_INLINE_LAMBDA { return magnitude(x, y); };
+    mapRow(pDst, len, length, pSrc1, pSrc2);
     return rvxStsNoError;
 }
 
