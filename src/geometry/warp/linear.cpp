@@ -53,6 +53,43 @@ struct InteriorSampler : LinearSampler<T, C> {
     }
 };
 
+/// Finds the four taps of pixels that may lie anywhere, in the source or in the constant of its border.
+class BorderedSource {
+public:
+    using Addresses = int64_t[4][kBatch];
+
+    explicit BorderedSource(const Tile& tile)
+        : src_(tile.src), constant_(tile.spec.border.kind() == rvxBorderConst ? tile.borderPixel : nullptr) {}
+
+    template <class R>
+    RVX_OUT_OF_LINE void locate(const Coordinates& x, const Coordinates& y, R* fx, R* fy, Addresses& taps) const {
+        const Coordinates left = split(x, fx), upper = split(y, fy);
+        simd::unroll<4>([&](int tap) RVX_INLINE_LAMBDA {
+            simd::store(taps[tap], addressesOf(left + double(tap % 2), upper + double(tap / 2)));
+        });
+    }
+
+private:
+    template <class R>
+    RVX_INLINE Coordinates split(Coordinates v, R* fractions) const {
+        v = simd::clamp(v, -kPositionLimit, kPositionLimit);
+        const Coordinates index = constant_ ? simd::round<Rounding::down>(v) : simd::round<Rounding::towardZero>(v);
+        simd::store(fractions, simd::convert<R>(simd::max(v - index, 0.0)));
+        return index;
+    }
+
+    RVX_INLINE simd::Vec<int64_t, kBatch> addressesOf(Coordinates column, Coordinates row) const {
+        const Coordinates nearestColumn = simd::clamp(column, 0.0, double(src_.lastColumn));
+        const Coordinates nearestRow = simd::clamp(row, 0.0, double(src_.lastRow));
+        const auto nearest = offsetsOf(nearestColumn, nearestRow, src_.format.bytes(), src_.step) + intptr_t(src_.origin);
+        if (!constant_) return nearest;
+        return simd::select((column == nearestColumn) & (row == nearestRow), nearest, intptr_t(constant_));
+    }
+
+    const Source src_;
+    const std::byte* const constant_;  ///< Null for a replicated border.
+};
+
 /// Pixels with taps outside the source. Their taps are copied, with the border applied, into a strip two rows high.
 template <class T, int C>
 struct RimSampler : LinearSampler<T, C> {
@@ -64,23 +101,18 @@ struct RimSampler : LinearSampler<T, C> {
         std::byte strip[2 * kStripStep];
     };
 
-    const Source src;
-    const std::byte* const constant;  ///< Null for a replicated border.
+    const BorderedSource src;
 
-    explicit RimSampler(const Tile& tile)
-        : src(tile.src), constant(tile.spec.border.kind() == rvxBorderConst ? tile.borderPixel : nullptr) {}
+    explicit RimSampler(const Tile& tile) : src(tile) {}
 
-    RVX_OUT_OF_LINE void locate(Coordinates x, Coordinates y, int64_t remaining, Batch& batch) const {
-        const int count = int(std::min<int64_t>(remaining, kBatch));
-        const Coordinates left = split(x, batch.at.fx), upper = split(y, batch.at.fy);
-        alignas(64) int64_t addresses[4][kBatch];
-        simd::unroll<4>([&](int tap) RVX_INLINE_LAMBDA {
-            simd::store(addresses[tap], addressesOf(left + double(tap % 2), upper + double(tap / 2)));
-        });
+    RVX_INLINE void locate(Coordinates x, Coordinates y, int64_t remaining, Batch& batch) const {
+        alignas(64) BorderedSource::Addresses taps;
+        src.locate(x, y, batch.at.fx, batch.at.fy, taps);
+        const int64_t count = std::min<int64_t>(remaining, kBatch);
         for (int i = 0; i < count; ++i) {
             simd::unroll<4>([&](int tap) RVX_INLINE_LAMBDA {
                 std::memcpy(batch.strip + tap / 2 * kStripStep + (2 * i + tap % 2) * kPixelBytes,
-                            reinterpret_cast<const void*>(addresses[tap][i]), kPixelBytes);
+                            reinterpret_cast<const void*>(taps[tap][i]), kPixelBytes);
             });
         }
         const auto offsets = simd::generate<int64_t, kBatch>([](int i) { return 2 * i * kPixelBytes; });
@@ -91,23 +123,6 @@ struct RimSampler : LinearSampler<T, C> {
 
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
         blendSome<T, C>(batch.strip, kStripStep, batch.at, {.unfusedFrom = 0}, dst, count);
-    }
-
-    RVX_INLINE Coordinates split(Coordinates v, Real<T>* fractions) const {
-        v = simd::clamp(v, -kPositionLimit, kPositionLimit);
-        const Coordinates index = constant ? simd::round<Rounding::down>(v) : simd::round<Rounding::towardZero>(v);
-        simd::store(fractions, simd::convert<Real<T>>(simd::max(v - index, 0.0)));
-        return index;
-    }
-
-    RVX_INLINE simd::Vec<int64_t, kBatch> addressesOf(Coordinates column, Coordinates row) const {
-        const Coordinates nearestColumn = simd::clamp(column, 0.0, double(src.lastColumn)),
-                          nearestRow = simd::clamp(row, 0.0, double(src.lastRow));
-        const auto nearest =
-            offsetsOf(nearestColumn, nearestRow, kPixelBytes, src.step) + reinterpret_cast<int64_t>(src.origin);
-        if (!constant) return nearest;
-        return simd::select((column == nearestColumn) & (row == nearestRow), nearest,
-                            reinterpret_cast<int64_t>(constant));
     }
 };
 

@@ -158,6 +158,21 @@ TEST(WarpSampling, EveryFormAndBorder) {
     });
 }
 
+// The model takes its map and its spans from the specification, so this ties them to the caller's coefficients.
+TEST(WarpSampling, BothDirectionsFollowTheCoefficients) {
+    const Image<float> ramp({kSrc.width, kSrc.height}, 1, [](int x, int y, int) { return x + 64 * y; });
+    const Map forward{{{2, 1, 3.5}, {-1, 2, 20.5}}, rvxWarpForward}, backward{{{0.4, -0.2, 2.7}, {0.2, 0.4, -8.9}}};
+    for (const Map& map : {forward, backward}) {
+        const Image<float> dst({kDst.width, kDst.height}, 1, [] { return -1; });
+        ASSERT_EQ(Warp(kLinear32f, kSrc, kDst, map, rvxBorderTransparent)(ramp, dst), rvxStsNoError);
+        const auto expected = [](int x, int y, int) {
+            const double u = 0.4 * x - 0.2 * y + 2.7, v = 0.2 * x + 0.4 * y - 8.9;
+            return u > 0 && u < kSrc.width - 1 && v > 0 && v < kSrc.height - 1 ? float(u + 64 * v) : -1.0f;
+        };
+        expectPixels("ramp", dst, expected, {.tolerance = 1e-3});
+    }
+}
+
 TEST(WarpSampling, EveryLengthOfRun) {
     forEachForm([]<class T>(const Form<T>& form) {
         const Image<T> src({kSrc.width, kSrc.height}, form.channels, randomValue<T>);
