@@ -15,9 +15,10 @@ struct alignas(64) Neighbourhoods {
 
 /// The pixels of a batch that depart from the usual order of operations, in the forms that have such pixels.
 struct BlendExceptions {
-    int rowsFirstFrom = kBatch;  ///< Four pixels from here on blend along the rows first: 8u and 16u C1.
-    int unfusedFrom =
-        kBatch;  ///< From here on the last product is rounded before the sum: C1, and channel 2 of 64f C3.
+    /// Four pixels from here on blend along the rows first: 8u and 16u C1.
+    int rowsFirstFrom = kBatch;
+    /// From here on the last product is rounded before the sum: C1, and channel 2 of 64f C3.
+    int unfusedFrom = kBatch;
 };
 struct NoBlendExceptions {};
 
@@ -65,8 +66,7 @@ struct TapRows {
     }
 };
 
-/// A pixel of three channels is loaded as four elements. To stay within the pair, the right one starts an element
-/// early.
+/// Three channels are loaded as four elements. To stay within the pair, the right tap starts an element early.
 template <int C>
 inline constexpr int kRightTapLead = 4 - C;
 
@@ -83,22 +83,22 @@ RVX_INLINE simd::Vec<float> fieldOf(simd::Vec<uint32_t> words, int index) {
     }
 }
 
+template <int Side, class T>
+RVX_INLINE simd::Vec<Real<T>, kBatch> tapOfPairs(simd::Vec<T, 2 * kBatch> pairs) {
+    if constexpr (sizeof(T) == 2) return fieldOf<T>(simd::bitCast<uint32_t>(pairs), Side);
+    else return simd::shuffle<kBatch>(pairs, [](int i) { return 2 * i + Side; });
+}
+
 template <class T>
 RVX_INLINE Taps<simd::Vec<Real<T>, kBatch>> singleChannelTaps(const TapRows& rows) {
     if constexpr (sizeof(T) == 1) {
-        const auto address = [&](int i)
-                                 RVX_INLINE_LAMBDA { return (i % 2 ? rows.lower : rows.upper) + rows.offsets[i / 2]; };
-        const auto all = simd::bitCast<uint32_t>(simd::loadPieces<T, 4 * kBatch, 2>(address));
+        // It takes all four taps to fill a lane.
+        const auto all = simd::bitCast<uint32_t>(simd::loadPieces<T, 4 * kBatch, 2>(
+            [&](int i) RVX_INLINE_LAMBDA { return (i % 2 ? rows.lower : rows.upper) + rows.offsets[i / 2]; }));
         return {fieldOf<T>(all, 0), fieldOf<T>(all, 1), fieldOf<T>(all, 2), fieldOf<T>(all, 3)};
     } else {
         const auto upper = rows.pieces<T, 2, kBatch>(rows.upper), lower = rows.pieces<T, 2, kBatch>(rows.lower);
-        const auto tap = []<int Side>(auto pairs, std::integral_constant<int, Side>) RVX_INLINE_LAMBDA {
-            if constexpr (sizeof(T) == 2) return fieldOf<T>(simd::bitCast<uint32_t>(pairs), Side);
-            else return simd::shuffle<kBatch>(pairs, [](int i) { return 2 * i + Side; });
-        };
-        constexpr std::integral_constant<int, 0> kLeft;
-        constexpr std::integral_constant<int, 1> kRight;
-        return {tap(upper, kLeft), tap(upper, kRight), tap(lower, kLeft), tap(lower, kRight)};
+        return {tapOfPairs<0>(upper), tapOfPairs<1>(upper), tapOfPairs<0>(lower), tapOfPairs<1>(lower)};
     }
 }
 

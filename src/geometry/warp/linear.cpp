@@ -81,7 +81,8 @@ private:
     RVX_INLINE simd::Vec<int64_t, kBatch> addressesOf(Coordinates column, Coordinates row) const {
         const Coordinates nearestColumn = simd::clamp(column, 0.0, double(src_.lastColumn));
         const Coordinates nearestRow = simd::clamp(row, 0.0, double(src_.lastRow));
-        const auto nearest = offsetsOf(nearestColumn, nearestRow, src_.format.bytes(), src_.step) + intptr_t(src_.origin);
+        const auto nearest =
+            offsetsOf(nearestColumn, nearestRow, src_.format.bytes(), src_.step) + intptr_t(src_.origin);
         if (!constant_) return nearest;
         return simd::select((column == nearestColumn) & (row == nearestRow), nearest, intptr_t(constant_));
     }

@@ -1,3 +1,4 @@
+// The paths that walk a tile: as one shifted block, or row by row.
 #include "geometry/warp/tile.h"
 
 #include "core/border/border.h"
@@ -39,6 +40,7 @@ bool warpShift(const Tile& tile) {
 bool warpRows(const Tile& tile, RowKernel kernel) {
     const Spec& spec = tile.spec;
     const bool hasRim = spec.border.fillsOutside() && !spec.border.inMemory(rvxBorderInMem);
+    // With every side in memory a constant border has no rim, but still fills what the source does not cover.
     const bool isConstant = spec.border.kind() == rvxBorderConst, writesAll = hasRim && !isConstant;
     const Region& region = hasRim ? spec.outer : spec.inner;
     const Range rows = writesAll ? tile.box.rows : region.rows & tile.box.rows;

@@ -51,7 +51,7 @@ TEST(WarpShift, BorderValuesRoundAndSaturate) {
     });
 }
 
-/// A pixel of a scaling warp whose taps include the constant, with the operations in their documented order.
+/// A pixel of a scaling warp whose taps include the constant, with each operation in its place.
 template <class T>
 T bandPixel(const Image<T>& src, double u, double v, int c, bool mirroredY) {
     const float b = float(kBorderValue[c]);
