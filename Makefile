@@ -1,6 +1,6 @@
 # A front for the CMake presets.
 #
-#   make demo      build the library and run the example
+#   make demo      build the library and run the example, on IMAGE=file.ppm if you name one
 #   make test      build and run the tests
 #   make bench     time the speed cases
 #   make format    format the sources
@@ -23,7 +23,7 @@ demo:
 	@$(PACKAGES)
 	$(CONFIGURE)
 	$(COMPILE) --target demo
-	$(if $(filter windows,$(PRESET)),scripts/run-in-wine $(BUILD)/demo.exe,$(BUILD)/demo)
+	$(if $(filter windows,$(PRESET)),scripts/run-in-wine $(BUILD)/demo.exe,$(BUILD)/demo) $(if $(IMAGE),"$(IMAGE)")
 
 test:
 	@$(PACKAGES)
