@@ -185,25 +185,25 @@ RVX_INLINE void store(T* p, Vec<T, N> v, int64_t count) {
         storeMasked(p, v, firstLanes<T, N>(count));
 }
 
-namespace detail {
-/// Keeps GCC from folding the load of v into a masked instruction, ahead of which the processor would not prefetch.
+/// The same vector, whose origin GCC no longer knows. So it can neither regroup the sum that gave it, nor fold its load
+/// into each instruction that uses it, or into a masked one, ahead of which the processor would not prefetch.
 template <class T, int N>
 RVX_INLINE Vec<T, N> inRegisters(Vec<T, N> v) {
-    if constexpr (!RVX_AVX512) return v;
-    else if constexpr (kSplit<T, N>) return {inRegisters(v.lo), inRegisters(v.hi)};
-    else {
-        asm("" : "+v"(v.reg));
-        return v;
+    if constexpr (detail::kSplit<T, N>) {
+        return {inRegisters(v.lo), inRegisters(v.hi)};
+    } else {
+        detail::Register<T> reg = v.reg;
+        asm("" : "+v"(reg));
+        return Vec<T, N>::of(reg);
     }
 }
-}  // namespace detail
 
 /// Changes the chosen lanes among the counted ones. The other counted lanes may be read and written back.
 template <class T, int N, class Count = Whole>
 RVX_INLINE void storeBlended(T* p, Vec<T, N> v, Mask<T, N> mask, Count count = whole) {
     // Beyond the caches, a run of masked stores is much slower than loading, selecting and storing.
     if constexpr (RVX_AVX512 && !std::is_same_v<Count, Whole>) storeMasked(p, v, mask & firstLanes<T, N>(count));
-    else store(p, select(mask, detail::inRegisters(v), load<N>(p, count)), count);
+    else store(p, select(mask, inRegisters(v), load<N>(p, count)), count);
 }
 
 /// Stores past the caches, at a multiple of 64 bytes. Call fenceStreams before returning to the library's caller.

@@ -5,6 +5,7 @@
 #include "simd/convert.h"
 #include "simd/mask.h"
 #include "simd/memory.h"
+#include "simd/pairs.h"
 #include "simd/permute.h"
 #include "simd/pick.h"
 #include "simd/scattered.h"

@@ -106,6 +106,18 @@ TEST(Simd, GathersSkipMaskedLanes) {
     });
 }
 
+TEST(Simd, PairsEndWithTheirRow) {
+    forTypes<uint8_t, int16_t>([]<class T>(T) {
+        for (const int distance : {0, 1, 3, 8}) {
+            const Image<T> row({64 + distance, 1}, 1, randomValue<T>);
+            const auto element = [&](int i) { return row(i / 2 + i % 2 * distance, 0); };
+            expectLanes(simd::loadPairs<64>(row.data(), distance), element);
+            expectLanes(simd::loadPairs<64>(row.data(23), distance, 41),
+                        [&](int i) { return i < 82 ? element(46 + i) : 0; });
+        }
+    });
+}
+
 TEST(Simd, PiecesComeFromTheirAddresses) {
     const Image<uint16_t> table({80, 1}, 1, randomValue<uint16_t>);
     simd::unroll<5>([&](auto power) {
