@@ -76,7 +76,7 @@ RvxStatus rvxiFilterBorderSetMode(RvxHint hint, int offset, RvxiFilterBorderSpec
  *   where a NaN stores 0. Wider regions round as the thread's floating-point control says, and a
  *   NaN stores 255 (8u), 32767 (16s) or 0 (16u).
  * - Integer sums obey the rounding mode everywhere with #rvxRndAccurateFlag, except that an 8u
- *   quotient below 0 can be off by one before the offset lifts it. Without the flag, wide regions
+ *   sum below 0 or above 2^22 can come out one off. Without the flag, wide regions
  *   multiply by a single-precision reciprocal, so that 255 / 3 can give 84 under #rvxRndZero; they
  *   may round half to even whatever the mode if the divisor is a power of two; and 8u kernels of one
  *   row or column round as the thread's floating-point control says.

@@ -25,8 +25,8 @@ RVX_INLINE Vec<int16_t, 2 * M> pairsOfBytes(const uint8_t* p, int distance) {
 
 }  // namespace detail
 
-/// Lane 2i is p[i] and lane 2i + 1 is p[i + distance], for 8u or 16s elements and a distance from 0 to 8. Nothing beyond
-/// the last pair is read.
+/// Lane 2i is p[i] and lane 2i + 1 is p[i + distance], for 8u or 16s elements and a distance from 0 to 8. Nothing
+/// beyond the last pair is read.
 template <int N, class T, class Count = Whole>
 RVX_INLINE Vec<int16_t, 2 * N> loadPairs(const T* p, int distance, Count count = whole) {
     constexpr bool kWhole = std::is_same_v<Count, Whole>;

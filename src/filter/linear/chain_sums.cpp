@@ -6,7 +6,7 @@ namespace {
 template <class K, class S>
 struct FusedTaps {
     using Sum = S;
-    static constexpr int kLeast = simd::kLanes<Sum>, kColumns = 1;
+    static constexpr int kColumns = 1;
     Kernel<K> kernel;
     int64_t split;
     Sum start;
@@ -15,13 +15,12 @@ struct FusedTaps {
 
     template <int N>
     RVX_INLINE simd::Vec<Sum, N> load(const auto* p, int64_t, int64_t, auto count) const {
-        return simd::loadAs<Sum, N>(p, count);
+        return simd::inRegisters(simd::loadAs<Sum, N>(p, count));
     }
     template <int N>
     RVX_INLINE simd::Vec<Sum, N> add(simd::Vec<Sum, N> sum, simd::Vec<Sum, N> pixels, const K* pTap) const {
         return simd::fma(pixels, Sum(*pTap), sum);
     }
-    RVX_INLINE auto inOrder(auto sums) const { return sums; }
 };
 
 struct TurningTaps : FusedTaps<float, float> {
@@ -34,7 +33,9 @@ struct TurningTaps : FusedTaps<float, float> {
 
 template <class T, class K, class Sum>
 void sumChain(const Windows<T>& windows, const Kernel<K>& kernel, Chain<Sum> chain, Rows<Sum> sums) {
-    sumBlocks(FusedTaps<K, Sum>{kernel, chain.split, chain.start}, windows, sums);
+    const FusedTaps<K, Sum> rule{kernel, chain.split, chain.start};
+    if constexpr (std::is_same_v<K, Sum>) sumBlocks<3>(rule, windows, sums);
+    else sumBlocks<>(rule, windows, sums);  // small integer kernels seldom need doubles
 }
 
 template void sumChain(const Windows<uint8_t>&, const Kernel<float>&, Chain<float>, Rows<float>);
@@ -46,7 +47,7 @@ template void sumChain(const Windows<uint8_t>&, const Kernel<int16_t>&, Chain<do
 template void sumChain(const Windows<int16_t>&, const Kernel<int16_t>&, Chain<double>, Rows<double>);
 
 void sumChainTurning(const Windows<float>& windows, const Kernel<float>& kernel, int64_t turn, Rows<float> sums) {
-    sumBands<1>(TurningTaps{{kernel, kernel.width, 0}, turn}, windows, sums, 0);
+    sumRows<kAnyWidth, 1>(TurningTaps{{kernel, kernel.width, 0}, turn}, windows, sums);
 }
 
 }  // namespace rvx::filter

@@ -78,7 +78,7 @@ void sumAndDivide(const Windows<T>& windows, Rows<T> dst, const Kernel<int16_t>&
         filterInTiles<double, kFew>(windows, dst, sumTile, toIntegers);
     } else {
         const auto sumTile = [&](const Windows<T>& part, Rows<int32_t> sums, int64_t) { sumPairs(part, kernel, sums); };
-        constexpr int N = std::is_same_v<Division, Scaling> ? simd::kLanes<T> : kFew;
+        constexpr int N = std::is_same_v<Division, Scaling> ? simd::kLanes<T> : 2 * kFew;
         filterInTiles<int32_t, N>(windows, dst, sumTile, toIntegers);
     }
 }

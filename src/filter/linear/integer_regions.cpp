@@ -23,7 +23,7 @@ void filter8u(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Spec& sp
     sumAndDivide(windows, dst, spec.kernel<int16_t>(), division, reach > INT32_MAX);
 }
 
-/// Obeys the rounding mode for sums from 0 to 2^22.
+/// Obeys the rounding mode for a positive divisor and sums from 0 to 2^22.
 RVX_OUT_OF_LINE void filterExactly(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Spec& spec,
                                    bool mayShift) {
     const Divisor& divisor = spec.divisor;
@@ -54,7 +54,19 @@ RVX_OUT_OF_LINE void filterFused(const Windows<uint8_t>& windows, Rows<uint8_t> 
         Scaling{.method = Method::product, .reciprocal = 1 / float(spec.divisor.value), .bias = float(spec.offset)});
 }
 
-/// Whether a region gets the true quotient of its sum with the offset in it.
+/// The true quotient of the sum with the offset in it.
+void filterDirectly(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Spec& spec) {
+    if (spec.offset == 0 && spec.divisor.value > 0 && 255 * spec.weight < 1 << 21) {  // the same pixels, but faster
+        const FloatScope scope = FloatScope::rounding(mxcsr::kNearest);
+        return filterExactly(windows, dst, spec, /*mayShift=*/true);
+    }
+    filter8u(windows, dst, spec,
+             Quotient{.divisor = double(spec.divisor.value),
+                      .rule = RoundRule(spec.roundMode),
+                      .viaFloat = true,
+                      .bias = spec.offsetTimesDivisor});
+}
+
 bool isDividedDirectly(const Windows<uint8_t>& windows, const Spec& spec) {
     const auto [width, height] = spec.kernelSize;
     if (width == 1) return height < 3 || windows.length < 16;
@@ -68,11 +80,7 @@ template <>
 void filterWithIntegers(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Spec& spec) {
     const Scaling fast = Scaling::fast(spec.divisor, spec.offset);
     if (isDividedDirectly(windows, spec)) {
-        filter8u(windows, dst, spec,
-                 Quotient{.divisor = double(spec.divisor.value),
-                          .rule = RoundRule(spec.roundMode),
-                          .viaFloat = true,
-                          .bias = spec.offsetTimesDivisor});
+        filterDirectly(windows, dst, spec);
     } else if (spec.kernelSize.width == 1 || spec.kernelSize.height == 1) {
         if (spec.accurate) filterExactly(windows, dst, spec, /*mayShift=*/false);
         else filter8u(windows, dst, spec, fast);

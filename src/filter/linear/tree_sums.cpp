@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string_view>
 
 #include "filter/linear/sums.h"
@@ -37,59 +38,83 @@ constexpr int depthAfter(std::string_view steps) {
     return int(std::ranges::count(steps, ' ') - std::ranges::count(steps, '+'));
 }
 
-template <int Taps, int Run, bool Later>
-void applyTree(const int16_t* row, const float* pTaps, float* sums, int64_t length) {
+/// Gives `pSums` the value of a tree. The first tree of a window does not read them.
+template <int Taps, int Run, bool Later, int N>
+RVX_INLINE void applyTree(const simd::Vec<float, N> (&pixels)[Taps], const float* taps, float* pSums, auto count) {
     static constexpr std::string_view kTree = kTrees[Taps - 1][Run][Later];
-    simd::Vec<float> taps[Taps];
-    simd::unroll<Taps>([&](auto tap) RVX_INLINE_LAMBDA { taps[tap] = pTaps[tap]; });
-
-    simd::forEachBlock<simd::kLanes<float>>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-        simd::Vec<float> values[3];
-        simd::unroll<kTree.size()>([&](auto i) RVX_INLINE_LAMBDA {
-            constexpr char kStep = kTree[i];
-            constexpr int kTop = depthAfter(kTree.substr(0, i + 1));
-            if constexpr (kStep == 'A') {
-                values[kTop] = simd::load(sums + x, count);
-            } else if constexpr (kStep == '+') {
-                values[kTop] += values[kTop + 1];
-            } else if constexpr (kStep != ' ') {
-                constexpr int kTap = kStep - '0';
-                const auto pixels = simd::loadAs<float>(row + x + kTap, count);
-                if constexpr (i == 0 || kTree[i - 1] == ' ') values[kTop] = pixels * taps[kTap];
-                else values[kTop] = simd::fma(pixels, taps[kTap], values[kTop]);
-            }
-        });
-        simd::store(sums + x, values[0], count);
+    simd::Vec<float, N> values[3];
+    simd::unroll<kTree.size()>([&](auto i) RVX_INLINE_LAMBDA {
+        constexpr char kStep = kTree[i];
+        constexpr int kTop = depthAfter(kTree.substr(0, i + 1)), kTap = kStep - '0';
+        if constexpr (kStep == ' ') return;
+        else if constexpr (kStep == 'A') values[kTop] = simd::load<N>(pSums, count);
+        else if constexpr (kStep == '+') values[kTop] += values[kTop + 1];
+        else if constexpr (i == 0 || kTree[i - 1] == ' ') values[kTop] = pixels[kTap] * taps[kTap];
+        else values[kTop] = simd::fma(pixels[kTap], taps[kTap], values[kTop]);
     });
+    simd::store(pSums, values[0], count);
 }
 
-/// applyTree for each entry of kTrees, in the same order.
-constexpr auto kAppliers = []<int... I>(std::integer_sequence<int, I...>) {
-    return std::array{applyTree<I / 2 / kRuns + 1, I / 2 % kRuns, I % 2>...};
+/// What a piece of one source row adds to the rows of sums whose windows hold it.
+struct Sweep {
+    const int16_t* pixels;
+    int64_t length;
+    Rows<float> sums;  ///< From the lowest of those rows upward,
+    Rows<const float> taps;  ///< and the taps that each of them gives the piece.
+    int64_t rows;
+    bool startsSums;  ///< The piece is the first in the windows of the lowest row.
+};
+
+template <int Taps, int Run>
+void applySweep(const Sweep& arguments) {
+    const Sweep sweep = arguments;  // which the stores cannot change
+    const auto block = [&]<int N>(int64_t x, auto count) RVX_INLINE_LAMBDA {
+        simd::Vec<float, N> pixels[Taps];
+        simd::unroll<Taps>(
+            [&](auto tap) RVX_INLINE_LAMBDA { pixels[tap] = simd::loadAs<float, N>(sweep.pixels + x + tap, count); });
+        if (sweep.startsSums) applyTree<Taps, Run, false>(pixels, sweep.taps[0], sweep.sums[0] + x, count);
+        for (int64_t i = sweep.startsSums; i < sweep.rows; ++i)
+            applyTree<Taps, Run, true>(pixels, sweep.taps[i], sweep.sums[i] + x, count);
+    };
+    constexpr int kFew = simd::kLanes<float>;
+    constexpr int kMany = kFew * std::clamp(int(std::bit_floor(simd::kVectorsInRegisters / (Taps + 3u))), 1, 4);
+    int64_t x = 0;
+    if constexpr (Run == 0)  // the other runs have at most eight columns
+        for (; x + kMany <= sweep.length; x += kMany) block.template operator()<kMany>(x, simd::whole);
+    for (; x < sweep.length; x += kFew) block.template operator()<kFew>(x, simd::countFrom<kFew>(sweep.length, x));
 }
-(std::make_integer_sequence<int, kMostTaps * kRuns * 2>{});
+
+/// By the number of taps and the run, as kTrees.
+constexpr auto kSweeps = []<int... I>(std::integer_sequence<int, I...>) {
+    return std::array{applySweep<I / kRuns + 1, I % kRuns>...};
+}
+(std::make_integer_sequence<int, kMostTaps * kRuns>{});
 
 }  // namespace
 
 void sumInTrees(const Windows<int16_t>& windows, const Kernel<float>& kernel, int64_t firstColumn, int64_t regionWidth,
                 Rows<float> sums) {
-    const auto addTaps = [&](int64_t y, int64_t r, int64_t column, int64_t taps) {
-        const bool later = r > 0 || column > 0;
-        const auto ends = runEnds(taps, regionWidth);
+    const auto addTaps = [&](int64_t srcRow, int64_t column, int64_t count) {
+        const int64_t lowest = std::min(srcRow, windows.height - 1), kernelRow = srcRow - lowest;
+        const auto ends = runEnds(count, regionWidth);
         for (int64_t run = 0, x = 0; run < kRuns; ++run) {
             const int64_t end = std::min(ends[run] - firstColumn, windows.length);
             if (end <= x) continue;
-            const auto apply = kAppliers[((taps - 1) * kRuns + run) * 2 + later];
-            apply(windows.src[y + r] + column + x, kernel[r] + column, sums[y] + x, end - x);
+            kSweeps[(count - 1) * kRuns + run](
+                {.pixels = windows.src[srcRow] + column + x,
+                 .length = end - x,
+                 .sums = sums.from(x, 0).flipped(lowest + 1),
+                 .taps = {kernel[kernelRow] + column, kernel.stride() * int64_t{sizeof(float)}},
+                 .rows = std::min(lowest + 1, kernel.height - kernelRow),
+                 .startsSums = kernelRow == 0 && column == 0});
             x = end;
         }
     };
     const int64_t rest = kernel.width % kMostTaps, split = kernel.width - rest;
-    for (int64_t y = 0; y < windows.height; ++y) {
-        for (int64_t r = 0; r < kernel.height; ++r)
-            for (int64_t column = 0; column < split; column += kMostTaps) addTaps(y, r, column, kMostTaps);
-        for (int64_t r = 0; rest > 0 && r < kernel.height; ++r) addTaps(y, r, split, rest);
-    }
+    const int64_t srcRows = windows.height + kernel.height - 1;
+    for (int64_t y = 0; y < srcRows; ++y)
+        for (int64_t column = 0; column < split; column += kMostTaps) addTaps(y, column, kMostTaps);
+    for (int64_t y = 0; rest > 0 && y < srcRows; ++y) addTaps(y, split, rest);
 }
 
 }  // namespace rvx::filter

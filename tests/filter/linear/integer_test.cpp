@@ -146,6 +146,7 @@ TEST(IntegerFilter, GivesValuesWorkedByHand) {
     test(k16s[0], {3, 2}, 16, {1}, 25, 25, rvxRndZero, 0, 0);
     test(k16s[0], {3, 2}, 16, {1}, -3, 2, rvxRndZero, 0, -2);
     test(k16s[0], {3, 2}, 15, {1}, -3, 2, rvxRndZero, 0, -1);
+    test(k16s[0], {3, 2}, 16, {2048}, 16384, (1 << 25) + 1, rvxRndZero + rvxRndAccurateFlag, 0, 1);  // a float divisor
     test(k16s[0], {3, 2}, 16, {32766, 32766, 2}, 32767, 1 << 20, rvxRndNear, 0, 2048);
 }
 
