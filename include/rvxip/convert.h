@@ -8,7 +8,8 @@
  * its group says so, #rvxStsBadStep for a step below 1. Steps that are not checked may be zero or negative. The C3R and
  * C4R forms of 8u16u, 8u16s, 8u32s, 8u32f, 16u8u, 16s8u, 16u32f, 32f8u and 32f16u test the width before the pointers.
  *
- * No rounding mode is rejected: every value but #rvxRndZero and #rvxRndNear acts as #rvxRndFinancial.
+ * No rounding mode is rejected: every value but #rvxRndZero and #rvxRndNear acts as #rvxRndFinancial. Conversions
+ * from floating point deliver no exception, and leave the caller's floating-point control and flags as they were.
  */
 #ifndef RVXIP_CONVERT_H
 #define RVXIP_CONVERT_H

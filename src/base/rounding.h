@@ -1,7 +1,8 @@
-// Saturation, and rounding by a scale factor, for scalars and vectors alike.
+// Saturation, rounding to integers, and rounding by a scale factor.
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "simd/simd.h"
@@ -20,6 +21,25 @@ constexpr To saturate(From value) {
     return std::cmp_less(value, kLowest<To>)       ? kLowest<To>
            : std::cmp_greater(value, kHighest<To>) ? kHighest<To>
                                                    : To(value);
+}
+
+enum class NanGives { lowest, highest, bySign };
+
+/// Rounds floating-point lanes to 8, 16 or signed 32 bits, and clamps every value, infinities included, to that range.
+/// Relies on a NaN or a value beyond 32 bits converting to -2^31, which saturates to the type's minimum.
+template <class To, NanGives Nan = NanGives::lowest, simd::Rounding R = simd::Rounding::current, class T, int N>
+RVX_INLINE simd::Vec<To, N> roundSaturated(simd::Vec<T, N> v) {
+    if constexpr (std::is_same_v<T, float> && std::is_same_v<To, int32_t>) {
+        // No float holds the maximum. As integers, the NaNs without a sign lie above all numbers.
+        static_assert(Nan != NanGives::highest);
+        const auto tooLarge =
+            Nan == NanGives::bySign ? simd::bitCast<int32_t>(v) >= std::bit_cast<int32_t>(0x1p31F) : v >= 0x1p31F;
+        return select(tooLarge, kHighest<To>, simd::toInt32<R>(v));
+    } else {
+        static_assert(Nan != NanGives::bySign && std::in_range<int32_t>(kHighest<To>));
+        const simd::Vec<T, N> highest = T(kHighest<To>);
+        return simd::saturate<To>(simd::toInt32<R>(Nan == NanGives::highest ? min(v, highest) : min(highest, v)));
+    }
 }
 
 /// x / 2^shift with halves going to the even neighbour, for any shift from 1 up. Nothing overflows.

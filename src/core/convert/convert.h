@@ -45,40 +45,46 @@ inline constexpr NanRule kScaledNanRule = kIsAmong<Src, Dst, Pair<Rvx32f, Rvx32s
 
 constexpr bool isFinancial(RvxRoundMode mode) { return mode != rvxRndZero && mode != rvxRndNear; }
 
-/// Financial rounding is a half and then toward zero. No exception is delivered, and no flag is left behind.
-inline FloatScope roundingFor(RvxRoundMode mode) {
+/// No exception is delivered, and no flag is left behind. Doubles add their financial half in the caller's mode.
+template <class Src>
+FloatScope roundingFor(RvxRoundMode mode) {
+    if (std::is_same_v<Src, Rvx64f> && isFinancial(mode)) return {mxcsr::kExceptionMasks, mxcsr::kExceptionMasks};
     return {(mode == rvxRndNear ? mxcsr::kNearest : mxcsr::kTowardZero) | mxcsr::kExceptionMasks,
             mxcsr::kRounding | mxcsr::kExceptionMasks};
 }
 
-template <class Layout, NanGives Nan, class Src, class Dst, class Prepare>
-void roundWith(Size size, Rows<const Src> src, Rows<Dst> dst, Prepare prepare) {
-    mapRows<Layout, kMergeRows>(size, dst, Round<Dst, Nan, Prepare>{prepare}, src);
+template <class Layout, NanRule Nan, class Src, class Dst, class Scale>
+void roundFloats(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode mode, Scale scale) {
+    const FloatScope scope = roundingFor<Src>(mode);
+    if (isFinancial(mode)) mapRows<Layout, kMergeRows>(size, dst, RoundHalvesAway<Dst, Nan.financial, Scale>{scale}, src);
+    else mapRows<Layout, kMergeRows>(size, dst, Round<Dst, Nan.zeroOrNear, Scale>{scale}, src);
 }
 
 template <class Src, class Dst>
 void scaleFloats(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode mode, int scaleFactor) {
     constexpr NanRule kNan = kScaledNanRule<Src, Dst>;
-    if constexpr (std::is_same_v<Src, Rvx64f>) {
-        if (isFinancial(mode)) {
-            const FloatScope masked(mxcsr::kExceptionMasks, mxcsr::kExceptionMasks);
-            return roundWith<C1, kNan.financial>(size, src, dst, ScaledWithInexactHalf(scaleFactor));
-        }
-    }
-    const FloatScope scope = roundingFor(mode);
-    if constexpr (std::is_same_v<Src, Rvx32f>) {
-        if (isFinancial(mode)) return roundWith<C1, kNan.financial>(size, src, dst, Scaled<Src>(scaleFactor, true));
-    }
-    if (scaleFactor == 0) roundWith<C1, kNan.zeroOrNear>(size, src, dst, Unscaled{});
-    else roundWith<C1, kNan.zeroOrNear>(size, src, dst, Scaled<Src>(scaleFactor, false));
+    if (std::is_same_v<Src, Rvx64f> && isFinancial(mode)) scaleFactor = std::clamp(scaleFactor, -1008, 1022);
+    if (scaleFactor == 0) roundFloats<C1, kNan>(size, src, dst, mode, Unscaled{});
+    else roundFloats<C1, kNan>(size, src, dst, mode, Scaled<Src>(scaleFactor));
 }
 
 inline void scaleFloats(Size size, Rows<const Rvx32f> src, Rows<Rvx32u> dst, RvxRoundMode mode, int scaleFactor) {
     const bool saturatesAll = scaleFactor < -159;
     const bool nanGivesZero = saturatesAll || (mode == rvxRndZero && scaleFactor != 0 && scaleFactor <= 128);
-    const Scaled<float> prepare(saturatesAll ? INT32_MIN : scaleFactor, isFinancial(mode));
-    const FloatScope scope = roundingFor(mode);
-    mapRows<C1, kMergeRows>(size, dst, RoundToUnsigned{prepare, nanGivesZero ? 0 : kHighest<Rvx32u>}, src);
+    const RoundToUnsigned32 op = {.scale = Scaled<float>(saturatesAll ? INT32_MIN : scaleFactor),
+                                  .half = isFinancial(mode) ? 0.5F : 0,
+                                  .nanResult = nanGivesZero ? 0 : kHighest<Rvx32u>};
+    const FloatScope scope = roundingFor<Rvx32f>(mode);
+    mapRows<C1, kMergeRows>(size, dst, op, src);
+}
+
+template <class Src, class Dst>
+void scaleIntegers(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode mode, int scaleFactor) {
+    constexpr Dst kZero = 0;
+    if (scaleFactor >= kZerosFrom<Src, Dst>) fillRegion(&kZero, dst, size, kFormat<Dst>);
+    else if (scaleFactor > 0) mapRows<C1, kMergeRows>(size, dst, ShiftRight<Src, Dst>(scaleFactor, mode), src);
+    else if (scaleFactor < 0) mapRows<C1, kMergeRows>(size, dst, ShiftLeft<Dst>{-std::max(scaleFactor, -32)}, src);
+    else mapRows<C1, kMergeAndStream>(size, dst, Cast<Dst>{}, src);
 }
 
 }  // namespace conversion
@@ -93,23 +99,14 @@ void ownConvert(Size size, Rows<const Src> src, Rows<Dst> dst) {
 template <class Layout = C1, class Dst>
 void ownConvert(Size size, Rows<const Rvx32f> src, Rows<Dst> dst, RvxRoundMode mode) {
     using namespace conversion;
-    constexpr NanRule kNan = kUnscaledNanRule<Dst, Layout>;
-    const FloatScope scope = roundingFor(mode);
-    if (isFinancial(mode)) roundWith<Layout, kNan.financial>(size, src, dst, Scaled<float>(0, true));
-    else roundWith<Layout, kNan.zeroOrNear>(size, src, dst, Unscaled{});
+    roundFloats<Layout, kUnscaledNanRule<Dst, Layout>>(size, src, dst, mode, Unscaled{});
 }
 
 /// One channel times 2^-scaleFactor, to integers.
 template <class Src, class Dst>
 void ownConvert_Sfs(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode mode, int scaleFactor) {
-    using namespace conversion;
-    [[maybe_unused]] constexpr Dst kZero = 0;
-    if constexpr (std::is_floating_point_v<Src>) scaleFloats(size, src, dst, mode, scaleFactor);
-    else if (scaleFactor == 0) ownConvert(size, src, dst);
-    else if (scaleFactor < 0) mapRows<C1, kMergeRows>(size, dst, ShiftLeft<Dst>{-std::max(scaleFactor, -32)}, src);
-    else if (scaleFactor < kZerosFrom<Src, Dst>)
-        mapRows<C1, kMergeRows>(size, dst, ShiftRight<Src, Dst>(scaleFactor, mode), src);
-    else fillRegion(&kZero, dst, size, kFormat<Dst>);
+    if constexpr (std::is_floating_point_v<Src>) conversion::scaleFloats(size, src, dst, mode, scaleFactor);
+    else conversion::scaleIntegers(size, src, dst, mode, scaleFactor);
 }
 
 template <class Src, class Dst>

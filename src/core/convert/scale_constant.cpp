@@ -19,7 +19,7 @@ struct MultiplyAdd {
     template <class Src, int N>
     RVX_INLINE simd::Vec<Dst, N> operator()(simd::Vec<Src, N> x) const {
         const simd::Vec<Work, N> result = fma(simd::convert<Work>(x), factor, addend);
-        if constexpr (std::is_integral_v<Dst>) return roundSaturated<Dst, NanGives::lowest>(result);
+        if constexpr (std::is_integral_v<Dst>) return roundSaturated<Dst>(result);
         else return simd::convert<Dst>(result);
     }
 };

@@ -7,8 +7,6 @@
 namespace rvx {
 namespace {
 
-using conversion::NanGives;
-using conversion::roundSaturated;
 using Bytes = simd::Vec<Rvx8u>;
 using Floats = simd::Vec<Rvx32f, Bytes::kSize>;
 
@@ -51,7 +49,7 @@ struct FromRange {
     float vMin, vMax, scale = 255 / (vMax - vMin), offset = -(vMin * scale);
 
     RVX_INLINE Bytes operator()(Floats x) const {
-        return roundSaturated<Rvx8u, NanGives::lowest>(Fused ? fma(x, scale, offset)
+        return roundSaturated<Rvx8u>(Fused ? fma(x, scale, offset)
                                                              : max(min(x, vMax), vMin) * scale + offset);
     }
 };
@@ -96,7 +94,7 @@ RVX_OUT_OF_LINE RvxStatus fromRange(const Rvx32f* pSrc, int srcStep, Rvx8u* pDst
 template <class Layout>
 RvxStatus fromRangeToNearest(const Rvx32f* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize, float vMin,
                              float vMax) {
-    const FloatScope scope = conversion::roundingFor(rvxRndNear);
+    const FloatScope scope = conversion::roundingFor<Rvx32f>(rvxRndNear);
     return fromRange<Layout>(pSrc, srcStep, pDst, dstStep, roiSize, vMin, vMax);
 }
 

@@ -52,9 +52,7 @@ RVX_INLINE void writeRow(T* pDst, int64_t length, Sum sum) {
         } else if constexpr (std::is_integral_v<Lane>) {
             simd::store(pDst + x, simd::saturate<T>(v), count);
         } else {
-            // The conversion takes what is out of its range for the lowest integer: right for NaN and negative sums.
-            const auto capped = simd::min(simd::Vec<Lane, N>(kHighest<T>), v);
-            simd::store(pDst + x, simd::saturate<T>(simd::toInt32<simd::Rounding::current>(capped)), count);
+            simd::store(pDst + x, roundSaturated<T>(v), count);
         }
     });
 }

@@ -161,6 +161,11 @@ TEST(Convert, OnlyIntegersToFloatsFollowTheCallersRounding) {
     }
 }
 
+TEST(Convert, DoublesAddTheirHalfToTheMagnitude) {
+    const CallerRounding rounding(FE_UPWARD);
+    EXPECT_EQ(Export(RVX_NAMED(rvxiConvert_64f8s_C1RSfs)).resultOf(-0.49999999999999994, {rvxRndFinancial}), -1);
+}
+
 TEST(Convert, FloatsRaiseNothingAndKeepTheWholeControlRegister) {
     constexpr uint32_t kAllUnmasked = mxcsr::kDenormalsAreZero | mxcsr::kUp;
     for (const Export& e : kConversions) {
