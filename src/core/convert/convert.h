@@ -56,7 +56,8 @@ FloatScope roundingFor(RvxRoundMode mode) {
 template <class Layout, NanRule Nan, class Src, class Dst, class Scale>
 void roundFloats(Size size, Rows<const Src> src, Rows<Dst> dst, RvxRoundMode mode, Scale scale) {
     const FloatScope scope = roundingFor<Src>(mode);
-    if (isFinancial(mode)) mapRows<Layout, kMergeRows>(size, dst, RoundHalvesAway<Dst, Nan.financial, Scale>{scale}, src);
+    if (isFinancial(mode))
+        mapRows<Layout, kMergeRows>(size, dst, RoundHalvesAway<Dst, Nan.financial, Scale>{scale}, src);
     else mapRows<Layout, kMergeRows>(size, dst, Round<Dst, Nan.zeroOrNear, Scale>{scale}, src);
 }
 

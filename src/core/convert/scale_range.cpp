@@ -49,8 +49,7 @@ struct FromRange {
     float vMin, vMax, scale = 255 / (vMax - vMin), offset = -(vMin * scale);
 
     RVX_INLINE Bytes operator()(Floats x) const {
-        return roundSaturated<Rvx8u>(Fused ? fma(x, scale, offset)
-                                                             : max(min(x, vMax), vMin) * scale + offset);
+        return roundSaturated<Rvx8u>(Fused ? fma(x, scale, offset) : max(min(x, vMax), vMin) * scale + offset);
     }
 };
 

@@ -1,4 +1,4 @@
-// The fields of IEEE numbers, and the polynomial schemes that the math routines share.
+// The fields of IEEE numbers.
 #pragma once
 
 #include <bit>

@@ -73,8 +73,9 @@ RVX_INLINE Floats lnByReciprocal(Floats x, int scale) {
 
 template <auto Ln>
 RVX_INLINE Block<float> lnCommon(Floats x) {
-    constexpr uint32_t kFirstNormal = bitsOf(0x1p-126F);
-    return {{Ln(x, 0)}, bitsOf(x) - kFirstNormal >= bitsOf(kInfinity<float>) - kFirstNormal};
+    // One more in the exponent field makes infinities and NaNs negative, so one comparison finds all that is special.
+    constexpr int32_t kExponentUnit = 1 << kFractionWidth<float>;
+    return {{Ln(x, 0)}, simd::bitCast<int32_t>(x) + kExponentUnit < 2 * kExponentUnit};
 }
 
 template <auto Ln, RvxStatus CodeOfZero>

@@ -39,6 +39,19 @@ RVX_INLINE Split<V> alongTangent(const Tangent<V>& point, V r) {
 
 extern const std::array<Tangent<float>, 256> ownSinTable_32f;
 
+/// Whole entries and a transposition are faster than a gather for each member.
+RVX_INLINE Tangent<Floats> sinTableAt(Words index) {
+    uint32_t indices[Words::kSize];
+    simd::store(indices, index);
+    std::array<Floats, 4> entries;
+    simd::unroll<4>([&](int k) RVX_INLINE_LAMBDA {
+        entries[k] = simd::loadPieces<float, Floats::kSize, 4>(
+            [&](int i) RVX_INLINE_LAMBDA { return &ownSinTable_32f[indices[4 * k + i]]; });
+    });
+    const auto members = simd::deinterleave(entries);
+    return {{members[0], members[1]}, {members[2], members[3]}};
+}
+
 /// Into the steps of ownSinTable_32f. Lanes that are not finite and above 10000 in magnitude give any index and rest.
 RVX_INLINE TableAngle<Floats> ownTrigReduceLarge_32f(Floats x) {
     // The 96 bits of 2/pi that end at `last`, from four of its words.
@@ -68,11 +81,7 @@ enum class LastSum { single, combined };
 /// The sine of `angle` plus `quarterTurns` quarter turns.
 template <LastSum Order>
 RVX_INLINE Floats ownTrigEvalLarge_32f(const TableAngle<Floats>& angle, int quarterTurns) {
-    const auto offsets = simd::bitCast<int32_t>(((angle.index + 64 * quarterTurns) & 255) * sizeof(Tangent<float>));
-    const auto column = [&](const float& first) RVX_INLINE_LAMBDA { return simd::gather<float>(&first, offsets); };
-    const auto& [values, slopes] = ownSinTable_32f[0];
-    const Tangent<Floats> point = {{column(values.hi), column(values.lo)}, {column(slopes.hi), column(slopes.lo)}};
-
+    const Tangent<Floats> point = sinTableAt((angle.index + 64 * quarterTurns) & 255);
     const Floats r = angle.rest.hi, r2 = r * r;
     const auto [main, lost] = alongTangent(point, r);
     const Floats sinExcess = fma(r2, floatOf(0x3C08885C), floatOf(0xBE2AAAAB)) * r2 * r;

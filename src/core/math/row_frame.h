@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/checks.h"
 #include "base/float_scope.h"
 #include "core/math/lanes.h"
 #include "core/math/rows.h"
@@ -106,9 +107,8 @@ RVX_OUT_OF_LINE RvxStatus walkMathRow(const MathOperands<T, Inputs, Outputs>& ro
 
 template <auto Common, auto Special, class T, size_t Inputs, size_t Outputs>
 RvxStatus mathRow(const MathOperands<T, Inputs, Outputs>& rows, int64_t len) {
-    if (len < 1) return rvxStsBadSize;
-    if (!rows.sources.front() || !rows.sources.back() || !rows.destinations.front() || !rows.destinations.back())
-        return rvxStsNullPointer;
+    RVX_CHECK(notEmpty({len, 1}));
+    RVX_CHECK(notNull(rows.sources.front(), rows.sources.back(), rows.destinations.front(), rows.destinations.back()));
     const MathRowScope scope;
     return walkMathRow<Common, Special>(rows, len);
 }
