@@ -31,6 +31,7 @@ enum {
     rvxFeatureAvx2 = 0x00008000,
     rvxFeatureAvx512 = 0x10000000, /**< The foundation instructions. */
     rvxFeatureAvx512Bytes = 0x20000000, /**< The byte and word instructions. */
+    rvxFeatureAvx512BitCount = 0x40000000, /**< The count of set bits in 32- and 64-bit lanes. */
 };
 
 /** Returns 1 when the processor and the system support every feature of the mask, and 0 otherwise. */

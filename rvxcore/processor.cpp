@@ -44,6 +44,7 @@ uint64_t usableFeatures() {
     if (flags & bit_AVX2 && systemSaves(kAvxStates)) features |= rvxFeatureAvx2;
     if (flags & bit_AVX512F && wide) features |= rvxFeatureAvx512;
     if (flags & bit_AVX512BW && wide) features |= rvxFeatureAvx512Bytes;
+    if (cpuid(7).ecx & bit_AVX512VPOPCNTDQ && wide) features |= rvxFeatureAvx512BitCount;
     return features;
 }
 

@@ -225,6 +225,19 @@ RVX_INLINE Vec<uint8_t, N> loadStreaming(const uint8_t* p) {
 
 RVX_INLINE void fenceAll() { _mm_mfence(); }
 
+/// Keeps the compiler from folding a load into the selections that use it. That would make it a masked load, which some
+/// processors do not prefetch for.
+template <class T, int N>
+RVX_INLINE Vec<T, N> inRegister(Vec<T, N> v) {
+    if constexpr (detail::kSplit<T, N>) {
+        return {inRegister(v.lo), inRegister(v.hi)};
+    } else {
+        detail::Raw raw = v.raw();
+        asm("" : "+v"(raw));
+        return Vec<T, N>::of(raw);
+    }
+}
+
 /// Any address will do; a prefetch never faults.
 RVX_INLINE void prefetch(const void* p) { __builtin_prefetch(p); }
 
@@ -336,6 +349,20 @@ RVX_INLINE Vec<T, N> loadPieces(F address) {
             RVX_BY_ISA((detail::joinHalves(first, detail::placePieces<kBytes, First + 32 / kBytes>(address))), first));
     }
 }
+
+/// The lanes of a vector in memory, from where they are read faster than the compiler would extract them.
+template <class T, int N>
+class Spilled {
+public:
+    RVX_INLINE explicit Spilled(Vec<T, N> v) {
+        store(lanes_, v);
+        asm("" : "+m"(lanes_));
+    }
+    RVX_INLINE T operator[](int i) const { return lanes_[i]; }
+
+private:
+    alignas(kVectorBytes) T lanes_[N];
+};
 
 /// Calls block(x, count) for the lanes of [0, length), N at a time: with `whole`, and then with the rest if any.
 template <int N, class F>

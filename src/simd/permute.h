@@ -61,6 +61,9 @@ RVX_INLINE Vec<uint8_t, N> permuteInBlocks(Vec<uint8_t, N> v, Vec<uint8_t, N> in
     else return Vec<uint8_t, N>::of(RVX_BY_ISA(_mm512_shuffle_epi8, _mm256_shuffle_epi8)(v.raw(), index.raw()));
 }
 
+/// Whether `permute` of a table of several vectors is sure to beat loading the entries one by one.
+inline constexpr bool kPermutesQuickly = RVX_AVX512;
+
 /// A look-up in up to four vectors: lane i is table[index[i] mod M].
 template <class T, int M, class I, int N>
 requires(std::is_integral_v<I> && sizeof(I) == sizeof(T) && M * sizeof(T) <= 256)
@@ -76,6 +79,10 @@ requires(std::is_integral_v<I> && sizeof(I) == sizeof(T) && M * sizeof(T) <= 256
         const auto low = permuteInBlocks(bitCast<uint8_t>(shuffle(blocks, [](int i) { return i % 2; })), inBlock);
         const auto high = permuteInBlocks(bitCast<uint8_t>(shuffle(blocks, [](int i) { return 2 + i % 2; })), inBlock);
         return bitCast<T>(select((index & 16) == 0, low, high));
+#if RVX_AVX512
+    } else if constexpr (sizeof(T) == 1 && M == N) {
+        return V::of(_mm512_permutexvar_epi8(index.raw(), table.raw()));  // GCC 12 would take the two-table form
+#endif
     } else if constexpr (M == N) {
         return V::of(__builtin_shuffle(table.reg, index.reg));
     } else if constexpr (RVX_AVX512 && M == 2 * N) {

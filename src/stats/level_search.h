@@ -22,59 +22,68 @@ inline int findSegment(const Level* levels, int segments, Level value) {
     return first;
 }
 
-using Indices = simd::Vec<int32_t>;
+/// Each step of a search waits for the one before it, so four vectors are searched side by side.
+inline constexpr int kSearchLanes = 64;
+using Indices = simd::Vec<int32_t, kSearchLanes>;
+using Floats = simd::Vec<float, kSearchLanes>;
 
-/// Reads sixteen entries of an array at a time: from registers if it is short, which is much faster than gathering.
+/// Lane i is entries[index[i]]. Loading the lanes one by one takes a fraction of a gather's time.
+template <class T, int N>
+RVX_INLINE simd::Vec<T, N> loadEntries(const T* entries, simd::Vec<int32_t, N> index) {
+    const simd::Spilled at(index);
+    return simd::loadPieces<T, N, 1>([&](int i) RVX_INLINE_LAMBDA { return entries + at[i]; });
+}
+
+/// The longest array that is looked up by permutes.
+inline constexpr int kHeldBits = 5, kHeldEntries = 1 << kHeldBits;
+
+/// Reads an array by a vector of indices.
 template <class T>
 class ArrayReader {
 public:
     ArrayReader() = default;
     ArrayReader(const T* entries, int count)
-        : entries_(entries), isHeld_(count <= kHeld), held_(simd::load<kHeld>(entries, isHeld_ ? count : 0)) {}
+        : entries_(entries),
+          isHeld_(count <= kHeldEntries),
+          held_(simd::load<kHeldEntries>(entries, isHeld_ ? count : 0)) {}
 
-    RVX_INLINE simd::Vec<T, Indices::kSize> operator[](Indices index) const {
-        return isHeld_ ? permute(held_, simd::convert<simd::Signed<T>>(index))
-                       : simd::gather<T>(entries_, index * int{sizeof(T)});
+    RVX_INLINE simd::Vec<T, kSearchLanes> operator[](Indices index) const {
+        return simd::kPermutesQuickly && isHeld_ ? permute(held_, simd::convert<simd::Signed<T>>(index))
+                                                 : loadEntries(entries_, index);
     }
 
 private:
-    static constexpr int kHeld = 32;
-
     const T* entries_;
     bool isHeld_;
-    simd::Vec<T, kHeld> held_;
+    simd::Vec<T, kHeldEntries> held_;
 };
 
-/// findSegment for sixteen values at a time. The result lies among the segments, whatever the values and levels.
+/// findSegment for a vector of values. The result lies among the segments, whatever the values and levels.
 class SegmentSearch {
 public:
     SegmentSearch() = default;
     SegmentSearch(const float* levels, int segments)
         : levels_(levels),
           last_(segments - 1),
-          shift_(std::max(int(std::bit_width(unsigned(last_))), kSampleBits) - kSampleBits) {
-        const auto index = simd::iota<int32_t, kSamples>() << shift_;
-        samples_ = simd::gather<float>(levels, min(index, last_) * 4);
-    }
+          shift_(std::max(int(std::bit_width(unsigned(last_))) - kHeldBits, 0)),
+          samples_(loadEntries(levels, min(simd::iota<int32_t, kHeldEntries>() << shift_, last_))) {}
 
     /// An index beyond the last segment reads the last one's level, so it is reached only by values that belong there.
-    RVX_INLINE Indices operator()(simd::Vec<float> values) const {
+    RVX_INLINE Indices operator()(Floats values) const {
         Indices found = 0;
         for (int half = int(std::bit_floor(unsigned(last_ >> shift_))); half; half /= 2)
             found = select(permute(samples_, found + half) <= values, found + half, found);
         found = found << shift_;
         for (int half = (1 << shift_) / 2; half; half /= 2)
-            found = select(simd::gather<float>(levels_, min(found + half, last_) * 4) <= values, found + half, found);
+            found = select(loadEntries(levels_, min(found + half, last_)) <= values, found + half, found);
         return min(found, last_);
     }
 
 private:
-    static constexpr int kSampleBits = 5, kSamples = 1 << kSampleBits;
-
     const float* levels_;
     int last_;
     int shift_;
-    simd::Vec<float, kSamples> samples_;  ///< every (1 << shift_)th level, which serve the first steps from registers
+    simd::Vec<float, kHeldEntries> samples_;  ///< every (1 << shift_)th level, for the first steps
 };
 
 }  // namespace rvx::stats

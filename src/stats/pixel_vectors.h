@@ -8,28 +8,25 @@
 
 namespace rvx::stats {
 
-template <class T, size_t Count>
-using Vectors = std::array<simd::Vec<T>, Count>;
+template <class T, size_t Count, int N = simd::kLanes<T>>
+using Vectors = std::array<simd::Vec<T, N>, Count>;
 
-/// Loads `count` consecutive elements into several vectors.
-template <int Count, class To = void, class T, class Elements>
-RVX_INLINE auto loadVectors(const T* p, Elements count) {
-    using Lane = std::conditional_t<std::is_void_v<To>, T, To>;
-    constexpr int N = simd::kLanes<Lane>;
-    Vectors<Lane, Count> v;
+/// Loads `count` consecutive elements into several vectors, each element converted to To.
+template <int Count, class To, int N = simd::kLanes<To>, class T, class Elements>
+RVX_INLINE Vectors<To, Count, N> loadVectors(const T* p, Elements count) {
+    Vectors<To, Count, N> v;
     simd::unroll<Count>(
-        [&](auto k) RVX_INLINE_LAMBDA { v[k] = simd::loadAs<Lane>(p + k * N, simd::countFrom<N>(count, k * N)); });
+        [&](auto k) RVX_INLINE_LAMBDA { v[k] = simd::loadAs<To, N>(p + k * N, simd::countFrom<N>(count, k * N)); });
     return v;
 }
 
 /// Undoes loadVectors, except for the alpha of AC4.
-template <class Layout, class T, size_t Count, class Elements>
-RVX_INLINE void storeVectors(T* p, const Vectors<T, Count>& v, Elements count) {
-    constexpr int N = simd::kLanes<T>;
+template <class Layout, class T, size_t Count, int N, class Elements>
+RVX_INLINE void storeVectors(T* p, const Vectors<T, Count, N>& v, Elements count) {
     simd::unroll<Count>([&](auto k) RVX_INLINE_LAMBDA {
-        if constexpr (Layout::kKeepsAlpha)
-            simd::storeBlended(p + k * N, v[k], colorLanes<T>(), simd::countFrom<N>(count, k * N));
-        else simd::store(p + k * N, v[k], simd::countFrom<N>(count, k * N));
+        const auto n = simd::countFrom<N>(count, k * N);
+        if constexpr (Layout::kKeepsAlpha) simd::storeBlended(p + k * N, v[k], colorLanes<T, N>(), n);
+        else simd::store(p + k * N, v[k], n);
     });
 }
 
@@ -67,7 +64,8 @@ RVX_INLINE void exchangeRuns(simd::Vec<T>& a, simd::Vec<T>& b) {
 
 /// Lane i of three consecutive vectors holds three different channels, so no value has to change its lane.
 template <bool Undo, class T>
-RVX_INLINE Vectors<T, 3> sortThree(const Vectors<T, 3>& v) {
+RVX_INLINE Vectors<T, 3> sortThree(Vectors<T, 3> v) {
+    v = {inRegister(v[0]), inRegister(v[1]), inRegister(v[2])};
     Vectors<T, 3> result;
     simd::unroll<3>([&](auto k) RVX_INLINE_LAMBDA {
         const auto takes = [k](int from) RVX_INLINE_LAMBDA {

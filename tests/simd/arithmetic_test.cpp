@@ -1,4 +1,5 @@
 #include "lanes.h"
+#include "simd/bit_count.h"
 
 namespace rvx::test {
 namespace {
@@ -95,6 +96,12 @@ TEST(Simd, ProductsOfNeighbouringLanes) {
             return total;
         });
     }
+}
+
+TEST(Simd, CountsBitsWhereTheProcessorCan) {
+    if (!simd::canCountBits()) GTEST_SKIP();
+    const Lanes<uint32_t> words;
+    expectLanes(simd::countBits(words.vec()), [&](int i) { return __builtin_popcount(words[i]); });
 }
 
 }  // namespace

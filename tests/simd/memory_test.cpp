@@ -154,5 +154,12 @@ TEST(Simd, PicksFromWindowsAndStoresParts) {
     }
 }
 
+TEST(Simd, CompilerBarriersKeepTheLanes) {
+    const Lanes<float, 32> values;
+    const simd::Spilled spilled(values.vec());
+    expectLanes(inRegister(values.vec()), [&](int i) { return values[i]; });
+    expectLanes(values.vec(), [&](int i) { return spilled[i]; });
+}
+
 }  // namespace
 }  // namespace rvx::test

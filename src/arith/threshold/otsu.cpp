@@ -7,7 +7,7 @@
 
 #include "base/checks.h"
 #include "frame/export.h"
-#include "stats/histogram/count_bytes.h"
+#include "stats/histogram/value_counts.h"
 
 namespace rvx::threshold {
 namespace {
@@ -19,8 +19,8 @@ Histogram histogramOf(Rows<const Rvx8u> src, Size size) {
     Histogram totals{};
     const int64_t rowsAtOnce = UINT32_MAX / size.width;  // so that no counter overflows
     for (int64_t y = 0; y < size.height; y += rowsAtOnce) {
-        uint32_t counters[kLevels] = {};
-        stats::countBytes(src.from(0, y), {size.width, std::min(rowsAtOnce, size.height - y)}, counters);
+        uint32_t counters[kLevels];
+        stats::countValues<1>(src.from(0, y), {size.width, std::min(rowsAtOnce, size.height - y)}, counters);
         for (int level = 0; level < kLevels; ++level) totals[level] += counters[level];
     }
     return totals;

@@ -2,42 +2,11 @@
 // ones for which a table of counters would cost more than it saves, find the bin of each value.
 #include "base/rounding.h"
 #include "frame/export.h"
-#include "stats/histogram/count_bytes.h"
-#include "stats/histogram/spec.h"
-#include "stats/level_search.h"
+#include "stats/histogram/bins.h"
 #include "stats/pixel_vectors.h"
 
 namespace rvx::stats {
 namespace {
-
-RVX_INLINE void increment(uint32_t* counter) { storeValue(counter, loadValue(counter) + 1); }
-
-/// Counts element i of each row in table i % Tables. `counters` is the first table's counter for the value 0.
-template <int Tables, int TableStride, class T>
-[[gnu::noinline]] void countValues(Rows<const T> src, int64_t length, int64_t height, uint32_t* counters) {
-    if (src.isContiguous(length)) length *= std::exchange(height, 1);
-    constexpr int kBlock = 24;
-    static_assert(kBlock % Tables == 0);
-    for (int64_t y = 0; y < height; ++y) {
-        const T* p = src[y];
-        const auto count = [&](int i)
-                               RVX_INLINE_LAMBDA { increment(counters + i % Tables * TableStride + loadValue(p + i)); };
-        for (int64_t blocks = length / kBlock; blocks; --blocks, p += kBlock) simd::unroll<kBlock>(count);
-        for (int i = 0; i < length % kBlock; ++i) count(i);
-    }
-}
-
-/// Equal neighbours would wait for each other's increments, so they are counted in different tables.
-void countBytesInManyTables(Rows<const uint8_t> src, int64_t length, int64_t height, int channels, uint32_t* counters) {
-    constexpr int kTables = 12, kValues = kValueCount<uint8_t>;
-    constexpr int kStride = kValues + 16;  // keeps the counters of one value from lying 4096 bytes apart
-    alignas(64) uint32_t tables[kTables * kStride] = {};
-    countValues<kTables, kStride>(src, length, height, tables);
-    for (int t = 0; t < kTables; ++t) {
-        uint32_t* const total = counters + t % channels * kValues;
-        simd::store(total, simd::load<kValues>(total) + simd::load<kValues>(tables + t * kStride));
-    }
-}
 
 /// `counters` is the counter for the value 0.
 template <class T>
@@ -64,70 +33,11 @@ void sumBins(const uint32_t* counters, const int32_t* levels, int bins, uint32_t
 template <int C, class T>
 void countThroughTable(Rows<const T> src, Size size, uint32_t* const* counts, const RvxiHistogramSpec& spec,
                        uint32_t* table) {
-    constexpr int64_t kWorthManyTables = 2048;
-    uint32_t* const counters = table - kLowest<T>;
-    std::memset(table, 0, C * kValueCount<T> * sizeof(uint32_t));
-    if constexpr (sizeof(T) == 1) {
-        if (size.width * size.height >= kWorthManyTables)
-            countBytesInManyTables(src, size.width * C, size.height, C, counters);
-    }
-    if (sizeof(T) > 1 || size.width * size.height < kWorthManyTables)
-        countValues<C, kValueCount<T>>(src, size.width * C, size.height, counters);
+    countValues<C>(src, size, table);
+    const uint32_t* const counters = table - kLowest<T>;
     for (int c = 0; c < C; ++c)
         sumBins<T>(counters + c * kValueCount<T>, spec.levelsOf<int32_t>(c), spec.levelCount[c] - 1, counts[c]);
 }
-
-/// Counts the values of one channel, sixteen at a time.
-template <class Level>
-class Bins {
-public:
-    Bins() = default;
-    Bins(const RvxiHistogramSpec& spec, int channel, uint32_t* counts)
-        : levels_(spec.levelsOf<Level>(channel)),
-          bins_(spec.levelCount[channel] - 1),
-          counts_(counts),
-          low_(loadValue(levels_)),
-          high_(loadValue(levels_ + bins_)),
-          uniform_(spec.uniform) {
-        std::memset(counts, 0, bins_ * sizeof(uint32_t));
-        if (uniform_) binsPerUnit_ = high_ > low_ ? float(bins_ / (double(high_) - double(low_))) : 0;
-        else if constexpr (std::is_floating_point_v<Level>) search_ = {levels_, bins_};
-    }
-
-    RVX_INLINE void count(simd::Vec<Level> values, simd::Mask<Level> present) const {
-        uint64_t inside = toBits(present & (values >= low_) & (values < high_));
-        Level lanes[Indices::kSize];
-        int32_t guesses[Indices::kSize];
-        simd::store(lanes, values);
-        simd::store(guesses, guess(values));
-        for (; inside; inside &= inside - 1) {
-            const Level value = lanes[std::countr_zero(inside)];
-            int bin = guesses[std::countr_zero(inside)];
-            if (!(value >= loadValue(levels_ + bin) && value < loadValue(levels_ + bin + 1))) [[unlikely]]
-                bin = findSegment(levels_, bins_, value);
-            increment(counts_ + bin);
-        }
-    }
-
-private:
-    /// Some bin, and nearly always the right one. The stored levels decide.
-    RVX_INLINE Indices guess(simd::Vec<Level> values) const {
-        if constexpr (std::is_floating_point_v<Level>)
-            if (!uniform_) return search_(values);
-        // An integer belongs to a truncated level from up to 1 below it. A float on a level must not fall short of it.
-        const float lead = std::is_integral_v<Level> ? binsPerUnit_ * 0.9f : 0x1p-12f;
-        const auto scaled = fma(simd::convert<float>(values) - float(low_), binsPerUnit_, lead);
-        return clamp(simd::toInt32<simd::Rounding::towardZero>(scaled), 0, bins_ - 1);
-    }
-
-    const Level* levels_;
-    int bins_;
-    uint32_t* counts_;
-    Level low_, high_;
-    bool uniform_;
-    float binsPerUnit_;
-    SegmentSearch search_;
-};
 
 template <int C, class T>
 void countDirectly(Rows<const T> src, Size size, uint32_t* const* counts, const RvxiHistogramSpec& spec) {
@@ -135,9 +45,9 @@ void countDirectly(Rows<const T> src, Size size, uint32_t* const* counts, const 
     Bins<Level> bins[C];
     for (int c = 0; c < C; ++c) bins[c] = {spec, c, counts[c]};
     for (int64_t y = 0; y < size.height; ++y) {
-        simd::forEachBlock<Indices::kSize>(size.width, [&](int64_t x, auto pixels) RVX_INLINE_LAMBDA {
-            const auto planes = simd::deinterleave(loadVectors<C, Level>(src[y] + x * C, pixels * C));
-            for (int c = 0; c < C; ++c) bins[c].count(planes[c], simd::firstLanes<Level>(pixels));
+        simd::forEachBlock<kSearchLanes>(size.width, [&](int64_t x, auto pixels) RVX_INLINE_LAMBDA {
+            const auto planes = simd::deinterleave(loadVectors<C, Level, kSearchLanes>(src[y] + x * C, pixels * C));
+            for (int c = 0; c < C; ++c) bins[c].count(planes[c], toBits(simd::firstLanes<Level, kSearchLanes>(pixels)));
         });
     }
 }
@@ -174,10 +84,6 @@ RvxStatus histogramOfOne(const T* pSrc, int srcStep, RvxiSize roiSize, uint32_t*
 }
 
 }  // namespace
-
-void countBytes(Rows<const uint8_t> src, Size size, uint32_t* counters) {
-    countBytesInManyTables(src, size.width, size.height, 1, counters);
-}
 
 RVX_EXPORT(rvxiHistogram_8u_C1R, histogramOfOne<uint8_t>);
 RVX_EXPORT(rvxiHistogram_16u_C1R, histogramOfOne<uint16_t>);

@@ -1,6 +1,7 @@
 #include "base/rounding.h"
 #include "frame/export.h"
-#include "stats/lut/float_curve.h"
+#include "stats/level_search.h"
+#include "stats/lut/float_map.h"
 #include "stats/lut/table_map.h"
 
 namespace rvx::stats {
@@ -17,7 +18,7 @@ T searchNearest(const RvxiLutSpec& spec, int c, T element) {
 }
 
 template <class Layout, class T>
-void mapImage(Rows<const T> src, Rows<T> dst, Size size, const RvxiLutSpec& spec, LutKind kind) {
+void mapIntegers(Rows<const T> src, Rows<T> dst, Size size, const RvxiLutSpec& spec, LutKind kind) {
     if constexpr (sizeof(T) == 2 && Layout::kChannels <= 3) {
         constexpr int64_t kSmallRegion = 4096;
         if (kind.searchesSmallRegions() && size.width * size.height <= kSmallRegion && !spec.levelsInOrder)
@@ -30,21 +31,6 @@ void mapImage(Rows<const T> src, Rows<T> dst, Size size, const RvxiLutSpec& spec
     mapThroughTables<Layout>(src, dst, size, tables, std::is_signed_v<T> ? -1 : kHighest<T>);
 }
 
-template <class Layout>
-void mapImage(Rows<const float> src, Rows<float> dst, Size size, const RvxiLutSpec& spec, LutKind kind) {
-    constexpr int C = Layout::kChannels;
-    const RvxiInterpolationType interpolation = kind.effectiveInterpolation([&](int c) { return spec.levelCount[c]; });
-    FloatCurve curves[Layout::kColors];
-    for (int c = 0; c < Layout::kColors; ++c) curves[c] = {spec, c, interpolation};
-    for (int64_t y = 0; y < size.height; ++y) {
-        simd::forEachBlock<simd::kLanes<float>>(size.width, [&](int64_t x, auto pixels) RVX_INLINE_LAMBDA {
-            auto planes = simd::deinterleave(loadVectors<C>(src[y] + x * C, pixels * C));
-            for (int c = 0; c < Layout::kColors; ++c) planes[c] = curves[c](planes[c]);
-            storeVectors<Layout>(dst[y] + x * C, simd::interleave(planes), pixels * C);
-        });
-    }
-}
-
 template <class Layout, class T>
 RvxStatus lookUp(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, const RvxiLutSpec* pSpec) {
     RVX_CHECK(notNull(pSrc, pDst, pSpec));
@@ -53,7 +39,9 @@ RvxStatus lookUp(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiS
     for (const RvxiInterpolationType interpolation : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3}) {
         const LutKind kind{interpolation, kDataType<T>, Layout::kKeepsAlpha ? int{rvxChannelsAC4} : Layout::kChannels};
         if (pSpec->tag != kind.tag()) continue;
-        mapImage<Layout>(Rows{pSrc, srcStep}, Rows{pDst, dstStep}, roiSize, *pSpec, kind);
+        if constexpr (std::is_integral_v<T>)
+            mapIntegers<Layout>(Rows{pSrc, srcStep}, Rows{pDst, dstStep}, roiSize, *pSpec, kind);
+        else mapFloats<Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, *pSpec, kind);
         return rvxStsNoError;
     }
     return rvxStsBadArgument;

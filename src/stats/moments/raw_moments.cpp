@@ -7,28 +7,74 @@
 namespace rvx::stats {
 namespace {
 
-/// The sums of I * x^m over one row, for m from 0 to 3.
-using RowSums = std::array<double, 4>;
+constexpr int N = simd::kLanes<float>;
+using Doubles = simd::Vec<double, N>;
+
+/// The sums of I * x^m, for m from 0 to 3.
+template <class T>
+using PowerSums = std::array<T, 4>;
+using RowSums = PowerSums<double>;
+
+/// The pixels that one load advances by, and the column that each lane of a row's first load holds.
+template <int C>
+constexpr int kStride = N / C;
+template <int C>
+RVX_INLINE Doubles firstColumns() {
+    return simd::generate<double, N>([](int i) { return i / C; });
+}
+
+template <int C>
+RVX_INLINE PowerSums<Doubles> sumLanes(const float* row, int64_t length) {
+    PowerSums<Doubles> sums{};
+    Doubles x = firstColumns<C>();
+    forEachPixelVector<float, C>(0, length, [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
+        const Doubles value = simd::convert<double>(simd::load(row + at, count)), timesX = value * x, squareX = x * x;
+        sums = {sums[0] + value, sums[1] + timesX, fma(value, squareX, sums[2]), fma(timesX, squareX, sums[3])};
+        x += kStride<C>;
+    });
+    return sums;
+}
+
+/// The same sums with x + offset in place of x.
+RVX_INLINE PowerSums<Doubles> shifted(PowerSums<Doubles> s, Doubles offset) {
+    s = {s[0], fma(s[0], offset, s[1]), fma(s[1], offset, s[2]), fma(s[2], offset, s[3])};
+    s = {s[0], s[1], fma(s[1], offset, s[2]), fma(s[2], offset, s[3])};
+    return {s[0], s[1], s[2], fma(s[2], offset, s[3])};
+}
+
+/// Integers need no product for each pixel. Summing the running sum, and that sum's again, weighs a value that came t
+/// loads before the end of a run by 1, t, t(t + 1) / 2 and t(t + 1)(t + 2) / 6, from which the powers of t follow.
+template <int C, class T>
+RVX_INLINE PowerSums<Doubles> sumLanes(const T* row, int64_t length) {
+    constexpr int64_t kLoads = sizeof(T) == 1 ? 117 : 28;  // the most whose last weights keep a lane below 2^31
+    constexpr int64_t kLoadLength = kStride<C> * C, kRun = kLoads * kLoadLength;
+    constexpr double kBack = -kStride<C>;
+    PowerSums<Doubles> sums{};
+    for (int64_t first = 0; first < length; first += kRun) {
+        const int64_t run = std::min(kRun, length - first);
+        simd::Vec<int32_t> once = 0, twice = 0, thrice = 0, fourTimes = 0;
+        forEachPixelVector<float, C>(0, run, [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
+            fourTimes += thrice += twice += once += simd::loadAs<int32_t>(row + first + at, count);
+        });
+        const Doubles a0 = simd::convert<double>(once), a1 = simd::convert<double>(twice),
+                      a2 = simd::convert<double>(thrice), a3 = simd::convert<double>(fourTimes);
+        const PowerSums<Doubles> fromEnd = {a0, a1 * kBack, fms(a2, 2, a1) * (kBack * kBack),
+                                            fma(a3 - a2, 6, a1) * (kBack * kBack * kBack)};
+        // By way of the run's start, so that large terms never cancel and sums below 2^53 stay exact.
+        const auto fromStart = shifted(fromEnd, double(divideUp(run, kLoadLength) * kStride<C>));
+        const auto fromOrigin = shifted(fromStart, firstColumns<C>() + double(first / C));
+        simd::unroll<4>([&](auto m) RVX_INLINE_LAMBDA { sums[m] += fromOrigin[m]; });
+    }
+    return sums;
+}
 
 template <int C, class T>
 RVX_INLINE std::array<RowSums, C> sumRow(const T* row, int64_t width) {
-    constexpr int N = simd::kLanes<float>, kLanesUsed = kPixelLanes<float, C>;
-    using V = simd::Vec<double, N>;
-    V sums[4] = {}, x = simd::generate<double, N>([](int i) { return i / C; });
-    forEachPixelVector<float, C>(0, width * C, [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
-        using Word = std::conditional_t<std::is_integral_v<T>, int32_t, float>;
-        const V value = simd::convert<double>(simd::loadAs<Word>(row + at, count)), timesX = value * x, squareX = x * x;
-        sums[0] += value;
-        sums[1] += timesX;
-        sums[2] = fma(value, squareX, sums[2]);
-        sums[3] = fma(timesX, squareX, sums[3]);
-        x += kLanesUsed / C;
-    });
-    std::array<RowSums, C> result{};
-    simd::unroll<4>([&](auto m) RVX_INLINE_LAMBDA {
-        double lanes[N];
-        simd::store(lanes, sums[m]);
-        for (int i = 0; i < kLanesUsed; ++i) result[i % C][m] += lanes[i];
+    const PowerSums<Doubles> sums = sumLanes<C>(row, width * C);
+    std::array<RowSums, C> result;
+    simd::unroll<4 * C>([&](auto i) RVX_INLINE_LAMBDA {
+        constexpr uint64_t kChannel = channelBits<float, C>(i / 4) & ((1 << kStride<C> * C) - 1);
+        result[i / 4][i % 4] = reduceSum(select(simd::maskFromBits<double, N>(kChannel), sums[i % 4], 0));
     });
     return result;
 }

@@ -60,8 +60,8 @@ void addTile(const Sources<T>& src, int64_t length, int64_t height, PerChannel<i
     for (int64_t y = 0; y < height; ++y) {
         const T *rowA = src.a[y], *rowB = src.b[y];
         simd::forEachBlock<kVectors * N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            const auto a = sortChannels<C>(loadVectors<kVectors>(rowA + x, count));
-            const auto b = sortChannels<C>(loadVectors<kVectors>(rowB + x, count));
+            const auto a = sortChannels<C>(loadVectors<kVectors, T>(rowA + x, count));
+            const auto b = sortChannels<C>(loadVectors<kVectors, T>(rowB + x, count));
             simd::unroll<kVectors>([&](auto k) RVX_INLINE_LAMBDA {
                 simd::unroll<sizeof...(Kinds)>([&](auto t)
                                                    RVX_INLINE_LAMBDA { add<kKinds[t]>(sums[t][k], a[k], b[k]); });

@@ -56,7 +56,8 @@ enum class Scan {
 template <Scan How, int C, Extreme... Es, class T>
 [[gnu::noinline]] void scanExtremes(const Sources<T>& src, Size size, Running<T, Es...>& running) {
     constexpr Extreme kExtremes[] = {Es...};
-    constexpr int kCount = sizeof...(Es), N = simd::kLanes<T>, kStride = kPixelLanes<T, C>;
+    constexpr int kCount = sizeof...(Es), N = simd::kLanes<T>;
+    constexpr int kStride = kPixelLanes<T, C>;
     constexpr int kSlots = How == Scan::pixels ? 1 : 4 / kCount;
     using V = simd::Vec<Measured<kExtremes[0].term, T>>;
 
@@ -71,20 +72,26 @@ template <Scan How, int C, Extreme... Es, class T>
         const auto take = [&](int slot, int64_t x, auto count) RVX_INLINE_LAMBDA {
             const auto a = simd::load(rowA + x, count), b = simd::load(rowB + x, count);
             simd::unroll<kCount>([&](auto e) RVX_INLINE_LAMBDA {
-                const V picked = kExtremes[e].pick(partial[e][slot], measure<kExtremes[e].term>(a, b));
-                if constexpr (How == Scan::pixels || std::is_same_v<decltype(count), simd::Whole>)
-                    partial[e][slot] = picked;
-                else partial[e][slot] = select(simd::firstLanes<T>(count), picked, partial[e][slot]);
+                V& lanes = partial[e][slot];
+                const V terms = measure<kExtremes[e].term>(a, b);
+                const auto pickFrom = [&](V next) RVX_INLINE_LAMBDA { return kExtremes[e].pick(lanes, next); };
+                if constexpr (How == Scan::pixels) {
+                    simd::unroll<N / C>([&](auto pixel) RVX_INLINE_LAMBDA {
+                        if (pixel * C < simd::countOf<N>(count)) lanes = pickFrom(lanesFrom<pixel * C, C>(terms));
+                    });
+                } else if constexpr (std::is_same_v<decltype(count), simd::Whole>) {
+                    lanes = pickFrom(terms);
+                } else {
+                    lanes = select(simd::firstLanes<T>(count), pickFrom(terms), lanes);
+                }
             });
         };
         int64_t x = 0;
-        if constexpr (How == Scan::pixels) {
-            for (; x < length; x += C) take(0, x, int64_t{C});
-        } else {
+        if constexpr (kSlots > 1) {
             for (; x + (kSlots - 1) * kStride + N <= length; x += kSlots * kStride)
                 simd::unroll<kSlots>([&](auto slot) RVX_INLINE_LAMBDA { take(slot, x + slot * kStride, simd::whole); });
-            forEachPixelVector<T, C>(x, length, [&](int64_t at, auto count) RVX_INLINE_LAMBDA { take(0, at, count); });
         }
+        forEachPixelVector<T, C>(x, length, [&](int64_t at, auto count) RVX_INLINE_LAMBDA { take(0, at, count); });
     }
 
     simd::unroll<kCount>([&](auto e) RVX_INLINE_LAMBDA {

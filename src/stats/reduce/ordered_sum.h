@@ -1,7 +1,11 @@
 // Floating-point sums of a term over images of 32-bit elements, formed in a given order.
 #pragma once
 
+#include <algorithm>
+#include <numeric>
+
 #include "base/carver.h"
+#include "stats/pixel_vectors.h"
 #include "stats/reduce/sum_order.h"
 #include "stats/reduce/term.h"
 
@@ -10,6 +14,9 @@ namespace rvx::stats {
 namespace ordered {
 
 inline constexpr int kUnit = 16;  ///< elements in one load
+
+template <int Value>
+using Constant = std::integral_constant<int, Value>;
 
 /// sum + term, with one rounding. A difference that is not squared is formed in the elements' precision.
 template <const Order& O, Term Kind, class Real, class T>
@@ -22,38 +29,62 @@ RVX_INLINE simd::Vec<Real, kUnit> add(simd::Vec<Real, kUnit> sum, simd::Vec<T> a
     else return sum + simd::convert<Real>(measure<Kind>(a, b));
 }
 
-/// What a block of `Lanes` elements, or of `count` if that is not `whole`, leaves for the load at `First`.
-template <int Lanes, int First, class Count>
-RVX_INLINE auto countForLoad(Count count) {
-    if constexpr (std::is_same_v<Count, simd::Whole> && Lanes - First >= kUnit) return simd::whole;
-    else return simd::countFrom<kUnit>(simd::countOf<Lanes>(count), First);
-}
-
 /// The lanes that each term is summed in. Lanes beyond the end of a block take zeros, which change nothing.
 template <const Order& O, Term... Kinds>
 class Accumulators {
 public:
-    /// Passes elements [x, end) of a row through the stages from `First` on.
-    template <int First = 0, class T>
+    /// Passes the elements from x to the row's end through all stages.
+    template <class T>
+    RVX_INLINE void addRow(const T* a, const T* b, int64_t x, int64_t end) {
+        constexpr Stage kMain = O.stages[0];
+        if constexpr (kMain.lanes % kUnit != 0) {
+            // Blocks are cut from whole vectors, because partial or overlapping loads are slow beyond the caches. What
+            // follows a block in its vector goes to lanes that are never folded.
+            constexpr int kRun = std::lcm(kMain.span(), kUnit);
+            for (; x + kRun <= end; x += kRun) {
+                const auto runA = joinAll(loadVectors<kRun / kUnit, T>(a + x, simd::whole));
+                const auto runB = joinAll(loadVectors<kRun / kUnit, T>(b + x, simd::whole));
+                simd::unroll<kRun / kMain.span()>([&](auto block) RVX_INLINE_LAMBDA {
+                    addBlock<0>([&](auto at, auto part) RVX_INLINE_LAMBDA {
+                        constexpr int kFirst = block * kMain.span() + at + part, kCount = kMain.lanes - part;
+                        return std::pair{lanesFrom<kFirst, kCount>(runA), lanesFrom<kFirst, kCount>(runB)};
+                    });
+                });
+            }
+        }
+        addRun<0>(a, b, x, end);
+    }
+
+    /// Passes the elements from x up to `end` through the stages from S on.
+    template <int S, class T>
     RVX_INLINE void addRun(const T* a, const T* b, int64_t x, int64_t end) {
-        constexpr int kSpan = O.stages[First].lanes * (O.stages[First].paired ? 2 : 1);
-        for (; x + kSpan <= end; x += kSpan) addBlock<First>(a + x, b + x, simd::whole);
-        if (x == end) return;
-        if constexpr (First + 1 < O.stageCount()) addRun<First + 1>(a, b, x, end);
-        else addBlock<First>(a + x, b + x, end - x);
+        constexpr Stage kStage = O.stages[S];
+        constexpr bool kLast = S + 1 == O.stageCount(), kWholeLoads = kStage.lanes % kUnit == 0;
+        const auto addFromRow = [&](auto count) RVX_INLINE_LAMBDA {
+            addBlock<S>([&](auto at, auto part) RVX_INLINE_LAMBDA {
+                const auto n = simd::countFrom<kUnit>(count, part);
+                return std::pair{simd::load(a + x + at + part, n), simd::load(b + x + at + part, n)};
+            });
+        };
+        if constexpr (kWholeLoads) {
+            for (; x + kStage.span() <= end; x += kStage.span()) addFromRow(simd::whole);
+        } else if constexpr (!kLast) {
+            for (; x + kStage.span() <= end; x += kStage.span()) addFromRow(int64_t{kStage.lanes});
+        }
+        if constexpr (kLast) {
+            for (; x < end; x += kStage.lanes) addFromRow(std::min<int64_t>(kStage.lanes, end - x));
+        } else {
+            addRun<S + 1>(a, b, x, end);
+        }
     }
 
     template <int C>
     RVX_INLINE void foldInto(Sums<sizeof...(Kinds)>& sums) const {
         simd::unroll<sizeof...(Kinds)>([&](auto t) RVX_INLINE_LAMBDA {
             Lanes<Real> lanes;
-            simd::unroll<kLoads>([&](auto k) RVX_INLINE_LAMBDA {
-                simd::store(lanes.main + k * kUnit, vectors_[t][0][k]);
-                simd::store(lanes.tail + k * kUnit, vectors_[t][1][k]);
-                simd::store(lanes.rest + k * kUnit, vectors_[t][2][k]);
-            });
-            double folded[C];
-            foldLanes<O, C>(lanes, folded);
+            simd::unroll<O.accumulatorCount()>(
+                [&](auto i) RVX_INLINE_LAMBDA { storeLanes<O.lanesOf(i)>(lanes[i], vectors_[t][i]); });
+            const auto folded = foldLanes<O, C>(lanes);
             for (int c = 0; c < C; ++c) sums[t][c] += folded[c];
         });
     }
@@ -61,27 +92,37 @@ public:
 private:
     using Real = std::conditional_t<O.inDouble, double, float>;
     using Vector = simd::Vec<Real, kUnit>;
-    static constexpr int loadsFor(int lanes) { return (lanes + kUnit - 1) / kUnit; }
-    static constexpr int kLoads = loadsFor(O.stages[0].lanes);
+    static constexpr int kLoads = divideUp(O.stages[0].lanes, kUnit);
     static constexpr Term kKinds[] = {Kinds...};
 
-    template <int S, class T, class Count>
-    RVX_INLINE void addBlock(const T* a, const T* b, Count count) {
-        constexpr int kLanes = O.stages[S].lanes;
-        simd::unroll<loadsFor(kLanes)>([&](auto k) RVX_INLINE_LAMBDA {
-            const auto n = countForLoad<kLanes, k * kUnit>(count);
+    /// Half a vector of doubles that is not stored is not computed either.
+    template <int Count>
+    RVX_INLINE static void storeLanes(Real* p, const Vector* v) {
+        if constexpr (O.inDouble && Count <= kUnit / 2) simd::store(p, v->lo);
+        else simd::store(p, *v);
+        if constexpr (Count > kUnit) storeLanes<Count - kUnit>(p + kUnit, v + 1);
+    }
+
+    /// read(at, part) gives a vector of each image, from element `part` of a block on. The block starts `at` 0, or for
+    /// the second of a pair at the end of the first.
+    template <int S, class F>
+    RVX_INLINE void addBlock(F read) {
+        constexpr Stage kStage = O.stages[S];
+        simd::unroll<divideUp(kStage.lanes, kUnit)>([&](auto k) RVX_INLINE_LAMBDA {
+            const auto first = read(Constant<0>{}, Constant<k * kUnit>{});
             simd::unroll<sizeof...(Kinds)>([&](auto t) RVX_INLINE_LAMBDA {
-                const auto addAt = [&](Vector sum, int x) RVX_INLINE_LAMBDA {
-                    return add<O, kKinds[t]>(sum, simd::load(a + x, n), simd::load(b + x, n));
+                const auto plus = [](Vector sum, auto elements) RVX_INLINE_LAMBDA {
+                    return add<O, kKinds[decltype(t)::value]>(sum, elements.first, elements.second);
                 };
-                Vector& sum = vectors_[t][O.stages[S].into][k];
-                if constexpr (O.stages[S].paired) sum += addAt(addAt(0, k * kUnit), kLanes + k * kUnit);
-                else sum = addAt(sum, k * kUnit);
+                Vector& sum = vectors_[t][kStage.into][k];
+                if constexpr (kStage.paired)
+                    sum += plus(plus(0, first), read(Constant<kStage.lanes>{}, Constant<k * kUnit>{}));
+                else sum = plus(sum, first);
             });
         });
     }
 
-    Vector vectors_[sizeof...(Kinds)][3][kLoads] = {};
+    Vector vectors_[sizeof...(Kinds)][O.accumulatorCount()][kLoads] = {};
 };
 
 /// The number of elements before the first 64-byte boundary of a row. If no element starts at one, it is the whole row.
@@ -103,8 +144,8 @@ template <const Order& O, int C, Term... Kinds, class T>
     for (int64_t y = 0; y < size.height; ++y) {
         const T *a = src.a[y], *b = src.b[y];
         const int64_t head = O.alignsFrom && length >= O.alignsFrom ? ordered::headLength(b, length) : 0;
-        accumulators.template addRun<O.stageCount() - 1>(a, b, 0, head);
-        accumulators.addRun(a, b, head, length);
+        if constexpr (O.alignsFrom > 0) accumulators.template addRun<O.stageCount() - 1>(a, b, 0, head);
+        accumulators.addRow(a, b, head, length);
         if constexpr (O.byRow()) {
             accumulators.template foldInto<kChannels>(sums);
             accumulators = {};

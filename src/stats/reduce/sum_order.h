@@ -1,6 +1,8 @@
 // The orders in which floating-point sums are formed. They decide the last bits of the results, so none may change.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -12,6 +14,8 @@ struct Stage {
     int lanes = 0;
     int into = 0;
     bool paired = false;
+
+    constexpr int span() const { return paired ? 2 * lanes : lanes; }
 };
 
 /// How the accumulators become one value for each channel; foldLanes has the details.
@@ -47,6 +51,13 @@ struct Order {
         int count = 0;
         for (const Stage& stage : stages) count += stage.lanes > 0;
         return count;
+    }
+    constexpr int accumulatorCount() const { return stages[stageCount() - 1].into + 1; }
+    constexpr int lanesOf(int accumulator) const {
+        int lanes = 0;
+        for (const Stage& stage : stages)
+            if (stage.into == accumulator) lanes = std::max(lanes, stage.lanes);
+        return lanes;
     }
 };
 
@@ -87,17 +98,15 @@ inline constexpr Order kAccurate{
 
 /// The lanes of up to three accumulators.
 template <class Real>
-struct Lanes {
-    Real main[64], tail[64], rest[64];
-};
+using Lanes = Real[3][64];
 
 /// Folds the accumulators of C interleaved channels, in their own precision unless it says otherwise.
 template <const Order& O, int C, class Real>
-inline void foldLanes(Lanes<Real>& lanes, double* sums) {
+inline std::array<double, C> foldLanes(Lanes<Real>& lanes) {
     constexpr int kLanes = O.stages[0].lanes;
-    Real* const v = lanes.main;
-    const auto mergeTail = [](Real* main, const Real* tail, int half) {
-        for (int i = 0; i < half; ++i) main[i] = (main[i] + tail[i]) + main[i + half];
+    Real *const v = lanes[0], *const tail = lanes[1];
+    const auto mergeTail = [](Real* main, const Real* between, int half) {
+        for (int i = 0; i < half; ++i) main[i] = (main[i] + between[i]) + main[i + half];
     };
     const auto halve = [v](int from, int to = C) {
         for (int half = from / 2; half >= to; half /= 2)
@@ -107,42 +116,44 @@ inline void foldLanes(Lanes<Real>& lanes, double* sums) {
     if constexpr (O.fold == Fold::halves) {
         halve(kLanes);
     } else if constexpr (O.fold == Fold::tailThenHalves) {
-        mergeTail(v, lanes.tail, kLanes / 2);
+        mergeTail(v, tail, kLanes / 2);
         halve(kLanes / 2);
     } else if constexpr (O.fold == Fold::twoAccumulators) {
-        mergeTail(v, lanes.tail, 8);
-        mergeTail(v + 16, lanes.tail + 8, 8);
+        mergeTail(v, tail, 8);
+        mergeTail(v + 16, tail + 8, 8);
         for (int i = 0; i < 8; ++i) v[i] += v[i + 16];
         halve(8);
     } else if constexpr (O.fold == Fold::twoTails) {
-        mergeTail(v, lanes.tail, 8);
-        for (int i = 0; i < 4; ++i) v[i] = (v[i + 4] + lanes.rest[i]) + v[i];
+        mergeTail(v, tail, 8);
+        for (int i = 0; i < 4; ++i) v[i] = (v[i + 4] + lanes[2][i]) + v[i];
         halve(4);
     } else if constexpr (O.fold == Fold::swappedThirds) {
         for (int i = 8; i < 16; ++i) std::swap(v[i], v[i + 24]);
-        mergeTail(v, lanes.tail, 24);
+        mergeTail(v, tail, 24);
         halve(24);
     } else if constexpr (O.fold == Fold::rowOfTriples) {
         constexpr int kPixels[3][3] = {{3, 2, 1}, {3, 1, 2}, {2, 1, 3}};
-        mergeTail(v, lanes.tail, 24);
+        mergeTail(v, tail, 24);
         halve(24, 12);
         for (int c = 0; c < 3; ++c)
             for (int pixel : kPixels[c]) v[c] += v[3 * pixel + c];
     } else if constexpr (O.fold == Fold::tailsBetween) {
         halve(16, 8);
-        mergeTail(v, lanes.tail, 4);
-        for (int i = 0; i < 4; ++i) v[i] += lanes.tail[i + 4];
+        mergeTail(v, tail, 4);
+        for (int i = 0; i < 4; ++i) v[i] += tail[i + 4];
         halve(4);
     } else if constexpr (O.fold == Fold::row) {
         halve(16 * C, 4 * C);
         for (int c = 0; c < C; ++c) v[c] = (v[2 * C + c] + v[C + c]) + (v[3 * C + c] + v[c]);
     }
 
+    std::array<double, C> sums;
     for (int c = 0; c < C; ++c) {
         if constexpr (O.fold == Fold::pixelByPixel)
-            sums[c] = (((double{lanes.tail[c]} + v[c]) + v[4 + c]) + v[8 + c]) + v[12 + c];
+            sums[c] = (((double{tail[c]} + v[c]) + v[4 + c]) + v[8 + c]) + v[12 + c];
         else sums[c] = v[c];
     }
+    return sums;
 }
 
 }  // namespace rvx::stats

@@ -40,6 +40,12 @@ RVX_INLINE auto measure(simd::Vec<T, N> a, simd::Vec<T, N> b) {
     else return absDifference(a, b);
 }
 
+/// The `Count` lanes from `First` on, moved to the front. The other lanes are undefined.
+template <int First, int Count, class T, int N>
+RVX_INLINE simd::Vec<T> lanesFrom(simd::Vec<T, N> v) {
+    return simd::shuffle<simd::kLanes<T>>(v, [](int i) { return i < Count ? First + i : -1; });
+}
+
 /// One value for each channel.
 template <class T>
 using PerChannel = std::array<T, 4>;

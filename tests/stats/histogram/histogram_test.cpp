@@ -99,7 +99,7 @@ void checkHistogram(int channels, F f) {
         {kDataType<T>, given},
         {kDataType<T>, {low, low - 50, 7, low + 3}, {high, high + 50, 99, high - 9}, {257, 12, 200, 2}}};
     auto shapes = kOddShapes;
-    shapes.push_back({257, 256, 1});
+    shapes.insert(shapes.end(), {{99, 25, 1}, {257, 256, 1}});  // larger images are counted in other ways
     for (const Spec& spec : specs) {
         ASSERT_GE(spec.status, rvxStsNoError);
         const auto levels = spec.levels();

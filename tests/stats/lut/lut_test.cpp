@@ -1,6 +1,7 @@
 #include <rvxip/lut.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -166,6 +167,11 @@ TEST(Lut, EntriesFollowTheStatedArithmetic) {
               {{16, 32767}, {17, -32768}, {15000, -32768}});
     expect32f(kLinear, {{0, 3}, {0, 1}}, {{2.5f, float(2.5 * (1.0f / 3))}});
     expect32f(kCubic, {{0, 1, 2, 3}, {0, 1, 8, 27}}, {{0.5f, 0.125f}, {1.5f, 3.375f}, {2.5f, 15.625f}, {3, 3}});
+}
+
+TEST(Lut, SlopesRoundToNearestInAnyMode) {
+    const CallerRounding downward(FE_DOWNWARD);
+    expect32f(kLinear, {{0, 3}, {0, 1}}, {{1, 0x1.555556p-2f}});
 }
 
 TEST(Lut, SegmentsCutByTheRangeKeepTheirCurve) {

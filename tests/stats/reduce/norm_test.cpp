@@ -1,5 +1,7 @@
 #include <rvxip/norm.h>
 
+#include <cfenv>
+
 #include "reduction.h"
 
 namespace rvx::test {
@@ -170,7 +172,7 @@ TEST(Norm, FloatsKeepTheirOrderOfAdditions) { checkNorms(k32f, withAllTails(kOdd
 TEST(Norm, LongAccurateRowsStartAtTheSecondImagesBoundary) {
     const Reductions<float> aligning = {RVX_NAMED(rvxiNormDiff_L2_32f_C1R), RVX_NAMED(rvxiNormRel_L1_32f_C1R),
                                         RVX_NAMED(rvxiNormRel_L2_32f_C1R)};
-    for (int oddBytes = 0; oddBytes < 8; ++oddBytes)
+    for (int oddBytes = 0; oddBytes < 128; oddBytes += 2)
         for (const int width : {1008, 1009, 1072, 1073, 1648, 1649})
             checkNorms(aligning, {{width, 2, 3, Guard::behind, oddBytes}}, scatteredFloat);
 }
@@ -241,6 +243,12 @@ TEST(NormRel, InFourChannelsANanDisplacesEveryEarlierMaximum) {
         return x < 5 ? 100 : x == 5 ? kNan : 4;
     });
     Reduction(RVX_NAMED(rvxiNormRel_Inf_32f_C4R)).expect(a, b, 0, [](int) { return 0.75; });
+}
+
+TEST(NormRel, TheFastL2OfOneChannelSubtractsTheFirstImage) {
+    const Image<float> a({1, 1}, 1, [] { return 0x1p-30; }), b({1, 1}, 1, [] { return 1; });
+    const CallerRounding upward(FE_UPWARD);  // b - a rounds to 1, but a - b not to -1
+    Reduction(RVX_NAMED(rvxiNormRel_L2_32f_C1R)).expect(a, b, 0, [](int) { return 1; });
 }
 
 template <class T>

@@ -55,12 +55,15 @@ using Reductions = std::vector<Reduction<T>>;
 
 /// The given shapes, and widths that pass through every stage of every order.
 inline std::vector<Shape> withAllTails(std::vector<Shape> shapes) {
-    for (const int width : {2, 7, 13, 14, 16, 31, 63, 95}) shapes.push_back({width, 5, 1});
+    for (const int width : {2, 7, 13, 14, 16, 31, 63, 95})
+        shapes.insert(shapes.end(), {{width, 1}, {width, 2}, {width, 5, 1}});
     return shapes;
 }
 
 /// Magnitudes so far apart that even double-precision sums show their order.
-inline float scatteredFloat() { return std::ldexp(randomIn<float>(-1, 1), randomIn(0, 7) ? randomIn(-2, 2) : -35); }
+inline float scatteredFloat() {
+    return std::ldexp(randomIn<float>(-1, 1), randomIn(0, 1) ? randomIn(-2, 2) : randomIn(-34, -26));
+}
 
 /// The sum of term(a, b) over a channel.
 template <class T, class F>
