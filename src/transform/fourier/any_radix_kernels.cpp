@@ -47,8 +47,11 @@ struct OneSum {
     }
 };
 
+using PlainSum = OneSum<false>;
+using FusedSum = OneSum<true>;
+
 /// Odd and even terms are summed apart; a last odd term follows their total.
-struct TwoSums : OneSum<false> {
+struct TwoSums : PlainSum {
     RVX_INLINE static void add(Outputs& sums, const Terms& terms, int radix) {
         Outputs even = sums;
         simd::unroll<kOutputsAtOnce>([&](auto i) RVX_INLINE_LAMBDA { even[i].cosine = 0; });
@@ -105,13 +108,10 @@ void runAnyRadix(const Stage& stage, const Pass& pass) {
 
 }  // namespace
 
-constexpr Kernels kAnyRadixTwoSums = {runAnyRadix<TwoSums, Sweep::first>, runAnyRadix<TwoSums, Sweep::lanes>,
-                                      runAnyRadix<TwoSums, Sweep::row>};
-constexpr Kernels kAnyRadixOneSum = {nullptr, runAnyRadix<OneSum<false>, Sweep::lanes>,
-                                     runAnyRadix<OneSum<false>, Sweep::row>};
-constexpr Kernels kAnyRadixFused = {runAnyRadix<OneSum<true>, Sweep::first>, nullptr,
-                                    runAnyRadix<OneSum<true>, Sweep::row>,
-                                    runAnyRadix<OneSum<true>, Sweep::rowBackward>};
+constexpr Kernels kAnyRadixTwoSums = {runAnyRadix<TwoSums, Sweep::first>, runAnyRadix<TwoSums, Sweep::lanes>, runAnyRadix<TwoSums, Sweep::row>};
+constexpr Kernels kAnyRadixOneSum = {nullptr, runAnyRadix<PlainSum, Sweep::lanes>, runAnyRadix<PlainSum, Sweep::row>};
+constexpr Kernels kAnyRadixFused = {runAnyRadix<FusedSum, Sweep::first>, runAnyRadix<FusedSum, Sweep::lanes>, runAnyRadix<FusedSum, Sweep::row>,
+                                    runAnyRadix<FusedSum, Sweep::lanesBackward>, runAnyRadix<FusedSum, Sweep::rowBackward>};
 constexpr Kernels kAnyRadixMatrix = {runAnyRadix<MatrixRow, Sweep::first>};
 
 }  // namespace rvx::fourier

@@ -3,44 +3,88 @@
 #include "transform/fourier/pixel_pairs.h"
 #include "transform/fourier/rows.h"
 
+
 namespace rvx::fourier {
 namespace {
 
+/// If the step is a multiple of a large power of two, all rows of a column compete for one cache set and one cache bank.
+/// Once the image outgrows the second-level cache, storing them takes several times as long.
+bool isCongested(int64_t step, int64_t height) { return step % 2048 == 0 && step * height >= 1 << 20; }
+
+/// Where the groups of columns lie in each row, a group being what one vector holds. In a congested image it pays to
+/// scramble them first, each row in its own way, and to put them back afterwards.
 template <class Layout>
-void transformInLanes(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst,
-                      PixelPairs<Layout> pairs, Cv* lanes) {
+struct Groups {
+    using Pairs = PixelPairs<Layout>;
+    static constexpr int kBand = 8;
+    int64_t scrambled;  ///< how many of the first groups
+
+    /// The offset in floats. Scrambling twice restores the order.
+    RVX_INLINE int64_t offset(int64_t group, int64_t y) const {
+        const int64_t other = group ^ (y & (kBand - 1));
+        return (std::max(group, other) < scrambled ? other : group) * Pairs::kPairs * Pairs::kPairFloats;
+    }
+
+    void scramble(Rows<const float> src, Rows<float> dst, int64_t height) const {
+        const Pairs pairs(simd::whole);
+        for (int64_t y = 0; y < height; ++y) {
+            for (int64_t first = 0; first < scrambled; first += kBand) {
+                const auto group = [&](int i) RVX_INLINE_LAMBDA { return std::min(first + i, scrambled - 1); };
+                const auto band = collect<kBand>([&](int i) RVX_INLINE_LAMBDA { return pairs.load(src[y] + offset(group(i), y)); });
+                simd::unroll<kBand>([&](int i) RVX_INLINE_LAMBDA { pairs.store(dst[y] + offset(group(i), 0), band[i]); });
+            }
+        }
+    }
+};
+
+/// One group of columns, from top to bottom.
+template <class Layout>
+struct Column {
+    Rows<const float> src;
+    Rows<float> dst;
+    PixelPairs<Layout> pairs;
+    int64_t offsets[Groups<Layout>::kBand];
+
+    RVX_INLINE Cv get(int64_t y) const { return pairs.load(src[y] + offsets[y & (std::size(offsets) - 1)]); }
+    RVX_INLINE void put(int64_t y, Cv v) const { pairs.store(dst[y] + offsets[y & (std::size(offsets) - 1)], v); }
+};
+
+template <class Layout>
+void transformInLanes(const Spec1D& spec, Direction direction, const Column<Layout> column, Cv* lanes) {
     const Scaling scaling(direction, spec.scale[int(direction)], spec.plan.scalePoint);
     const GateVectors in = scaling.in;
-    transformLanes(spec.plan, lanes, scaling.entry,
-                   [&](int64_t y) RVX_INLINE_LAMBDA { return in(pairs.load(src[y])); });
+    placeInLanes(spec.plan, lanes, [&](int64_t y) RVX_INLINE_LAMBDA { return in(column.get(y)); });
+    runInLanes(spec.plan, lanes, scaling.entry);
     const GateVectors out = scaling.out;
-    for (int64_t y = 0, height = spec.length; y < height; ++y) pairs.store(dst[y], out(lanes[y]));
+    for (int64_t y = 0, height = spec.length; y < height; ++y) column.put(y, out(lanes[y]));
 }
 
 template <class Layout>
-void transformAsRows(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst,
-                     PixelPairs<Layout> pairs, Complex* slots) {
+void transformAsRows(const Spec1D& spec, Direction direction, const Column<Layout> column, Complex* slots) {
     const int64_t height = spec.length;
-    const LaneRows<Complex> columns(pairs.values(), [&](int slot) { return slots + slot * height; });
-    lanesToRows([&](int64_t y) RVX_INLINE_LAMBDA { return pairs.load(src[y]); }, height, columns);
+    const LaneRows<Complex> inSlots(column.pairs.values(), [&](int slot) { return slots + slot * height; });
+    lanesToRows([&](int64_t y) RVX_INLINE_LAMBDA { return column.get(y); }, height, inSlots);
     const Rows<Complex> rows = {slots, height * int64_t{sizeof(Complex)}};
-    transformComplex(spec, direction, rows, rows, columns.count, slots + kWidth * height);
-    rowsToLanes(columns, height, [&](int64_t y, Cv v) RVX_INLINE_LAMBDA { pairs.store(dst[y], v); });
+    transformComplex(spec, direction, rows, rows, inSlots.count, slots + kWidth * height);
+    rowsToLanes(inSlots, height, [&](int64_t y, Cv v) RVX_INLINE_LAMBDA { column.put(y, v); });
 }
 
 }  // namespace
 
 template <class Layout>
-void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst,
-                             int64_t pairs, void* buffer) {
-    using Pairs = PixelPairs<Layout>;
-    for (int64_t first = 0; first < pairs; first += Pairs::kPairs) {
-        const Pairs group(std::min<int64_t>(pairs - first, Pairs::kPairs));
-        const int64_t x = first * Pairs::kPairFloats;
-        if (spec.method == Method::plan && (group.values() >= kFewestInLanes || spec.length <= kLongestShortRow))
-            transformInLanes(spec, direction, src.from(x, 0), dst.from(x, 0), group, static_cast<Cv*>(buffer));
-        else transformAsRows(spec, direction, src.from(x, 0), dst.from(x, 0), group, static_cast<Complex*>(buffer));
+void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst, int64_t pairs, void* buffer) {
+    constexpr int kPairs = PixelPairs<Layout>::kPairs;
+    const Groups<Layout> groups = {isCongested(dst.step, spec.length) ? pairs / kPairs : 0};
+    if (groups.scrambled) groups.scramble(src, dst, spec.length);
+    for (int64_t group = 0; group * kPairs < pairs; ++group) {
+        Column<Layout> column = {group < groups.scrambled ? dst : src, dst, PixelPairs<Layout>(std::min<int64_t>(pairs - group * kPairs, kPairs)), {}};
+        for (int y = 0; y < groups.kBand; ++y) column.offsets[y] = groups.offset(group, y);
+        if (spec.method == Method::plan && (column.pairs.values() >= kFewestInLanes || spec.length <= kLongestShortRow))
+            transformInLanes(spec, direction, column, static_cast<Cv*>(buffer));
+        else
+            transformAsRows(spec, direction, column, static_cast<Complex*>(buffer));
     }
+    if (groups.scrambled) groups.scramble(dst, dst, spec.length);
 }
 
 template decltype(transformComplexColumns<C1>) transformComplexColumns<C1>;

@@ -47,7 +47,7 @@ void ComplexTransform::operator()(Rows<const Complex> src, Rows<Complex> dst, in
     for (; spec.complexLength <= kLongestShortRow && count - y >= fewestInLanes; y += kWidth)
         transformShortRows(plan, src.from(0, y), dst.from(0, y), std::min<int64_t>(count - y, kWidth), scaling);
     for (; y < count; ++y)
-        transformRow(plan, src[y], spec.workSize > 0 && src[y] != work ? work : dst[y], dst[y], scaling);
+        transformRow(plan, src.from(0, y), spec.workSize > 0 && src[y] != work ? work : dst[y], dst[y], scaling);
 }
 
 void transformComplex(const Spec1D& spec, Direction direction, Rows<const Complex> src, Rows<Complex> dst,

@@ -122,7 +122,7 @@ void buildPlan(RvxDftSpec1D& spec, const Factors& factors, const RootTable& base
         fillTwiddles(twiddles, radix, span, base.rootsOf(stage.length()));
         stage.twiddles = twiddles;
     }
-    spec.plan = {spec.factors, factors.count};
+    spec.plan = balancedPlan(spec.factors, factors.count, factors.kind == PlanKind::realMix);
     spec.workSize = int32_t(factors.sizes(spec.complexLength).work);
     if (factors.kind == PlanKind::realMix) spec.realMethod = RealMethod::realMix;
 }

@@ -93,7 +93,7 @@ public:
     Plan finish() {
         Stage* const stages = tables_.take<Stage>(count_);
         std::reverse_copy(stages_, stages_ + count_, stages);
-        return {stages, count_};
+        return balancedPlan(stages, count_);
     }
 
 private:

@@ -6,7 +6,7 @@ namespace {
 
 template <int Radix>
 constexpr Kernels kPrime = {kAnyStage<Pairs<Radix>>[0], kAnyStage<Pairs<Radix>>[1], kAnyStage<Pairs<Radix>>[2],
-                            runStage<Pairs<Radix>, Sweep::rowBackward>};
+                            runStage<Pairs<Radix>, Sweep::lanesBackward>, runStage<Pairs<Radix>, Sweep::rowBackward>};
 
 const Kernels* primeKernels(int radix, const Kernels& anyRadix) {
     switch (radix) {

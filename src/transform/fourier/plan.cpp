@@ -9,56 +9,65 @@ constexpr int64_t kCachedElements = 2048, kShortestPart = 256;
 /// Runs the stages in place, the last one as `last` says.
 void runStages(Plan plan, Sweep sweep, const Pass& last) {
     const int64_t width = sweep == Sweep::lanes ? kWidth : 1;
-    const auto sweepOf = [&](const Stage& stage) { return stage.span == 1 ? Sweep::first : sweep; };
     const Stage& top = plan.stages[0];
     Pass pass = {last.data, last.data, last.length, 0, last.entry, {}};
     if (plan.count > 1 && top.span * width >= kShortestPart && last.length * width > kCachedElements) {
         pass.length = top.span, pass.positions = plan.stages[1].span;
         for (int part = 0; part < top.radix; ++part, pass.out = pass.data += top.span * width)
-            runStages(plan.inner(1), sweep, pass);
+            runStages(plan.from(1), sweep, pass);
     } else {
         for (const Stage* stage = &top + plan.count - 1; stage != &top; --stage) {
             pass.positions = stage->span;
-            stage->run(sweepOf(*stage), pass);
+            stage->run(sweep, pass);
         }
     }
-    top.run(sweepOf(top), last);
+    top.run(sweep, last);
 }
 
-/// How many stages of a row run along it: those whose span fills the vectors well.
-int outerStageCount(Plan plan) {
-    int count = plan.count - 1;
-    for (; count > 1; --count) {
-        const Stage& stage = plan.stages[count - 1];
-        const bool fillsVectors = stage.span >= (stage.span % kWidth == 0 ? 16 : 40);
-        if (fillsVectors || stage.length() > kMaxStackLanes || stage.length() * (kWidth - 1) > plan.length()) break;
+/// The vectors that a single row moves, roughly. A partial vector counts thrice: it stalls the loads next to it.
+int64_t rowCost(Plan plan, bool halfPositions) {
+    const int64_t length = plan.length(), inner = plan.inner().length(), groups = divideUp(length / inner, kWidth);
+    const auto positionsOf = [&](int64_t span) { return halfPositions ? span / 2 + 1 : span; };
+    const auto vectorsOf = [&](int64_t span) { return positionsOf(span) / kWidth + (positionsOf(span) % kWidth ? 3 : 0); };
+    int64_t cost = groups * (inner + kWidth * vectorsOf(inner));
+    for (int s = 0; s < plan.count; ++s) {
+        const int64_t span = plan.stages[s].span;
+        cost += s < plan.outerCount ? length / span * vectorsOf(span) : groups * (inner / span) * positionsOf(span);
     }
-    return count;
+    return cost;
 }
 
 }  // namespace
 
+Plan balancedPlan(const Stage* stages, int count, bool halfPositions) {
+    Plan best(stages, count), plan = best;
+    // Where the costs are equal, lanes win: they need fewer calls and no shuffles for their twiddles.
+    while (--plan.outerCount > 0 && plan.inner().length() <= kMaxStackLanes)
+        if (rowCost(plan, halfPositions) <= rowCost(best, halfPositions)) best = plan;
+    return best;
+}
+
 void runInLanes(Plan plan, Cv* lanes, Plain entry) {
     Complex* const data = reinterpret_cast<Complex*>(lanes);
-    runStages(plan, Sweep::lanes, {data, data, plan.length(), 0, entry, {}});
+    runStages(plan, Sweep::lanes, {data, data, plan.length(), plan.stages[0].span, entry, {}});
 }
 
 void runInRow(Plan outer, Complex* row, Complex* dst, Plain entry, const Gate& gate) {
     runStages(outer, Sweep::row, {row, dst, outer.length(), outer.stages[0].span, entry, gate});
 }
 
-void transformRow(Plan plan, const Complex* src, Complex* area, Complex* dst, const Scaling& scaling) {
-    const int split = outerStageCount(plan);
-    const Plan outer = plan.outer(split), inner = plan.inner(split);
+void transformRow(Plan plan, Rows<const Complex> src, Complex* area, Complex* dst, const Scaling& scaling) {
+    const Plan outer = plan.outer(), inner = plan.inner();
     const int64_t length = inner.length(), stride = plan.length() / length;
     Cv lanes[kMaxStackLanes];
-    forEachSubsequenceGroup(outer, area, stride,
-                            [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
-                                const GateVectors gate = scaling.in;
-                                transformLanes(inner, lanes, scaling.entry, [&](int64_t i) RVX_INLINE_LAMBDA {
-                                    return gate(loadComplex(src + first + i * stride, count));
-                                });
-                                lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length, rows);
+    forEachSubsequenceGroup(outer, area, stride, [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
+        const GateVectors gate = scaling.in;
+        placeInLanes(inner, lanes, [&](int64_t i) RVX_INLINE_LAMBDA {
+            simd::prefetch(src[1] + first * length + i * kWidth);
+            return gate(loadComplex(src[0] + first + i * stride, count));
+        });
+        runInLanes(inner, lanes, scaling.entry);
+        lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length, rows);
                             });
     runInRow(outer, area, dst, scaling.entry, scaling.out);
 }

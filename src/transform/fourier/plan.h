@@ -10,7 +10,7 @@
 namespace rvx::fourier {
 
 /// Where a plan multiplies by the scale of its transform.
-enum class ScalePoint : int32_t { input, butterfly, output };
+enum class ScalePoint : uint8_t { input, butterfly, output };
 
 /// No length below 2^31 has more stages.
 inline constexpr int kMaxStages = 20;
@@ -19,18 +19,23 @@ struct Plan {
     const Stage* stages = nullptr;  ///< the last to run comes first
     int32_t count = 0;
     ScalePoint scalePoint = ScalePoint::output;
+    uint8_t outerCount = 0;  ///< how many stages run along a single row; the others run in lanes
 
     Plan() = default;
     constexpr Plan(const Stage* list, int32_t size, ScalePoint point = ScalePoint::output)
-        : stages(list), count(size), scalePoint(point) {}
+        : stages(list), count(size), scalePoint(point), outerCount(uint8_t(size - 1)) {}
     template <size_t N>
     constexpr Plan(const Stage (&list)[N], ScalePoint point) : Plan(list, N, point) {}
 
     int64_t length() const { return stages[0].length(); }
-    /// The last `stageCount` stages to run, and the transforms that they merge.
-    Plan outer(int stageCount) const { return {stages, stageCount}; }
-    Plan inner(int stageCount) const { return {stages + stageCount, count - stageCount}; }
+    Plan outer() const { return {stages, outerCount}; }
+    Plan inner() const { return from(outerCount); }
+    /// The plan of the transforms that the stages before `stage` merge.
+    Plan from(int stage) const { return {stages + stage, count - stage}; }
 };
+
+/// The plan with the outerCount that wastes the fewest lanes. RealMix stages compute only half of their positions.
+Plan balancedPlan(const Stage* stages, int count, bool halfPositions = false);
 
 template <class Butterfly, class Entry = Plain>
 inline constexpr Stage kOneStage[] = {{&kFirstStage<Butterfly, Entry>, Butterfly::kRadix, 1, nullptr, nullptr}};
@@ -83,12 +88,11 @@ void runInLanes(Plan plan, Cv* lanes, Plain entry);
 /// Runs twiddled stages on a row, in place but for the last, which writes through the gate to dst.
 void runInRow(Plan outer, Complex* row, Complex* dst, Plain entry, const Gate& gate);
 
-/// Transforms in lanes the eight sequences whose elements are input(0), input(1), ...
+/// Puts the elements input(0), input(1), ... of eight sequences in digit-reversed order.
 template <class Input>
-RVX_INLINE void transformLanes(Plan plan, Cv* lanes, Plain entry, Input&& input) {
+RVX_INLINE void placeInLanes(Plan plan, Cv* lanes, Input&& input) {
     DigitReversal places(plan);
     for (int64_t i = 0, length = plan.length(); i < length; ++i) lanes[places.next()] = input(i);
-    runInLanes(plan, lanes, entry);
 }
 
 /// The longest transform that runs in lanes on the stack.
@@ -108,7 +112,8 @@ RVX_INLINE void forEachSubsequenceGroup(Plan outer, Complex* area, int64_t strid
 
 /// Transforms a row by a plan of two stages or more. The area holds the row between the stages and may be dst. It may
 /// be src as well if the plan has two stages and the second a radix of at most 8.
-void transformRow(Plan plan, const Complex* src, Complex* area, Complex* dst, const Scaling& scaling);
+/// The row `src[1]` is fetched into the cache meanwhile.
+void transformRow(Plan plan, Rows<const Complex> src, Complex* area, Complex* dst, const Scaling& scaling);
 
 /// Transforms up to eight rows of at most kMaxStackLanes elements side by side. They may be transformed in place.
 void transformShortRows(Plan plan, Rows<const Complex> src, Rows<Complex> dst, int64_t count, const Scaling& scaling);

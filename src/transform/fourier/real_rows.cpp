@@ -103,10 +103,9 @@ struct RealTransform {
 
     ComplexTransform halfTransform() const {
         if (spec.scalesHalfTransform) return {spec, spec.plan, direction, scale()};
-        return {spec,
-                {spec.plan.stages, spec.plan.count, ScalePoint::output},
-                direction,
-                direction == Direction::inverse ? scale() : 1};
+        Plan plan = spec.plan;
+        plan.scalePoint = ScalePoint::output;
+        return {spec, plan, direction, direction == Direction::inverse ? scale() : 1};
     }
 
     void paired(Rows<const float> src, Rows<float> dst, int64_t count) const {

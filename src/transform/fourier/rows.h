@@ -9,7 +9,7 @@
 namespace rvx::fourier {
 
 /// Rows of up to this many complex values are transformed eight at a time, on the stack.
-inline constexpr int kLongestShortRow = 128;
+inline constexpr int kLongestShortRow = kMaxStackLanes;
 /// Fewer transforms than this waste more in empty lanes than they lose one by one.
 inline constexpr int kFewestInLanes = 3;
 

@@ -12,7 +12,8 @@ enum class Sweep {
     first,  ///< eight transforms; no twiddles
     lanes,  ///< eight transforms
     row,  ///< eight positions of one transform
-    rowBackward  ///< the same, with the twiddles behind the butterfly: undoes `row` on conjugated data
+    lanesBackward,  ///< these two have the twiddles behind the butterfly, and undo the others on conjugated data
+    rowBackward
 };
 
 /// Scales the values that enter or leave a plan and, for an inverse transform, conjugates them.
@@ -47,7 +48,7 @@ struct Pass {
 
 using Kernel = void(const Stage&, const Pass&);
 /// A butterfly's kernel for each Sweep that its plans use.
-using Kernels = std::array<Kernel*, 4>;
+using Kernels = std::array<Kernel*, 5>;
 
 struct Stage {
     const Kernels* kernels;
@@ -57,7 +58,7 @@ struct Stage {
     const Complex* roots;  ///< the roots of the radix, where the butterfly has no constants
 
     int64_t length() const { return int64_t{radix} * span; }
-    void run(Sweep sweep, const Pass& pass) const { (*kernels)[int(sweep)](*this, pass); }
+    void run(Sweep sweep, const Pass& pass) const { (*kernels)[int(span == 1 ? Sweep::first : sweep)](*this, pass); }
 };
 
 /// Fills a stage's twiddles from root(e) = W^e, and returns their end.
@@ -78,7 +79,7 @@ public:
           out_(pass.out),
           twiddles_(stage.twiddles),
           span_(S == Sweep::first ? 1 : stage.span),
-          positions_(kInRow ? pass.positions : span_),
+          positions_(S == Sweep::first ? 1 : pass.positions),
           block_(radix * span_ * kElement),
           gate_(pass.gate) {}
 
@@ -126,7 +127,7 @@ private:
     }
     RVX_INLINE void put(int64_t leg, Cv v, auto count) const {
         if constexpr (S == Sweep::row) v = gate_(v);
-        if constexpr (S == Sweep::rowBackward) v = twiddled(v, leg, count);
+        if constexpr (S == Sweep::lanesBackward || S == Sweep::rowBackward) v = twiddled(v, leg, count);
         storeComplex((kInRow ? out_ : in_) + offset(leg), v, count);
     }
 
