@@ -79,7 +79,7 @@ void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const
     for (int64_t group = 0; group * kPairs < pairs; ++group) {
         Column<Layout> column = {group < groups.scrambled ? dst : src, dst, PixelPairs<Layout>(std::min<int64_t>(pairs - group * kPairs, kPairs)), {}};
         for (int y = 0; y < groups.kBand; ++y) column.offsets[y] = groups.offset(group, y);
-        if (spec.method == Method::plan && (column.pairs.values() >= kFewestInLanes || spec.length <= kLongestShortRow))
+        if (spec.method == Method::plan && column.pairs.values() >= fewestInLanes(spec.plan))
             transformInLanes(spec, direction, column, static_cast<Cv*>(buffer));
         else
             transformAsRows(spec, direction, column, static_cast<Complex*>(buffer));

@@ -42,9 +42,9 @@ void ComplexTransform::operator()(Rows<const Complex> src, Rows<Complex> dst, in
         return;
     }
     const Scaling scaling(direction, scale, plan.scalePoint);
-    const int64_t fewestInLanes = plan.count == 1 ? 1 : kFewestInLanes;
+    
     int64_t y = 0;
-    for (; spec.complexLength <= kLongestShortRow && count - y >= fewestInLanes; y += kWidth)
+    for (; spec.complexLength <= kLongestShortRow && count - y >= fewestInLanes(plan); y += kWidth)
         transformShortRows(plan, src.from(0, y), dst.from(0, y), std::min<int64_t>(count - y, kWidth), scaling);
     for (; y < count; ++y)
         transformRow(plan, src.from(0, y), spec.workSize > 0 && src[y] != work ? work : dst[y], dst[y], scaling);

@@ -54,13 +54,19 @@ void realRowPass(const ImageSpec& spec, Direction direction, Rows<const float> s
     if constexpr (Layout::kChannels == 1) {
         transformReal(*spec.rows, direction, SpectrumOrder::pack, src, dst, height, static_cast<Complex*>(buffer));
     } else {
+        // The buffer has room for four planes at least. Short rows need more of them to fill the lanes.
+        constexpr int kColors = Layout::kColors;
+        const int64_t planeBytes = width * int64_t{sizeof(float)};
+        const int64_t room = (spec.workSize - Sizes::aligned(spec.rows->workSize) - 64) / (kColors * planeBytes);
+        const int64_t batch = spec.rows->complexLength <= kLongestShortRow ? std::clamp<int64_t>(room, 1, kWidth) : 1;
         Carver carver(buffer);
-        const Rows<float> planes = {carver.take<float>(Layout::kColors * width), width * int64_t{sizeof(float)}};
+        const Rows<float> planes = {carver.take<float>(batch * kColors * width), planeBytes};
         Complex* const work = carver.take<Complex>(0);
-        for (int64_t y = 0; y < height; ++y) {
-            splitChannels<Layout>(src[y], planes, width);
-            transformReal(*spec.rows, direction, SpectrumOrder::pack, planes, planes, Layout::kColors, work);
-            joinChannels<Layout>(planes, dst[y], width);
+        for (int64_t top = 0; top < height; top += batch) {
+            const int64_t rows = std::min(batch, height - top);
+            for (int64_t y = 0; y < rows; ++y) splitChannels<Layout>(src[top + y], planes.from(0, y * kColors), width);
+            transformReal(*spec.rows, direction, SpectrumOrder::pack, planes, planes, rows * kColors, work);
+            for (int64_t y = 0; y < rows; ++y) joinChannels<Layout>(planes.from(0, y * kColors), dst[top + y], width);
         }
     }
 }

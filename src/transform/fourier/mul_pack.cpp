@@ -11,14 +11,65 @@
 namespace rvx::fourier {
 namespace {
 
-template <class Layout, bool Conjugate, Rounds R>
+constexpr int kLanes = simd::kLanes<float>, kAhead = 32 * kLanes;
+
+/// The lanes, from float x of a row on, that are among the first `Ones` of every `Period` floats of its column pairs.
+template <class Layout, int Ones, int Period>
+RVX_INLINE uint64_t periodicLanes(int64_t x) {
+    constexpr uint64_t kBits = ((uint64_t{1} << 48) - 1) / ((1 << Period) - 1) * ((1 << Ones) - 1);
+    return kBits >> uint64_t(x - pairStart<Layout>(0) + 48) % Period;
+}
+
+/// Three vectors of a row, which give each float of the middle one the pixels to its left and right.
+template <int Channels>
+struct Window {
+    Cv before = 0, middle = 0, after;
+
+    RVX_INLINE void advance(Cv next) { before = middle, middle = after, after = next; }
+    RVX_INLINE Cv left() const { return simd::shuffle<kLanes>(simd::join(before, middle), [](int i) { return kLanes + i - Channels; }); }
+    RVX_INLINE Cv right() const { return simd::shuffle<kLanes>(simd::join(middle, after), [](int i) { return i + Channels; }); }
+};
+
+/// The vectors follow the destination's cache lines, even where those divide a value: accesses that straddle two lines
+/// would halve the speed.
+template <class Layout, bool Conjugate, bool Fused>
 void multiplyPairs(const float* a, const float* b, float* dst, int64_t width) {
-    forEachPairBlock<Layout>(width, [&](int64_t pair, auto count) RVX_INLINE_LAMBDA {
-        const PixelPairs<Layout> pairs(count);
-        const int64_t x = pairStart<Layout>(pair);
-        const Cv factor = pairs.load(b + x);
-        pairs.store(dst + x, times<R>(pairs.load(a + x), Conjugate ? conj(factor) : factor));
-    });
+    constexpr int kChannels = Layout::kChannels;
+    const int64_t begin = pairStart<Layout>(0), end = pairStart<Layout>((width - 1) / 2);
+    const auto address = reinterpret_cast<uintptr_t>(dst + begin);
+    
+    int64_t x = begin - int64_t(address / sizeof(float) % kLanes);
+    const auto colors = simd::maskFromBits<float>(periodicLanes<Layout, Layout::kColors, kChannels>(x));
+    const auto lanesAt = [&](int64_t at) RVX_INLINE_LAMBDA {
+        const auto before = [at](int64_t limit) RVX_INLINE_LAMBDA { return simd::firstLanes<float>(simd::countFrom<kLanes>(limit, at)); };
+        return before(end) & ~before(begin) & colors;
+    };
+
+    Window<kChannels> first = {.after = simd::loadMasked(a + x, lanesAt(x))}, second = {.after = simd::loadMasked(b + x, lanesAt(x))};
+    auto isReal = simd::maskFromBits<float>(periodicLanes<Layout, kChannels, 2 * kChannels>(x));
+    const auto product = [&](Cv nextOfFirst, Cv nextOfSecond) RVX_INLINE_LAMBDA {
+        first.advance(nextOfFirst), second.advance(nextOfSecond);
+        if constexpr (kLanes % kChannels != 0) isReal = simd::maskFromBits<float>(periodicLanes<Layout, kChannels, 2 * kChannels>(x));
+        const Cv re = select(isReal, second.middle, second.left());
+        const Cv im = Conjugate ? select(isReal, second.right(), -second.middle) : select(isReal, -second.right(), second.middle);
+        const Cv cross = select(isReal, first.right(), first.left()) * im;
+        return Fused ? fma(first.middle, re, cross) : first.middle * re + cross;
+    };
+    const auto load = [&](const float* p) RVX_INLINE_LAMBDA { return Layout::kKeepsAlpha ? simd::loadMasked(p, colors) : simd::load(p); };
+    while (x < end) {
+        const auto next = lanesAt(x + kLanes);
+        simd::storeMasked(dst + x, product(simd::loadMasked(a + x + kLanes, next), simd::loadMasked(b + x + kLanes, next)), lanesAt(x));
+        for (x += kLanes; x + 2 * kLanes <= end; x += kLanes) {
+            const Cv result = product(load(a + x + kLanes), load(b + x + kLanes));
+            if constexpr (Layout::kKeepsAlpha) {
+                // The processor's own prefetching does not keep up with masked accesses.
+                simd::prefetch(a + x + kAhead), simd::prefetch(b + x + kAhead), simd::prefetch(dst + x + kAhead);
+                simd::storeMasked(dst + x, result, colors);
+            } else {
+                simd::store(dst + x, result);
+            }
+        }
+    }
 }
 
 /// The bin that starts in the first row of each view.
@@ -45,8 +96,8 @@ RvxStatus mulPack(const float* pSrc1, int src1Step, const float* pSrc2, int src2
     const bool innerRowsFuse = Layout::kChannels == 1 || (Layout::kChannels == 3 && (!Conjugate || ontoSecond));
     for (int64_t y = 0; y < roiSize.height; ++y) {
         const bool isReal = isRealBin(y, roiSize.height);
-        if (isReal || innerRowsFuse) multiplyPairs<Layout, Conjugate, Rounds::sine>(a[y], b[y], dst[y], roiSize.width);
-        else multiplyPairs<Layout, Conjugate, Rounds::both>(a[y], b[y], dst[y], roiSize.width);
+        const auto multiply = isReal || innerRowsFuse ? multiplyPairs<Layout, Conjugate, true> : multiplyPairs<Layout, Conjugate, false>;
+        multiply(a[y], b[y], dst[y], roiSize.width);
         if (!isReal && y % 2 == 1) continue;
         const int64_t top = isReal ? y : y - 1;
         forEachRealColumn(roiSize.width, [&](int64_t column, int64_t) {
@@ -54,6 +105,7 @@ RvxStatus mulPack(const float* pSrc1, int src1Step, const float* pSrc2, int src2
                 multiplyBin<Conjugate>(a.from(x, top), b.from(x, top), dst.from(x, top), isReal);
         });
     }
+    
     return rvxStsNoError;
 }
 

@@ -11,7 +11,7 @@ namespace rvx::fourier {
 /// Rows of up to this many complex values are transformed eight at a time, on the stack.
 inline constexpr int kLongestShortRow = kMaxStackLanes;
 /// Fewer transforms than this waste more in empty lanes than they lose one by one.
-inline constexpr int kFewestInLanes = 3;
+inline int64_t fewestInLanes(Plan plan) { return plan.count == 1 ? 1 : plan.length() < 128 ? 3 : 5; }
 
 void transformComplex(const Spec1D& spec, Direction direction, Rows<const Complex> src, Rows<Complex> dst,
                       int64_t count, Complex* work);
