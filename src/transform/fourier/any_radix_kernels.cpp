@@ -108,10 +108,12 @@ void runAnyRadix(const Stage& stage, const Pass& pass) {
 
 }  // namespace
 
-constexpr Kernels kAnyRadixTwoSums = {runAnyRadix<TwoSums, Sweep::first>, runAnyRadix<TwoSums, Sweep::lanes>, runAnyRadix<TwoSums, Sweep::row>};
+constexpr Kernels kAnyRadixTwoSums = {runAnyRadix<TwoSums, Sweep::first>, runAnyRadix<TwoSums, Sweep::lanes>,
+                                      runAnyRadix<TwoSums, Sweep::row>};
 constexpr Kernels kAnyRadixOneSum = {nullptr, runAnyRadix<PlainSum, Sweep::lanes>, runAnyRadix<PlainSum, Sweep::row>};
-constexpr Kernels kAnyRadixFused = {runAnyRadix<FusedSum, Sweep::first>, runAnyRadix<FusedSum, Sweep::lanes>, runAnyRadix<FusedSum, Sweep::row>,
-                                    runAnyRadix<FusedSum, Sweep::lanesBackward>, runAnyRadix<FusedSum, Sweep::rowBackward>};
+constexpr Kernels kAnyRadixFused = {runAnyRadix<FusedSum, Sweep::first>, runAnyRadix<FusedSum, Sweep::lanes>,
+                                    runAnyRadix<FusedSum, Sweep::row>, runAnyRadix<FusedSum, Sweep::lanesBackward>,
+                                    runAnyRadix<FusedSum, Sweep::rowBackward>};
 constexpr Kernels kAnyRadixMatrix = {runAnyRadix<MatrixRow, Sweep::first>};
 
 }  // namespace rvx::fourier

@@ -3,7 +3,6 @@
 #include "transform/fourier/pixel_pairs.h"
 #include "transform/fourier/rows.h"
 
-
 namespace rvx::fourier {
 namespace {
 
@@ -30,8 +29,10 @@ struct Groups {
         for (int64_t y = 0; y < height; ++y) {
             for (int64_t first = 0; first < scrambled; first += kBand) {
                 const auto group = [&](int i) RVX_INLINE_LAMBDA { return std::min(first + i, scrambled - 1); };
-                const auto band = collect<kBand>([&](int i) RVX_INLINE_LAMBDA { return pairs.load(src[y] + offset(group(i), y)); });
-                simd::unroll<kBand>([&](int i) RVX_INLINE_LAMBDA { pairs.store(dst[y] + offset(group(i), 0), band[i]); });
+                const auto band =
+                    collect<kBand>([&](int i) RVX_INLINE_LAMBDA { return pairs.load(src[y] + offset(group(i), y)); });
+                simd::unroll<kBand>([&](int i)
+                                        RVX_INLINE_LAMBDA { pairs.store(dst[y] + offset(group(i), 0), band[i]); });
             }
         }
     }
@@ -72,17 +73,20 @@ void transformAsRows(const Spec1D& spec, Direction direction, const Column<Layou
 }  // namespace
 
 template <class Layout>
-void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst, int64_t pairs, void* buffer) {
+void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst,
+                             int64_t pairs, void* buffer) {
     constexpr int kPairs = PixelPairs<Layout>::kPairs;
     const Groups<Layout> groups = {isCongested(dst.step, spec.length) ? pairs / kPairs : 0};
     if (groups.scrambled) groups.scramble(src, dst, spec.length);
     for (int64_t group = 0; group * kPairs < pairs; ++group) {
-        Column<Layout> column = {group < groups.scrambled ? dst : src, dst, PixelPairs<Layout>(std::min<int64_t>(pairs - group * kPairs, kPairs)), {}};
+        Column<Layout> column = {group < groups.scrambled ? dst : src,
+                                 dst,
+                                 PixelPairs<Layout>(std::min<int64_t>(pairs - group * kPairs, kPairs)),
+                                 {}};
         for (int y = 0; y < groups.kBand; ++y) column.offsets[y] = groups.offset(group, y);
         if (spec.method == Method::plan && column.pairs.values() >= fewestInLanes(spec.plan))
             transformInLanes(spec, direction, column, static_cast<Cv*>(buffer));
-        else
-            transformAsRows(spec, direction, column, static_cast<Complex*>(buffer));
+        else transformAsRows(spec, direction, column, static_cast<Complex*>(buffer));
     }
     if (groups.scrambled) groups.scramble(dst, dst, spec.length);
 }

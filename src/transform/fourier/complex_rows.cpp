@@ -42,7 +42,7 @@ void ComplexTransform::operator()(Rows<const Complex> src, Rows<Complex> dst, in
         return;
     }
     const Scaling scaling(direction, scale, plan.scalePoint);
-    
+
     int64_t y = 0;
     for (; spec.complexLength <= kLongestShortRow && count - y >= fewestInLanes(plan); y += kWidth)
         transformShortRows(plan, src.from(0, y), dst.from(0, y), std::min<int64_t>(count - y, kWidth), scaling);

@@ -26,8 +26,12 @@ struct Window {
     Cv before = 0, middle = 0, after;
 
     RVX_INLINE void advance(Cv next) { before = middle, middle = after, after = next; }
-    RVX_INLINE Cv left() const { return simd::shuffle<kLanes>(simd::join(before, middle), [](int i) { return kLanes + i - Channels; }); }
-    RVX_INLINE Cv right() const { return simd::shuffle<kLanes>(simd::join(middle, after), [](int i) { return i + Channels; }); }
+    RVX_INLINE Cv left() const {
+        return simd::shuffle<kLanes>(simd::join(before, middle), [](int i) { return kLanes + i - Channels; });
+    }
+    RVX_INLINE Cv right() const {
+        return simd::shuffle<kLanes>(simd::join(middle, after), [](int i) { return i + Channels; });
+    }
 };
 
 /// The vectors follow the destination's cache lines, even where those divide a value: accesses that straddle two lines
@@ -37,28 +41,37 @@ void multiplyPairs(const float* a, const float* b, float* dst, int64_t width) {
     constexpr int kChannels = Layout::kChannels;
     const int64_t begin = pairStart<Layout>(0), end = pairStart<Layout>((width - 1) / 2);
     const auto address = reinterpret_cast<uintptr_t>(dst + begin);
-    
+
     int64_t x = begin - int64_t(address / sizeof(float) % kLanes);
     const auto colors = simd::maskFromBits<float>(periodicLanes<Layout, Layout::kColors, kChannels>(x));
     const auto lanesAt = [&](int64_t at) RVX_INLINE_LAMBDA {
-        const auto before = [at](int64_t limit) RVX_INLINE_LAMBDA { return simd::firstLanes<float>(simd::countFrom<kLanes>(limit, at)); };
+        const auto before = [at](int64_t limit) RVX_INLINE_LAMBDA {
+            return simd::firstLanes<float>(simd::countFrom<kLanes>(limit, at));
+        };
         return before(end) & ~before(begin) & colors;
     };
 
-    Window<kChannels> first = {.after = simd::loadMasked(a + x, lanesAt(x))}, second = {.after = simd::loadMasked(b + x, lanesAt(x))};
+    Window<kChannels> first = {.after = simd::loadMasked(a + x, lanesAt(x))},
+                      second = {.after = simd::loadMasked(b + x, lanesAt(x))};
     auto isReal = simd::maskFromBits<float>(periodicLanes<Layout, kChannels, 2 * kChannels>(x));
     const auto product = [&](Cv nextOfFirst, Cv nextOfSecond) RVX_INLINE_LAMBDA {
         first.advance(nextOfFirst), second.advance(nextOfSecond);
-        if constexpr (kLanes % kChannels != 0) isReal = simd::maskFromBits<float>(periodicLanes<Layout, kChannels, 2 * kChannels>(x));
+        if constexpr (kLanes % kChannels != 0)
+            isReal = simd::maskFromBits<float>(periodicLanes<Layout, kChannels, 2 * kChannels>(x));
         const Cv re = select(isReal, second.middle, second.left());
-        const Cv im = Conjugate ? select(isReal, second.right(), -second.middle) : select(isReal, -second.right(), second.middle);
+        const Cv im =
+            Conjugate ? select(isReal, second.right(), -second.middle) : select(isReal, -second.right(), second.middle);
         const Cv cross = select(isReal, first.right(), first.left()) * im;
         return Fused ? fma(first.middle, re, cross) : first.middle * re + cross;
     };
-    const auto load = [&](const float* p) RVX_INLINE_LAMBDA { return Layout::kKeepsAlpha ? simd::loadMasked(p, colors) : simd::load(p); };
+    const auto load = [&](const float* p) RVX_INLINE_LAMBDA {
+        return Layout::kKeepsAlpha ? simd::loadMasked(p, colors) : simd::load(p);
+    };
     while (x < end) {
         const auto next = lanesAt(x + kLanes);
-        simd::storeMasked(dst + x, product(simd::loadMasked(a + x + kLanes, next), simd::loadMasked(b + x + kLanes, next)), lanesAt(x));
+        simd::storeMasked(dst + x,
+                          product(simd::loadMasked(a + x + kLanes, next), simd::loadMasked(b + x + kLanes, next)),
+                          lanesAt(x));
         for (x += kLanes; x + 2 * kLanes <= end; x += kLanes) {
             const Cv result = product(load(a + x + kLanes), load(b + x + kLanes));
             if constexpr (Layout::kKeepsAlpha) {
@@ -96,7 +109,8 @@ RvxStatus mulPack(const float* pSrc1, int src1Step, const float* pSrc2, int src2
     const bool innerRowsFuse = Layout::kChannels == 1 || (Layout::kChannels == 3 && (!Conjugate || ontoSecond));
     for (int64_t y = 0; y < roiSize.height; ++y) {
         const bool isReal = isRealBin(y, roiSize.height);
-        const auto multiply = isReal || innerRowsFuse ? multiplyPairs<Layout, Conjugate, true> : multiplyPairs<Layout, Conjugate, false>;
+        const auto multiply =
+            isReal || innerRowsFuse ? multiplyPairs<Layout, Conjugate, true> : multiplyPairs<Layout, Conjugate, false>;
         multiply(a[y], b[y], dst[y], roiSize.width);
         if (!isReal && y % 2 == 1) continue;
         const int64_t top = isReal ? y : y - 1;
@@ -105,7 +119,7 @@ RvxStatus mulPack(const float* pSrc1, int src1Step, const float* pSrc2, int src2
                 multiplyBin<Conjugate>(a.from(x, top), b.from(x, top), dst.from(x, top), isReal);
         });
     }
-    
+
     return rvxStsNoError;
 }
 

@@ -30,17 +30,18 @@ public:
 
     RVX_INLINE Cv load(const float* p) const {
         const Cv pixels = isWhole() ? simd::load(p) : simd::loadMasked(p, mask_);
-        // Where lanes are left over, the last float is not loaded and so gives them zeros.
         return simd::shuffle(pixels, [](int i) {
-            return std::min(
-                i / 2 / kColors * kPairFloats + i % 2 * kChannels + i / 2 % kColors + i / (2 * kPairs * kColors) * 15,
-                15);
+            const int value = i / 2;
+            // Where values are left over, the last float has not been loaded and so gives them zeros.
+            return value < kPairs * kColors ? value / kColors * kPairFloats + i % 2 * kChannels + value % kColors : 15;
         });
     }
 
     RVX_INLINE void store(float* p, Cv values) const {
-        const Cv pixels = simd::shuffle(
-            values, [](int i) { return 2 * (i / kPairFloats * kColors + i % kChannels) % 16 + i / kChannels % 2; });
+        const Cv pixels = simd::shuffle(values, [](int i) {
+            const int pair = i / kPairFloats, part = i / kChannels % 2, channel = i % kChannels;
+            return pair < kPairs && channel < kColors ? 2 * (pair * kColors + channel) + part : -1;
+        });
         if (isWhole()) simd::store(p, pixels);
         else simd::storeMasked(p, pixels, mask_);
     }

@@ -28,7 +28,9 @@ void runStages(Plan plan, Sweep sweep, const Pass& last) {
 int64_t rowCost(Plan plan, bool halfPositions) {
     const int64_t length = plan.length(), inner = plan.inner().length(), groups = divideUp(length / inner, kWidth);
     const auto positionsOf = [&](int64_t span) { return halfPositions ? span / 2 + 1 : span; };
-    const auto vectorsOf = [&](int64_t span) { return positionsOf(span) / kWidth + (positionsOf(span) % kWidth ? 3 : 0); };
+    const auto vectorsOf = [&](int64_t span) {
+        return positionsOf(span) / kWidth + (positionsOf(span) % kWidth ? 3 : 0);
+    };
     int64_t cost = groups * (inner + kWidth * vectorsOf(inner));
     for (int s = 0; s < plan.count; ++s) {
         const int64_t span = plan.stages[s].span;
@@ -60,14 +62,15 @@ void transformRow(Plan plan, Rows<const Complex> src, Complex* area, Complex* ds
     const Plan outer = plan.outer(), inner = plan.inner();
     const int64_t length = inner.length(), stride = plan.length() / length;
     Cv lanes[kMaxStackLanes];
-    forEachSubsequenceGroup(outer, area, stride, [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
-        const GateVectors gate = scaling.in;
-        placeInLanes(inner, lanes, [&](int64_t i) RVX_INLINE_LAMBDA {
-            simd::prefetch(src[1] + first * length + i * kWidth);
-            return gate(loadComplex(src[0] + first + i * stride, count));
-        });
-        runInLanes(inner, lanes, scaling.entry);
-        lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length, rows);
+    forEachSubsequenceGroup(outer, area, stride,
+                            [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
+                                const GateVectors gate = scaling.in;
+                                placeInLanes(inner, lanes, [&](int64_t i) RVX_INLINE_LAMBDA {
+                                    simd::prefetch(src[1] + first * length + i * kWidth);
+                                    return gate(loadComplex(src[0] + first + i * stride, count));
+                                });
+                                runInLanes(inner, lanes, scaling.entry);
+                                lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length, rows);
                             });
     runInRow(outer, area, dst, scaling.entry, scaling.out);
 }

@@ -111,8 +111,8 @@ RVX_INLINE void forEachSubsequenceGroup(Plan outer, Complex* area, int64_t strid
 }
 
 /// Transforms a row by a plan of two stages or more. The area holds the row between the stages and may be dst. It may
-/// be src as well if the plan has two stages and the second a radix of at most 8.
-/// The row `src[1]` is fetched into the cache meanwhile.
+/// be src as well if the plan has two stages and the second a radix of at most 8. The row is src[0]; src[1] is fetched
+/// into the cache meanwhile.
 void transformRow(Plan plan, Rows<const Complex> src, Complex* area, Complex* dst, const Scaling& scaling);
 
 /// Transforms up to eight rows of at most kMaxStackLanes elements side by side. They may be transformed in place.

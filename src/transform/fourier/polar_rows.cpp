@@ -94,6 +94,11 @@ void ownsPolarToCart_32fc(const float* magnitude, const float* phase, Rvx32fc* d
     }
 }
 
+void ownsMul_32f_I(const float* src, float* srcDst, int64_t len) {
+    const auto multiply = [](Vec<float> a, Vec<float> b) RVX_INLINE_LAMBDA { return a * b; };
+    mapRows<C1>({len, 1}, Rows{srcDst, 0}, multiply, Rows{src, 0}, Rows{srcDst, 0});
+}
+
 template <class T>
 void ownsCplxToReal(const T* pairs, T* re, T* im, int64_t len) {
     forEachParts(pairs, len, [&](int64_t i, const auto& parts, auto count) RVX_INLINE_LAMBDA {

@@ -16,6 +16,8 @@ void ownsMagnitude_16sc_Sfs(const int16_t* src, int16_t* dst, int64_t len, int s
 void ownsPhase_32fc(const Rvx32fc* src, float* dst, int64_t len);
 void ownsPolarToCart_32fc(const float* magnitude, const float* phase, Rvx32fc* dst, int64_t len);
 
+void ownsMul_32f_I(const float* src, float* srcDst, int64_t len);
+
 /// Splits and joins (re, im) pairs of float or int16_t. A null part is dropped, or taken as zeros.
 template <class T>
 void ownsCplxToReal(const T* pairs, T* re, T* im, int64_t len);

@@ -42,11 +42,13 @@ void forwardRealMix(Plan plan, float scale, const float* src, Complex* work) {
     const Plan inner = plan.inner();
     const int64_t length = inner.length(), stride = plan.length() / length;
     Cv lanes[kMaxStackLanes];
-    forEachSubsequenceGroup(plan.outer(), work, stride, [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
-        placeInLanes(inner, lanes, [&](int64_t i) RVX_INLINE_LAMBDA { return loadReal(src + first + i * stride, count); });
-        runHalfStages<Direction::forward>(inner, lanes);
-        lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length / 2 + 1, rows);
-    });
+    forEachSubsequenceGroup(
+        plan.outer(), work, stride, [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
+            placeInLanes(inner, lanes,
+                         [&](int64_t i) RVX_INLINE_LAMBDA { return loadReal(src + first + i * stride, count); });
+            runHalfStages<Direction::forward>(inner, lanes);
+            lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length / 2 + 1, rows);
+        });
     runHalfStages<Direction::forward>(plan.outer(), work, scale);
 }
 
@@ -55,12 +57,14 @@ void inverseRealMix(Plan plan, float scale, Complex* work, float* dst) {
     const int64_t length = inner.length(), stride = plan.length() / length;
     runHalfStages<Direction::inverse>(plan.outer(), work);
     Cv lanes[kMaxStackLanes];
-    forEachSubsequenceGroup(plan.outer(), work, stride, [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
-        rowsToLanes(rows, length / 2 + 1, [&](int64_t i, Cv v) RVX_INLINE_LAMBDA { lanes[i] = v; });
-        runHalfStages<Direction::inverse>(inner, lanes);
-        DigitReversal places(inner);
-        for (int64_t i = 0; i < length; ++i) storeReal(dst + first + i * stride, lanes[places.next()] * scale, count);
-    });
+    forEachSubsequenceGroup(
+        plan.outer(), work, stride, [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
+            rowsToLanes(rows, length / 2 + 1, [&](int64_t i, Cv v) RVX_INLINE_LAMBDA { lanes[i] = v; });
+            runHalfStages<Direction::inverse>(inner, lanes);
+            DigitReversal places(inner);
+            for (int64_t i = 0; i < length; ++i)
+                storeReal(dst + first + i * stride, lanes[places.next()] * scale, count);
+        });
 }
 
 }  // namespace rvx::fourier

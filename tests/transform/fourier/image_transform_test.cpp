@@ -111,6 +111,10 @@ void checkShapes(Apart<T, Spec> apart, InPlace inPlace, int channels = 1, int co
     int turn = 0;
     for (const Shape& shape : Prepared<T, Spec>::kFft ? kFftShapes : kDftShapes)
         checkTransform(apart, inPlace, channels, colors, shape, 1 << turn++ % 4);
+    // A megabyte of rows whose step is a power of two: the columns are scrambled on the way.
+    const int floats = std::is_same_v<T, float> ? channels : 2;
+    if (!Prepared<T, Spec>::kFft)
+        checkTransform(apart, inPlace, channels, colors, {182, 18, 16384 - 182 * floats}, rvxFftNoDiv);
 }
 
 TEST(ImageFft, MatchesTheDefinition) {

@@ -118,9 +118,18 @@ TEST(RowFft, MatchesTheDefinition) {
     }
 }
 
-// The orders with eight bits in one level, and with two levels. They take gigabytes and minutes.
-TEST(RowFft, DISABLED_MatchesTheDefinitionAtTheLargestOrders) {
-    for (const int order : {23, 27}) checkAgainstDefinition<Domain::complex>(Kind::fft, 1 << order, rvxFftDivBySqrtN);
+// The first order whose level merges eight bits. It is too long for a direct sum of anything but a few impulses.
+TEST(RowFft, TransformsImpulsesOfALongRow) {
+    constexpr int64_t kLength = 1 << 23, kPlaces[] = {0, 77, 1'234'567, kLength - 2};
+    Floats row(2 * kLength);
+    for (const int64_t place : kPlaces) row[2 * place] = 1;
+    const Floats spectrum = RowTransform<Domain::complex>(Kind::fft, kLength, rvxFftNoDiv)(false, row);
+    for (int64_t k = 0; k < kLength; k += 1021) {
+        std::complex<double> error(spectrum[2 * k], spectrum[2 * k + 1]);
+        for (const int64_t place : kPlaces)
+            error -= std::polar(1.0, -2 * std::numbers::pi * double(place * k % kLength) / kLength);
+        ASSERT_LT(std::abs(error), 4e-6) << k;
+    }
 }
 
 TEST(RowDft, MatchesTheDefinition) {

@@ -209,6 +209,8 @@ TEST(ComplexRows, CompanionKernels) {
     float magnitude = 0;
     ownsMagnitudeOneStep_32fc(&value, &magnitude, 1);
     EXPECT_EQ(magnitude, 13);
+    ownsMul_32f_I(&value.re, &magnitude, 1);
+    EXPECT_EQ(magnitude, 65);
 }
 
 }  // namespace
