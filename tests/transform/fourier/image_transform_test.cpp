@@ -60,8 +60,8 @@ void checkTransform(Apart<T, Spec> apart, InPlace inPlace, int channels, int col
     const int width = shape.width, height = shape.height, floats = kReal ? channels : 2;
     const Prepared<T, Spec> prepared({width, height}, flag);
     const auto noise = [&](int, int, int c) { return kReal && c >= colors ? NAN : randomIn<float>(-1, 1); };
-    const Image<float> src(shape, floats, noise), original = src, srcDst = src, before({width, height, 1}, floats),
-                                                  dst = before;
+    const Image<float> src(shape, floats, noise), original = src, srcDst = src,
+                                                  before({width, height, shape.padding + 512}, floats), dst = before;
     const auto as = [](const Image<float>& image) { return reinterpret_cast<T*>(image.data()); };
 
     ASSERT_EQ(apart(as(src), src.step(), as(dst), dst.step(), prepared.spec(), prepared.work.data()), rvxStsNoError);
