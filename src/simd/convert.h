@@ -167,8 +167,9 @@ RVX_INLINE Vec<To, N> convert(Vec<From, N> v) {
         else return detail::narrow<To>(v);
     } else if constexpr (std::is_floating_point_v<To>) {
         static_assert(sizeof(From) <= 4);
-        if constexpr (RVX_AVX512 && detail::kIs<From, uint32_t> && detail::kIs<To, double>) {
-            return detail::widen<double>(v);
+        if constexpr (detail::kIs<From, uint32_t> && detail::kIs<To, double>) {
+            if constexpr (RVX_AVX512) return detail::widen<double>(v);
+            else return abs(detail::widen<double>(bitCast<int32_t>(v ^ 0x8000'0000)) + 0x1p31);  // never -0
         } else if constexpr (detail::kIs<From, uint32_t>) {
             // Both halves convert exactly, so the result is rounded once.
             const auto half = [](Vec<uint32_t, N> bits)

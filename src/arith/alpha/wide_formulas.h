@@ -26,7 +26,12 @@ struct WideFormulas {
         else return simd::bitCast<Integer>(simd::toInt64(v));
     }
 
-    RVX_INLINE static Vec<T> wrapped(Reals v) { return simd::convert<T>(rounded(v)); }
+    /// For values of up to 51 bits, which adding the carrier leaves in the low bits of a double.
+    RVX_INLINE static Vec<T> wrapped(Reals v) {
+        constexpr double kCarrier = 0x1.8p52;
+        if constexpr (k16s) return simd::convert<T>(rounded(v));
+        else return simd::convert<T>(simd::bitCast<Integer>(simd::round<simd::Rounding::current>(v) + kCarrier));
+    }
 
     /// Wraps too, except that a 32s value out of range gives -2^31.
     RVX_INLINE static Vec<T> converted(Reals v) {
@@ -40,11 +45,20 @@ struct WideFormulas {
     /// for negative products.
     RVX_INLINE static Integers quotient(Integers t) { return (t + (t >> kBits) + Integer{k32u}) >> kBits; }
 
+    /// The product of two widened elements.
+    RVX_INLINE static Integers product(Integers x, Integers y) {
+        if constexpr (k16s) return x * y;
+        else return mulEvenLanes(simd::bitCast<T>(x), simd::bitCast<T>(y));
+    }
+
+    /// x * (kFull - y), whose second factor need not fit an element.
+    RVX_INLINE static Integers timesComplement(Integers x, Integers y) { return (x << kBits) - x - product(x, y); }
+
     /// Over, In or Out of premultiplied values, not yet narrowed.
     RVX_INLINE static Integers exact(const Operands<Vec<T>>& p) {
         const auto [A, a, B, b] = operandsAs<Integer>(p);
-        if constexpr (M.is(over)) return A + quotient(B * (kFull<T> - a) + kHalf);
-        else return quotient(A * firstShare<M, T>(b) + kHalf);
+        if constexpr (M.is(over)) return A + quotient(timesComplement(B, a) + kHalf);
+        else return quotient((M.is(in) ? product(A, b) : timesComplement(A, b)) + kHalf);
     }
 
     RVX_INLINE static Vec<T> saturatedSum(Vec<T> x, Vec<T> y) {

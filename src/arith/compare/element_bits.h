@@ -43,6 +43,10 @@ RVX_INLINE uint64_t passedPixels(const ElementBits<Layout::kChannels>& bits) {
     return passed;
 }
 
+/// A constant is the same in every block.
+template <class Source>
+inline constexpr bool kIsImage = requires(Source source) { source.step; };
+
 /// Calls use(x, y, pixels, bits) for each block of each row, with the bits of test(sources...). The sources are those
 /// of mapRows. `pixels` is a count as loads take it, and the bits behind that many pixels mean nothing.
 template <int Channels, class Test, class Use, class... Sources>
@@ -53,7 +57,7 @@ RVX_INLINE void forEachTestedBlock(Size size, Test test, Use&& use, Sources... s
                 ElementBits<Channels> bits;
                 simd::unroll<Channels>([&](auto k) RVX_INLINE_LAMBDA {
                     const auto count = elementsOfWord<Channels>(pixels, k);
-                    bits[k] = toBits(test(readers.read(x * Channels + kBlock * k, y, count)...));
+                    bits[k] = toBits(test(readers.read((kIsImage<Sources> ? x * Channels : 0) + kBlock * k, y, count)...));
                 });
                 use(x, y, pixels, bits);
             });

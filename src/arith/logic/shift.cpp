@@ -9,8 +9,14 @@ namespace {
 
 template <bool Left>
 struct Shift {
+    int commonCount = 0;
+
     template <class T>
-    RVX_INLINE simd::Vec<T> operator()(simd::Vec<T> x, simd::Vec<T> counts, simd::Vec<T> kept) const {
+    RVX_INLINE simd::Vec<T> operator()(simd::Vec<T> x, simd::Vec<T> kept) const {
+        return (Left ? x << commonCount : x >> commonCount) & kept;
+    }
+    template <class T>
+    RVX_INLINE simd::Vec<T> operator()(simd::Vec<T> x, simd::Vec<T> kept, simd::Vec<T> counts) const {
         return (Left ? x << counts : x >> counts) & kept;
     }
 
@@ -20,12 +26,15 @@ struct Shift {
     static void apply(Size size, Rows<T> dst, Rows<const T> src, const Rvx32u* pCounts) {
         constexpr Rvx32u kLargest = 8 * sizeof(T) - 1;
         T counts[Layout::kColors], kept[Layout::kColors];
+        bool common = true;
         for (int c = 0; c < Layout::kColors; ++c) {
             const Rvx32u count = loadValue(pCounts + c);
             counts[c] = T(std::min(count, kLargest));
             kept[c] = count <= kLargest || (std::is_signed_v<T> && !Left) ? T(-1) : T(0);
+            common &= counts[c] == counts[0];
         }
-        mapRows<Layout, kMergeAndStream>(size, dst, Shift{}, src, perChannel<Layout>(counts), perChannel<Layout>(kept));
+        if (common) mapRows<Layout, kMergeAndStream>(size, dst, Shift{counts[0]}, src, perChannel<Layout>(kept));
+        else mapRows<Layout, kMergeAndStream>(size, dst, Shift{}, src, perChannel<Layout>(kept), perChannel<Layout>(counts));
     }
 };
 using ShiftLeft = Shift<true>;
