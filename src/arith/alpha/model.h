@@ -63,11 +63,19 @@ inline constexpr Real kPerFull = Real(1.0L / kFull<T>);
 template <class T, class Real>
 inline constexpr Real kPerFullSquared = Real(1.0L / (1.0L * kFull<T> * kFull<T>));
 
+/// 1 - a.
+template <class T, class V>
+RVX_INLINE V complement(V a) {
+    // GCC 12 would invert these lanes with an instruction that waits for the last value of its result's register.
+    if constexpr (std::is_same_v<V, Vec<uint8_t>> || std::is_same_v<V, Vec<uint16_t>>) return subSaturated(V(kFull<T>), a);
+    else return kFull<T> - a;
+}
+
 /// How much of the first source shows. The second source's share is 1 - a, where it shows at all, and 1 in Plus.
 template <Mode M, class T, class V>
 RVX_INLINE V firstShare(V b) {
     if constexpr (M.is(Operation::in, Operation::atop)) return b;
-    else if constexpr (M.is(Operation::out, Operation::exclusive)) return kFull<T> - b;
+    else if constexpr (M.is(Operation::out, Operation::exclusive)) return complement<T>(b);
     else return V(kFull<T>);
 }
 

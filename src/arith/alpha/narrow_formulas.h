@@ -21,15 +21,15 @@ RVX_INLINE Vec<T> exact(const Operands<Vec<T>>& p) {
     if constexpr (!M.premultiplied) return blend(A, a, B, b);
     else if constexpr (M.is(plus)) return addSaturated(A, B);
     else if constexpr (M.is(atop) && M.isOpacity()) return b;
-    else if constexpr (M.is(over)) return addSaturated(A, scale(B, ~a));
+    else if constexpr (M.is(over)) return addSaturated(A, scale(B, complement<T>(a)));
     else if constexpr (!M.showsSecond()) return scale(A, firstShare<M, T>(b));
-    else return blend(A, firstShare<M, T>(b), B, ~a);
+    else return blend(A, firstShare<M, T>(b), B, complement<T>(a));
 }
 
 template <Mode M>
 RVX_INLINE Bytes straight(const Operands<Bytes>& p) {
     const auto formula = [](Words A, Words a, Words B, Words b) RVX_INLINE_LAMBDA {
-        const Words first = a * firstShare<M, uint8_t>(b), second = b * (a ^ 255);
+        const Words first = a * firstShare<M, uint8_t>(b), second = b * complement<uint8_t>(a);
         if constexpr (M.is(over)) {
             // With second = 255 * whole + rest, B * second / 255 is rounded exactly without leaving 16 bits.
             const Words whole = mulHigh(second + 1, 257), rest = (second + whole) & 255;
