@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 namespace rvx::test {
 
@@ -33,5 +35,12 @@ private:
     uint8_t *accessible_, *data_;
     uint32_t seed_;
 };
+
+/// Gigabytes of zeros, which take memory only where they are written.
+inline std::unique_ptr<uint8_t[], void (*)(void*)> zeroBlock(int64_t bytes) {
+    void* const block = std::calloc(bytes, 1);
+    if (!block) throw std::bad_alloc();
+    return {static_cast<uint8_t*>(block), std::free};
+}
 
 }  // namespace rvx::test

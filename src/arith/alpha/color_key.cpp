@@ -23,7 +23,7 @@ RvxStatus selectByKey(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step
     const auto write = [=](int64_t x, int64_t y, auto pixels, ElementBits<C> equal) RVX_INLINE_LAMBDA {
         uint64_t spill = 0;  // of a C3 pixel that began in the word before
         simd::unroll<C>([&](auto k) RVX_INLINE_LAMBDA {
-            const auto spread = static_cast<unsigned __int128>(passedPixels<Layout, k>(equal)) * ((1 << C) - 1);
+            const auto spread = static_cast<unsigned __int128>(passedPixels<C, k>(equal)) * ((1 << C) - 1);
             const auto keyed = simd::maskFromBits<T, kBlock>(uint64_t(spread) | spill);
             if constexpr (kBlock % C != 0) spill = uint64_t(spread >> 64);
             const int64_t at = x * C + kBlock * k;

@@ -79,13 +79,15 @@ constexpr Plan<T> planOf() {
     else return {body};
 }
 
-/// Indexed by RvxAlphaType. Opacities alone compose like premultiplied colours.
-template <Form F, class T>
-inline constexpr auto kPlans = []<int... Type>(std::integer_sequence<int, Type...>) {
-    return std::array{
-        planOf<Mode{Operation(Type % kOperations), Type >= kOperations || F == Form::opacity, F}, T>()...};
+/// Opacities alone compose like premultiplied colours.
+template <Form F, class T, int... Type>
+constexpr std::array<Plan<T>, sizeof...(Type)> plansOf(std::integer_sequence<int, Type...>) {
+    return {planOf<Mode{Operation(Type % kOperations), Type >= kOperations || F == Form::opacity, F}, T>()...};
 }
-(std::make_integer_sequence<int, 2 * kOperations>{});
+
+/// Indexed by RvxAlphaType.
+template <Form F, class T>
+inline constexpr auto kPlans = plansOf<F, T>(std::make_integer_sequence<int, 2 * kOperations>{});
 
 template <class T>
 RVX_OUT_OF_LINE void composeRows(const Plan<T>& plan, int64_t length, int64_t height, Operands<Rows<const T>> sources,

@@ -23,7 +23,7 @@ struct FloatFormulas {
         return simd::convert<float>(value);
     }
 
-    RVX_INLINE static Floats colour(const Operands<Floats>& p) {
+    RVX_INLINE static Floats color(const Operands<Floats>& p) {
         const auto [A, a, B, b] = p;
         const Floats second = M.premultiplied ? B : b * B;
         Floats first;
@@ -42,13 +42,13 @@ struct FloatFormulas {
         else if constexpr (M.is(exclusive) && M.isPixel()) return simd::convert<float>(fnma(a, b - (1 - b), b));
         else if constexpr (M.is(exclusive) && M.form == Form::opacityOverlapped)
             return simd::convert<float>(fnma(a + a, b, a + b));
-        else return FloatFormulas<M.asPremultiplied()>::colour(p);
+        else return FloatFormulas<M.asPremultiplied()>::color(p);
     }
 };
 
 template <Mode M>
 RVX_INLINE Vec<float> compose(const Operands<Vec<float>>& p) {
-    return colourOrOpacity<M, FloatFormulas<M>>(p);
+    return colorOrOpacity<M, FloatFormulas<M>>(p);
 }
 
 }  // namespace rvx::alpha

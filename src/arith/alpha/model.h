@@ -97,12 +97,12 @@ RVX_INLINE Vec<T> madeOpaque(Vec<T> pixels) {
     return pixels | simd::generate<T>([](int i) { return i % 4 == 3 ? kFull<T> : 0; });
 }
 
-/// Composes with Formulas that have a `colour` and an `opacity`.
+/// Composes with Formulas that have a `color` and an `opacity`.
 template <Mode M, class Formulas, class T>
-RVX_INLINE Vec<T> colourOrOpacity(const Operands<Vec<T>>& p) {
+RVX_INLINE Vec<T> colorOrOpacity(const Operands<Vec<T>>& p) {
     if constexpr (M.isOpacity()) return Formulas::opacity(p);
-    else if constexpr (M.isPixel()) return select(channelLanes<3, T>(), Formulas::opacity(p), Formulas::colour(p));
-    else return Formulas::colour(p);
+    else if constexpr (M.isPixel()) return select(channelLanes<3, T>(), Formulas::opacity(p), Formulas::color(p));
+    else return Formulas::color(p);
 }
 
 }  // namespace rvx::alpha

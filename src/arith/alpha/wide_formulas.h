@@ -96,7 +96,7 @@ struct WideFormulas {
         else return (k32u ? fma(notA, B, a * A) : fma(a, A, notA * B)) * (b * c2);
     }
 
-    RVX_INLINE static Vec<T> colour(const Operands<Vec<T>>& p) {
+    RVX_INLINE static Vec<T> color(const Operands<Vec<T>>& p) {
         const Operands<Reals> reals = operandsAs<Real>(p);
         const auto [A, a, B, b] = reals;
         if constexpr (M.hasTripleProducts()) {
@@ -139,7 +139,7 @@ struct WideFormulas {
 
 template <Mode M, Wide T>
 RVX_INLINE Vec<T> compose(const Operands<Vec<T>>& p) {
-    return colourOrOpacity<M, WideFormulas<M, T>>(p);
+    return colorOrOpacity<M, WideFormulas<M, T>>(p);
 }
 
 }  // namespace rvx::alpha

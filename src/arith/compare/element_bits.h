@@ -30,12 +30,11 @@ RVX_INLINE auto elementsOfWord(auto pixels, int k) {
 /// The lowest `count` bits, from none to all.
 RVX_INLINE uint64_t lowBits(auto count) { return toBits(simd::firstLanes<uint8_t>(count)); }
 
-/// In word K, the first bit of each pixel whose colours have all passed.
-template <class Layout, int K>
-RVX_INLINE uint64_t passedPixels(const ElementBits<Layout::kChannels>& bits) {
-    constexpr int C = Layout::kChannels;
+/// In word K, the first bit of each pixel whose C channels have all passed.
+template <int C, int K>
+RVX_INLINE uint64_t passedPixels(const ElementBits<C>& bits) {
     uint64_t passed = bits[K] & kChannelBits<C, 0, K>;
-    simd::unroll<Layout::kColors - 1>([&](int before) RVX_INLINE_LAMBDA {
+    simd::unroll<C - 1>([&](int before) RVX_INLINE_LAMBDA {
         uint64_t channel = bits[K] >> (before + 1);
         if constexpr (kBlock % C != 0 && K + 1 < C) channel |= bits[K + 1] << (63 - before);
         passed &= channel;

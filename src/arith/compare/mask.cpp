@@ -32,6 +32,18 @@ constexpr Verdict verdictFor(bool negated) {
     return {negated ? ~uint64_t{0} : 0, Layout::kKeepsAlpha ? kChannelBits<4, 3, 0> : 0};
 }
 
+/// Bit i says whether all channels of pixel i have passed.
+template <int Channels>
+RVX_INLINE uint64_t bitPerPixel(const ElementBits<Channels>& bits) {
+    if constexpr (Channels == 1) return bits[0];
+    uint64_t pixels = 0;
+    simd::unroll<Channels>([&](auto k) RVX_INLINE_LAMBDA {
+        const uint64_t passed = passedPixels<Channels, k>(bits);
+        pixels |= simd::extractBits(passed, kChannelBits<Channels, 0, k>) << divideUp(kBlock * k, Channels);
+    });
+    return pixels;
+}
+
 template <int Channels, class Test, class T, class Second>
 RVX_OUT_OF_LINE void writeMask(Size size, Rows<Rvx8u> dst, Test test, Verdict verdict, Rows<const T> first,
                                Second second) {
@@ -40,13 +52,7 @@ RVX_OUT_OF_LINE void writeMask(Size size, Rows<Rvx8u> dst, Test test, Verdict ve
             bits[k] ^= verdict.negated;
             if constexpr (Channels == 4) bits[k] |= verdict.ignored;
         });
-        uint64_t passed = Channels == 1 ? bits[0] : 0;
-        if constexpr (Channels > 1) {
-            simd::unroll<Channels>([&](auto k) RVX_INLINE_LAMBDA {
-                passed |= simd::extractBits(passedPixels<Interleaved<Channels>, k>(bits), kChannelBits<Channels, 0, k>)
-                          << divideUp(kBlock * k, Channels);
-            });
-        }
+        const uint64_t passed = bitPerPixel<Channels>(bits);
         store(dst[y] + x, select(simd::maskFromBits<Rvx8u>(passed), simd::Vec<Rvx8u>(255), 0), pixels);
     };
     forEachTestedBlock<Channels>(size, test, write, first, second);

@@ -30,7 +30,8 @@ void forCases(auto check) {
         for (const Shape& shape : kAllShapes) check(shape, hostileValue<T>, type);
         for (const int direction : {FE_TONEAREST, FE_DOWNWARD}) {
             const CallerRounding rounding(direction);
-            for (const Shape& shape : {Shape{7, 200}, {31, 100}}) check(shape, nearFraction<T>, type);
+            for (int round = 0; round < 8; ++round)
+                for (const Shape& shape : {Shape{7, 25}, {31, 12}}) check(shape, nearFraction<T>, type);
         }
     }
 }
@@ -176,6 +177,14 @@ TEST(AlphaComp, InRoundsTheEndOfARowDifferentlyAndNeverReadsTheSecondSource) {
         rvxiAlphaCompC_8u_C1R(first.data(), 5, 143, nothing.data() + 1, 5, 249, dst.data(), 5, {5, 1}, rvxAlphaIn),
         rvxStsNoError);
     EXPECT_EQ(dst, std::vector<Rvx8u>({11, 11, 11, 11, 12}));
+}
+
+TEST(AlphaComp, ARowMayExceed32Bits) {
+    constexpr int64_t kWidth = (1 << 29) + 1, kLast = 4 * kWidth - 1;
+    const auto first = zeroBlock(4 * kWidth), second = zeroBlock(4 * kWidth);
+    first[kLast] = 7;
+    rvxiAlphaCompC_8u_C4IR(first.get(), 0, 0, second.get(), 0, 0, {kWidth, 1}, rvxAlphaPlusPremul);
+    EXPECT_EQ(second[kLast], 7);
 }
 
 /// The destination lies `ahead` elements after the first source.

@@ -184,6 +184,13 @@ TEST(Logic, ShiftsByAnyCount) {
     checkConstant(kRight, kAC4, RVX_NAMED(rvxiRShiftC_32s_AC4R), RVX_NAMED(rvxiRShiftC_32s_AC4IR));
 }
 
+TEST(Logic, ARowMayExceed32Bits) {
+    constexpr int64_t kWidth = (1 << 29) + 1;
+    const auto row = zeroBlock(4 * kWidth);
+    rvxiNot_8u_C4IR(row.get(), 1, {kWidth, 1});
+    EXPECT_EQ(row[4 * kWidth - 1], 255);
+}
+
 TEST(Logic, ChecksPointersThenStepsThenTheSize) {
     const Image<Rvx8u> image({2, 2}, 3);
     Rvx8u* const p = image.data();

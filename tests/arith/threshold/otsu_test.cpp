@@ -51,6 +51,14 @@ TEST(Otsu, MaximisesTheVarianceBetweenTheClasses) {
     }
 }
 
+TEST(Otsu, CountsBeyond32Bits) {
+    constexpr int64_t kSide = 1 << 16;
+    const auto pixels = zeroBlock(kSide * (kSide + 2));
+    std::memset(&pixels[0], 1, kSide);
+    std::memset(&pixels[kSide * (kSide + 1)], 200, kSide);
+    EXPECT_EQ(otsu(pixels.get(), kSide, {kSide, kSide + 2}), 1);
+}
+
 TEST(Otsu, ChecksArgumentsInOrder) {
     Rvx8u pixels[4] = {}, level = 77;
     EXPECT_EQ(rvxiComputeThreshold_Otsu_8u_C1R(pixels, 0, {0, 2}, nullptr), rvxStsNullPointer);
