@@ -39,6 +39,14 @@ void unmapGuarded(uint8_t* accessible, [[maybe_unused]] int64_t bytes) {
 
 }  // namespace
 
+std::shared_ptr<uint8_t[]> zeroBlock(int64_t bytes) {
+    uint8_t* const block = mapGuarded(bytes);
+#ifndef _WIN32
+    madvise(block, bytes, MADV_HUGEPAGE);  // or most of a test's time goes into page faults
+#endif
+    return {block, [bytes](uint8_t* p) { unmapGuarded(p, bytes); }};
+}
+
 Buffer::Buffer(int64_t bytes, Guard guard)
     : bytes_(bytes),
       accessibleBytes_((bytes + kWatchedBytes + kPage - 1) / kPage * kPage),

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 namespace rvx::test {
@@ -37,10 +36,6 @@ private:
 };
 
 /// Gigabytes of zeros, which take memory only where they are written.
-inline std::unique_ptr<uint8_t[], void (*)(void*)> zeroBlock(int64_t bytes) {
-    void* const block = std::calloc(bytes, 1);
-    if (!block) throw std::bad_alloc();
-    return {static_cast<uint8_t*>(block), std::free};
-}
+std::shared_ptr<uint8_t[]> zeroBlock(int64_t bytes);
 
 }  // namespace rvx::test

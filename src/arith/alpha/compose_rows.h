@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "arith/alpha/arguments.h"
 #include "arith/alpha/float_formulas.h"
 #include "arith/alpha/narrow_formulas.h"
 #include "arith/alpha/wide_formulas.h"
@@ -109,6 +110,19 @@ RVX_OUT_OF_LINE void composeRows(const Plan<T>& plan, int64_t length, int64_t he
             if (split < length) plan.end(row, split, length);
         }
     }
+}
+
+/// The entry for sources whose opacities lie in their own rows: AC4 pixels, or opacities alone.
+template <Form F, class T>
+RvxStatus composePixels(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, T* pDst, int dstStep,
+                        RvxiSize roiSize, RvxAlphaType alphaType) {
+    RVX_CHECK(notNull(pSrc1, pSrc2, pDst));
+    RVX_CHECK(checkSizeAndType(roiSize, alphaType));
+    constexpr int64_t kChannels = F == Form::pixel ? 4 : 1;
+    const Rows first{pSrc1, src1Step}, second{pSrc2, src2Step};
+    composeRows<T>(kPlans<F, T>[alphaType], int64_t { roiSize.width } * Layout::kChannels, roiSize.height,
+                   {first, first, second, second}, {pDst, dstStep});
+    return rvxStsNoError;
 }
 
 }  // namespace rvx::alpha

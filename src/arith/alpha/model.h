@@ -67,7 +67,8 @@ inline constexpr Real kPerFullSquared = Real(1.0L / (1.0L * kFull<T> * kFull<T>)
 template <class T, class V>
 RVX_INLINE V complement(V a) {
     // GCC 12 would invert these lanes with an instruction that waits for the last value of its result's register.
-    if constexpr (std::is_same_v<V, Vec<uint8_t>> || std::is_same_v<V, Vec<uint16_t>>) return subSaturated(V(kFull<T>), a);
+    if constexpr (std::is_same_v<V, Vec<uint8_t>> || std::is_same_v<V, Vec<uint16_t>>)
+        return subSaturated(V(kFull<T>), a);
     else return kFull<T> - a;
 }
 

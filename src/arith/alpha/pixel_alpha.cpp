@@ -1,4 +1,4 @@
-// Composition with the opacity of each pixel.
+// Composition of AC4 pixels, which carry their opacity.
 #include <rvxip/alpha.h>
 
 #include "arith/alpha/arguments.h"
@@ -8,71 +8,25 @@
 namespace rvx::alpha {
 namespace {
 
-using AC1 = C1;
-
-template <class Layout, class T>
-RvxStatus composePixels(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, T* pDst, int dstStep,
-                        RvxiSize roiSize, RvxAlphaType alphaType) {
-    RVX_CHECK(notNull(pSrc1, pSrc2, pDst));
-    RVX_CHECK(checkSizeAndType(roiSize, alphaType));
-    constexpr Form kForm = std::is_same_v<Layout, AC1> ? Form::opacity : Form::pixel;
-    const Rows first{pSrc1, src1Step}, second{pSrc2, src2Step};
-    composeRows<T>(kPlans<kForm, T>[alphaType], int64_t { roiSize.width } * Layout::kChannels, roiSize.height,
-                   {first, first, second, second}, {pDst, dstStep});
-    return rvxStsNoError;
-}
-
-template <class Layout, class T>
+template <class T>
 RvxStatus composePixelsInPlace(const T* pSrc, int srcStep, T* pSrcDst, int srcDstStep, RvxiSize roiSize,
                                RvxAlphaType alphaType) {
-    return composePixels<Layout>(pSrc, srcStep, pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, alphaType);
-}
-
-template <class T>
-RvxStatus composePlanes(const T* const* pSrc1, int src1Step, const T* const* pSrc2, int src2Step, T* const* pDst,
-                        int dstStep, RvxiSize roiSize, RvxAlphaType alphaType) {
-    RVX_CHECK(planesNotNull(pSrc1, pSrc2, pDst));
-    RVX_CHECK(checkSizeAndType(roiSize, alphaType));
-    // The opacities come last, because the colours need the old ones.
-    for (int plane = 0; plane < 4; ++plane) {
-        const Plan<T>& plan = plane < 3 ? kPlans<Form::planar, T>[alphaType] : kPlans<Form::opacity, T>[alphaType];
-        composeRows<T>(plan, roiSize.width, roiSize.height,
-                       {planeOf(pSrc1, plane, src1Step), planeOf(pSrc1, 3, src1Step), planeOf(pSrc2, plane, src2Step),
-                        planeOf(pSrc2, 3, src2Step)},
-                       planeOf(pDst, plane, dstStep));
-    }
-    return rvxStsNoError;
-}
-
-template <class T>
-RvxStatus composePlanesInPlace(const T* const* pSrc, int srcStep, T* const* pSrcDst, int srcDstStep, RvxiSize roiSize,
-                               RvxAlphaType alphaType) {
-    return composePlanes<T>(pSrc, srcStep, pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, alphaType);
+    return composePixels<Form::pixel>(pSrc, srcStep, pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, alphaType);
 }
 
 }  // namespace
 
-RVX_EXPORT(rvxiAlphaComp_8u_AC1R, composePixels<AC1>);
-RVX_EXPORT(rvxiAlphaComp_8u_AC4R, composePixels<AC4>);
-RVX_EXPORT(rvxiAlphaComp_8u_AP4R, composePlanes);
-RVX_EXPORT(rvxiAlphaComp_16u_AC1R, composePixels<AC1>);
-RVX_EXPORT(rvxiAlphaComp_16u_AC4R, composePixels<AC4>);
-RVX_EXPORT(rvxiAlphaComp_16u_AP4R, composePlanes);
-RVX_EXPORT(rvxiAlphaComp_16s_AC1R, composePixels<AC1>);
-RVX_EXPORT(rvxiAlphaComp_16s_AC4R, composePixels<AC4>);
-RVX_EXPORT(rvxiAlphaComp_32s_AC1R, composePixels<AC1>);
-RVX_EXPORT(rvxiAlphaComp_32s_AC4R, composePixels<AC4>);
-RVX_EXPORT(rvxiAlphaComp_32u_AC1R, composePixels<AC1>);
-RVX_EXPORT(rvxiAlphaComp_32u_AC4R, composePixels<AC4>);
-RVX_EXPORT(rvxiAlphaComp_32f_AC1R, composePixels<AC1>);
-RVX_EXPORT(rvxiAlphaComp_32f_AC4R, composePixels<AC4>);
-RVX_EXPORT(rvxiAlphaComp_8u_AC4IR, composePixelsInPlace<AC4>);
-RVX_EXPORT(rvxiAlphaComp_8u_AP4IR, composePlanesInPlace);
-RVX_EXPORT(rvxiAlphaComp_16u_AC4IR, composePixelsInPlace<AC4>);
-RVX_EXPORT(rvxiAlphaComp_16u_AP4IR, composePlanesInPlace);
-RVX_EXPORT(rvxiAlphaComp_16s_AC4IR, composePixelsInPlace<AC4>);
-RVX_EXPORT(rvxiAlphaComp_32s_AC4IR, composePixelsInPlace<AC4>);
-RVX_EXPORT(rvxiAlphaComp_32u_AC4IR, composePixelsInPlace<AC4>);
-RVX_EXPORT(rvxiAlphaComp_32f_AC4IR, composePixelsInPlace<AC4>);
+RVX_EXPORT(rvxiAlphaComp_8u_AC4R, composePixels<Form::pixel>);
+RVX_EXPORT(rvxiAlphaComp_16u_AC4R, composePixels<Form::pixel>);
+RVX_EXPORT(rvxiAlphaComp_16s_AC4R, composePixels<Form::pixel>);
+RVX_EXPORT(rvxiAlphaComp_32s_AC4R, composePixels<Form::pixel>);
+RVX_EXPORT(rvxiAlphaComp_32u_AC4R, composePixels<Form::pixel>);
+RVX_EXPORT(rvxiAlphaComp_32f_AC4R, composePixels<Form::pixel>);
+RVX_EXPORT(rvxiAlphaComp_8u_AC4IR, composePixelsInPlace);
+RVX_EXPORT(rvxiAlphaComp_16u_AC4IR, composePixelsInPlace);
+RVX_EXPORT(rvxiAlphaComp_16s_AC4IR, composePixelsInPlace);
+RVX_EXPORT(rvxiAlphaComp_32s_AC4IR, composePixelsInPlace);
+RVX_EXPORT(rvxiAlphaComp_32u_AC4IR, composePixelsInPlace);
+RVX_EXPORT(rvxiAlphaComp_32f_AC4IR, composePixelsInPlace);
 
 }  // namespace rvx::alpha

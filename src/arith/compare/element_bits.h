@@ -44,7 +44,9 @@ RVX_INLINE uint64_t passedPixels(const ElementBits<C>& bits) {
 
 /// A constant is the same in every block.
 template <class Source>
-inline constexpr bool kIsImage = requires(Source source) { source.step; };
+inline constexpr bool kIsImage = requires(Source source) {
+    source.step;
+};
 
 /// Calls use(x, y, pixels, bits) for each block of each row, with the bits of test(sources...). The sources are those
 /// of mapRows. `pixels` is a count as loads take it, and the bits behind that many pixels mean nothing.
@@ -56,7 +58,8 @@ RVX_INLINE void forEachTestedBlock(Size size, Test test, Use&& use, Sources... s
                 ElementBits<Channels> bits;
                 simd::unroll<Channels>([&](auto k) RVX_INLINE_LAMBDA {
                     const auto count = elementsOfWord<Channels>(pixels, k);
-                    bits[k] = toBits(test(readers.read((kIsImage<Sources> ? x * Channels : 0) + kBlock * k, y, count)...));
+                    bits[k] =
+                        toBits(test(readers.read((kIsImage<Sources> ? x * Channels : 0) + kBlock * k, y, count)...));
                 });
                 use(x, y, pixels, bits);
             });

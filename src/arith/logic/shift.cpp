@@ -34,7 +34,9 @@ struct Shift {
             common &= counts[c] == counts[0];
         }
         if (common) mapRows<Layout, kMergeAndStream>(size, dst, Shift{counts[0]}, src, perChannel<Layout>(kept));
-        else mapRows<Layout, kMergeAndStream>(size, dst, Shift{}, src, perChannel<Layout>(kept), perChannel<Layout>(counts));
+        else
+            mapRows<Layout, kMergeAndStream>(size, dst, Shift{}, src, perChannel<Layout>(kept),
+                                             perChannel<Layout>(counts));
     }
 };
 using ShiftLeft = Shift<true>;

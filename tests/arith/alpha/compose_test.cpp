@@ -181,10 +181,10 @@ TEST(AlphaComp, InRoundsTheEndOfARowDifferentlyAndNeverReadsTheSecondSource) {
 
 TEST(AlphaComp, ARowMayExceed32Bits) {
     constexpr int64_t kWidth = (1 << 29) + 1, kLast = 4 * kWidth - 1;
-    const auto first = zeroBlock(4 * kWidth), second = zeroBlock(4 * kWidth);
-    first[kLast] = 7;
-    rvxiAlphaCompC_8u_C4IR(first.get(), 0, 0, second.get(), 0, 0, {kWidth, 1}, rvxAlphaPlusPremul);
-    EXPECT_EQ(second[kLast], 7);
+    const auto row = zeroBlock(4 * kWidth);
+    row[kLast] = 7;
+    rvxiAlphaCompC_8u_C4IR(row.get(), 0, 0, row.get(), 0, 0, {kWidth, 1}, rvxAlphaPlusPremul);
+    EXPECT_EQ(row[kLast], 14);
 }
 
 /// The destination lies `ahead` elements after the first source.
