@@ -120,8 +120,8 @@ RvxStatus composePixels(const T* pSrc1, int src1Step, const T* pSrc2, int src2St
     RVX_CHECK(checkSizeAndType(roiSize, alphaType));
     constexpr int64_t kChannels = F == Form::pixel ? 4 : 1;
     const Rows first{pSrc1, src1Step}, second{pSrc2, src2Step};
-    composeRows<T>(kPlans<F, T>[alphaType], int64_t { roiSize.width } * Layout::kChannels, roiSize.height,
-                   {first, first, second, second}, {pDst, dstStep});
+    composeRows<T>(kPlans<F, T>[alphaType], kChannels * roiSize.width, roiSize.height, {first, first, second, second},
+                   {pDst, dstStep});
     return rvxStsNoError;
 }
 
