@@ -48,6 +48,33 @@ private:
     uint8_t bytes_[kBytes] = {};
 };
 
+/// The filtered forms of `Taps` consecutive source rows. Row r is kept in slot r mod Taps.
+template <class Lane, int Taps, int RowLanes>
+class Ring {
+public:
+    Ring() {
+        for (int k = 0; k < 2 * Taps; ++k) slots_[k] = lanes_[k % Taps];
+    }
+
+    void forget() { top_ = INT64_MIN; }
+
+    /// Gives the rows from `top` on, after calling fill(row, pOut) for those that it did not hold.
+    RVX_INLINE const Lane* const* moveTo(int64_t top, auto fill) {
+        // The multiple of Taps makes every row number positive.
+        Lane* const* rows = slots_ + uint64_t(top + (int64_t{Taps} << 32)) % Taps;
+        const int64_t begin = top > top_ ? std::max(top, top_ + Taps) : top;
+        const int64_t end = top > top_ ? top + Taps : std::min(top + Taps, top_);
+        for (int64_t row = begin; row < end; ++row) fill(row, rows[row - top]);
+        top_ = top;
+        return rows;
+    }
+
+private:
+    alignas(64) Lane lanes_[Taps][RowLanes];
+    Lane* slots_[2 * Taps];  ///< Twice round, so that the rows lie in order from any slot on.
+    int64_t top_ = INT64_MIN;
+};
+
 /// Column limits may cut off taps only in a block that is one side of a frame.
 template <class Filter>
 [[gnu::noinline]] void resample(const Block<typename Filter::Element, typename Filter::Weight>& block,
@@ -67,26 +94,21 @@ template <class Filter>
     StagedRow staged(plan.firstPixel(), plan.pixelCount(), pixelBytes, columnLimits);
     const bool isStaged = plan.overreads() || staged.replicates();
 
-    alignas(64) Lane ring[kTaps][Plan::kRowLanes];
-    int64_t x = 0;
+    Ring<Lane, kTaps, Plan::kRowLanes> ring;
+    const AxisTable rows = block.rows;
+    const int64_t height = block.size.height;
+    auto dst = block.dst;
     while (const int64_t length = plan.nextStrip()) {
-        int64_t held[kTaps];  // Source row r is kept in slot r mod kTaps.
-        std::fill_n(held, kTaps, INT64_MIN);
-        for (int64_t y = 0; y < block.size.height; ++y) {
-            const int64_t index = block.rows.index[y], top = index - Filter::kTapsBefore;
-            const int64_t ahead = block.rows.index[std::min(y + kRowsAhead, block.size.height - 1)] - index;
-            const Lane* rows[kTaps];
-            int slot = int((top % kTaps + kTaps) % kTaps);
-            for (int k = 0; k < kTaps; ++k, slot = slot + 1 == kTaps ? 0 : slot + 1) {
-                rows[k] = ring[slot];
-                if (held[slot] == top + k) continue;
-                held[slot] = top + k;
-                const uint8_t* pRow = src[rowLimits.clamp(top + k)];
-                plan.run(isStaged ? staged.of(pRow) : pRow, src[top + k + ahead], ring[slot]);
-            }
-            filter.down(rows, block.rows.weightsOf(y), y, length, block.dst[y] + x);
+        ring.forget();
+        for (int64_t y = 0; y < height; ++y) {
+            const int64_t later = std::min(y + kRowsAhead, height - 1), ahead = rows.index[later] - rows.index[y];
+            const Lane* const* taps = ring.moveTo(rows.index[y] - Filter::kTapsBefore, [&](int64_t row, Lane* pOut) {
+                const uint8_t* pRow = src[rowLimits.clamp(row)];
+                plan.run(isStaged ? staged.of(pRow) : pRow, src[row + ahead], pOut);
+            });
+            filter.down(taps, rows.weightsOf(y), y, length, dst[y]);
         }
-        x += length;
+        dst = dst.from(length, 0);
     }
 }
 
