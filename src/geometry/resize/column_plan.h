@@ -25,8 +25,8 @@ public:
     /// The lanes that `run` may write.
     static constexpr int kRowLanes = (MaxSteps + 1) * kLanes;
 
-    ColumnPlan(const Filter& filter, AxisTable<Weight> columns, int64_t width, int channels)
-        : filter_(filter), columns_(columns), width_(width), channels_(channels), pixelBytes_(channels * sizeof(T)) {
+    ColumnPlan(AxisTable<Weight> columns, int64_t width, int channels)
+        : columns_(columns), width_(width), channels_(channels), pixelBytes_(channels * sizeof(T)) {
         int32_t lowest = columns.index[0], highest = lowest;
         for (int64_t x = 1; x < width; ++x) {
             lowest = std::min(lowest, columns.index[x]);
@@ -63,13 +63,7 @@ public:
     }
 
     /// Filters the strip of the source row whose firstPixel is at pRow, and prefetches that of the row at pLater.
-    void run(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const {
-        const bool separate = kPicks > 1 && !mode_.sharesWindow;
-        if (separate && mode_.reach == 1) runSteps<1, false>(pRow, pLater, pOut);
-        else if (separate) runSteps<2, false>(pRow, pLater, pOut);
-        else if (mode_.reach == 1) runSteps<1, true>(pRow, pLater, pOut);
-        else runSteps<2, true>(pRow, pLater, pOut);
-    }
+    void run(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const { mode_.run(*this, pRow, pLater, pOut); }
 
 private:
     struct alignas(64) Step {
@@ -82,14 +76,14 @@ private:
     };
     struct Mode {
         int reach;
-        /// One window holds all taps. Otherwise each pick loads its own, a pixel further along for each tap.
-        bool sharesWindow;
+        /// So many neighbouring taps come from one window. The next ones have the same window, that many pixels on.
+        int tapsInWindow;
+        void (*run)(const ColumnPlan&, const uint8_t* pRow, const uint8_t* pLater, Lane* pOut);
 
         int windowBytes() const { return reach * simd::kPartBytes; }
-        int tapsInWindow() const { return sharesWindow ? Filter::kTaps : Filter::kTapsPerPick; }
         /// Roughly the cycles of a step: its permutes, and its unaligned loads.
         int cost() const {
-            return 2 + kPicks * (reach == 1 ? 1 : simd::kLongPickCost) + reach * (sharesWindow ? 1 : kPicks);
+            return 2 + kPicks * (reach == 1 ? 1 : simd::kLongPickCost) + reach * (Filter::kTaps / tapsInWindow);
         }
     };
     struct Element {
@@ -104,11 +98,11 @@ private:
         const Weight* weights[kPartLanes];
     };
 
-    int64_t lastWindow() const { return (indexSpan_ + mode_.tapsInWindow()) * pixelBytes_ - mode_.windowBytes(); }
+    int64_t lastWindow() const { return (indexSpan_ + mode_.tapsInWindow) * pixelBytes_ - mode_.windowBytes(); }
 
     /// Takes as many destination elements from `next` on as can share a part.
     Fit fitLanes(Element& next, Mode mode) const {
-        const int64_t spread = mode.windowBytes() - (mode.tapsInWindow() - 1) * pixelBytes_ - int64_t{sizeof(T)};
+        const int64_t spread = mode.windowBytes() - (mode.tapsInWindow - 1) * pixelBytes_ - int64_t{sizeof(T)};
         Fit fit;
         Element e = next;
         int count = 0;
@@ -128,23 +122,31 @@ private:
 
     /// Judges by the lanes that each mode fills in the first few parts of the row.
     Mode cheapestMode() const {
-        constexpr int kParts = 3;
+        constexpr int kAll = Filter::kTaps, kLeast = Filter::kTapsPerPick, kHalf = std::max(kAll / 2, kLeast);
+        const int64_t mostLanes = std::min<int64_t>(kPartLanes, width_ * channels_);
         Mode best = {};
-        int bestLanes = 0;
-        for (const Mode mode : {Mode{1, true}, Mode{2, true}, Mode{1, false}, Mode{2, false}}) {
-            if (kParts * kPartLanes * best.cost() <= bestLanes * mode.cost()) continue;  // even if it filled them all
-            int lanes = 0;
+        int64_t bestLanes = 0, bestCost = 1;
+        const auto consider = [&](const Mode& mode) {
+            if (mostLanes * bestCost <= bestLanes * mode.cost()) return;  // even if it filled every part
+            int64_t lanes = 0, cost = 0;
             Element e;
-            for (int part = 0; part < kParts; ++part) lanes += fitLanes(e, mode).count;
-            if (lanes * best.cost() > bestLanes * mode.cost()) best = mode, bestLanes = lanes;
-        }
+            for (int part = 0; part < 3 && e.pixel < width_; ++part, cost += mode.cost())
+                lanes += fitLanes(e, mode).count;
+            if (lanes * bestCost > bestLanes * cost) best = mode, bestLanes = lanes, bestCost = cost;
+        };
+        const auto considerWindowsOf = [&]<int Taps>() {
+            consider({1, Taps, runSteps<1, Taps>});
+            consider({2, Taps, runSteps<2, Taps>});
+        };
+        considerWindowsOf.template operator()<kAll>();
+        if constexpr (kHalf < kAll) considerWindowsOf.template operator()<kHalf>();
+        if constexpr (kLeast < kHalf) considerWindowsOf.template operator()<kLeast>();
         return best;
     }
 
     /// Writes the pattern and the weights of a part.
     void describe(Step& step, int firstLane, const Fit& fit, int64_t window) const {
-        // Copies, which the stores to the pattern cannot change.
-        const Filter filter = filter_;
+        // A copy, which the stores to the pattern cannot change.
         const int64_t pixelBytes = pixelBytes_;
         for (int i = 0, count = fit.count; i < count; ++i) {
             uint8_t* pattern = step.pattern + (firstLane + i) * sizeof(Lane) + Filter::kFirstByte;
@@ -153,27 +155,23 @@ private:
                 pattern[byte] = uint8_t(first + byte / int{sizeof(T)} * pixelBytes + byte % int{sizeof(T)});
             });
             simd::unroll<Filter::kWeights>([&](auto k) RVX_INLINE_LAMBDA {
-                step.weights[k][firstLane + i] = filter.laneWeight(fit.weights[i], k);
+                step.weights[k][firstLane + i] = Filter::laneWeight(fit.weights[i], k);
             });
         }
     }
 
-    template <int Reach, bool SharesWindow>
-    void runSteps(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const {
-        const uint8_t* starts[kPicks];
-        simd::Vec<uint8_t> shifts[kPicks];
-        simd::unroll<kPicks>([&](auto k) RVX_INLINE_LAMBDA {
-            const int64_t distance = filter_.tapOf(k) * pixelBytes_;
-            starts[k] = SharesWindow ? pRow : pRow + distance;
-            shifts[k] = SharesWindow ? uint8_t(distance) : 0;
-        });
-        for (int i = 0, count = stepCount_; i < count; ++i) {
-            const Step& step = steps_[i];
-            const Places& places = places_[i];
+    template <int Reach, int TapsInWindow>
+    static void runSteps(const ColumnPlan& plan, const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) {
+        const int64_t pixelBytes = plan.pixelBytes_;
+        for (int i = 0, count = plan.stepCount_; i < count; ++i) {
+            const Step& step = plan.steps_[i];
+            const Places& places = plan.places_[i];
             for (int line = 0; line < Reach; ++line) simd::prefetch(pLater + places.windows[0] + 64 * line);
             const auto pattern = simd::load(step.pattern);
             const auto tap = [&](int k) RVX_INLINE_LAMBDA {
-                return simd::pick<Reach>(starts[k], places.windows, pattern, shifts[k]);
+                const int inWindow = k % TapsInWindow;
+                return simd::pick<Reach>(pRow + (k - inWindow) * pixelBytes, places.windows, pattern,
+                                         uint8_t(inWindow * pixelBytes));
             };
             const auto weight = [&](int k) RVX_INLINE_LAMBDA { return simd::load(step.weights[k]); };
             simd::storeParts(pOut, places.lanes, Filter::across(tap, weight));
@@ -185,7 +183,6 @@ private:
     int stepCount_ = 0;
     Element next_;
 
-    const Filter& filter_;
     AxisTable<Weight> columns_;
     int64_t width_;
     int channels_;

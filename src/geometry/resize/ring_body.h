@@ -4,6 +4,9 @@
 // first-level cache. Within a strip each source row is filtered once, whichever way the row table runs.
 #pragma once
 
+#include <numeric>
+#include <span>
+
 #include "geometry/resize/column_plan.h"
 
 namespace rvx::resize {
@@ -19,33 +22,47 @@ struct Limits {
         if (highCount > 0) last = srcLength - 1;
     }
     int64_t clamp(int64_t index) const { return std::clamp(index, first, last); }
+    /// Whether any of `count` indices from `index` on lies beyond them.
+    bool cut(int64_t index, int64_t count) const { return index < first || index + count - 1 > last; }
 };
 
 /// A copy of the few pixels that a row's taps span, where they cannot be read in place: with replicated edge pixels,
-/// and with room for a window behind them.
+/// and with room for a window behind them. It is stored in whole vectors, because a load that straddles several recent
+/// stores stalls.
 class StagedRow {
 public:
-    /// Holds the 8 pixels of a side of the frame, or less than a window and 5 more pixels, and then another window.
-    static constexpr int kBytes = 384;
+    /// Either the up to 8 pixels of a side of the frame, or less than a window and 5 more pixels.
+    StagedRow(int64_t firstPixel, int64_t pixelCount, int64_t pixelBytes, Limits limits) {
+        uint8_t sources[kPieces * kPieceBytes];  // For each byte, its place in the row.
+        int64_t total = 0;
+        for (int64_t x = firstPixel; x < firstPixel + pixelCount; ++x, total += pixelBytes)
+            std::iota(sources + total, sources + total + pixelBytes, (limits.clamp(x) - firstPixel) * pixelBytes);
+        for (int64_t first = 0; first < total; first += kPieceBytes) {
+            const int64_t count = std::min(kPieceBytes, total - first);
+            const auto [lowest, highest] = std::ranges::minmax(std::span(sources + first, count));
+            pieces_[pieceCount_++] = {simd::load(sources + first, count) - lowest, lowest, highest - lowest + 1};
+        }
+    }
 
-    StagedRow(int64_t firstPixel, int64_t pixelCount, int64_t pixelBytes, Limits limits)
-        : pixelBytes_(pixelBytes),
-          before_((limits.clamp(firstPixel) - firstPixel) * pixelBytes),
-          end_((limits.clamp(firstPixel + pixelCount - 1) - firstPixel + 1) * pixelBytes),
-          total_(pixelCount * pixelBytes) {}
-
-    bool replicates() const { return before_ > 0 || end_ < total_; }
-
-    const uint8_t* of(const uint8_t* pRow) {
-        std::memcpy(bytes_ + before_, pRow + before_, end_ - before_);
-        for (int64_t i = before_ - 1; i >= 0; --i) bytes_[i] = bytes_[i + pixelBytes_];
-        for (int64_t i = end_; i < total_; ++i) bytes_[i] = bytes_[i - pixelBytes_];
+    RVX_INLINE const uint8_t* of(const uint8_t* pRow) {
+        for (int i = 0; i < pieceCount_; ++i) {
+            const auto& [pattern, first, count] = pieces_[i];
+            simd::store(bytes_ + i * kPieceBytes, simd::permute(simd::load(pRow + first, count), pattern));
+        }
         return bytes_;
     }
 
 private:
-    int64_t pixelBytes_, before_, end_, total_;
-    uint8_t bytes_[kBytes] = {};
+    static constexpr int64_t kPieces = 4, kPieceBytes = simd::kVectorBytes;
+    /// A vector of the copy, picked from `count` bytes of the row.
+    struct Piece {
+        simd::Vec<uint8_t> pattern;
+        int first, count;
+    };
+
+    Piece pieces_[kPieces];
+    alignas(64) uint8_t bytes_[kPieces * kPieceBytes] = {};
+    int pieceCount_ = 0;
 };
 
 /// The filtered forms of `Taps` consecutive source rows. Row r is kept in slot r mod Taps.
@@ -88,11 +105,11 @@ template <class Filter>
     using Plan = ColumnPlan<Filter, kStripBytes / kStepBytes / 4 * 4>;
 
     if (isEmpty(block.size)) return;
-    Plan plan(filter, block.columns, block.size.width, block.channels);
+    Plan plan(block.columns, block.size.width, block.channels);
     const int64_t pixelBytes = block.channels * int64_t{sizeof(typename Filter::Element)};
     const auto src = rowsOf<uint8_t>(block.src.origin, block.src.step).from(plan.firstPixel() * pixelBytes, 0);
-    StagedRow staged(plan.firstPixel(), plan.pixelCount(), pixelBytes, columnLimits);
-    const bool isStaged = plan.overreads() || staged.replicates();
+    const bool isStaged = plan.overreads() || columnLimits.cut(plan.firstPixel(), plan.pixelCount());
+    StagedRow staged(plan.firstPixel(), isStaged ? plan.pixelCount() : 0, pixelBytes, columnLimits);
 
     Ring<Lane, kTaps, Plan::kRowLanes> ring;
     const AxisTable rows = block.rows;

@@ -1,6 +1,6 @@
 // What the row filters have in common. A filter is the arithmetic of one interpolation, for the ring body to walk:
 //
-//   across(tap, weight)  makes one vector of a filtered row; tap(k) gives the bytes of pick k, weight(k) its weights
+//   across(tap, weight)  makes one vector of a filtered row; tap(k) picks the bytes of tap k, weight(k) is its weight
 //   down(rows, weights, y, length, pDst)  combines kTaps filtered rows into row y of the block
 //
 // and it hides whichever members of RowFilter do not suit it.
@@ -24,8 +24,7 @@ struct RowFilter {
     /// A pick puts so many neighbouring taps into a lane, from this byte of it on. The top half suits a sign.
     static constexpr int kTapsPerPick = 1, kFirstByte = std::is_same_v<T, int16_t> ? 2 : 0;
 
-    /// The tap that pick k reads, and its weight among those of a column.
-    static int tapOf(int k) { return k; }
+    /// What weight(k) holds for a column with these weights.
     static L laneWeight(const W* pWeights, int k) { return pWeights[k]; }
 
     /// The picked elements as floating-point lanes.
