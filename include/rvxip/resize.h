@@ -39,11 +39,11 @@ typedef struct {
  *        64f images have linear interpolation only.
  * @param antialiasing Non-zero asks for the sizes of an antialiasing specification.
  * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation if any length is 0; #rvxStsBadSize if any is negative;
- *         #rvxStsBadInterpolation; `_L` only: #rvxStsBadDataType, then #rvxStsSizeOverflow for a length of 2^25 or
- * more; #rvxStsNotSupported for interpolation 0, and for 64f with antialiasing or another interpolation; #rvxStsBadSize
- * for a source length below 2 (linear), 4 (cubic, Lanczos) or the destination's (super-sampling); #rvxStsSizeOverflow
- * if a 32-bit result would reach 2^31 - 1. With the sizes written: #rvxStsAntialiasingIgnored for antialiasing with
- * nearest or super-sampling.
+ *         #rvxStsBadInterpolation; `_L` only: #rvxStsBadDataType (also for 64f with another interpolation than linear),
+ *         then #rvxStsSizeOverflow for a length of 2^25 or more; #rvxStsNotSupported for interpolation 0, and for 64f
+ *         with antialiasing or another interpolation; #rvxStsBadSize for a source length below 2 (linear), 4 (cubic,
+ *         Lanczos) or the destination's (super-sampling); #rvxStsSizeOverflow if a 32-bit result would reach 2^31 - 1.
+ *         With the sizes written: #rvxStsAntialiasingIgnored for antialiasing with nearest or super-sampling.
  * @{ */
 RvxStatus rvxiResizeGetSize_8u(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType interpolation,
                                Rvx32u antialiasing, int* pSpecSize, int* pInitBufSize);
@@ -202,11 +202,11 @@ RvxStatus rvxiResizeLanczosInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataT
  * @param pDst The first pixel of the tile.
  * @param srcStep,dstStep In bytes, of either sign. They are not compared with the length of a row.
  * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation for a width or height of 0; #rvxStsBadSpec for a block
- *         that is no resize specification of this form; #rvxStsBadSize; #rvxStsBadStep for a step that is no multiple
- * of the element size; #rvxStsOutOfRange for an offset outside the destination image; #rvxStsNotSupported for an
- *         antialiasing specification; #rvxStsBadSpec for one of another interpolation. With the tile written:
- *         #rvxStsSizeReduced if `dstSize` by itself exceeds the destination image; a tile that is clipped only because
- *         of its offset gives #rvxStsNoError.
+ *         that is no resize specification of this form; #rvxStsBadSize; #rvxStsBadStep for a step that is no
+ *         multiple of the element size; #rvxStsOutOfRange for an offset outside the destination image;
+ *         #rvxStsNotSupported for an antialiasing specification; #rvxStsBadSpec for one of another interpolation.
+ *         With the tile written: #rvxStsSizeReduced if `dstSize` by itself exceeds the destination image; a tile that
+ *         is clipped only because of its offset gives #rvxStsNoError.
  * @{ */
 RvxStatus rvxiResizeNearest_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
                                    RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
@@ -282,8 +282,9 @@ RvxStatus rvxiResizeNearest_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32
  * @param border rvxBorderReplicate, with an in-memory flag for each side of the source *image* beyond which pixels may
  *        be read, or rvxBorderInMem alone.
  * @param pBorderValue Not read; may be null.
- * @return #rvxStsBadBorder first, then as for nearest resizing. The last error is #rvxStsBadSpec for a linear
- *         specification built for another kind of element.
+ * @return #rvxStsBadBorder first, then as for nearest resizing. A linear specification built for another kind of
+ *         element is #rvxStsBadSpec: the last error, except that the 64f and `_L` forms tell 64f from the other kinds
+ *         when they first look at the block.
  * @{ */
 RvxStatus rvxiResizeLinear_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
                                   RvxiSize dstSize, RvxiBorderType border, const Rvx8u* pBorderValue,

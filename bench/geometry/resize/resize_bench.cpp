@@ -1,5 +1,6 @@
 #include <rvxip/resize.h>
 
+#include "base/layout.h"
 #include "support/bench.h"
 
 namespace rvx::bench {
@@ -8,11 +9,6 @@ namespace {
 constexpr RvxiSize kHd = {1280, 720}, kThumbnail = {320, 180};
 constexpr RvxiInterpolationType kNearest = rvxInterpNearest, kLinear = rvxInterpLinear, kCubic = rvxInterpCubic3,
                                 kLanczos = rvxInterpLanczos;
-
-template <class T>
-constexpr RvxDataType kDataType = sizeof(T) == 1   ? rvxDataType8u
-                                  : sizeof(T) == 8 ? rvxDataType64f
-                                                   : rvxDataType32f;
 
 void init(RvxiInterpolationType kind, RvxiSizeL from, RvxiSizeL to, RvxDataType type, RvxiResizeSpec* pSpec,
           Rvx8u* pInitBuf) {
@@ -69,6 +65,7 @@ const Cases kCases = {
     {"Resize cubic 8u C3, enlarging", 12, resize(rvxiResizeCubic_8u_C3R_L, kCubic, 3, kHd, kFullHd)},
     {"Resize linear 8u C3, to a sixth", 0, resize(rvxiResizeLinear_8u_C3R_L, kLinear, 3, kFullHd, kThumbnail)},
     {"Resize cubic 32f C1, to a sixth", 0, resize(rvxiResizeCubic_32f_C1R_L, kCubic, 1, kFullHd, kThumbnail)},
+    {"Resize cubic 8u C1, 96 to 64 square", 0, resize(rvxiResizeCubic_8u_C1R_L, kCubic, 1, {96, 96}, {64, 64})},
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "geometry/resize/resize.h"
-#include "geometry/resize/row_filters.h"
+#include "geometry/resize/weighted_sum.h"
 
 namespace rvx::resize {
 namespace {
@@ -44,6 +44,8 @@ void ownResizeHorz(const T* pRow, int channels, int64_t radius, AxisTable<float>
 template <class T>
 void ownResizeVert(const float* const* pRows, int64_t radius, const float* pWeights, int64_t length, T* pDst) {
     if (radius == 1) return blendRows(pRows[0], pRows[1], *pWeights, length, pDst);
+    if (radius == 2) return combineRows<4>(pRows, pWeights, length, pDst);
+    if (radius == 3) return combineRows<6>(pRows, pWeights, length, pDst);
     writeRow(pDst, length, [=](auto at) RVX_INLINE_LAMBDA {
         auto sum = at(pRows[0]) * pWeights[0];
         for (int64_t k = 1; k < 2 * radius; ++k) sum = simd::fma(at(pRows[k]), pWeights[k], sum);

@@ -53,14 +53,6 @@ Frame frameOf(const RvxiResizeSpec& spec, Point offset, Size size, RvxiBorderTyp
             .source = {x.srcLen, y.srcLen}};
 }
 
-/// Whether the specification has weights of this format, as a linear one for another element type has not.
-template <class Weight>
-bool hasWeights(const RvxiResizeAxis& axis) {
-    if constexpr (std::is_same_v<Weight, uint16_t>) return axis.pWeightQ14;
-    else if constexpr (std::is_same_v<Weight, double>) return axis.pWeight64;
-    else return axis.pWeight;
-}
-
 template <class Weight>
 AxisTable<Weight> tableOf(const RvxiResizeAxis& axis, int radius, bool isHorizontal) {
     if constexpr (std::is_same_v<Weight, uint16_t>)
@@ -74,7 +66,9 @@ template <RvxiInterpolationType Kind, class T>
     using Weight = std::conditional_t<Kind == rvxInterpLinear, LinearWeight<T>, float>;
     RVX_CHECK(check(tile, src, dst));
     const RvxiResizeSpec& spec = specIn(tile.pSpec);
-    RVX_CHECK(require(Kind == rvxInterpNearest || hasWeights<Weight>(spec.axisX), rvxStsBadSpec));
+    const auto rows = tableOf<Weight>(spec.axisY, spec.radiusY, false);
+    // A linear specification for another element type has its weights in another table.
+    RVX_CHECK(require(Kind == rvxInterpNearest || rows.weights, rvxStsBadSpec));
 
     const Point srcOffset = srcOffsetOf(spec, tile.offset);
     const Block<T, Weight> block = {.src = src.from(-srcOffset.x * tile.channels, -srcOffset.y),
@@ -82,7 +76,7 @@ template <RvxiInterpolationType Kind, class T>
                                     .size = clipTile(spec, tile.offset, tile.size),
                                     .channels = tile.channels,
                                     .columns = tableOf<Weight>(spec.axisX, spec.radiusX, true).from(tile.offset.x),
-                                    .rows = tableOf<Weight>(spec.axisY, spec.radiusY, false).from(tile.offset.y)};
+                                    .rows = rows.from(tile.offset.y)};
     const Frame frame = frameOf(spec, tile.offset, block.size, tile.border);
     if constexpr (Kind == rvxInterpNearest) ownResizeNearest(block);
     else if constexpr (Kind == rvxInterpLinear) ownResizeLinear(block, frame);

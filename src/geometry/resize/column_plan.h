@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 
 #include "geometry/resize/resize.h"
 #include "simd/simd.h"
@@ -120,27 +121,28 @@ private:
         return fit;
     }
 
+    template <int Reach, int TapsInWindow>
+    static constexpr Mode modeOf() {
+        return {Reach, TapsInWindow, runSteps<Reach, TapsInWindow>};
+    }
+
     /// Judges by the lanes that each mode fills in the first few parts of the row.
     Mode cheapestMode() const {
-        constexpr int kAll = Filter::kTaps, kLeast = Filter::kTapsPerPick, kHalf = std::max(kAll / 2, kLeast);
+        constexpr int kAll = Filter::kTaps, kOne = Filter::kTapsPerPick, kHalf = std::max(kAll / 2, kOne);
+        static constexpr Mode kModes[] = {modeOf<1, kAll>(),  modeOf<2, kAll>(), modeOf<1, kHalf>(),
+                                          modeOf<2, kHalf>(), modeOf<1, kOne>(), modeOf<2, kOne>()};
+        constexpr int kDifferentModes = 2 * std::min(kPicks, 3), kParts = 3;
         const int64_t mostLanes = std::min<int64_t>(kPartLanes, width_ * channels_);
         Mode best = {};
         int64_t bestLanes = 0, bestCost = 1;
-        const auto consider = [&](const Mode& mode) {
-            if (mostLanes * bestCost <= bestLanes * mode.cost()) return;  // even if it filled every part
+        for (const Mode& mode : std::span(kModes, kDifferentModes)) {
+            if (mostLanes * bestCost <= bestLanes * mode.cost()) continue;  // even if it filled every part
             int64_t lanes = 0, cost = 0;
             Element e;
-            for (int part = 0; part < 3 && e.pixel < width_; ++part, cost += mode.cost())
+            for (int part = 0; part < kParts && e.pixel < width_; ++part, cost += mode.cost())
                 lanes += fitLanes(e, mode).count;
             if (lanes * bestCost > bestLanes * cost) best = mode, bestLanes = lanes, bestCost = cost;
-        };
-        const auto considerWindowsOf = [&]<int Taps>() {
-            consider({1, Taps, runSteps<1, Taps>});
-            consider({2, Taps, runSteps<2, Taps>});
-        };
-        considerWindowsOf.template operator()<kAll>();
-        if constexpr (kHalf < kAll) considerWindowsOf.template operator()<kHalf>();
-        if constexpr (kLeast < kHalf) considerWindowsOf.template operator()<kLeast>();
+        }
         return best;
     }
 

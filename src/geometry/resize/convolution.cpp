@@ -1,48 +1,19 @@
 // Four and six taps: cubic and Lanczos resizing.
 #include "geometry/resize/ring_body.h"
-#include "geometry/resize/row_filters.h"
+#include "geometry/resize/weighted_sum.h"
 
 namespace rvx::resize {
 namespace {
 
-/// A product followed by fused steps, over the given taps in their order.
-template <int First, int... Rest>
-struct Chain {
-    RVX_INLINE static auto sum(auto value, auto weight) {
-        auto total = value(First) * weight(First);
-        ((total = simd::fma(value(Rest), weight(Rest), total)), ...);
-        return total;
-    }
-};
-
-/// How a weighted sum is grouped, which callers see in its last bit: chains that are added at the end.
-template <class... Chains>
-struct Grouping {
-    RVX_INLINE static auto sum(auto value, auto weight) { return (... + Chains::sum(value, weight)); }
-};
-
+// The frame fixes the horizontal groupings. The inside has the same ones, so that a band can share its filtered rows.
 using Across4 = Grouping<Chain<1, 3>, Chain<2, 0>>;
 using Across4IntegerC4 = Grouping<Chain<2, 1>, Chain<3, 0>>;
 using Across6C1 = Grouping<Chain<2, 1, 5>, Chain<3, 4, 0>>;
 using Across6 = Grouping<Chain<4, 2, 1>, Chain<5, 3, 0>>;
 
 template <int Taps>
-using DownInside =
-    std::conditional_t<Taps == 4, Grouping<Chain<1, 0>, Chain<3, 2>>, Grouping<Chain<4, 2, 0>, Chain<5, 3, 1>>>;
-template <int Taps>
 using DownInFrame =
     std::conditional_t<Taps == 4, Grouping<Chain<1, 0, 2, 3>>, Grouping<Chain<0, 3, 5>, Chain<1, 2, 4>>>;
-
-template <int Taps, class Down, class T>
-[[gnu::noinline]] void combineRows(const float* const* pRows, const float* pWeights, int64_t length, T* pDst) {
-    // Copies, which a store to the destination cannot change, stay in registers.
-    const float* rows[Taps];
-    float weights[Taps];
-    simd::unroll<Taps>([&](auto k) RVX_INLINE_LAMBDA { rows[k] = pRows[k], weights[k] = pWeights[k]; });
-    writeRow(pDst, length, [&](auto at) RVX_INLINE_LAMBDA {
-        return Down::sum([&](int k) RVX_INLINE_LAMBDA { return at(rows[k]); }, [&](int k) { return weights[k]; });
-    });
-}
 
 template <class T, int Taps, class Across>
 struct Convolution : RowFilter<T, float, float, Taps> {
@@ -54,7 +25,7 @@ struct Convolution : RowFilter<T, float, float, Taps> {
     }
 
     void down(const float* const* rows, const float* pWeights, int64_t y, int64_t length, T* pDst) const {
-        if (y >= innerBegin && y < innerEnd) combineRows<Taps, DownInside<Taps>>(rows, pWeights, length, pDst);
+        if (y >= innerBegin && y < innerEnd) combineRows<Taps>(rows, pWeights, length, pDst);
         else combineRows<Taps, DownInFrame<Taps>>(rows, pWeights, length, pDst);
     }
 };

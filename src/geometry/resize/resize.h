@@ -62,7 +62,7 @@ void ownResizeNearest(const Block<T>& block);
 template <class T>
 void ownResizeLinear(const Block<T, LinearWeight<T>>& block, const Frame& frame = {});
 
-/// Radius 2 or 3, for 8u, 16u, 16s and 32f: cubic or Lanczos, as the weights have it.
+/// Radius 2 or 3, for 8u, 16u, 16s and 32f of 1 to 4 channels: cubic or Lanczos, as the weights have it.
 template <class T>
 void ownResizeConvolve(const Block<T>& block, int radius, const Frame& frame = {});
 

@@ -1,6 +1,7 @@
 #include <cfenv>
 
 #include "model.h"
+#include "support/threads.h"
 
 namespace rvx::test {
 namespace {
@@ -48,6 +49,20 @@ const Geometry kGeometries[] = {
 /// Several strips, whatever the filter.
 const Geometry kLongRows = {{14001, 6}, {16500, 2}};
 
+/// Sizes from the least that a kind takes, with any border, tiling, direction of rows and guarded end.
+Geometry randomGeometry(Kind kind) {
+    const auto shape = [](int least) {
+        return Shape{.width = least + randomIn(0, 1 << randomIn(0, 8)),
+                     .height = least + randomIn(0, 9),
+                     .padding = randomIn(0, 2),
+                     .guard = randomIn(0, 1) ? Guard::inFront : Guard::behind,
+                     .bottomUp = randomIn(0, 3) == 0};
+    };
+    const Shape src = shape(std::max(2 * kind.radius, 1)), dst = shape(1);
+    const RvxiBorderType border = rvxBorderReplicate | randomIn(0, 15) << 4;
+    return {src, dst, border, {randomIn(1, 2 * dst.width), randomIn(1, 2 * dst.height)}};
+}
+
 /// Resizes tile by tile from a source that has a margin only on the sides that are in memory.
 template <class T>
 void expectModel(const Export<T>& function, Kind kind, const Geometry& g, T (*value)() = randomValue<T>,
@@ -88,6 +103,7 @@ void expectModel(std::initializer_list<Kind> kinds, std::initializer_list<Export
         for (const Kind& kind : kinds) {
             for (const Geometry& geometry : kGeometries) expectModel(function, kind, geometry);
             if (std::is_floating_point_v<T>) expectModel(function, kind, kGeometries[1], hostileValue<T>);
+            for (int i = 0; i < 10; ++i) expectModel(function, kind, randomGeometry(kind));
             if (!function.wide) expectModel(function, kind, kLongRows);
         }
 }
@@ -213,6 +229,24 @@ TEST(Resize, ATileNeedsOnlyItsSourceRegionAndBorder) {
                   rvxStsNoError);
         expectPixels("tile", tile, [&](int x, int y, int) { return whole(31 + x, 18 + y); });
     }
+}
+
+TEST(Resize, ThreadsShareASpecification) {
+    constexpr RvxiSize kBand = {333, 11};
+    const Image<Rvx8u> src({500, 60}), alone({kBand.width, kBand.height * kThreads}), together(alone.shape);
+    resizeWhole<Rvx8u>(RVX_NAMED(rvxiResizeLanczos_8u_C1R), kLanczos3, src, alone);
+    const Prepared prepared(kLanczos3, {src.width(), src.height()}, {alone.width(), alone.height()});
+    const int64_t workBytes = prepared.workBytes({kBand.width, kBand.height}, 1);
+    const Buffer work(workBytes * kThreads);
+    runTogether([&](int thread) {
+        const int y = thread * kBand.height;
+        const RvxiPoint from = prepared.srcOffset(0, y);
+        for (int i = 0; i < 50; ++i)
+            rvxiResizeLanczos_8u_C1R(src.data(from.x, from.y), src.step(), together.data(0, y), together.step(), {0, y},
+                                     kBand, rvxBorderReplicate, nullptr, prepared.spec(),
+                                     work.data() + thread * workBytes);
+    });
+    expectPixels("bands", together, [&](int x, int y, int) { return alone(x, y); });
 }
 
 TEST(Resize, ClipsAHugeTileWithAWarning) {

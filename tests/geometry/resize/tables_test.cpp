@@ -5,7 +5,7 @@
 
 #include "geometry/resize/resize.h"
 #include "geometry/resize/spec.h"
-#include "prepared.h"
+#include "model.h"
 
 namespace rvx::test {
 namespace {
@@ -79,6 +79,34 @@ TEST(ResizeTables, TablesMayFall) {
         };
         return std::fma(weights[y], row(rows[y] + 1) - row(rows[y]), row(rows[y]));
     });
+}
+
+TEST(ResizeTables, TwoChannelsHaveAFrameToo) {
+    const Image<Rvx8u> src({30, 7}, 2), dst({71, 9}, 2);
+    const Prepared prepared(kLanczos3, {30, 7}, {71, 9});
+    const RvxiResizeAxis &x = specIn(prepared.spec()).axisX, &y = specIn(prepared.spec()).axisY;
+    const AxisTable<float> columns = {x.pIndex, x.pWeight, 6}, rows = {y.pIndex, y.pWeight, 6};
+    ownResizeConvolve<Rvx8u>({{src.data(), src.step()}, {dst.data(), dst.step()}, dst.size(), 2, columns, rows}, 3,
+                             {y.lowEdgeCount, y.highEdgeCount, x.lowEdgeCount, x.highEdgeCount, src.size()});
+    const auto across = positionsOf(kLanczos3, 30, 71, false, false), down = positionsOf(kLanczos3, 7, 9, false, false);
+    expectPixels("pairs", dst, [&](int column, int row, int c) {
+        return modelValue<Rvx8u>(kLanczos3, 2, across[column], down[row], [&](int i, int j) { return src(i, j, c); });
+    });
+}
+
+TEST(ResizeTables, FourAndSixRowsAreGroupedAsInsideAnImage) {
+    for (const auto& [radius, grouping] : {std::pair{2, "10+32"}, {3, "420+531"}}) {
+        const Image<float> filtered({40, 6}, 1, randomValue<float>), weights({6, 1}, 1, randomValue<float>);
+        const Image<float> dst({40, 1});
+        const float* rows[6];
+        for (int k = 0; k < 6; ++k) rows[k] = filtered.data(0, k);
+        ownResizeVert(rows, radius, weights.data(), dst.width(), dst.data());
+        expectPixels(grouping, dst, [&](int x, int, int) {
+            float column[6];
+            for (int k = 0; k < 6; ++k) column[k] = filtered(x, k);
+            return groupedSum(grouping, column, weights.data());
+        });
+    }
 }
 
 /// Small whole weights keep every sum exact, whatever its order.

@@ -1,0 +1,41 @@
+// Sums of four and six taps, in orders that callers can observe.
+#pragma once
+
+#include "geometry/resize/row_filters.h"
+
+namespace rvx::resize {
+
+/// A product followed by fused steps, over the given taps in their order.
+template <int First, int... Rest>
+struct Chain {
+    RVX_INLINE static auto sum(auto value, auto weight) {
+        auto total = value(First) * weight(First);
+        ((total = simd::fma(value(Rest), weight(Rest), total)), ...);
+        return total;
+    }
+};
+
+/// How a weighted sum is grouped, which callers see in its last bit: chains that are added at the end.
+template <class... Chains>
+struct Grouping {
+    RVX_INLINE static auto sum(auto value, auto weight) { return (... + Chains::sum(value, weight)); }
+};
+
+/// The grouping of rows everywhere but in a frame.
+template <int Taps>
+using Down =
+    std::conditional_t<Taps == 4, Grouping<Chain<1, 0>, Chain<3, 2>>, Grouping<Chain<4, 2, 0>, Chain<5, 3, 1>>>;
+
+/// The vertical pass.
+template <int Taps, class Sum = Down<Taps>, class T>
+[[gnu::noinline]] void combineRows(const float* const* pRows, const float* pWeights, int64_t length, T* pDst) {
+    // Copies, which a store to the destination cannot change, stay in registers.
+    const float* rows[Taps];
+    float weights[Taps];
+    simd::unroll<Taps>([&](auto k) RVX_INLINE_LAMBDA { rows[k] = pRows[k], weights[k] = pWeights[k]; });
+    writeRow(pDst, length, [&](auto at) RVX_INLINE_LAMBDA {
+        return Sum::sum([&](int k) RVX_INLINE_LAMBDA { return at(rows[k]); }, [&](int k) { return weights[k]; });
+    });
+}
+
+}  // namespace rvx::resize
