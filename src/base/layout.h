@@ -38,6 +38,11 @@ constexpr int elementBytes(RvxDataType type) {
     }
 }
 
+/// The four types that most families have.
+constexpr bool isCommonType(RvxDataType type) {
+    return type == rvxDataType8u || type == rvxDataType16u || type == rvxDataType16s || type == rvxDataType32f;
+}
+
 template <class T>
 inline constexpr RvxDataType kDataType = [] {
     if constexpr (std::is_same_v<T, Rvx8u>) return rvxDataType8u;

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "base/checks.h"
+#include "base/layout.h"
 
 namespace rvx::stats {
 
-constexpr RvxStatus checkElementType(RvxDataType type) {
-    return require(type == rvxDataType8u || type == rvxDataType16u || type == rvxDataType16s || type == rvxDataType32f,
-                   rvxStsBadDataType);
-}
+constexpr RvxStatus checkElementType(RvxDataType type) { return require(isCommonType(type), rvxStsBadDataType); }
 
 /// The number of different 8- or 16-bit values, and so the length of a table with an entry for each.
 template <class T>

@@ -7,6 +7,7 @@
 
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/layout.h"
 
 /// Destination position i lies at the source position (i + 0.5) * srcReduced / dstReduced - 0.5.
 struct RvxiResizeAxis {
@@ -66,9 +67,8 @@ constexpr RvxStatus atLeast(Size size, Size least) {
 }
 
 constexpr RvxStatus checkDataType(RvxDataType type, RvxiInterpolationType interpolation) {
-    const bool always =
-        type == rvxDataType8u || type == rvxDataType16u || type == rvxDataType16s || type == rvxDataType32f;
-    return require(always || (type == rvxDataType64f && interpolation == rvxInterpLinear), rvxStsBadDataType);
+    return require(isCommonType(type) || (type == rvxDataType64f && interpolation == rvxInterpLinear),
+                   rvxStsBadDataType);
 }
 
 /// Only the functions with 64-bit sizes have this limit.

@@ -1,6 +1,7 @@
 // The size of an affine specification, and its set-up.
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/layout.h"
 #include "frame/export.h"
 #include "geometry/warp/plan.h"
 #include "geometry/warp/scale_tables.h"
@@ -8,10 +9,7 @@
 namespace rvx::warp {
 namespace {
 
-bool isWarpType(RvxDataType type) {
-    return type == rvxDataType8u || type == rvxDataType16u || type == rvxDataType16s || type == rvxDataType32f ||
-           type == rvxDataType64f;
-}
+bool isWarpType(RvxDataType type) { return isCommonType(type) || type == rvxDataType64f; }
 
 RvxStatus checkSidesFit(const Request& request) {
     return require(!isTooLarge(request.srcSize) && !isTooLarge(request.dstSize), rvxStsSizeOverflow);
