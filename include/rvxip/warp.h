@@ -23,8 +23,8 @@ typedef struct RvxiWarpSpec RvxiWarpSpec;
  * rvxiGetAffineBound() gives the smallest x and y of those four points, then the largest.
  *
  * Statuses, in this order: #rvxStsNullPointer; #rvxStsBadSize for a negative origin or an empty region;
- * #rvxStsBadCoefficients when the quadrangle is degenerate, as it is for a region one pixel wide or high. With this
- * last error the result is still written.
+ * #rvxStsBadCoefficients when the quadrangle is not finite, or degenerate as it is for a region one pixel wide or high.
+ * With this last error the result is still written.
  * @{ */
 RvxStatus rvxiGetAffineQuad(RvxiRect srcRoi, double quad[4][2], const double coeffs[2][3]);
 RvxStatus rvxiGetAffineQuad_L(RvxiRectL srcRoi, double quad[4][2], const double coeffs[2][3]);
@@ -37,7 +37,7 @@ RvxStatus rvxiGetAffineBound_L(RvxiRectL srcRoi, double bound[2][2], const doubl
  * of `quad`.
  *
  * Statuses, in this order: #rvxStsNullPointer; #rvxStsBadSize for a negative origin or an empty region; #rvxStsBadQuad
- * when `quad` is degenerate or not convex; #rvxStsBadSrcRoi for a region one pixel wide or high; the warning
+ * when `quad` is degenerate, not finite or not convex; #rvxStsBadSrcRoi for a region one pixel wide or high; the warning
  * #rvxStsNotParallelogram, with the coefficients written, when the fourth corner misses the fourth vertex.
  * @{ */
 RvxStatus rvxiGetAffineTransform(RvxiRect srcRoi, const double quad[4][2], double coeffs[2][3]);
@@ -50,7 +50,7 @@ RvxStatus rvxiGetAffineTransform_L(RvxiRectL srcRoi, const double quad[4][2], do
  *
  * Statuses, in this order: #rvxStsNullPointer for `pSrcRoi`; #rvxStsSizeOverflow for a tile side of 2^25 or more (the
  * `_L` form tests this first); #rvxStsNullPointer for `coeffs`; #rvxStsOutOfRange for a negative offset; #rvxStsBadSize
- * for an empty tile; #rvxStsBadDirection; #rvxStsBadCoefficients for a singular map.
+ * for an empty tile; #rvxStsBadDirection; #rvxStsBadCoefficients for a map that is singular or not finite.
  * @{ */
 RvxStatus rvxiGetAffineSrcRoi(RvxiSize srcSize, const double coeffs[2][3], RvxiWarpDirection direction,
                               RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, RvxiRect* pSrcRoi);
@@ -150,7 +150,7 @@ RvxStatus rvxiWarpGetBufferSize_L(const RvxiWarpSpec* pSpec, RvxiSizeL dstRoiSiz
  * Gives each pixel of a destination tile the bits of the source pixel nearest to its source position; halves go up.
  * `pSrc` is pixel (0, 0) of the source, `pDst` the first pixel of the tile, and `dstRoiOffset` that pixel's place in
  * the destination. Steps may be negative. Positions are summed from the tile's corner, so a pixel within rounding of a
- * half can depend on the tiling.
+ * half can depend on the tiling, and on whether a step exceeds 2^31 - 1 in magnitude.
  *
  * Statuses, in this order: #rvxStsBadSpec for a specification of the other form; #rvxStsNullPointer (also for
  * `pBuffer`); #rvxStsNoOperation for an empty tile; #rvxStsBadSpec for another interpolation, type or channel count;
@@ -254,7 +254,9 @@ RvxStatus rvxiWarpAffineNearest_64f_C4R_L(const Rvx64f* pSrc, int64_t srcStep, R
  * weights from single-precision positions, so they grow coarse in a source tens of thousands of pixels wide or high.
  *
  * The statuses are those of the nearest warp, except that a tile which the source misses does not get
- * #rvxStsNothingCovered for 8u and 64f, nor from a map that scales without turning or shearing.
+ * #rvxStsNothingCovered for 8u and 64f. The other types resample a map that scales without turning or shearing as a
+ * resize does, with last bits of its own, and do not give that warning for it either. This excludes a shift by whole
+ * pixels, and a map under which no destination pixel lies between the source's first and last but one column and row.
  * @{ */
 RvxStatus rvxiWarpAffineLinear_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstRoiOffset,
                                       RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec, Rvx8u* pBuffer);

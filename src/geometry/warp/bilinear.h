@@ -13,12 +13,22 @@ struct alignas(64) Neighbourhoods {
     Real<T> fx[kBatch], fy[kBatch];
 };
 
-/// The pixels of a batch that depart from the usual order of operations, in the forms that have such pixels.
+/// Taps are always loaded from within the source. At its rim, this says how far beyond those the true ones lie.
+template <class T>
+struct alignas(64) Overhang {
+    Real<T> columns[kBatch], rows[kBatch];
+};
+
+/// How a batch departs from the usual blend.
+template <class T>
 struct BlendExceptions {
     /// Four pixels from here on blend along the rows first: 8u and 16u C1.
     int rowsFirstFrom = kBatch;
     /// From here on the last product is rounded before the sum: C1, and channel 2 of 64f C3.
     int unfusedFrom = kBatch;
+    const Overhang<T>* overhang = nullptr;
+    /// The four channels of a tap outside the source. Without them it takes the nearest edge pixel.
+    const Real<T>* constant = nullptr;
 };
 struct NoBlendExceptions {};
 
@@ -32,15 +42,70 @@ RVX_INLINE Values lerp(Values from, Values to, Values weight) {
     return simd::fma(weight, to - from, from);
 }
 
-/// Blends down the columns and then across. The lanes hold the pixels from `firstPixel` on, in `Slot` lanes each.
-template <class T, int C, int Slot, class Values, class Exceptions>
-RVX_INLINE Values blendTaps(const Taps<Values>& p, Values fx, Values fy, Exceptions exceptions, int firstPixel) {
+/// Lanes that hold one channel of a whole batch.
+struct ChannelLanes {
+    int channel = 0;
+
+    int lanesBefore(int pixel) const { return pixel; }
+    template <class R>
+    RVX_INLINE simd::Vec<R, kBatch> perPixel(const R* values) const {
+        return simd::load<kBatch>(values);
+    }
+    template <class R>
+    RVX_INLINE simd::Vec<R, kBatch> perChannel(const R* values) const {
+        return values[channel];
+    }
+};
+
+/// N lanes that hold the pixels of a batch from `first` on, in four lanes each.
+template <int N>
+struct PixelLanes {
+    int first;
+
+    int lanesBefore(int pixel) const { return 4 * (pixel - first); }
+    template <class R>
+    RVX_INLINE simd::Vec<R, N> perPixel(const R* values) const {
+        return simd::shuffle<N>(simd::load(values + first, N / 4), [](int i) { return i / 4; });
+    }
+    template <class R>
+    RVX_INLINE simd::Vec<R, N> perChannel(const R* values) const {
+        return simd::shuffle<N>(simd::load(values, 4), [](int i) { return i % 4; });
+    }
+};
+
+/// Turns the taps that were loaded into those that the border gives.
+template <class T, class Values, class Lanes>
+RVX_INLINE void applyBorder(Taps<Values>& p, const BlendExceptions<T>& exceptions, Lanes lanes) {
+    const Values columns = lanes.perPixel(exceptions.overhang->columns),
+                 rows = lanes.perPixel(exceptions.overhang->rows);
+    const auto move = [&](Values& first, Values& second, Values by) RVX_INLINE_LAMBDA {
+        first = simd::select(by > 0, second, first);
+        second = simd::select(by < 0, first, second);
+        if (!exceptions.constant) return;
+        const Values constant = lanes.perChannel(exceptions.constant);
+        first = simd::select((by < 0) | (by > 1), constant, first);
+        second = simd::select((by < -1) | (by > 0), constant, second);
+    };
+    move(p.upperLeft, p.upperRight, columns);
+    move(p.lowerLeft, p.lowerRight, columns);
+    move(p.upperLeft, p.lowerLeft, rows);
+    move(p.upperRight, p.lowerRight, rows);
+}
+
+/// Blends down the columns and then across.
+template <int C, class T, class Values, class Exceptions, class Lanes>
+RVX_INLINE Values blendTaps(Taps<Values> p, const Neighbourhoods<T>& at, const Exceptions& exceptions, Lanes lanes) {
+    constexpr bool kExceptional = !std::is_same_v<Exceptions, NoBlendExceptions>;
+    if constexpr (kExceptional)
+        if (exceptions.overhang) applyBorder(p, exceptions, lanes);
+
+    const Values fx = lanes.perPixel(at.fx), fy = lanes.perPixel(at.fy);
     const Values left = lerp(p.upperLeft, p.lowerLeft, fy), right = lerp(p.upperRight, p.lowerRight, fy);
     Values result = lerp(left, right, fx);
-    if constexpr (std::is_same_v<Exceptions, BlendExceptions> && (C == 1 || (C == 3 && std::is_same_v<T, double>))) {
+    if constexpr (kExceptional && (C == 1 || (C == 3 && std::is_same_v<T, double>))) {
         constexpr int N = Values::kSize;
         const auto from = [=](int pixel) RVX_INLINE_LAMBDA {
-            return ~simd::firstLanes<Real<T>, N>(std::clamp((pixel - firstPixel) * Slot, 0, N));
+            return ~simd::firstLanes<Real<T>, N>(std::clamp(lanes.lanesBefore(pixel), 0, N));
         };
         if constexpr (std::is_unsigned_v<T>) {
             const Values rowsFirst = lerp(lerp(p.upperLeft, p.upperRight, fx), lerp(p.lowerLeft, p.lowerRight, fx), fy);
@@ -102,31 +167,26 @@ RVX_INLINE Taps<simd::Vec<Real<T>, kBatch>> singleChannelTaps(const TapRows& row
     }
 }
 
-template <int N>
-RVX_INLINE simd::Vec<int32_t, N> rounded(simd::Vec<float, N> values) {
-    return simd::toInt32<simd::Rounding::current>(values);
-}
-
 /// Stores the first C of every four lanes.
 template <int C, class T>
 RVX_INLINE void storeSlots(simd::Vec<T> slots, void* dst) {
     const auto words = simd::bitCast<uint32_t>(
         simd::shuffle(slots, [](int i) { return i < simd::kLanes<T> / 4 * C ? i / C * 4 + i % C : -1; }));
-    if constexpr (C == 4) simd::store(static_cast<uint32_t*>(dst), words);
-    else simd::store(static_cast<uint32_t*>(dst), words, 4 * C);
+    // Plain stores: beyond the caches a masked one is much slower.
+    uint32_t lanes[simd::kLanes<uint32_t>];
+    simd::store(lanes, words);
+    std::memcpy(dst, lanes, 16 * C);
 }
 
 template <class T, class Exceptions>
 RVX_INLINE void blendSingleChannel(const TapRows& rows, const Neighbourhoods<T>& at, Exceptions exceptions, T* dst) {
-    const auto values = blendTaps<T, 1, 1>(singleChannelTaps<T>(rows), simd::load<kBatch>(at.fx),
-                                           simd::load<kBatch>(at.fy), exceptions, 0);
-    if constexpr (std::is_integral_v<T>) simd::storeAs(dst, rounded(values));
-    else simd::store(dst, values);
+    storeElements(dst, blendTaps<1>(singleChannelTaps<T>(rows), at, exceptions, ChannelLanes{}));
 }
 
 /// A tap of three or four bytes fills a lane, so the channels are blended one after the other.
-template <int C>
-RVX_INLINE void blendBytePixels(const TapRows& rows, const Neighbourhoods<Rvx8u>& at, Rvx8u* dst) {
+template <int C, class Exceptions>
+RVX_INLINE void blendBytePixels(const TapRows& rows, const Neighbourhoods<Rvx8u>& at, Exceptions exceptions,
+                                Rvx8u* dst) {
     // Block b of vector k takes the four taps of pixel 4b + k, so that transposing the blocks puts the pixels in order.
     const auto load = [&](int k) RVX_INLINE_LAMBDA {
         constexpr int kPerRow = C == 4 ? 1 : 2;
@@ -144,7 +204,7 @@ RVX_INLINE void blendBytePixels(const TapRows& rows, const Neighbourhoods<Rvx8u>
         const int right = c + kRightTapLead<C>;
         const Taps<simd::Vec<float>> taps{fieldOf<Rvx8u>(words.upperLeft, c), fieldOf<Rvx8u>(words.upperRight, right),
                                           fieldOf<Rvx8u>(words.lowerLeft, c), fieldOf<Rvx8u>(words.lowerRight, right)};
-        return rounded(blendTaps<Rvx8u, C, 1>(taps, simd::load(at.fx), simd::load(at.fy), NoBlendExceptions{}, 0));
+        return rounded(blendTaps<C>(taps, at, exceptions, ChannelLanes{c}));
     };
     const auto third = channel(2);
     const auto planes = simd::packInBlocks<uint8_t>(simd::packInBlocks<int16_t>(channel(0), channel(1)),
@@ -158,28 +218,24 @@ RVX_INLINE void blendBytePixels(const TapRows& rows, const Neighbourhoods<Rvx8u>
 template <class T, int C, class Exceptions>
 RVX_INLINE void blendWidePixels(const TapRows& rows, const Neighbourhoods<T>& at, Exceptions exceptions, T* dst) {
     constexpr int kLanes = simd::kLanes<T>, kPixels = kLanes / 4;
-    simd::unroll<kBatch / kPixels>([&](auto block) RVX_INLINE_LAMBDA {
-        constexpr int kFirst = block * kPixels;
+    for (int first = 0; first < kBatch; first += kPixels) {
         const auto left = [&](const std::byte* row) RVX_INLINE_LAMBDA {
-            return simd::convert<Real<T>>(rows.pieces<T, 4, kPixels>(row, kFirst));
+            return simd::convert<Real<T>>(rows.pieces<T, 4, kPixels>(row, first));
         };
         const auto right = [&](const std::byte* row) RVX_INLINE_LAMBDA {
-            const auto early = rows.pieces<T, 4, kPixels>(row, kFirst, C - kRightTapLead<C>);
+            const auto early = rows.pieces<T, 4, kPixels>(row, first, C - kRightTapLead<C>);
             return simd::convert<Real<T>>(
                 simd::shuffle(early, [](int i) { return i % 4 < C ? i + kRightTapLead<C> : i; }));
         };
-        const auto spread = [](const Real<T>* fractions) RVX_INLINE_LAMBDA {
-            return simd::shuffle<kLanes>(simd::load<kBatch>(fractions), [](int i) { return kFirst + i / 4; });
-        };
         const Taps<simd::Vec<Real<T>, kLanes>> taps{left(rows.upper), right(rows.upper), left(rows.lower),
                                                     right(rows.lower)};
-        const auto values = blendTaps<T, C, 4>(taps, spread(at.fx), spread(at.fy), exceptions, kFirst);
+        const auto values = blendTaps<C>(taps, at, exceptions, PixelLanes<kLanes>{first});
 
         simd::Vec<T> slots;
         if constexpr (std::is_integral_v<T>) slots = simd::saturate<T>(rounded(values));
         else slots = values;
-        storeSlots<C>(slots, dst + kFirst * C);
-    });
+        storeSlots<C>(slots, dst + first * C);
+    }
 }
 
 /// Writes a whole batch, from the two pixels at each offset and the two that lie `step` further.
@@ -189,7 +245,7 @@ RVX_INLINE void blendBatch(const std::byte* src, int64_t step, const Neighbourho
     const TapRows rows{src, src + step, at.offsets};
     T* const dst = reinterpret_cast<T*>(to);
     if constexpr (C == 1) blendSingleChannel(rows, at, exceptions, dst);
-    else if constexpr (sizeof(T) == 1) blendBytePixels<C>(rows, at, dst);
+    else if constexpr (sizeof(T) == 1) blendBytePixels<C>(rows, at, exceptions, dst);
     else blendWidePixels<T, C>(rows, at, exceptions, dst);
 }
 

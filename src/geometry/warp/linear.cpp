@@ -8,11 +8,11 @@ using simd::Rounding;
 
 /// Writes the first `count` pixels of a batch.
 template <class T, int C>
-RVX_OUT_OF_LINE void blendSome(const std::byte* src, int64_t step, const Neighbourhoods<T>& at,
-                               BlendExceptions exceptions, std::byte* dst, int count) {
+RVX_OUT_OF_LINE void blendSome(const Source& src, const Neighbourhoods<T>& at, const BlendExceptions<T>& exceptions,
+                               std::byte* dst, int count) {
     alignas(64) std::byte pixels[kBatch * C * sizeof(T)];
-    blendBatch<T, C>(src, step, at, exceptions, pixels);
-    std::memcpy(dst, pixels, count * C * sizeof(T));
+    blendBatch<T, C>(src.origin, src.step, at, exceptions, count == kBatch ? dst : pixels);
+    if (count < kBatch) std::memcpy(dst, pixels, count * C * sizeof(T));
 }
 
 template <class T, int C>
@@ -30,7 +30,7 @@ struct InteriorSampler : LinearSampler<T, C> {
 
     explicit InteriorSampler(const Tile& tile) : src(tile.src) {}
 
-    RVX_INLINE void locate(Coordinates x, Coordinates y, int64_t, Batch& batch) const {
+    RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
         simd::store(batch.offsets, offsetsOf(split(x, src.lastColumn, batch.fx), split(y, src.lastRow, batch.fy),
                                              sizeof(T) * C, src.step));
     }
@@ -41,7 +41,7 @@ struct InteriorSampler : LinearSampler<T, C> {
 
     /// The exceptions are the group of four and the single pixel at the end of a run.
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
-        blendSome<T, C>(src.origin, src.step, batch, {count & 4 ? count & 8 : kBatch, count & ~1}, dst, count);
+        blendSome<T, C>(src, batch, {count & 4 ? count & 8 : kBatch, count & ~1}, dst, count);
     }
 
     /// Returns the index of the first tap. It is clamped because an ill-conditioned map can lead outside the spans.
@@ -53,77 +53,44 @@ struct InteriorSampler : LinearSampler<T, C> {
     }
 };
 
-/// Finds the four taps of pixels that may lie anywhere, in the source or in the constant of its border.
-class BorderedSource {
-public:
-    using Addresses = int64_t[4][kBatch];
-
-    explicit BorderedSource(const Tile& tile)
-        : src_(tile.src), constant_(tile.spec.border.kind() == rvxBorderConst ? tile.borderPixel : nullptr) {}
-
-    template <class R>
-    RVX_OUT_OF_LINE void locate(const Coordinates& x, const Coordinates& y, R* fx, R* fy, Addresses& taps) const {
-        const Coordinates left = split(x, fx), upper = split(y, fy);
-        simd::unroll<4>([&](int tap) RVX_INLINE_LAMBDA {
-            simd::store(taps[tap], addressesOf(left + double(tap % 2), upper + double(tap / 2)));
-        });
-    }
-
-private:
-    template <class R>
-    RVX_INLINE Coordinates split(Coordinates v, R* fractions) const {
-        v = simd::clamp(v, -kPositionLimit, kPositionLimit);
-        const Coordinates index = constant_ ? simd::round<Rounding::down>(v) : simd::round<Rounding::towardZero>(v);
-        simd::store(fractions, simd::convert<R>(simd::max(v - index, 0.0)));
-        return index;
-    }
-
-    RVX_INLINE simd::Vec<int64_t, kBatch> addressesOf(Coordinates column, Coordinates row) const {
-        const Coordinates nearestColumn = simd::clamp(column, 0.0, double(src_.lastColumn));
-        const Coordinates nearestRow = simd::clamp(row, 0.0, double(src_.lastRow));
-        const auto nearest =
-            offsetsOf(nearestColumn, nearestRow, src_.format.bytes(), src_.step) + intptr_t(src_.origin);
-        if (!constant_) return nearest;
-        return simd::select((column == nearestColumn) & (row == nearestRow), nearest, intptr_t(constant_));
-    }
-
-    const Source src_;
-    const std::byte* const constant_;  ///< Null for a replicated border.
-};
-
-/// Pixels with taps outside the source. Their taps are copied, with the border applied, into a strip two rows high.
+/// Pixels whose positions may lie anywhere, with taps in the source or in its border.
 template <class T, int C>
 struct RimSampler : LinearSampler<T, C> {
-    using LinearSampler<T, C>::kPixelBytes;
-    static constexpr int kStripStep = 2 * kBatch * kPixelBytes;
-
     struct Batch {
         Neighbourhoods<T> at;
-        std::byte strip[2 * kStripStep];
+        Overhang<T> overhang;
     };
 
-    const BorderedSource src;
+    const Source src;
+    const bool isConstant;
+    Real<T> constant[4];
 
-    explicit RimSampler(const Tile& tile) : src(tile) {}
+    explicit RimSampler(const Tile& tile) : src(tile.src), isConstant(tile.spec.border.kind() == rvxBorderConst) {
+        for (int c = 0; c < 4; ++c) constant[c] = elementOf<T>(tile.borderPixel, c);
+    }
 
-    RVX_INLINE void locate(Coordinates x, Coordinates y, int64_t remaining, Batch& batch) const {
-        alignas(64) BorderedSource::Addresses taps;
-        src.locate(x, y, batch.at.fx, batch.at.fy, taps);
-        const int64_t count = std::min<int64_t>(remaining, kBatch);
-        for (int i = 0; i < count; ++i) {
-            simd::unroll<4>([&](int tap) RVX_INLINE_LAMBDA {
-                std::memcpy(batch.strip + tap / 2 * kStripStep + (2 * i + tap % 2) * kPixelBytes,
-                            reinterpret_cast<const void*>(taps[tap][i]), kPixelBytes);
-            });
-        }
-        const auto offsets = simd::generate<int64_t, kBatch>([](int i) { return 2 * i * kPixelBytes; });
-        simd::store(batch.at.offsets, simd::select(simd::firstLanes<int64_t, kBatch>(count), offsets, 0));
+    RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
+        const Coordinates column = split(x, src.lastColumn, batch.at.fx, batch.overhang.columns),
+                          row = split(y, src.lastRow, batch.at.fy, batch.overhang.rows);
+        simd::store(batch.at.offsets, offsetsOf(column, row, sizeof(T) * C, src.step));
     }
 
     RVX_INLINE void write(const Batch& batch, std::byte* dst) const { writeLast(batch, dst, kBatch); }
 
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
-        blendSome<T, C>(batch.strip, kStripStep, batch.at, {.unfusedFrom = 0}, dst, count);
+        blendSome<T, C>(src, batch.at,
+                        {.unfusedFrom = 0, .overhang = &batch.overhang, .constant = isConstant ? constant : nullptr},
+                        dst, count);
+    }
+
+    /// Returns the index of the nearest pair of taps within the source.
+    RVX_INLINE Coordinates split(Coordinates v, int64_t last, Real<T>* fractions, Real<T>* overhang) const {
+        v = simd::clamp(v, -kPositionLimit, kPositionLimit);
+        const Coordinates index = isConstant ? simd::round<Rounding::down>(v) : simd::round<Rounding::towardZero>(v);
+        const Coordinates loaded = simd::clamp(index, 0.0, double(last - 1));
+        simd::store(fractions, simd::convert<Real<T>>(simd::max(v - index, 0.0)));
+        simd::store(overhang, simd::convert<Real<T>>(index - loaded));
+        return loaded;
     }
 };
 

@@ -20,7 +20,7 @@ struct NearestSampler {
 
     explicit NearestSampler(const Tile& tile) : src(tile.src) {}
 
-    RVX_INLINE void locate(Coordinates x, Coordinates y, int64_t, Batch& batch) const {
+    RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
         simd::store(batch.offsets,
                     offsetsOf(indexUpTo(x, src.lastColumn), indexUpTo(y, src.lastRow), PixelBytes, src.step));
     }

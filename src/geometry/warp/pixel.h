@@ -18,6 +18,18 @@ T toElement(R value) {
     else return value > kLowest<T> ? T(std::rint(std::min<R>(value, kHighest<T>))) : kLowest<T>;
 }
 
+template <int N>
+RVX_INLINE simd::Vec<int32_t, N> rounded(simd::Vec<float, N> values) {
+    return simd::toInt32<simd::Rounding::current>(values);
+}
+
+/// Stores blended values as elements.
+template <class T, int N, class Count = simd::Whole>
+RVX_INLINE void storeElements(T* dst, simd::Vec<Real<T>, N> values, Count count = {}) {
+    if constexpr (std::is_integral_v<T>) simd::storeAs(dst, rounded(values), count);
+    else simd::store(dst, values, count);
+}
+
 template <class T>
 T elementOf(const std::byte* pixel, int channel) {
     return loadValue(reinterpret_cast<const T*>(pixel) + channel);

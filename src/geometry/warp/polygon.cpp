@@ -97,9 +97,10 @@ std::optional<Polygon> ownClipPolygonByRect(const Quad& quad, const Box& box) {
     for (const Position p : quad) polygon.add(p);
     bool wasCut = false;
     for (const Axis axis : {kY, kX}) {
-        const bool cutsLow = extent.low.*axis.u<limit.low.*axis.u, cutsHigh = extent.high.*axis.u> limit.high.*axis.u;
-        if (cutsLow) polygon = cut(polygon, axis, limit.low.*axis.u, 1);
-        if (cutsHigh) polygon = cut(polygon, axis, limit.high.*axis.u, -1);
+        const double low = limit.low.*axis.u, high = limit.high.*axis.u;
+        const bool cutsLow = low > extent.low.*axis.u, cutsHigh = extent.high.*axis.u > high;
+        if (cutsLow) polygon = cut(polygon, axis, low, 1);
+        if (cutsHigh) polygon = cut(polygon, axis, high, -1);
         if (!allFinite(polygon.points())) return std::nullopt;
         wasCut |= cutsLow || cutsHigh;
     }

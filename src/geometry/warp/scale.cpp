@@ -18,15 +18,17 @@ enum class Order {
     qIsConstant,
 };
 
-float fade(Order order, float p, float q, float along, float across, float b) {
-    const float rise = q - p, edge = std::fma(rise, along, p);
+using Floats = simd::Vec<float>;
+
+RVX_INLINE Floats fade(Order order, Floats p, Floats q, Floats along, Floats across, Floats b) {
+    const Floats rise = q - p, edge = fma(rise, along, p);
     switch (order) {
-    case Order::toConstant: return std::fma(b - edge, across, edge);
-    case Order::blendFirst: return std::fma(edge - b, across, b);
-    case Order::constantFirst: return std::fma(std::fma(rise, along, p - b), across, b);
-    case Order::tapLast: return std::fma(std::fma(rise, along, -b) + p, across, b);
-    case Order::pIsConstant: return std::fma(rise * along, across, b);
-    default: return std::fma(rise, std::fma(across, along, -across), b);
+    case Order::toConstant: return fma(b - edge, across, edge);
+    case Order::blendFirst: return fma(edge - b, across, b);
+    case Order::constantFirst: return fma(fma(rise, along, p - b), across, b);
+    case Order::tapLast: return fma(fms(rise, along, b) + p, across, b);
+    case Order::pIsConstant: return fma(rise * along, across, b);
+    default: return fma(rise, fms(across, along, across), b);
     }
 }
 
@@ -46,42 +48,92 @@ constexpr Orders ordersOf() {
                   : Orders{pIsConstant, constantFirst, qIsConstant, constantFirst};
 }
 
+/// Writes the parts of the bands. The columns of a part all lie before the source, inside it, or beyond it.
 template <class T, int C>
-void writeBand(const Tile& tile, const Box& band) {
-    constexpr Orders kOrders = ordersOf<T, C>();
-    const auto& [columns, rows] = *tile.spec.scaleTables;
-    const Source& src = tile.src;
-    const auto tap = [&](int64_t x, int64_t y) {
-        return src.box().columns.contains(x) ? src.nearestTo(x, y) : tile.borderPixel;
-    };
+class Bands {
+    static constexpr int kBlock = Floats::kSize;
+    static constexpr Orders kOrders = ordersOf<T, C>();
+    using Planes = std::array<Floats, C>;
 
-    for (int64_t y = band.rows.first; y <= band.rows.last; ++y) {
-        const int64_t upper = rows.indexAt(y);
-        const float wy = rows.weightAt(y);
-        for (int64_t x = band.columns.first; x <= band.columns.last; ++x) {
-            const int64_t left = columns.indexAt(x);
-            const float wx = columns.weightAt(x);
-            const auto write = [&](Order order, const std::byte* p, const std::byte* q, float along, float across) {
-                for (int c = 0; c < C; ++c) {
-                    const float value = fade(order, elementOf<T>(p, c), elementOf<T>(q, c), along, across,
-                                             elementOf<T>(tile.borderPixel, c));
-                    setElement(tile.at(x, y), c, toElement<T>(value));
-                }
-            };
-            if (rows.inside.contains(y)) {
-                write(left < 0 ? kOrders.side : Order::toConstant, src.nearestTo(left, upper),
-                      src.nearestTo(left, upper + 1), wy, wx);
-            } else {
-                // Top and bottom are those of the destination, whichever source row they show.
-                const Order inTop = left < 0                ? kOrders.topBefore
-                                    : left < src.lastColumn ? kOrders.topInside
-                                                            : kOrders.topBeyond;
-                write(y < rows.inside.first ? inTop : Order::toConstant, tap(left, upper), tap(left + 1, upper), wx,
-                      rows.mirrored ? 1 - wy : wy);
+public:
+    explicit Bands(const Tile& tile)
+        : tile_(tile), columns_(tile.spec.scaleTables->x), rows_(tile.spec.scaleTables->y) {}
+
+    /// All rows of such a part show the same source row. Top and bottom are those of the destination.
+    void writeTopOrBottom(const Box& part) const {
+        if (part.empty()) return;
+        const int64_t firstTap = columns_.indexAt(part.columns.first), edgeRow = rows_.indexAt(part.rows.first);
+        const Order order = part.rows.first > rows_.inside.last ? Order::toConstant
+                            : firstTap < 0                      ? kOrders.topBefore
+                            : firstTap < tile_.src.lastColumn   ? kOrders.topInside
+                                                                : kOrders.topBeyond;
+        for (int64_t x = part.columns.first; x <= part.columns.last; x += kBlock) {
+            const int64_t count = countFrom(x, part);
+            const Planes p = taps(x, count, 0, edgeRow), q = taps(x, count, 1, edgeRow);
+            for (int64_t y = part.rows.first; y <= part.rows.last; ++y) {
+                const float wy = rows_.weightAt(y);
+                write(order, p, q, weights(x, count), rows_.mirrored ? 1 - wy : wy, tile_.at(x, y), count);
             }
         }
     }
-}
+
+    /// All columns of such a part show the same source column.
+    void writeSide(const Box& part) const {
+        if (part.empty()) return;
+        const int64_t edgeColumn = columns_.indexAt(part.columns.first);
+        const Order order = edgeColumn < 0 ? kOrders.side : Order::toConstant;
+        for (int64_t y = part.rows.first; y <= part.rows.last; ++y) {
+            const Planes p = repeated(tile_.src.nearestTo(edgeColumn, rows_.indexAt(y))),
+                         q = repeated(tile_.src.nearestTo(edgeColumn, rows_.indexAt(y) + 1));
+            for (int64_t x = part.columns.first; x <= part.columns.last; x += kBlock) {
+                const int64_t count = countFrom(x, part);
+                write(order, p, q, rows_.weightAt(y), weights(x, count), tile_.at(x, y), count);
+            }
+        }
+    }
+
+private:
+    static int64_t countFrom(int64_t x, const Box& part) { return simd::countFrom<kBlock>(part.columns.last + 1, x); }
+
+    RVX_INLINE Floats weights(int64_t x, int64_t count) const {
+        return simd::load(columns_.weight + (x - columns_.range.first), count);
+    }
+
+    RVX_INLINE static Planes repeated(const std::byte* pixel) {
+        Planes planes;
+        simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA { planes[c] = float(elementOf<T>(pixel, c)); });
+        return planes;
+    }
+
+    /// The first or second taps of `count` columns, in one source row.
+    RVX_INLINE Planes taps(int64_t x, int64_t count, int which, int64_t row) const {
+        float lanes[C][kBlock] = {};
+        for (int i = 0; i < count; ++i) {
+            const int64_t column = columns_.indexAt(x + i) + which;
+            const std::byte* const pixel =
+                tile_.src.box().columns.contains(column) ? tile_.src.nearestTo(column, row) : tile_.borderPixel;
+            for (int c = 0; c < C; ++c) lanes[c][i] = elementOf<T>(pixel, c);
+        }
+        Planes planes;
+        simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA { planes[c] = simd::load(lanes[c]); });
+        return planes;
+    }
+
+    RVX_INLINE void write(Order order, const Planes& p, const Planes& q, Floats along, Floats across, std::byte* dst,
+                          int64_t count) const {
+        Planes values = repeated(tile_.borderPixel);
+        simd::unroll<C>([&](int c)
+                            RVX_INLINE_LAMBDA { values[c] = fade(order, p[c], q[c], along, across, values[c]); });
+        if constexpr (C > 1) values = simd::interleave(values);
+        simd::unroll<C>([&](int k) RVX_INLINE_LAMBDA {
+            if (const int64_t elements = simd::countFrom<kBlock>(count * C, k * kBlock))
+                storeElements(reinterpret_cast<T*>(dst) + k * kBlock, values[k], elements);
+        });
+    }
+
+    const Tile& tile_;
+    const ScaleAxis &columns_, &rows_;
+};
 
 resize::AxisTable<float> tableFrom(const ScaleAxis& axis, int64_t first) {
     return resize::AxisTable<float>{axis.index, axis.weight}.from(first - axis.range.first);
@@ -90,8 +142,12 @@ resize::AxisTable<float> tableFrom(const ScaleAxis& axis, int64_t first) {
 template <class T, int C>
 void writeScaled(const Tile& tile, const Box& box) {
     const auto& [columns, rows] = *tile.spec.scaleTables;
-    const Box inside{columns.inside, rows.inside}, block = inside & box;
-    for (const Box& band : Box{columns.range, rows.range}.around(inside)) writeBand<T, C>(tile, band & box);
+    const Box block = Box{columns.inside, rows.inside} & box;
+    const Range left = columns.range.before(columns.inside), right = columns.range.after(columns.inside);
+    const Bands<T, C> bands(tile);
+    for (const Range band : {rows.range.before(rows.inside), rows.range.after(rows.inside)})
+        for (const Range part : {left, columns.inside, right}) bands.writeTopOrBottom(Box{part, band} & box);
+    for (const Range band : {left, right}) bands.writeSide(Box{band, rows.inside} & box);
     if (block.empty()) return;
     resize::ownResizeLinear<T>({rowsOf<T>(tile.src.origin, tile.src.step), rowsOf<T>(tile.at(block), tile.dstStep),
                                 block.size(), C, tableFrom(columns, block.columns.first),

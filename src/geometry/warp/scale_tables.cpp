@@ -8,13 +8,14 @@ ScaleAxis ownWarpLinearScaleAxis(Range range, double scale, double shift, int64_
                                  Carver& tail) {
     int32_t* const index = tail.take<int32_t>(range.length(), alignof(int32_t));
     float* const weight = tail.take<float>(range.length(), alignof(float));
-    const double inverse = 1 / scale, last = double(sourceLength - 1), reach = bordered ? 1 : 0;
+    const double inverse = 1 / scale, last = double(sourceLength - 1);
+    const int reach = bordered ? 1 : 0;  // Whole numbers here and below, so that only the position can be -0.
     Range inside{range.last + 1, range.last};
     for (int64_t d = range.first; d <= range.last; ++d) {
         const double position = inverse * (double(d) - shift);
-        const double limited = position >= -reach ? std::min(position, last + reach) : -reach;
-        const double tap = std::min(std::floor(limited), last + reach - 1);
-        index[d - range.first] = int32_t(tap);
+        const double limited = position >= -reach ? std::min(position, last + reach) : double(-reach);
+        const int32_t tap = int32_t(std::min(std::floor(limited), last + reach - 1));
+        index[d - range.first] = tap;
         weight[d - range.first] = float(limited - tap);
         if (tap >= 0 && tap < last) inside = {std::min(inside.first, d), d};
     }

@@ -103,10 +103,10 @@ RVX_OUT_OF_LINE void sampleRun(const Tile& tile, const Row& row, Range run) {
     typename Sampler::Batch batches[2];
     int current = 0;
     int64_t remaining = run.length();
-    sampler.locate(x.take(remaining), y.take(remaining), remaining, batches[current]);
+    sampler.locate(x.take(remaining), y.take(remaining), batches[current]);
     for (; remaining > kBatch; current ^= 1, dst += kBatch * Sampler::kPixelBytes) {
         remaining -= kBatch;
-        sampler.locate(x.take(remaining), y.take(remaining), remaining, batches[current ^ 1]);
+        sampler.locate(x.take(remaining), y.take(remaining), batches[current ^ 1]);
         sampler.write(batches[current], dst);
     }
     sampler.writeLast(batches[current], dst, int(remaining));

@@ -82,7 +82,8 @@ T bandPixel(const Image<T>& src, double u, double v, int c, bool mirroredY) {
 TEST(WarpScale, BlendsInsideAndFadesIntoTheConstant) {
     const Map maps[] = {{{{5.3, 0, 9.1}, {0, 3.7, 6.2}}, rvxWarpForward},
                         {{{-4.9, 0, 66.3}, {0, -2.3, 20.9}}, rvxWarpForward},
-                        {{{0.6, 0, 30.2}, {0, -6.1, 28.4}}, rvxWarpForward}};
+                        {{{0.6, 0, 30.2}, {0, -6.1, 28.4}}, rvxWarpForward},
+                        {{{21.7, 0, 19.3}, {0, 4.1, 3.3}}, rvxWarpForward}};
     forEachForm([&]<class T>(const Form<T>& form) {
         if (!form.isLinear() || sizeof(T) == 1 || sizeof(T) == 8) return;
         const Image<T> src({12, 6, 0, form.isL ? Guard::inFront : Guard::behind}, form.channels, randomValue<T>);
@@ -117,6 +118,27 @@ TEST(WarpScale, BlendsInsideAndFadesIntoTheConstant) {
                 }
             }
     });
+}
+
+TEST(WarpScale, HugeScalesKeepTheirDirection) {
+    // The reciprocals are 0 as floats. Every pixel lies a hair from the source's first, on one side or the other.
+    const Image<float> src({3, 3}, 1, [](int x, int y, int) { return 10 + x + 3 * y; });
+    for (const double scale : {1e50, -1e50}) {
+        const Image<float> dst({5, 5});
+        const Warp warp(kLinear32f, src.size(), dst.size(), {{{scale, 0, 2}, {0, scale, 2}}, rvxWarpForward},
+                        rvxBorderConst);
+        ASSERT_NE(warp.contents().scaleTables, nullptr);
+        ASSERT_EQ(warp(src, dst), rvxStsNoError);
+        expectPixels(warp.what, dst, [](int, int, int) { return 10.0f; });
+    }
+}
+
+TEST(WarpScale, AMirroredFirstColumnKeepsANegativeZero) {
+    // Its position, and so its weight, is -0.
+    const Image<float> src({2, 2}, 1, [](int x, int y, int) { return x + y ? 1 : -0.0f; }), dst({2, 2});
+    ASSERT_EQ(Warp(kLinear32f, src.size(), dst.size(), {{{-1, 0, 1}, {0, -1, 1}}}, rvxBorderReplicate)(src, dst),
+              rvxStsNoError);
+    EXPECT_TRUE(std::signbit(dst(1, 1)));
 }
 
 TEST(WarpSmoothEdge, BlendsThePixelsJustOutside) {

@@ -70,6 +70,7 @@ TEST(WarpSetup, ChecksInOrder) {
         {rvxStsNullPointer, [](Arguments& a) { a.hasCoeffs = true, a.hasResult = false; }},
         {rvxStsBadBorder, [](Arguments& a) { a.border = rvxBorderInMemTop; }},
         {rvxStsBadBorder, [](Arguments& a) { a.border = 0x101; }},
+        {rvxStsBadBorder, [](Arguments& a) { a.border = rvxBorderReplicate - 0x100; }},
     };
     Arguments arguments;
     const Buffer block(8192);
@@ -91,6 +92,7 @@ TEST(WarpSetup, SizeQueryChecksInOrder) {
         {rvxStsBadSize, [](Arguments& a) { a.dst.height = -1; }},
         {rvxStsNullPointer, [](Arguments& a) { a.hasCoeffs = false; }},
         {rvxStsBadBorder, [](Arguments& a) { a.border = rvxBorderMirror; }},
+        {rvxStsBadBorder, [](Arguments& a) { a.border = INT32_MIN + rvxBorderConst; }},
         {rvxStsNullPointer, [](Arguments& a) { a.hasResult = false; }},
     };
     Arguments arguments;
