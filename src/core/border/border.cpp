@@ -38,10 +38,18 @@ void copyWithBorder(SrcRows src, DstRows dst, const BorderGeometry& geometry, Bo
 
     if (src.origin != column(left).origin) copyRegion(src, column(left), srcSize, format);
 
+    // The strips at the sides of a filtered image have a few columns, and are built fastest one column at a time.
+    const bool thin = dstSize.width <= 12;
+    const auto copyColumns = [&](SrcRows from, int64_t advance, int64_t to, Size strip) {
+        for (int64_t i = 0; i < strip.width; ++i)
+            copyRegion(from.from(i * advance * format.bytes(), 0), column(to + i), {1, strip.height}, format);
+    };
     extend(fill.kind, left, srcSize.width, dstSize.width,
            [&](RvxiBorderType kind, int64_t from, int64_t to, int64_t n) {
                const Size strip{n, geometry.srcSize.height};
-               if (kind == rvxBorderConst) fillRegion(pValue, column(to), strip, format);
+               if (thin && kind == rvxBorderReplicate) copyColumns(column(from), 0, to, strip);
+               else if (thin && kind == rvxBorderMirror) copyColumns(column(from + n - 1), -1, to, strip);
+               else if (kind == rvxBorderConst) fillRegion(pValue, column(to), strip, format);
                else if (kind == rvxBorderReplicate) repeatColumn(column(from), column(to), strip, format);
                else if (kind == rvxBorderMirror) reverseColumns(column(from), column(to), strip, format);
                else copyRegion(column(from), column(to), strip, format);

@@ -187,6 +187,7 @@ TEST(Border, FillsTheFrameByItsRule) {
     const Frame frames[] = {{{1, 1}, 2, 3, 4, 70},
                             {{2, 2, 3, Guard::inFront}, 3, 4, 5, 6},
                             {{5, 3, 0, Guard::behind, 1}, 9, 11, 21, 30},
+                            {{3, 4, 1}, 1, 0, 5, 3},
                             {{17, 3}, 0, 0, 0, 0},
                             {{150, 3, 2}, 2, 0, 131, 1}};
     for (const Border& f : kBorders) {

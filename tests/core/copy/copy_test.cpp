@@ -62,6 +62,14 @@ const std::vector<TwoImages<>> kMerges = {
     RVX_NAMED(rvxiCopy_32f_P4C4R),
 };
 
+TEST(Copy, MovesShortRowsOfEveryLength) {
+    for (int width = 1; width <= 17; ++width) {
+        const Bytes src({width, 3, 1}), dst({width, 3, 2, Guard::inFront});
+        ASSERT_EQ(rvxiCopy_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), dst.size()), rvxStsNoError);
+        expectPixels("rvxiCopy_8u_C1R", dst, [&](int x, int y, int) { return src(x, y); });
+    }
+}
+
 TEST(Copy, MovesTheColors) {
     for (const auto& f : kColorCopies) {
         for (const Shape& shape : shapesFor(f, "rvxiCopy_32f_AC4C3R")) {
