@@ -75,11 +75,12 @@ RvxStatus rvxiFilterBorderSetMode(RvxHint hint, int offset, RvxiFilterBorderSpec
  * - Single-precision sums obey the rounding mode only in regions narrower than 8 pixels (8u C4: 9),
  *   where a NaN stores 0. Wider regions round as the thread's floating-point control says, and a
  *   NaN stores 255 (8u), 32767 (16s) or 0 (16u).
- * - Integer sums obey the rounding mode everywhere with #rvxRndAccurateFlag, except that an 8u
- *   sum below 0 or above 2^22 can come out one off. Without the flag, wide regions
- *   multiply by a single-precision reciprocal, so that 255 / 3 can give 84 under #rvxRndZero; they
- *   may round half to even whatever the mode if the divisor is a power of two; and 8u kernels of one
- *   row or column round as the thread's floating-point control says.
+ * - Integer sums obey the rounding mode with #rvxRndAccurateFlag, and under #rvxRndFinancial with a
+ *   kernel of several rows and columns. An 8u result can still be one off for a sum below 0 or above
+ *   2^22, a negative divisor, or a floating-point control other than the default.
+ * - Other integer sums may be multiplied by a single-precision reciprocal, so that 255 / 3 can give
+ *   84 under #rvxRndZero, and may round half to even whatever the mode if the divisor is a power of
+ *   two. For an 8u kernel of one row or column the thread's control may take the place of the mode.
  *
  * @param borderType  #rvxBorderReplicate, #rvxBorderMirror or #rvxBorderConst, with the flags of any
  *                    sides whose pixels lie in memory, or #rvxBorderInMem alone. In-memory pixels

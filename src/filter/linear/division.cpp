@@ -1,5 +1,7 @@
 #include "filter/linear/division.h"
 
+#include "filter/linear/tiles.h"
+
 namespace rvx::filter {
 namespace {
 
@@ -13,11 +15,9 @@ RVX_INLINE Vec<int32_t, N> asInteger(Vec<int32_t, N> sums) {
     return sums;
 }
 
-/// For magnitudes below 2^51, which no sum of 8u pixels reaches.
 template <int N>
 RVX_INLINE Vec<int64_t, N> asInteger(Vec<double, N> whole) {
-    constexpr double kUnitInLastPlace = 0x1.8p52;
-    return simd::bitCast<int64_t>(whole + kUnitInLastPlace) - std::bit_cast<int64_t>(kUnitInLastPlace);
+    return simd::toInt64(whole);
 }
 
 template <class Int, Rounding R, int N>

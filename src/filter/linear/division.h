@@ -3,7 +3,8 @@
 
 #include <bit>
 
-#include "filter/linear/tiles.h"
+#include "filter/linear/round_rule.h"
+#include "filter/linear/windows.h"
 
 namespace rvx::filter {
 

@@ -3,6 +3,7 @@
 #include "filter/border/regions.h"
 #include "filter/linear/linear.h"
 #include "filter/linear/spec.h"
+#include "filter/linear/sums.h"
 #include "frame/export.h"
 
 namespace rvx::filter {
@@ -15,11 +16,35 @@ bool serves(const Spec& spec, RvxDataType dataType, int channels) {
 }
 
 template <class T>
-void filterRegion(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
+void filterWindows(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth) {
     if constexpr (std::is_same_v<T, Rvx8u> || std::is_same_v<T, Rvx16s>) {
-        if (spec.isInteger()) return filterWithIntegers(windows, dst, spec);
+        if (spec.isInteger()) return filterWithIntegers(windows, dst, spec, regionWidth);
     }
-    filterWithFloats(windows, dst, spec);
+    filterWithFloats(windows, dst, spec, regionWidth);
+}
+
+/// The rows of a strip at the left or at the right leave most of a vector idle, but have no gaps between them. So
+/// they are filtered as one long row, and the results of the windows that straddle two of them are dropped.
+template <class T>
+void filterAsOneRow(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth) {
+    constexpr int64_t kCapacity = 4096 / sizeof(T);
+    alignas(64) T row[kCapacity];
+    const Rows<T> results{row, windows.src.step};
+    const int64_t pitch = windows.src.step / int64_t{sizeof(T)}, rowsAtOnce = kCapacity / pitch;
+    for (int64_t y = 0; y < windows.height; y += rowsAtOnce) {
+        const int64_t height = std::min(rowsAtOnce, windows.height - y);
+        filterWindows(windows.part({0, y}, {(height - 1) * pitch + windows.length, 1}), results, spec, regionWidth);
+        copyRegion(results, dst.from(0, y), {windows.length, height}, kFormat<T>);
+    }
+}
+
+template <class T>
+void filterRegion(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t width) {
+    const int64_t pitch = (width + spec.kernelSize.width - 1) * windows.channels;
+    constexpr int64_t kSumsInVector = sizeof(T) == 8 ? 8 : 16;
+    if (width < kWideFrom && pitch <= kSumsInVector && windows.src.isContiguous(pitch))
+        filterAsOneRow(windows, dst, spec, width);
+    else filterWindows(windows, dst, spec, width);
 }
 
 RvxStatus convolve(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize dstRoiSize,
@@ -64,7 +89,8 @@ RvxStatus filterWithBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Rvx
         if (isEmpty(region.size)) continue;
         const SrcRows pixels = source.windowsOf(region, alignedUp(pBuffer, kStripAlignment));
         const Windows<T> windows{pixels.as<T>(), region.size.width * kChannels, region.size.height, kChannels};
-        filterRegion(windows, Rows{pDst, dstStep}.from(region.corner.x * kChannels, region.corner.y), spec);
+        filterRegion(windows, Rows{pDst, dstStep}.from(region.corner.x * kChannels, region.corner.y), spec,
+                     region.size.width);
     }
     return rvxStsNoError;
 }

@@ -1,5 +1,6 @@
 // Chooses the order in which a region's floating-point sums are formed, and how they are rounded to integers.
 #include "filter/linear/spec.h"
+#include "filter/linear/tiles.h"
 
 namespace rvx::filter {
 namespace {
@@ -10,11 +11,6 @@ float neutralZero() { return (ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kDown 
 /// The whole groups of eight columns in all rows, then the other columns.
 Chain<float> groupsOfEightFirst(const Kernel<float>& kernel) {
     return {kernel.width < 8 ? kernel.width : kernel.width & ~7, neutralZero()};
-}
-
-template <class T>
-bool isNarrow(const Windows<T>& windows) {
-    return windows.width() < (sizeof(T) == 1 && windows.channels == 4 ? 9 : 8);
 }
 
 /// Obeys the rounding mode. A NaN stores 0.
@@ -46,8 +42,7 @@ void filterWide(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
     };
     const auto toIntegers = [offset = float(spec.offset)](auto v) RVX_INLINE_LAMBDA {
         if constexpr (std::is_unsigned_v<T>) v += offset;
-        if constexpr (std::is_same_v<T, uint16_t>) v = simd::max(v, 0);
-        return simd::toInt32<simd::Rounding::current>(simd::min(v, kHighest<T>));
+        return roundSaturated < T, std::is_same_v<T, uint16_t> ? NanGives::lowest : NanGives::highest > (v);
     };
     filterInTiles<float, simd::kLanes<T>>(windows, dst, sumTile, toIntegers);
 }
@@ -71,23 +66,24 @@ void filterPlane(const Windows<float>& windows, Rows<float> dst, const Kernel<fl
 }  // namespace
 
 template <class T>
-void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
+void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth) {
+    const bool narrow = regionWidth < kWideFrom + (sizeof(T) == 1 && windows.channels == 4);
     if constexpr (std::is_integral_v<T>) {
-        if (isNarrow(windows)) filterNarrow(windows, dst, spec);
+        if (narrow) filterNarrow(windows, dst, spec);
         else filterWide(windows, dst, spec);
     } else {
         const Kernel<T> kernel = spec.kernel<T>();
         if constexpr (std::is_same_v<T, double>) sumChain(windows, kernel, {kernel.width}, dst);
         else if (windows.channels == 1) filterPlane(windows, dst, kernel);
-        else if (windows.channels == 3 && isNarrow(windows)) sumInLanes(windows, kernel, dst);
+        else if (windows.channels == 3 && narrow) sumInLanes(windows, kernel, dst);
         else sumChain(windows, kernel, groupsOfEightFirst(kernel), dst);
     }
 }
 
-template void filterWithFloats(const Windows<uint8_t>&, Rows<uint8_t>, const Spec&);
-template void filterWithFloats(const Windows<uint16_t>&, Rows<uint16_t>, const Spec&);
-template void filterWithFloats(const Windows<int16_t>&, Rows<int16_t>, const Spec&);
-template void filterWithFloats(const Windows<float>&, Rows<float>, const Spec&);
-template void filterWithFloats(const Windows<double>&, Rows<double>, const Spec&);
+template void filterWithFloats(const Windows<uint8_t>&, Rows<uint8_t>, const Spec&, int64_t);
+template void filterWithFloats(const Windows<uint16_t>&, Rows<uint16_t>, const Spec&, int64_t);
+template void filterWithFloats(const Windows<int16_t>&, Rows<int16_t>, const Spec&, int64_t);
+template void filterWithFloats(const Windows<float>&, Rows<float>, const Spec&, int64_t);
+template void filterWithFloats(const Windows<double>&, Rows<double>, const Spec&, int64_t);
 
 }  // namespace rvx::filter

@@ -1,6 +1,7 @@
 // Chooses how the exact sums of a region are divided. The ways differ in their rounding, so the choice is observable.
 #include <cstdlib>
 
+#include "base/float_scope.h"
 #include "filter/linear/spec.h"
 
 namespace rvx::filter {
@@ -17,9 +18,9 @@ FloatScope roundingFor(RvxRoundMode mode) {
 bool wantsExactness(const Spec& spec) { return spec.accurate || spec.roundMode == rvxRndFinancial; }
 
 void filter8u(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Spec& spec, const auto& division) {
-    // 256 in place of 255 leaves room for a sum that grows as it is rounded to a float.
+    // The sum, the offset and their total may each grow as they are rounded to a float.
     const int64_t reach =
-        256 * spec.weight + 2 * std::abs(int64_t{spec.divisor.value}) + std::abs(int64_t{spec.offset});
+        256 * (spec.weight + 1) + 2 * std::abs(int64_t{spec.divisor.value}) + std::abs(int64_t{spec.offset});
     sumAndDivide(windows, dst, spec.kernel<int16_t>(), division, reach > INT32_MAX);
 }
 
@@ -67,19 +68,19 @@ void filterDirectly(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Sp
                       .bias = spec.offsetTimesDivisor});
 }
 
-bool isDividedDirectly(const Windows<uint8_t>& windows, const Spec& spec) {
+bool isDividedDirectly(const Spec& spec, int64_t regionWidth, int64_t channels) {
     const auto [width, height] = spec.kernelSize;
-    if (width == 1) return height < 3 || windows.length < 16;
+    if (width == 1) return height < 3 || regionWidth * channels < 16;
     if (height == 1) return false;
-    return spec.hasExtremeTap || (windows.channels > 1 && (width < 3 || windows.length < 15));
+    return spec.hasExtremeTap || (channels > 1 && (width < 3 || regionWidth * channels < 15));
 }
 
 }  // namespace
 
 template <>
-void filterWithIntegers(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Spec& spec) {
+void filterWithIntegers(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Spec& spec, int64_t regionWidth) {
     const Scaling fast = Scaling::fast(spec.divisor, spec.offset);
-    if (isDividedDirectly(windows, spec)) {
+    if (isDividedDirectly(spec, regionWidth, windows.channels)) {
         filterDirectly(windows, dst, spec);
     } else if (spec.kernelSize.width == 1 || spec.kernelSize.height == 1) {
         if (spec.accurate) filterExactly(windows, dst, spec, /*mayShift=*/false);
@@ -93,10 +94,10 @@ void filterWithIntegers(const Windows<uint8_t>& windows, Rows<uint8_t> dst, cons
 }
 
 template <>
-void filterWithIntegers(const Windows<int16_t>& windows, Rows<int16_t> dst, const Spec& spec) {
+void filterWithIntegers(const Windows<int16_t>& windows, Rows<int16_t> dst, const Spec& spec, int64_t regionWidth) {
     const Kernel<int16_t> kernel = spec.kernel<int16_t>();
     const bool wide = spec.weight > 65534;
-    const bool direct = wide || kernel.width < 3 || windows.length < 16 || spec.hasExtremeTap;
+    const bool direct = wide || kernel.width < 3 || regionWidth < 16 || spec.hasExtremeTap;
     if (direct || wantsExactness(spec)) {
         const double divisor = direct ? double(spec.divisor.value) : spec.divisor.rounded;
         sumAndDivide(windows, dst, kernel, Quotient{divisor, RoundRule(spec.roundMode)}, wide);

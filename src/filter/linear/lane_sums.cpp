@@ -15,8 +15,8 @@ using Floats = simd::Vec<float>;
 template <class T>
 constexpr int64_t kAlignedFrom = sizeof(T) == 1 ? 4800 : 2193;
 
-RVX_INLINE Floats fold(const Floats* lanes) {
-    const auto pair = [lanes](int i) RVX_INLINE_LAMBDA { return lanes[i] + lanes[i + 8]; };
+RVX_INLINE Floats fold(auto lane) {
+    const auto pair = [&](int i) RVX_INLINE_LAMBDA { return lane(i) + lane(i + 8); };
     return ((pair(7) + pair(1)) + (pair(5) + pair(3))) + ((pair(6) + pair(0)) + (pair(4) + pair(2)));
 }
 
@@ -29,15 +29,14 @@ RVX_INLINE Floats addRow(Floats sum, const T* row, int64_t count, int64_t channe
             total = simd::fma(simd::loadAs<float>(row + c * channels, count), taps[c], total);
         return total;
     };
-    const int64_t block = channels == 1 ? 32 : 16;
+    const int64_t block = std::is_integral_v<T> && channels == 1 ? 32 : 16;
     const int64_t tail = std::is_floating_point_v<T> ? width : width - (width - head) % block;
 
-    Floats lanes[16];
-    for (int64_t i = 0; i < 16; ++i) {
-        lanes[i] = addTaps(0, head + i, tail, block);
-        if (block == 32) lanes[i] += addTaps(0, head + 16 + i, tail, block);
-    }
-    return fold(lanes) + addTaps(addTaps(sum, 0, head, 1), tail, width, 1);
+    const auto lane = [&](int i) RVX_INLINE_LAMBDA {
+        const Floats first = addTaps(0, head + i, tail, block);
+        return block == 32 ? first + addTaps(0, head + 16 + i, tail, block) : first;
+    };
+    return fold(lane) + addTaps(addTaps(sum, 0, head, 1), tail, width, 1);
 }
 
 }  // namespace

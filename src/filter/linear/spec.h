@@ -65,10 +65,14 @@ constexpr bool foldsDivisor(Size kernel, RvxDataType dataType, int channels) {
     return channels > 2 || kernel.height == 1 || kernel.width < (channels == 1 ? 3 : 2);
 }
 
-/// Each filters one region. Its width takes part in choosing the order of summation and the rounding.
+/// In a narrower region, the place of a window has no bearing on its result.
+inline constexpr int64_t kWideFrom = 8;
+
+/// Each filters the windows of one region, whose width in pixels takes part in choosing the order of summation and the
+/// rounding. Those of a wide region must come all at once.
 template <class T>
-void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec);
+void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth);
 template <class T>
-void filterWithIntegers(const Windows<T>& windows, Rows<T> dst, const Spec& spec);
+void filterWithIntegers(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth);
 
 }  // namespace rvx::filter

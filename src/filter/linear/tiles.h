@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "base/float_scope.h"
-#include "base/rounding.h"
 #include "filter/linear/sums.h"
+#include "simd/simd.h"
 
 namespace rvx::filter {
 
@@ -34,22 +34,6 @@ RVX_OUT_OF_LINE void filterInTiles(const Windows<T> windows, Rows<T> dst, const 
             }
         }
     }
-}
-
-/// The first three are the values of RvxRoundMode.
-enum class RoundRule { towardZero, halfToEven, halfAway, halfUp };
-
-/// Rounds by the rule, whatever the floating-point control says, and adds a whole offset. The result lies in T's range.
-template <class T, int N>
-RVX_INLINE simd::Vec<int32_t, N> roundExactly(simd::Vec<double, N> v, RoundRule rule, double offset = 0) {
-    using enum simd::Rounding;
-    switch (rule) {
-    case RoundRule::towardZero: v = simd::round<towardZero>(v); break;
-    case RoundRule::halfToEven: v = simd::round<nearest>(v); break;
-    case RoundRule::halfAway: v = simd::round<towardZero>(v + simd::copySign(0.5, v)); break;
-    case RoundRule::halfUp: v = simd::round<down>(v + 0.5); break;
-    }
-    return simd::toInt32<towardZero>(simd::clamp(v + offset, kLowest<T>, kHighest<T>));
 }
 
 }  // namespace rvx::filter

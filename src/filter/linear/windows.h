@@ -14,7 +14,6 @@ struct Windows {
     int64_t length, height;  ///< Of the destination block, in elements and rows.
     int64_t channels;
 
-    int64_t width() const { return length / channels; }
     Windows part(Point corner, Size size) const {
         return {src.from(corner.x, corner.y), size.width, size.height, channels};
     }

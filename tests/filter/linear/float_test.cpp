@@ -210,6 +210,18 @@ TEST(FloatFilter, HandlesSumsThatAreNotFiniteOrZero) {
                 }
 }
 
+TEST(FloatFilter, SurvivesRandomCallsWithHostileValues) {
+    forEachExport([]<class T>(const Export<T>& filter) {
+        for (int i = 0; i < 16; ++i) {
+            auto call = randomCall<CoefficientOf<T>>(randomRoi(), {randomIn(1, oneOf({5, 10})), randomIn(1, 4)});
+            for (auto& coefficient : call.kernel) coefficient = randomIn(-0.25f, 0.5f);
+            if (i % 4 == 0) call.kernel.back() = hostileValue<CoefficientOf<T>>();
+            if (std::is_unsigned_v<T>) call.offset = oneOf({0, 3, randomValue<int>()});
+            ASSERT_TRUE(checkFloats(filter, call, i % 2 ? randomValue<T> : hostileValue<T>));
+        }
+    });
+}
+
 TEST(FloatFilter, IntegerKernelsWithoutAnExactPathFoldTheirDivisor) {
     const auto test = []<class T>(const Export<T>& filter, RvxiSize size) {
         Call<Rvx16s> integers{{20, 6}, size, {}, rvxBorderMirror, rvxRndFinancial, -77};

@@ -162,6 +162,12 @@ Call<K> randomCall(RvxiSize roi, RvxiSize size) {
         .callerRounding = oneOf({FE_TONEAREST, FE_TONEAREST, FE_TOWARDZERO, FE_UPWARD, FE_DOWNWARD})};
 }
 
+/// Mostly small, and now and then long enough for several tiles, or for several pieces of a strip.
+inline RvxiSize randomRoi() {
+    if (randomIn(0, 15) > 0) return {randomIn(1, oneOf({9, 80})), randomIn(1, 12)};
+    return oneOf<RvxiSize>({{randomIn(1000, 1100), randomIn(1, 5)}, {randomIn(1, 12), randomIn(300, 1400)}});
+}
+
 /// Rounds by a mode, without the help of the floating-point control.
 inline long double roundBy(RvxRoundMode mode, long double v) {
     if (mode == rvxRndZero) return std::trunc(v);

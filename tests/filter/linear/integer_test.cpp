@@ -125,6 +125,17 @@ TEST(IntegerFilter, NothingWrapsAt32Bits) {
     }
 }
 
+TEST(IntegerFilter, SurvivesRandomCallsWithExtremeDivisorsAndOffsets) {
+    const auto extreme = [] { return oneOf({randomValue<int>(), randomIn(-300, 300), INT32_MAX - randomIn(0, 600)}); };
+    for (int i = 0; i < 240; ++i) {
+        const bool is16s = i % 4 == 3;
+        const RvxiSize size{randomIn(is16s ? 3 : 1, 6), randomIn(is16s ? 2 : 1, 5)};
+        auto call = randomIntegerCall(randomRoi(), size, oneOf({1, 50, 32767}), randomIn(0, 1) ? extreme() | 1 : 16);
+        call.offset = is16s ? 0 : randomIn(0, 1) * extreme();
+        ASSERT_TRUE(is16s ? checkIntegers(k16s[0], call) : checkIntegers(k8u[i % 4], call));
+    }
+}
+
 TEST(IntegerFilter, GivesValuesWorkedByHand) {
     const auto test = []<class T>(const Export<T>& filter, RvxiSize size, int width, std::vector<Rvx16s> kernel,
                                   int pixel, int divisor, RvxRoundMode mode, int offset, int result) {
@@ -142,6 +153,7 @@ TEST(IntegerFilter, GivesValuesWorkedByHand) {
     test(k8u[2], {3, 3}, 4, {-1}, 9, 3, rvxRndZero + rvxRndAccurateFlag, 10, 8);
     test(k8u[0], {3, 3}, 4, {-1}, 15, -6, rvxRndFinancial, 0, 3);
     test(k8u[0], {1, 1}, 1, {1}, 1, -1, rvxRndZero, INT32_MAX, 255);
+    test(k8u[0], {2, 2}, 16, {1}, 255, 1, rvxRndNear, INT32_MAX - 258, 255);  // the total rounds up to 2^31
     test(k8u[0], {15, 20}, 16, std::vector<Rvx16s>(300, 32766), 255, 1, rvxRndNear, 0, 255);
     test(k16s[0], {3, 2}, 16, {1}, 25, 25, rvxRndZero, 0, 0);
     test(k16s[0], {3, 2}, 16, {1}, -3, 2, rvxRndZero, 0, -2);
