@@ -24,12 +24,12 @@ struct IntegerExp {
         first = T(std::clamp<int>(lastZero, kLowest<T>, kLastFirst));
 
         const double scale = ownPow_64f(2, -double(scaleFactor));
-        T entries[kEntries];
+        T entries[simd::kLanes<T>] = {};
         for (int i = 0; i < kEntries; ++i) {
             const double value = ownExp_64f(first + i) * scale;
             entries[i] = value < kHighest<T> ? T(value + 0.5) : kHighest<T>;
         }
-        table = simd::load(entries, kEntries);
+        table = simd::load(entries);
     }
 
     RVX_INLINE Vec<T> operator()(Vec<T> x) const {
