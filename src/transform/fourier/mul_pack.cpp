@@ -103,7 +103,11 @@ RvxStatus mulPack(const float* pSrc1, int src1Step, const float* pSrc2, int src2
     RVX_CHECK(notNull(pSrc1, pSrc2, pDst));
     RVX_CHECK(positiveSteps(src1Step, src2Step, dstStep));
     RVX_CHECK(notEmpty(roiSize));
-    const Rows a{pSrc1, src1Step}, b{pSrc2, src2Step};
+    // A product written onto its first source is the in-place product with the second as the source. The order of the
+    // operands decides which product a fused part rounds.
+    const bool ontoFirst = !Conjugate && pDst == pSrc1 && dstStep == src1Step;
+    const Rows a{ontoFirst ? pSrc2 : pSrc1, ontoFirst ? src2Step : src1Step};
+    const Rows b{ontoFirst ? pSrc1 : pSrc2, ontoFirst ? src1Step : src2Step};
     const Rows dst{pDst, dstStep};
     const bool ontoSecond = pDst == pSrc2 && dstStep == src2Step;
     const bool innerRowsFuse = Layout::kChannels == 1 || (Layout::kChannels == 3 && (!Conjugate || ontoSecond));

@@ -37,17 +37,19 @@ void checkProduct(Apart apart, InPlace inPlace, int channels, int colors, bool c
     for (const Shape& shape : kShapes) {
         const Image<float> a(shape, channels, randomValue<float>), b(shape, channels, randomValue<float>),
             before(shape, channels);
-        const auto expect = [&](const char* what, const Image<float>& result, const Image<float>& old, bool fuses) {
+        const auto expect = [&](const char* what, const Image<float>& result, const Image<float>& old, bool fuses,
+                                bool swapped = false) {
             expectPixels(what, result, [&](int x, int y, int c) {
-                return c < colors ? product(a, b, x, y, c, conjugate, fuses) : old(x, y, c);
+                return c < colors ? product(swapped ? b : a, swapped ? a : b, x, y, c, conjugate, fuses) : old(x, y, c);
             });
         };
         const Image<float> dst = before, first = a, second = b, srcDst = b;
         const int step = a.step();
         ASSERT_EQ(apart(a.data(), step, b.data(), step, dst.data(), step, a.size()), rvxStsNoError);
         expect(apart.name, dst, before, fusesApart);
+        // Onto its first source a product is the in-place one with the second as the source; a conjugate one is not.
         ASSERT_EQ(apart(first.data(), step, b.data(), step, first.data(), step, a.size()), rvxStsNoError);
-        expect(apart.name, first, a, fusesApart);
+        expect(apart.name, first, a, conjugate ? fusesApart : fusesInPlace, !conjugate);
         ASSERT_EQ(apart(a.data(), step, second.data(), step, second.data(), step, a.size()), rvxStsNoError);
         expect(apart.name, second, b, fusesInPlace);
         ASSERT_EQ(inPlace(a.data(), step, srcDst.data(), step, a.size()), rvxStsNoError);
