@@ -1,6 +1,7 @@
 // Products of two spectra in the Pack layout.
 #include <rvxip/spectrum.h>
 
+#include <bit>
 #include <cmath>
 
 #include "base/checks.h"
@@ -85,6 +86,32 @@ void multiplyPairs(const float* a, const float* b, float* dst, int64_t width) {
     }
 }
 
+/// Where a vector holds whole pairs of pixels, it starts at a pair, and each float finds its partner in the same vector.
+template <class Layout, bool Conjugate, bool Fused>
+void multiplyWholePairs(const float* a, const float* b, float* dst, int64_t width) {
+    constexpr int kChannels = Layout::kChannels;
+    static_assert(kLanes % (2 * kChannels) == 0 && std::has_single_bit(unsigned(kChannels)));
+    const int64_t begin = pairStart<Layout>(0), end = pairStart<Layout>((width - 1) / 2);
+    // The second factor's imaginary part changes its sign in the real parts of a product, or the imaginary parts of a
+    // product with a conjugate.
+    const Cv signs = simd::generate<float>([](int i) { return (i & kChannels ? Conjugate : !Conjugate) ? -0.0f : 0; });
+    simd::forEachBlock<kLanes>(end - begin, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+        const int64_t x = begin + i;
+        const auto lanes = simd::firstLanes<float>(count) & colorLanes<float>();
+        const auto load = [&](const float* p) RVX_INLINE_LAMBDA {
+            return Layout::kKeepsAlpha ? simd::loadMasked(p + x, lanes) : simd::load(p + x, count);
+        };
+        const Cv first = load(a), second = load(b);
+        const Cv re = simd::shuffle(second, [](int k) { return k & ~kChannels; });
+        const Cv im = simd::shuffle(second, [](int k) { return k | kChannels; }) ^ signs;
+        const Cv cross = simd::shuffle(first, [](int k) { return k ^ kChannels; }) * im;
+        const Cv result = Fused ? fma(first, re, cross) : first * re + cross;
+        simd::prefetch(a + x + kAhead), simd::prefetch(b + x + kAhead), simd::prefetch(dst + x + kAhead);
+        if constexpr (Layout::kKeepsAlpha) simd::storeMasked(dst + x, result, lanes);
+        else simd::store(dst + x, result, count);
+    });
+}
+
 /// The bin that starts in the first row of each view.
 template <bool Conjugate>
 void multiplyBin(Rows<const float> a, Rows<const float> b, Rows<float> dst, bool isReal) {
@@ -113,8 +140,15 @@ RvxStatus mulPack(const float* pSrc1, int src1Step, const float* pSrc2, int src2
     const bool innerRowsFuse = Layout::kChannels == 1 || (Layout::kChannels == 3 && (!Conjugate || ontoSecond));
     for (int64_t y = 0; y < roiSize.height; ++y) {
         const bool isReal = isRealBin(y, roiSize.height);
-        const auto multiply =
-            isReal || innerRowsFuse ? multiplyPairs<Layout, Conjugate, true> : multiplyPairs<Layout, Conjugate, false>;
+        const auto multiply = [&] {
+            constexpr bool kWhole = kLanes % (2 * Layout::kChannels) == 0;
+            if constexpr (kWhole)
+                return isReal || innerRowsFuse ? multiplyWholePairs<Layout, Conjugate, true>
+                                               : multiplyWholePairs<Layout, Conjugate, false>;
+            else
+                return isReal || innerRowsFuse ? multiplyPairs<Layout, Conjugate, true>
+                                               : multiplyPairs<Layout, Conjugate, false>;
+        }();
         multiply(a[y], b[y], dst[y], roiSize.width);
         if (!isReal && y % 2 == 1) continue;
         const int64_t top = isReal ? y : y - 1;
