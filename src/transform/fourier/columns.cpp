@@ -24,15 +24,26 @@ struct Groups {
         return (std::max(group, other) < scrambled ? other : group) * Pairs::kPairs * Pairs::kPairFloats;
     }
 
+    /// The groups move as they lie: alpha is not written, and no other float is left out.
     void scramble(Rows<const float> src, Rows<float> dst, int64_t height) const {
-        const Pairs pairs(simd::whole);
+        constexpr int kFloats = Pairs::kPairs * Pairs::kPairFloats;
+        static_assert(!Layout::kKeepsAlpha || kFloats == simd::kLanes<float>);
         for (int64_t y = 0; y < height; ++y) {
             for (int64_t first = 0; first < scrambled; first += kBand) {
-                const auto group = [&](int i) RVX_INLINE_LAMBDA { return std::min(first + i, scrambled - 1); };
-                const auto band =
-                    collect<kBand>([&](int i) RVX_INLINE_LAMBDA { return pairs.load(src[y] + offset(group(i), y)); });
-                simd::unroll<kBand>([&](int i)
-                                        RVX_INLINE_LAMBDA { pairs.store(dst[y] + offset(group(i), 0), band[i]); });
+                const auto at = [&](int i, int64_t row)
+                                    RVX_INLINE_LAMBDA { return offset(std::min(first + i, scrambled - 1), row); };
+                if constexpr (Layout::kKeepsAlpha) {
+                    // A whole group lies inside its row, so only the store has to leave alpha out.
+                    const auto band =
+                        collect<kBand>([&](int i) RVX_INLINE_LAMBDA { return simd::load(src[y] + at(i, y)); });
+                    simd::unroll<kBand>([&](int i) RVX_INLINE_LAMBDA {
+                        simd::storeMasked(dst[y] + at(i, 0), band[i], colorLanes<float>());
+                    });
+                } else {
+                    float band[kBand][kFloats];
+                    for (int i = 0; i < kBand; ++i) std::memcpy(band[i], src[y] + at(i, y), sizeof(band[i]));
+                    for (int i = 0; i < kBand; ++i) std::memcpy(dst[y] + at(i, 0), band[i], sizeof(band[i]));
+                }
             }
         }
     }
