@@ -6,6 +6,7 @@
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <functional>
 
 #include "exports.h"
 #include "support/support.h"
@@ -107,6 +108,44 @@ TEST(Warnings, IgnoreAlphaAndTheEndOfARow) {
     EXPECT_EQ(rvxiLn_16s_C3IRSfs(words.data(), words.step(), {1, 2}, 0), rvxStsNoError);
     const Image<Rvx8u> bytes({5, 2}, 1, [] { return 9; });
     EXPECT_EQ(rvxiLn_8u_C1IRSfs(bytes.data(), bytes.step(), bytes.size(), 0), rvxStsNoError);
+}
+
+TEST(Alpha, KeepsItsBitsInPlace) {
+    // Negative zero, a signalling NaN, a denormal and a negative quiet NaN.
+    constexpr uint32_t kAlphas[] = {0x80000000, 0x7F800001, 0x00000001, 0xFFC00001};
+    constexpr RvxiSize kRow = {4, 1};
+    const float values[] = {2, 3, 4}, other[16] = {1, 1, 1, -1, 1, 1, 1, 0, 1, 1, 1, 2, 1, 1, 1, 3};
+    const std::function<RvxStatus(float*)> forms[] = {
+        [&](float* p) { return rvxiAdd_32f_AC4IR(other, 64, p, 64, kRow); },
+        [&](float* p) { return rvxiSub_32f_AC4IR(other, 64, p, 64, kRow); },
+        [&](float* p) { return rvxiMul_32f_AC4IR(other, 64, p, 64, kRow); },
+        [&](float* p) { return rvxiDiv_32f_AC4IR(other, 64, p, 64, kRow); },
+        [&](float* p) { return rvxiAddC_32f_AC4IR(values, p, 64, kRow); },
+        [&](float* p) { return rvxiSubC_32f_AC4IR(values, p, 64, kRow); },
+        [&](float* p) { return rvxiMulC_32f_AC4IR(values, p, 64, kRow); },
+        [&](float* p) { return rvxiDivC_32f_AC4IR(values, p, 64, kRow); },
+        [&](float* p) { return rvxiAbs_32f_AC4IR(p, 64, kRow); },
+        [&](float* p) { return rvxiSqr_32f_AC4IR(p, 64, kRow); },
+        [&](float* p) { return rvxiSqrt_32f_AC4IR(p, 64, kRow); },
+    };
+    for (const auto& form : forms) {
+        std::array<uint32_t, 16> pixels = {};
+        for (int i = 0; i < 4; ++i) pixels[4 * i + 3] = kAlphas[i];
+        EXPECT_EQ(form(reinterpret_cast<float*>(pixels.data())), rvxStsNoError);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(pixels[4 * i + 3], kAlphas[i]) << "form " << &form - forms;
+    }
+}
+
+TEST(LongRows, AreDoneWhole) {
+    // A row of more than 2^31 elements, which a 32-bit count of them would cut short.
+    constexpr int kWidth = (1 << 29) + 1;
+    const auto row = zeroBlock(int64_t{4} * kWidth);
+    const Rvx8u values[] = {1, 2, 3, 4};
+    EXPECT_EQ(rvxiAddC_8u_C4IRSfs(values, row.get(), 1, {kWidth, 1}, 0), rvxStsNoError);
+    EXPECT_EQ(rvxiAdd_8u_C4IRSfs(row.get(), 1, row.get(), 1, {kWidth, 1}, -1), rvxStsNoError);
+    EXPECT_EQ(rvxiSqr_8u_C4IRSfs(row.get(), 1, {kWidth, 1}, 0), rvxStsNoError);
+    const Rvx8u* const last = &row[int64_t{4} * kWidth - 4];
+    EXPECT_EQ((std::array<int, 4>{last[0], last[1], last[2], last[3]}), (std::array<int, 4>{16, 64, 144, 255}));
 }
 
 TEST(LargeCalls, CheckNoStep) {
