@@ -25,13 +25,16 @@ RVX_INLINE Vec<W, N> shiftRoomy(Vec<W, N> exact, int shift) {
     return shiftSmallRightToEven(exact, std::min<int>(shift, 8 * sizeof(W) - 2));
 }
 
+/// A rule's `shifted<true>` may take any shift up to kSmallShifts<T>, and `shifted<false>` any shift at all.
 struct Sum {
+    template <class T>
+    static constexpr int kSmallShifts = INT32_MAX;
     template <class T>
     RVX_INLINE static Vec<T> plain(Vec<T> a, Vec<T> b) {
         if constexpr (std::is_integral_v<T>) return simd::addSaturated(a, b);
         else return a + b;
     }
-    template <class T>
+    template <bool Small, class T>
     RVX_INLINE static auto shifted(Vec<T> a, Vec<T> b, int shift) {
         return shiftRoomy(roomy(a) + roomy(b), shift);
     }
@@ -39,17 +42,25 @@ struct Sum {
 
 struct Difference {
     template <class T>
+    static constexpr int kSmallShifts = INT32_MAX;
+    template <class T>
     RVX_INLINE static Vec<T> plain(Vec<T> a, Vec<T> b) {
         if constexpr (std::is_integral_v<T>) return simd::subSaturated(a, b);
         else return a - b;
     }
-    template <class T>
+    template <bool Small, class T>
     RVX_INLINE static auto shifted(Vec<T> a, Vec<T> b, int shift) {
         return shiftRoomy(roomy(a) - roomy(b), shift);
     }
 };
 
 struct Product {
+    /// Up to this shift, the largest product plus half of 2^shift still fits its lane.
+    template <class T>
+    static constexpr int kSmallShifts = sizeof(T) == 1        ? 9
+                                        : std::is_signed_v<T> ? 30
+                                                              : 17;
+
     template <class T>
     RVX_INLINE static auto exact(Vec<T> a, Vec<T> b) {
         if constexpr (sizeof(T) == 1) return simd::widenInBlocks(a) * simd::widenInBlocks(b);
@@ -60,9 +71,12 @@ struct Product {
         if constexpr (std::is_integral_v<T>) return simd::saturateInBlocks<T>(exact(a, b));
         else return a * b;
     }
-    template <class T>
+    /// Any shift at least halves the product, so that it fits signed lanes, which narrow with no further clamp.
+    template <bool Small, class T>
     RVX_INLINE static auto shifted(Vec<T> a, Vec<T> b, int shift) {
-        return shiftRightToEven(exact(a, b), shift);
+        const auto x = exact(a, b);
+        return simd::bitCast<simd::Signed<simd::Wider<T>>>(Small ? shiftSmallRightToEven(x, shift)
+                                                                 : shiftRightToEven(x, shift));
     }
 };
 
@@ -74,11 +88,12 @@ struct Scaled {
             return Rule::plain(a, b);
         }
     };
+    template <bool Small>
     struct ShiftedRight {
         int shift;
         template <class T>
         RVX_INLINE Vec<T> operator()(Vec<T> a, Vec<T> b) const {
-            return simd::saturateInBlocks<T>(Rule::shifted(a, b, shift));
+            return simd::saturateInBlocks<T>(Rule::template shifted<Small>(a, b, shift));
         }
     };
     /// What saturates before the shift would saturate after it too.
@@ -104,7 +119,9 @@ struct Scaled {
     template <class Layout, class T, class Right>
     static RvxStatus run(Size size, Rows<T> dst, Rows<const T> left, Right right, int scaleFactor) {
         if (scaleFactor == 0) return run<Layout>(size, dst, left, right);
-        if (scaleFactor > 0) mapRows<Layout, kMergeRows>(size, dst, ShiftedRight{scaleFactor}, left, right);
+        if (scaleFactor > Rule::template kSmallShifts<T>)
+            mapRows<Layout, kMergeRows>(size, dst, ShiftedRight<false>{scaleFactor}, left, right);
+        else if (scaleFactor > 0) mapRows<Layout, kMergeRows>(size, dst, ShiftedRight<true>{scaleFactor}, left, right);
         else mapRows<Layout, kMergeRows>(size, dst, ShiftedLeft{-limited(scaleFactor)}, left, right);
         return rvxStsNoError;
     }
