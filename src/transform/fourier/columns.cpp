@@ -32,12 +32,14 @@ struct Groups {
             for (int64_t first = 0; first < scrambled; first += kBand) {
                 const auto at = [&](int i, int64_t row)
                                     RVX_INLINE_LAMBDA { return offset(std::min(first + i, scrambled - 1), row); };
-                if constexpr (Layout::kKeepsAlpha) {
+                if constexpr (kFloats == simd::kLanes<float>) {
                     // A whole group lies inside its row, so only the store has to leave alpha out.
                     const auto band =
                         collect<kBand>([&](int i) RVX_INLINE_LAMBDA { return simd::load(src[y] + at(i, y)); });
                     simd::unroll<kBand>([&](int i) RVX_INLINE_LAMBDA {
-                        simd::storeMasked(dst[y] + at(i, 0), band[i], colorLanes<float>());
+                        if constexpr (Layout::kKeepsAlpha)
+                            simd::storeMasked(dst[y] + at(i, 0), band[i], colorLanes<float>());
+                        else simd::store(dst[y] + at(i, 0), band[i]);
                     });
                 } else {
                     float band[kBand][kFloats];
