@@ -31,11 +31,12 @@ struct DivC {
     template <class Layout, int Period>
     static RvxStatus run(Size size, Rows<float> dst, Rows<const float> src, Constants<float, Period> divisors) {
         RVX_CHECK(require(std::ranges::count(divisors.values, 0.0f) == 0, rvxStsDivByZero));
-        const auto isTiny = [](float v) { return std::islessequal(std::abs(v), 0x1p-128f); };
-        const auto factors = transformed(divisors, [&](float v) { return isTiny(v) ? 1 : 1 / v; });
-        if (std::ranges::none_of(divisors.values, isTiny)) return Mul::run<Layout>(size, dst, src, factors);
+        // Whether a reciprocal overflows depends on the rounding direction.
+        const auto overflows = [](float v) { return std::isinf(1 / v); };
+        const auto factors = transformed(divisors, [&](float v) { return overflows(v) ? 1 : 1 / v; });
+        if (std::ranges::none_of(divisors.values, overflows)) return Mul::run<Layout>(size, dst, src, factors);
         mapRows<Layout>(size, dst, TimesAndOver{}, src, factors,
-                        transformed(divisors, [&](float v) { return isTiny(v) ? v : 1; }));
+                        transformed(divisors, [&](float v) { return overflows(v) ? v : 1; }));
         return rvxStsNoError;
     }
 

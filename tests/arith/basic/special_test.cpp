@@ -46,6 +46,12 @@ TEST(Divide, ByATinyConstantStaysFinite) {
     std::array<float, 3> pixel = {0, tiny, 5};
     EXPECT_EQ(rvxiDivC_32f_C3IR(value, pixel.data(), 12, kPixel), rvxStsNoError);
     EXPECT_EQ(pixel, (std::array<float, 3>{0, 1, 5 * (1 / value[2])}));
+
+    // Toward zero the reciprocal is finite, and the quotient is the product with it.
+    const CallerRounding towardZero(FE_TOWARDZERO);
+    float half = 0.5f;
+    EXPECT_EQ(rvxiDivC_32f_C1IR(0x1p-128f, &half, 4, kPixel), rvxStsNoError);
+    EXPECT_EQ(half, 0.5f * std::numeric_limits<float>::max());
 }
 
 TEST(Rounding, OnlySomeFunctionsFollowTheCaller) {
