@@ -24,9 +24,9 @@ constexpr ByteTables<-8, 5> kByteRoots([](int x, int scaleFactor, int k) {
     return square > half || (square == half && k % 2);
 });
 
-/// The root of x * scale, rounded to nearest even. The floating-point root only proposes the whole part; the exact
-/// remainder decides, so the rounding direction plays no part.
-template <class T>
+/// The root of x * scale, rounded to nearest even, in any rounding direction. Below 2^9 a root that is no half lies
+/// further from every half than a floating-point root can err, and a half is exact. Larger ones need the remainder.
+template <class T, bool Large>
 struct WordRoot {
     static constexpr int kIdle = 0;
     float scale;
@@ -35,6 +35,8 @@ struct WordRoot {
     RVX_INLINE Vec<T> operator()(Vec<T> x) {
         least = simd::min(least, x);
         const auto square = simd::convert<float>(roomy(simd::max(x, 0))) * scale;
+        if constexpr (!Large)
+            return simd::saturateInBlocks<T>(simd::toInt32<simd::Rounding::nearest>(simd::sqrt(square)));
         const auto whole = simd::toInt32<simd::Rounding::towardZero>(simd::min(simd::sqrt(square), kHighest<T>));
         const auto root = simd::convert<float>(whole);
         const auto remainder = simd::fnma(root, root, square), half = root + 0.25f;
@@ -55,9 +57,13 @@ struct Sqrt {
             mapRows<Layout, kMergeRows>(size, dst, LookUpByte(kByteRoots[scaleFactor]), src);
             return rvxStsNoError;
         } else {
-            const auto op = mapRows<Layout, kMergeRows>(
-                size, dst, WordRoot<T>{math::powerOfTwo<float>(-2 * limited(scaleFactor))}, src);
-            return any(op.least < 0) ? rvxStsSqrtNegativeMet : rvxStsNoError;
+            const float scale = math::powerOfTwo<float>(-2 * limited(scaleFactor));
+            const auto least = [&](auto large) {
+                return mapRows<Layout, kMergeRows>(size, dst, WordRoot<T, large>{scale}, src).least;
+            };
+            // From a scale factor of -2 on, roots can reach 2^9.
+            const Vec<T> lowest = scaleFactor >= -1 ? least(std::false_type{}) : least(std::true_type{});
+            return any(lowest < 0) ? rvxStsSqrtNegativeMet : rvxStsNoError;
         }
     }
 };
