@@ -83,21 +83,40 @@ RVX_INLINE Vec<int32_t, N> bytesToWords(__m128i bytes) {
 }
 
 #if !RVX_AVX512
-// AVX2 has masked moves only for 4-byte words; the up to three bytes behind them go one by one.
-RVX_INLINE Raw wordsBelow(int64_t bytes) { return firstLanes<int32_t, 8>(bytes / 4).reg; }
+// Masked moves on AVX2 take only 4-byte words, cost as much as a dozen plain ones on some processors, and stall the
+// accesses behind them. So part of a register moves in at most five plain accesses of falling sizes.
 
-[[gnu::noinline]] inline Raw loadBytes(const void* from, int64_t bytes) {
+RVX_INLINE Raw loadBytes(const void* from, int64_t bytes) {
     const auto* p = static_cast<const uint8_t*>(from);
-    uint32_t rest = 0;
-    for (int64_t i = bytes - 1; i >= (bytes & ~3); --i) rest = rest << 8 | p[i];
-    const Raw lastWord = (iota<int32_t, 8>() == int32_t(bytes / 4)).reg & _mm256_set1_epi32(int(rest));
-    return _mm256_maskload_epi32(static_cast<const int*>(from), wordsBelow(bytes)) | lastWord;
+    __m128i first = _mm_setzero_si128();
+    if (bytes & 16) first = _mm_loadu_si128(reinterpret_cast<const __m128i_u*>(p)), p += 16;
+    uint64_t eight = 0, rest = 0;
+    int shift = 0;
+    if (bytes & 8) std::memcpy(&eight, p, 8), p += 8;
+    if (bytes & 4) {
+        uint32_t four;
+        std::memcpy(&four, p, 4), p += 4;
+        rest = four, shift = 32;
+    }
+    if (bytes & 2) {
+        uint16_t two;
+        std::memcpy(&two, p, 2), p += 2;
+        rest |= uint64_t{two} << shift, shift += 16;
+    }
+    if (bytes & 1) rest |= uint64_t{*p} << shift;
+    const __m128i last = bytes & 8 ? _mm_set_epi64x(int64_t(rest), int64_t(eight)) : _mm_cvtsi64_si128(int64_t(rest));
+    return bytes & 16 ? _mm256_set_m128i(last, first) : _mm256_zextsi128_si256(last);
 }
 
-[[gnu::noinline]] inline void storeBytes(void* to, Raw value, int64_t bytes) {
-    _mm256_maskstore_epi32(static_cast<int*>(to), wordsBelow(bytes), value);
-    auto rest = uint32_t(_mm256_cvtsi256_si32(_mm256_permutevar8x32_epi32(value, _mm256_set1_epi32(int(bytes / 4)))));
-    for (int64_t i = bytes & ~3; i < bytes; ++i, rest >>= 8) static_cast<uint8_t*>(to)[i] = uint8_t(rest);
+RVX_INLINE void storeBytes(void* to, Raw value, int64_t bytes) {
+    auto* p = static_cast<uint8_t*>(to);
+    __m128i part = _mm256_castsi256_si128(value);
+    if (bytes & 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i_u*>(p), part), part = _mm256_extracti128_si256(value, 1), p += 16;
+    if (bytes & 8) _mm_storel_epi64(reinterpret_cast<__m128i_u*>(p), part), part = _mm_srli_si128(part, 8), p += 8;
+    if (bytes & 4) _mm_storeu_si32(p, part), part = _mm_srli_si128(part, 4), p += 4;
+    if (bytes & 2) _mm_storeu_si16(p, part), part = _mm_srli_si128(part, 2), p += 2;
+    if (bytes & 1) *p = uint8_t(_mm_cvtsi128_si32(part));
 }
 #endif
 
@@ -140,7 +159,7 @@ RVX_INLINE Vec<T, N> loadMasked(const T* p, Mask<T, N> mask) {
     }
 }
 
-/// Writes the chosen lanes and no other byte. Slow on AVX2 for lanes below four bytes: see storeBlended.
+/// Writes the chosen lanes and no other byte. Slow on AVX2, where a count of lanes is better: see store and storeBlended.
 template <class T, int N>
 RVX_INLINE void storeMasked(T* p, Vec<T, N> v, Mask<T, N> mask) {
     if constexpr (detail::kSplit<T, N>) {
@@ -164,25 +183,28 @@ RVX_INLINE void storeMasked(T* p, Vec<T, N> v, Mask<T, N> mask) {
 template <int N = 0, class T>
 RVX_INLINE Vec<T, detail::kLanesOr<T, N>> load(const T* p, int64_t count) {
     constexpr int kN = detail::kLanesOr<T, N>;
-#if !RVX_AVX512
-    if constexpr (sizeof(T) < 4 && detail::kSplit<T, kN>)
+#if RVX_AVX512
+    return loadMasked(p, firstLanes<T, kN>(count));
+#else
+    if constexpr (detail::kSplit<T, kN>)
         return {load<kN / 2>(p, countFrom<kN / 2>(count, 0)),
                 load<kN / 2>(p + kN / 2, countFrom<kN / 2>(count, kN / 2))};
-    else if constexpr (sizeof(T) < 4) return Vec<T, kN>::of(detail::loadBytes(p, count * sizeof(T)));
-    else
+    else if (count >= kN) return load<kN>(p);
+    else if (count <= 0) return Vec<T, kN>{};
+    else return Vec<T, kN>::of(detail::loadBytes(p, count * sizeof(T)));
 #endif
-        return loadMasked(p, firstLanes<T, kN>(count));
 }
 
 template <class T, int N>
 RVX_INLINE void store(T* p, Vec<T, N> v, int64_t count) {
-#if !RVX_AVX512
-    if constexpr (sizeof(T) < 4 && detail::kSplit<T, N>)
+#if RVX_AVX512
+    storeMasked(p, v, firstLanes<T, N>(count));
+#else
+    if constexpr (detail::kSplit<T, N>)
         store(p, v.lo, countFrom<N / 2>(count, 0)), store(p + N / 2, v.hi, countFrom<N / 2>(count, N / 2));
-    else if constexpr (sizeof(T) < 4) detail::storeBytes(p, v.raw(), count * sizeof(T));
-    else
+    else if (count >= N) store(p, v);
+    else if (count > 0) detail::storeBytes(p, v.raw(), count * sizeof(T));
 #endif
-        storeMasked(p, v, firstLanes<T, N>(count));
 }
 
 /// The same vector, whose origin GCC no longer knows. So it can neither regroup the sum that gave it, nor fold its load
