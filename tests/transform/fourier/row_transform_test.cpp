@@ -141,6 +141,102 @@ TEST(RowDft, MatchesTheDefinition) {
         checkBothDomains(Kind::dft, length, rvxFftDivInvByN);
 }
 
+/// The lengths from 17 to 50 that do not factorise, step by step: the pairs folded into sums and differences, alternate
+/// pairs summed apart until the last whole pair, and no product fused.
+class DirectKernel {
+public:
+    using Four = std::array<float, 4>;
+
+    explicit DirectKernel(int length) : n_(length), roots_(length) {
+        const double step = 6.283185307179586 / length;
+        for (int k = 0; k <= n_ / 2; ++k) roots_[k] = {float(std::cos(k * step)), float(-std::sin(k * step))};
+        for (int k = n_ / 2 + 1; k < n_; ++k) roots_[k] = {roots_[n_ - k].re, -roots_[n_ - k].im};
+    }
+
+    Floats complex(const Floats& x, bool inverse) const {
+        std::vector<Four> records(pairs() + 1);
+        Floats out(2 * n_);
+        out[0] = x[0], out[1] = x[1];
+        for (int j = 1; j <= pairs(); ++j) {
+            const int m = n_ - j;
+            records[j] = {x[2 * j] + x[2 * m], x[2 * j + 1] + x[2 * m + 1], x[2 * j] - x[2 * m],
+                          x[2 * j + 1] - x[2 * m + 1]};
+            out[0] += records[j][0], out[1] += records[j][1];
+        }
+        for (int k = 1; k <= pairs(); ++k) {
+            const auto [aRe, aIm, eRe, eIm] = sum({x[0], x[1], 0, 0}, k, [&](int j, Rvx32fc w) {
+                const Four& r = records[j];
+                return Four{r[0] * w.re, r[1] * w.re, r[2] * w.im, r[3] * w.im};
+            });
+            const int plus = inverse ? k : n_ - k, minus = n_ - plus;
+            out[2 * minus] = aRe - eIm, out[2 * minus + 1] = aIm + eRe;
+            out[2 * plus] = aRe + eIm, out[2 * plus + 1] = aIm - eRe;
+        }
+        return out;
+    }
+
+    /// To the Pack order.
+    Floats forward(const Floats& x) const {
+        Floats out(n_, x[0]);
+        for (int j = 1; j <= pairs(); ++j) out[0] += x[j] + x[n_ - j];
+        for (int k = 1; k <= pairs(); ++k) {
+            const Four lanes = sum({x[0], 0, 0, 0}, k, [&](int j, Rvx32fc w) {
+                return Four{(x[j] + x[n_ - j]) * w.re, (x[j] - x[n_ - j]) * w.im};
+            });
+            out[2 * k - 1] = lanes[0], out[2 * k] = lanes[1];
+        }
+        return out;
+    }
+
+    /// From the Pack order.
+    Floats inverse(const Floats& pack) const {
+        Floats out(n_, pack[0]);
+        for (int j = 1; j <= pairs(); ++j) out[0] += 2 * pack[2 * j - 1];
+        for (int k = 1; k <= pairs(); ++k) {
+            const Four lanes = sum({pack[0], 0, 0, 0}, k, [&](int j, Rvx32fc w) {
+                return Four{2 * pack[2 * j - 1] * w.re, 2 * pack[2 * j] * w.im};
+            });
+            out[k] = lanes[0] + lanes[1], out[n_ - k] = lanes[0] - lanes[1];
+        }
+        return out;
+    }
+
+private:
+    int pairs() const { return (n_ - 1) / 2; }
+
+    /// Output k: the terms of odd pairs on `start`, those of even pairs apart, then the two sums, then an odd last pair.
+    template <class Term>
+    Four sum(Four start, int k, Term term) const {
+        const auto add = [](Four& to, const Four& from) {
+            for (int i = 0; i < 4; ++i) to[i] += from[i];
+        };
+        const auto at = [&](int j) { return term(j, roots_[j * k % n_]); };
+        Four second = {};
+        int j = 1;
+        for (; j < pairs(); j += 2) add(start, at(j)), add(second, at(j + 1));
+        add(start, second);
+        if (j == pairs()) add(start, at(j));
+        return start;
+    }
+
+    int n_;
+    std::vector<Rvx32fc> roots_;
+};
+
+TEST(RowDft, DirectLengthsKeepTheKernelsOrder) {
+    for (const int length : {17, 19, 23, 29, 31, 37, 41, 43, 47}) {
+        SCOPED_TRACE(length);
+        const DirectKernel kernel(length);
+        const RowTransform<Domain::complex> complex(Kind::dft, length, rvxFftNoDiv);
+        const RowTransform<Domain::real> real(Kind::dft, length, rvxFftNoDiv);
+        const Floats values = noise(2 * length), samples = noise(length);
+        for (const bool inverse : {false, true})
+            EXPECT_TRUE(complex(inverse, values) == kernel.complex(values, inverse)) << inverse;
+        EXPECT_TRUE(real(false, samples) == kernel.forward(samples));
+        EXPECT_TRUE(real(true, samples) == kernel.inverse(samples));
+    }
+}
+
 // Every rounding is part of the interface, on every back end and platform. The sums were taken from results that agreed
 // bit for bit with a step-by-step scalar evaluation of each butterfly whose order is fixed.
 TEST(RowTransforms, KeepTheirBits) {
