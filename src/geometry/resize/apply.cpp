@@ -23,16 +23,23 @@ constexpr RvxStatus checkBorder(RvxiBorderType border) {
     return require(border == rvxBorderInMem || (border & ~rvxBorderInMem) == rvxBorderReplicate, rvxStsBadBorder);
 }
 
+/// Whether a form refuses the data type of a specification that has its tag. Only the 64f forms with 32-bit sizes
+/// demand one; the `_L` forms turn some away, in a choice that differs by kind and element.
+template <class T>
+constexpr bool refusesDataType(RvxDataType type, const Tile& tile) {
+    if constexpr (std::is_same_v<T, double>)
+        return tile.tag == rvxTagResize ? type != rvxDataType64f : type == rvxDataType16s || type == rvxDataType32f;
+    const bool refuses16s = sizeof(T) > 1 && tile.interpolation != rvxInterpCubic3;
+    return tile.tag == rvxTagResizeL && (type == rvxDataType64f || (refuses16s && type == rvxDataType16s));
+}
+
 template <class T>
 RvxStatus check(const Tile& tile, Rows<const T> src, Rows<T> dst) {
-    constexpr bool kIs64f = std::is_same_v<T, double>;
     RVX_CHECK(checkBorder(tile.border));
     RVX_CHECK(notNull(src.origin, dst.origin, tile.pSpec, tile.pBuffer));
     RVX_CHECK(notZero(tile.size));
     const RvxiResizeSpec& spec = specIn(tile.pSpec);
-    RVX_CHECK(require(spec.tag == tile.tag, rvxStsBadSpec));
-    if (kIs64f || tile.tag == rvxTagResizeL)
-        RVX_CHECK(require((spec.dataType == rvxDataType64f) == kIs64f, rvxStsBadSpec));
+    RVX_CHECK(require(spec.tag == tile.tag && !refusesDataType<T>(spec.dataType, tile), rvxStsBadSpec));
     RVX_CHECK(notEmpty(tile.size));
     RVX_CHECK(require(wholeElements<T>(src.step, dst.step), rvxStsBadStep));
     RVX_CHECK(checkOffset(spec, tile.offset));
@@ -53,6 +60,11 @@ Frame frameOf(const RvxiResizeSpec& spec, Point offset, Size size, RvxiBorderTyp
             .source = {x.srcLen, y.srcLen}};
 }
 
+/// Only Lanczos takes its radius from the specification.
+int radiusOf(RvxiInterpolationType kind, const RvxiResizeSpec& spec) {
+    return kind == rvxInterpNearest ? 0 : kind == rvxInterpLinear ? 1 : kind == rvxInterpCubic3 ? 2 : spec.radiusX;
+}
+
 template <class Weight>
 AxisTable<Weight> tableOf(const RvxiResizeAxis& axis, int radius, bool isHorizontal) {
     if constexpr (std::is_same_v<Weight, uint16_t>)
@@ -66,21 +78,23 @@ template <RvxiInterpolationType Kind, class T>
     using Weight = std::conditional_t<Kind == rvxInterpLinear, LinearWeight<T>, float>;
     RVX_CHECK(check(tile, src, dst));
     const RvxiResizeSpec& spec = specIn(tile.pSpec);
-    const auto rows = tableOf<Weight>(spec.axisY, spec.radiusY, false);
+    const int radius = radiusOf(Kind, spec);
+    const auto rows = tableOf<Weight>(spec.axisY, radius, false);
     // A linear specification for another element type has its weights in another table.
     RVX_CHECK(require(Kind == rvxInterpNearest || rows.weights, rvxStsBadSpec));
+    RVX_CHECK(require(Kind != rvxInterpLanczos || radius == 2 || radius == 3, rvxStsNotSupported));
 
     const Point srcOffset = srcOffsetOf(spec, tile.offset);
     const Block<T, Weight> block = {.src = src.from(-srcOffset.x * tile.channels, -srcOffset.y),
                                     .dst = dst,
                                     .size = clipTile(spec, tile.offset, tile.size),
                                     .channels = tile.channels,
-                                    .columns = tableOf<Weight>(spec.axisX, spec.radiusX, true).from(tile.offset.x),
+                                    .columns = tableOf<Weight>(spec.axisX, radius, true).from(tile.offset.x),
                                     .rows = rows.from(tile.offset.y)};
     const Frame frame = frameOf(spec, tile.offset, block.size, tile.border);
     if constexpr (Kind == rvxInterpNearest) ownResizeNearest(block);
     else if constexpr (Kind == rvxInterpLinear) ownResizeLinear(block, frame);
-    else ownResizeConvolve(block, spec.radiusX, frame);
+    else ownResizeConvolve(block, radius, frame);
     return warnIfOversized(spec, tile.size);
 }
 

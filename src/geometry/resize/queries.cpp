@@ -125,6 +125,11 @@ RvxStatus getBufferSize(const RvxiResizeSpec* pSpec, SizeType dstSize, uint32_t 
     RVX_CHECK(checkSpec(spec, F));
     RVX_CHECK(require(numChannels == 1 || numChannels == 3 || numChannels == 4, rvxStsBadChannelCount));
     RVX_CHECK(notEmpty(dstSize));
+    // No Init makes such a specification; the 32-bit forms still write a size for it.
+    const bool isKnown =
+        spec.dataType == rvxDataType64f ? spec.interpolation == rvxInterpLinear : spec.interpolation != 0;
+    if (!isKnown && sizeof(Int) == 4) storeValue(pBufSize, Int(0));
+    RVX_CHECK(require(isKnown, rvxStsNotSupported));
     const int64_t bytes = bufferBytes(spec, clipTile(spec, {}, dstSize), numChannels) + kSlack;
     RVX_CHECK(fits<Int>(bytes));
     storeValue(pBufSize, Int(bytes));

@@ -77,6 +77,19 @@ TEST(ResizeSetup, ReportsTheSizeOfTheWorkBuffer) {
     EXPECT_EQ(bytes, 64 + 32 + 5 * 64 + 64 + 4 * 96 + 64);
     fieldsOf(prepared).axisX.dstLen = 1 << 27;
     EXPECT_EQ(rvxiResizeGetBufferSize_8u(prepared.spec(), {1 << 27, 8}, 1, &bytes), rvxStsSizeOverflow);
+
+    // Kinds that no Init makes.
+    fieldsOf(prepared).interpolation = 0;
+    EXPECT_EQ(rvxiResizeGetBufferSize_16s(prepared.spec(), {17, 8}, 1, &bytes), rvxStsNotSupported);
+    EXPECT_EQ(bytes, 0);
+    const Prepared for64f(kLinear, {9, 9}, {20, 9}, kExportsOf<double>),
+        wide(kLinear, {9, 9}, {20, 9}, kExportsOf<Rvx8u>, true);
+    fieldsOf(for64f).interpolation = rvxInterpCubic3;
+    EXPECT_EQ(rvxiResizeGetBufferSize_64f(for64f.spec(), {17, 8}, 1, &bytes), rvxStsNotSupported);
+    fieldsOf(wide).interpolation = 0;
+    int64_t bytesL = -1;
+    EXPECT_EQ(rvxiResizeGetBufferSize_L(wide.spec(), {17, 8}, 1, &bytesL), rvxStsNotSupported);
+    EXPECT_EQ(bytesL, -1);
 }
 
 using Region = std::array<int, 5>;  // The status, the offset and the size.
@@ -196,6 +209,58 @@ TEST(ResizeSetup, ResizingChecksInOrderAndWritesNothing) {
     EXPECT_EQ(rvxiResizeLinear_64f_C1R(pDoubles, 8, pDoubles, 8, {}, {-1, 4}, border, nullptr, for8u.spec(), pBuffer),
               rvxStsBadSpec);
     EXPECT_TRUE(dst.isUntouched() && work.isUntouched());
+}
+
+/// Resizes one pixel, at the start of the images, through a function with 64-bit sizes.
+template <class T, auto Function>
+RvxStatus resizePixelL(const void* pSrc, void* pDst, int64_t step, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
+    const auto* src = static_cast<const T*>(pSrc);
+    auto* dst = static_cast<T*>(pDst);
+    if constexpr (std::is_invocable_v<decltype(Function), const T*, int64_t, T*, int64_t, RvxiPointL, RvxiSizeL,
+                                      const RvxiResizeSpec*, Rvx8u*>)
+        return Function(src, step, dst, step, {}, {1, 1}, pSpec, pBuffer);
+    else return Function(src, step, dst, step, {}, {1, 1}, rvxBorderReplicate, nullptr, pSpec, pBuffer);
+}
+
+TEST(ResizeSetup, TheWideFormsTellTheDataTypesApart) {
+    // Rows of 64 bytes hold the taps of one pixel of any type.
+    const Image<Rvx8u> src({64, 4});
+    const Buffer work(4096);
+    // The data types of 16s and 32f images, which the Inits never write, with the forms that refuse them.
+    const struct {
+        Kind kind;
+        RvxDataType dataType;
+        RvxStatus (*call)(const void* pSrc, void* pDst, int64_t step, const RvxiResizeSpec*, Rvx8u*);
+        RvxStatus status;
+    } cases[] = {
+        {kLanczos2, rvxDataType16s, resizePixelL<Rvx8u, rvxiResizeLanczos_8u_C1R_L>, rvxStsNoError},
+        {kLanczos2, rvxDataType16s, resizePixelL<Rvx16u, rvxiResizeLanczos_16u_C1R_L>, rvxStsBadSpec},
+        {kCubic, rvxDataType16s, resizePixelL<Rvx16s, rvxiResizeCubic_16s_C1R_L>, rvxStsNoError},
+        {kNearest, rvxDataType16s, resizePixelL<Rvx32f, rvxiResizeNearest_32f_C1R_L>, rvxStsBadSpec},
+        {kLinear, rvxDataType32f, resizePixelL<Rvx64f, rvxiResizeLinear_64f_C1R_L>, rvxStsBadSpec},
+        {kLinear, rvxDataType16u, resizePixelL<Rvx64f, rvxiResizeLinear_64f_C1R_L>, rvxStsNoError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        // The 64f case has 64f tables, so that it reads one pixel.
+        const bool is64f = c.dataType != rvxDataType16s;
+        const Prepared prepared(c.kind, {4, 4}, {4, 4}, is64f ? kExportsOf<double> : kExportsOf<Rvx8u>, true);
+        fieldsOf(prepared).dataType = c.dataType;
+        const Image<Rvx8u> dst(src.shape);
+        EXPECT_EQ(c.call(src.data(), dst.data(), src.step(), prepared.spec(), work.data()), c.status);
+        EXPECT_EQ(dst.isUntouched(), c.status < 0);
+    }
+}
+
+TEST(ResizeSetup, LanczosTakesTwoOrThreeLobesOnly) {
+    const Image<float> src({8, 8}), dst({8, 8});
+    const Buffer work(4096);
+    const Prepared prepared(kLanczos3, {8, 8}, {8, 8}, kExportsOf<float>);
+    fieldsOf(prepared).radiusX = 4;
+    EXPECT_EQ(rvxiResizeLanczos_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), {}, {8, 8}, rvxBorderReplicate,
+                                        nullptr, prepared.spec(), work.data()),
+              rvxStsNotSupported);
+    EXPECT_TRUE(dst.isUntouched());
 }
 
 }  // namespace
