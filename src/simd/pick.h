@@ -13,6 +13,8 @@ inline constexpr int kPickParts = RVX_BY_ISA(1, 4);
 inline constexpr int kPartBytes = kVectorBytes / kPickParts;
 /// The permutes that a pick with a reach of 2 takes, for each one with a reach of 1.
 inline constexpr int kLongPickCost = RVX_BY_ISA(1, 2);
+/// What storeParts costs beyond one store of a whole vector, in the same units.
+inline constexpr int kPartStoreCost = RVX_BY_ISA(0, 3);
 /// In a pattern, asks for a zero byte. Its top bit stays set under the sums that AVX2 makes of it.
 inline constexpr uint8_t kPickZero = 0x90;
 

@@ -82,9 +82,10 @@ private:
         void (*run)(const ColumnPlan&, const uint8_t* pRow, const uint8_t* pLater, Lane* pOut);
 
         int windowBytes() const { return reach * simd::kPartBytes; }
-        /// Roughly the cycles of a step: its permutes, and its unaligned loads.
+        /// Roughly the cycles of a step: its permutes, its unaligned loads, and storing its parts.
         int cost() const {
-            return 2 + kPicks * (reach == 1 ? 1 : simd::kLongPickCost) + reach * (Filter::kTaps / tapsInWindow);
+            return 2 + simd::kPartStoreCost + kPicks * (reach == 1 ? 1 : simd::kLongPickCost) +
+                   reach * (Filter::kTaps / tapsInWindow);
         }
     };
     struct Element {
