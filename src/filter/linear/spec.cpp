@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "filter/linear/linear.h"
 #include "frame/export.h"
@@ -51,10 +52,10 @@ bool canBeAccurate(const Spec& spec) {
     return spec.kind == Kind::integer8u || (spec.kind == Kind::integer16s && spec.channels == 1);
 }
 
-RvxStatus initWithIntegers(const Rvx16s* pKernel, RvxiSize kernelSize, int divisor, RvxDataType dataType,
-                           int numChannels, RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec) {
-    RVX_CHECK(checkArguments(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec));
-    RVX_CHECK(require(divisor != 0, rvxStsZeroKernelDivisor));
+/// Runs under the nearest rounding: the reciprocals and the folded coefficients do not depend on the caller's control.
+RVX_OUT_OF_LINE RvxStatus buildWithIntegers(const Rvx16s* pKernel, RvxiSize kernelSize, int divisor,
+                                            RvxDataType dataType, int numChannels, RvxRoundMode roundMode,
+                                            RvxiFilterBorderSpec* pSpec) {
     if (foldsDivisor(kernelSize, dataType, numChannels)) {
         return buildWithFloats(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec,
                                [inverse = 1.0 / divisor](Rvx16s coefficient) { return float(coefficient * inverse); });
@@ -72,12 +73,22 @@ RvxStatus initWithIntegers(const Rvx16s* pKernel, RvxiSize kernelSize, int divis
     return spec.accurate && !canBeAccurate(spec) ? rvxStsRoundFlagIgnored : rvxStsNoError;
 }
 
+RvxStatus initWithIntegers(const Rvx16s* pKernel, RvxiSize kernelSize, int divisor, RvxDataType dataType,
+                           int numChannels, RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec) {
+    RVX_CHECK(checkArguments(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec));
+    RVX_CHECK(require(divisor != 0, rvxStsZeroKernelDivisor));
+    const FloatScope nearest = FloatScope::rounding(mxcsr::kNearest);
+    return buildWithIntegers(pKernel, kernelSize, divisor, dataType, numChannels, roundMode, pSpec);
+}
+
 RvxStatus initWithDoubles(const Rvx64f* pKernel, RvxiSize kernelSize, RvxDataType dataType, int numChannels,
                           RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec) {
     RVX_CHECK(checkArguments(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec));
     build(pSpec, {Kind::double64f, kernelSize, numChannels, rvxRndNear}, pKernel, kUnchanged);
     return rvxStsNoError;
 }
+
+RVX_OUT_OF_LINE float toFloat(int64_t value) { return float(value); }
 
 RvxStatus setMode(RvxHint hint, int offset, RvxiFilterBorderSpec* pSpec) {
     RVX_CHECK(notNull(pSpec));
@@ -87,7 +98,8 @@ RvxStatus setMode(RvxHint hint, int offset, RvxiFilterBorderSpec* pSpec) {
 
     spec.accurate = hint == rvxHintAccurate && (spec.accurate || canBeAccurate(spec));
     spec.offset = offset;
-    spec.offsetTimesDivisor = float(int64_t{offset} * spec.divisor.value);
+    const FloatScope nearest = FloatScope::rounding(mxcsr::kNearest);
+    spec.offsetTimesDivisor = toFloat(int64_t{offset} * spec.divisor.value);
     return rvxStsNoError;
 }
 

@@ -133,6 +133,26 @@ TEST_F(FilterArguments, SetModeSetsAndClearsTheFlagAndInitResetsTheOffset) {
     EXPECT_EQ(third(), 84);
 }
 
+TEST_F(FilterArguments, InitIgnoresTheCallersRounding) {
+    // 1 / 3 and 1 / 3 * 65535 round down under the control toward zero, and 255 / 3 or 65535 / 3 would come out low.
+    for (const int rounding : {FE_TONEAREST, FE_TOWARDZERO, FE_DOWNWARD, FE_UPWARD}) {
+        SCOPED_TRACE(rounding);
+        Rvx8u bytes[3] = {255, 255, 255}, byte = 0;
+        Rvx16u words[1] = {65535}, word = 0;
+        const auto initUnder = [&](RvxDataType type, RvxiSize size) {
+            const CallerRounding scope(rounding);
+            return rvxiFilterBorderInit_16s(integers, size, 3, type, 1, rvxRndZero, spec);
+        };
+        const CallerRounding filtering(FE_TOWARDZERO);
+        ASSERT_EQ(initUnder(rvxDataType8u, {3, 1}), rvxStsNoError);
+        EXPECT_EQ(k8u[0].call(bytes + 1, 3, &byte, 1, {1, 1}, rvxBorderInMem, nullptr, spec, buffer.data()), 0);
+        EXPECT_EQ(byte, 85);
+        ASSERT_EQ(initUnder(rvxDataType16u, {1, 1}), rvxStsNoError);
+        EXPECT_EQ(k16u[0].call(words, 2, &word, 2, {1, 1}, rvxBorderInMem, nullptr, spec, buffer.data()), 0);
+        EXPECT_EQ(word, 21845);
+    }
+}
+
 TEST_F(FilterArguments, FilteringFailsInOrderAndWritesNothing) {
     const Image<Rvx16s> src({2, 2}, 3), dst({2, 2}, 3);
     const auto call = [&](int srcStep, int dstStep, RvxiSize roi, RvxiBorderType border) {
