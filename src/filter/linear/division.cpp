@@ -40,18 +40,21 @@ RVX_INLINE Vec<Int, N> corrected(Vec<Int, N> estimate, Vec<Int, N> x, Int diviso
     return simd::select(remainder + tieGoesUp > divisor / 2, estimate + 1, estimate);
 }
 
-template <class T, class Sum, int N>
-RVX_INLINE Vec<int32_t, N> divide(Vec<Sum, N> sums, const Scaling& by) {
+template <Scaling::Method M>
+using MethodIs = std::integral_constant<Scaling::Method, M>;
+
+template <class T, class Sum, int N, Scaling::Method M>
+RVX_INLINE Vec<int32_t, N> divide(Vec<Sum, N> sums, const Scaling& by, MethodIs<M>) {
+    using enum Scaling::Method;
     using Int = simd::Signed<Sum>;
     Vec<Int, N> quotient;
-    if (by.method == Scaling::Method::shift) {
+    if constexpr (M == shift) {
         quotient = shifted(asInteger(sums), by.shift, by.rule);
     } else {
         const Vec<float, N> product = simd::fma(simd::convert<float>(sums), by.reciprocal, by.bias);
-        if (by.method == Scaling::Method::product) quotient = toInteger<Int, Rounding::current>(product);
+        if constexpr (M == Scaling::Method::product) quotient = toInteger<Int, Rounding::current>(product);
         else quotient = toInteger<Int, Rounding::towardZero>(product);
-        if (by.method == Scaling::Method::correctedProduct)
-            quotient = corrected(quotient, asInteger(sums), Int(by.divisor), by.rule);
+        if constexpr (M == correctedProduct) quotient = corrected(quotient, asInteger(sums), Int(by.divisor), by.rule);
     }
     return simd::saturate<int32_t>(quotient + by.offset);
 }
@@ -64,23 +67,46 @@ RVX_INLINE Vec<int32_t, N> divide(Vec<Sum, N> sums, const Quotient& by) {
     return roundExactly<T>(dividend / by.divisor, by.rule, by.offset);
 }
 
+/// Calls f with the division of vectors of sums. A scaling's method is chosen here, once and not for every vector.
+template <class T, class F>
+void withDivision(const Scaling& by, F f) {
+    const auto by_ = [&]<Scaling::Method M>() {
+        f([by](auto sums) RVX_INLINE_LAMBDA { return divide<T>(sums, by, MethodIs<M>{}); });
+    };
+    using enum Scaling::Method;
+    switch (by.method) {
+    case shift: return by_.template operator()<shift>();
+    case product: return by_.template operator()<product>();
+    case truncatedProduct: return by_.template operator()<truncatedProduct>();
+    case correctedProduct: return by_.template operator()<correctedProduct>();
+    }
+}
+
+template <class T, class F>
+void withDivision(const Quotient& by, F f) {
+    f([by](auto sums) RVX_INLINE_LAMBDA { return divide<T>(sums, by); });
+}
+
 }  // namespace
 
 template <class T, class Division>
 void sumAndDivide(const Windows<T>& windows, Rows<T> dst, const Kernel<int16_t>& kernel, const Division& division,
                   bool wide) {
     constexpr int kFew = simd::kLanes<int32_t>;
-    const auto toIntegers = [division](auto sums) RVX_INLINE_LAMBDA { return divide<T>(sums, division); };
-    if (wide) {
-        const auto sumTile = [&](const Windows<T>& part, Rows<double> sums, int64_t) {
-            sumChain(part, kernel, {kernel.width}, sums);
-        };
-        filterInTiles<double, kFew>(windows, dst, sumTile, toIntegers);
-    } else {
-        const auto sumTile = [&](const Windows<T>& part, Rows<int32_t> sums, int64_t) { sumPairs(part, kernel, sums); };
-        constexpr int N = std::is_same_v<Division, Scaling> ? simd::kLanes<T> : 2 * kFew;
-        filterInTiles<int32_t, N>(windows, dst, sumTile, toIntegers);
-    }
+    withDivision<T>(division, [&](const auto toIntegers) {
+        if (wide) {
+            const auto sumTile = [&](const Windows<T>& part, Rows<double> sums, int64_t) {
+                sumChain(part, kernel, {kernel.width}, sums);
+            };
+            filterInTiles<double, kFew>(windows, dst, sumTile, toIntegers);
+        } else {
+            const auto sumTile = [&](const Windows<T>& part, Rows<int32_t> sums, int64_t) {
+                sumPairs(part, kernel, sums);
+            };
+            constexpr int N = std::is_same_v<Division, Scaling> ? simd::kLanes<T> : 2 * kFew;
+            filterInTiles<int32_t, N>(windows, dst, sumTile, toIntegers);
+        }
+    });
 }
 
 template void sumAndDivide(const Windows<uint8_t>&, Rows<uint8_t>, const Kernel<int16_t>&, const Scaling&, bool);
