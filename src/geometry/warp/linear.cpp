@@ -15,6 +15,9 @@ RVX_OUT_OF_LINE void blendSome(const Source& src, const Neighbourhoods<T>& at, c
     if (count < kBatch) std::memcpy(dst, pixels, count * C * sizeof(T));
 }
 
+/// Up to here every whole number is a float.
+inline constexpr int64_t kWholeFloats = int64_t{1} << 24;
+
 template <class T, int C>
 struct LinearSampler {
     static constexpr int kPixelBytes = sizeof(T) * C;
@@ -46,7 +49,17 @@ struct InteriorSampler : LinearSampler<T, C> {
 
     /// Returns the index of the first tap. It is clamped because an ill-conditioned map can lead outside the spans.
     RVX_INLINE static Coordinates split(Coordinates v, int64_t last, Real<T>* fractions) {
-        if constexpr (sizeof(T) == 1) v = simd::convert<double>(simd::convert<float>(v));
+        if constexpr (sizeof(T) == 1) {
+            // 8u positions are floats. While every index is one too, the split stays in floats and saves conversions:
+            // the fraction is exact, or so far beyond the last index that both round to the position itself.
+            const simd::Vec<float, kBatch> narrowed = simd::convert<float>(v);
+            if (last - 1 <= kWholeFloats) [[likely]] {
+                const auto index = simd::round<Rounding::towardZero>(simd::clamp(narrowed, 0.0f, float(last - 1)));
+                simd::store(fractions, narrowed - index);
+                return simd::convert<double>(index);
+            }
+            v = simd::convert<double>(narrowed);
+        }
         const Coordinates index = indexUpTo(v, last - 1);
         simd::store(fractions, simd::convert<Real<T>>(v - index));
         return index;

@@ -213,6 +213,28 @@ TEST(WarpSampling, ReachesRowsGigabytesApart) {
     }
 }
 
+TEST(WarpSampling, ReachesTheLastTapsOfAVeryLongSource) {
+    // Beyond 2^24 not every index is a float. The tile's pixels lie on the last column, or row, of the source, and so
+    // take the last tap with a weight of 1.
+    constexpr int kLength = (1 << 24) + 3;
+    const Form<Rvx8u> form{RVX_NAMED(rvxiWarpAffineLinear_8u_C1R), rvxInterpLinear, 1};
+    for (const bool alongRows : {true, false}) {
+        const int64_t across = alongRows ? kLength : 2;
+        std::vector<Rvx8u> memory(2 * kLength);
+        for (int64_t i = 0; i < 2; ++i)
+            for (const auto& [at, value] : {std::pair{kLength - 3, 50}, {kLength - 2, 10}, {kLength - 1, 20}})
+                memory[alongRows ? i * across + at : at * across + i] = Rvx8u(value);
+        const double last = kLength - 1;
+        const Map map = alongRows ? Map{{{1, 0, last}, {0, 0.5, 0}}} : Map{{{0.5, 0, 0}, {0, 1, last}}};
+        const RvxiSize srcSize = alongRows ? RvxiSize{kLength, 2} : RvxiSize{2, kLength};
+        const Image<Rvx8u> dst({alongRows ? 1 : 3, alongRows ? 3 : 1});
+        const Warp warp(form, srcSize, dst.size(), map, rvxBorderTransparent);
+        ASSERT_EQ(warp(memory.data(), across, dst.data(), dst.step(), {0, 0, dst.width(), dst.height()}),
+                  rvxStsNoError);
+        expectPixels(warp.what, dst, [](int, int, int) { return Rvx8u(20); });
+    }
+}
+
 TEST(WarpSampling, FarPositionsKeepTheirSide) {
     forEachForm([]<class T>(const Form<T>& form) {
         const Image<T> src({3, 2}, form.channels, randomValue<T>), dst({19, 1}, form.channels);
