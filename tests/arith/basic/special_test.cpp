@@ -6,6 +6,7 @@
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "exports.h"
@@ -159,6 +160,16 @@ TEST(LargeCalls, CheckNoStep) {
     const Rvx8u divisor = 3;
     EXPECT_EQ(rvxiDiv_8u_C1IRSfs_L(&divisor, 0, &dividend, -(int64_t{1} << 40), {1, 1}, 0), rvxStsNoError);
     EXPECT_EQ(dividend, 3);
+}
+
+TEST(LargeCalls, ReachRowsBeyond2GB) {
+    constexpr int64_t kStep = int64_t{1} << 31;
+    const auto rows = zeroBlock(kStep + 8);
+    const Rvx16s values[] = {1, -2, 3, -4};
+    EXPECT_EQ(rvxiAddC_16s_C4IRSfs_L(values, reinterpret_cast<Rvx16s*>(rows.get()), kStep, {1, 2}, 0), rvxStsNoError);
+    Rvx16s last[4];
+    std::memcpy(last, &rows[kStep], sizeof last);
+    EXPECT_EQ((std::array<int, 4>{last[0], last[1], last[2], last[3]}), (std::array<int, 4>{1, -2, 3, -4}));
 }
 
 }  // namespace
