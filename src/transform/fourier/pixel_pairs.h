@@ -29,7 +29,9 @@ public:
     }
 
     RVX_INLINE Cv load(const float* p) const {
-        const Cv pixels = isWhole() ? simd::load(p) : simd::loadMasked(p, mask_);
+        const Cv pixels = isWhole()             ? simd::load(p)
+                          : Layout::kKeepsAlpha ? simd::loadMasked(p, mask_)
+                                                : simd::load(p, pairs_ * kPairFloats);
         return simd::shuffle(pixels, [](int i) {
             const int value = i / 2;
             // Where values are left over, the last float has not been loaded and so gives them zeros.
@@ -43,7 +45,8 @@ public:
             return pair < kPairs && channel < kColors ? 2 * (pair * kColors + channel) + part : -1;
         });
         if (isWhole()) simd::store(p, pixels);
-        else simd::storeMasked(p, pixels, mask_);
+        else if constexpr (Layout::kKeepsAlpha) simd::storeMasked(p, pixels, mask_);
+        else simd::store(p, pixels, pairs_ * kPairFloats);
     }
 
 private:
