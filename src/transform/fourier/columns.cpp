@@ -24,7 +24,7 @@ struct Groups {
         return (std::max(group, other) < scrambled ? other : group) * Pairs::kPairs * Pairs::kPairFloats;
     }
 
-    /// The groups move as they lie: alpha is not written, and no other float is left out.
+    /// The groups move as they lie: alpha is not touched, and no other float is left out.
     void scramble(Rows<const float> src, Rows<float> dst, int64_t height) const {
         constexpr int kFloats = Pairs::kPairs * Pairs::kPairFloats;
         static_assert(!Layout::kKeepsAlpha || kFloats == simd::kLanes<float>);
@@ -33,9 +33,10 @@ struct Groups {
                 const auto at = [&](int i, int64_t row)
                                     RVX_INLINE_LAMBDA { return offset(std::min(first + i, scrambled - 1), row); };
                 if constexpr (kFloats == simd::kLanes<float>) {
-                    // A whole group lies inside its row, so only the store has to leave alpha out.
-                    const auto band =
-                        collect<kBand>([&](int i) RVX_INLINE_LAMBDA { return simd::load(src[y] + at(i, y)); });
+                    const auto band = collect<kBand>([&](int i) RVX_INLINE_LAMBDA {
+                        const float* const p = src[y] + at(i, y);
+                        return Layout::kKeepsAlpha ? simd::loadMasked(p, colorLanes<float>()) : simd::load(p);
+                    });
                     simd::unroll<kBand>([&](int i) RVX_INLINE_LAMBDA {
                         if constexpr (Layout::kKeepsAlpha)
                             simd::storeMasked(dst[y] + at(i, 0), band[i], colorLanes<float>());
