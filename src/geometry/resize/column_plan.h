@@ -47,6 +47,7 @@ public:
     /// Moves on to the next strip and returns its length in elements: 0 at the end of the row.
     int32_t nextStrip() {
         int32_t length = 0;
+        fittingSteps_ = 0;
         for (stepCount_ = 0; stepCount_ < MaxSteps && next_.pixel < width_; ++stepCount_) {
             Step& step = steps_[stepCount_] = {};
             simd::store(step.pattern, simd::Vec<uint8_t>(simd::kPickZero));
@@ -60,11 +61,28 @@ public:
                 length += fit.count;
             }
         }
+        // The stores of each part reach a part beyond its first lane.
+        while (fittingSteps_ < stepCount_ && places_[fittingSteps_].lanes[simd::kPickParts - 1] + kPartLanes <= length)
+            ++fittingSteps_;
+        length_ = length;
         return length;
     }
 
     /// Filters the strip of the source row whose firstPixel is at pRow, and prefetches that of the row at pLater.
-    void run(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const { mode_.run(*this, pRow, pLater, pOut); }
+    void run(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const {
+        mode_.run(*this, 0, stepCount_, pRow, pLater, pOut);
+    }
+
+    /// The same, into a row that has room for the strip alone.
+    void runInto(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const {
+        mode_.run(*this, 0, fittingSteps_, pRow, pLater, pOut);
+        if (fittingSteps_ == stepCount_) return;
+        // The last steps would store beyond the end, so they go through a copy. They lie within a vector of it.
+        alignas(64) Lane spare[2 * kLanes];
+        const int32_t first = places_[fittingSteps_].lanes[0];
+        mode_.run(*this, fittingSteps_, stepCount_, pRow, pLater, spare - first);
+        simd::store(pOut + first, simd::load(spare), length_ - first);
+    }
 
 private:
     struct alignas(64) Step {
@@ -79,7 +97,7 @@ private:
         int reach;
         /// So many neighbouring taps come from one window. The next ones have the same window, that many pixels on.
         int tapsInWindow;
-        void (*run)(const ColumnPlan&, const uint8_t* pRow, const uint8_t* pLater, Lane* pOut);
+        void (*run)(const ColumnPlan&, int begin, int end, const uint8_t* pRow, const uint8_t* pLater, Lane* pOut);
 
         int windowBytes() const { return reach * simd::kPartBytes; }
         /// Roughly the cycles of a step: its permutes, its unaligned loads, and storing its parts.
@@ -164,9 +182,10 @@ private:
     }
 
     template <int Reach, int TapsInWindow>
-    static void runSteps(const ColumnPlan& plan, const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) {
+    static void runSteps(const ColumnPlan& plan, int begin, int end, const uint8_t* pRow, const uint8_t* pLater,
+                         Lane* pOut) {
         const int64_t pixelBytes = plan.pixelBytes_;
-        for (int i = 0, count = plan.stepCount_; i < count; ++i) {
+        for (int i = begin; i < end; ++i) {
             const Step& step = plan.steps_[i];
             const Places& places = plan.places_[i];
             for (int line = 0; line < Reach; ++line) simd::prefetch(pLater + places.windows[0] + 64 * line);
@@ -183,7 +202,8 @@ private:
 
     Step steps_[MaxSteps];
     Places places_[MaxSteps];
-    int stepCount_ = 0;
+    int stepCount_ = 0, fittingSteps_ = 0;
+    int32_t length_ = 0;
     Element next_;
 
     AxisTable<Weight> columns_;

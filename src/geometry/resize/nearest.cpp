@@ -8,11 +8,8 @@ template <class T>
 struct Nearest : RowFilter<T, T, float, 1> {
     static constexpr int kWeights = 0;
 
+    /// The ring body puts the picked pixels straight into the destination.
     RVX_INLINE static simd::Vec<T> across(auto tap, auto) { return simd::bitCast<T>(tap(0)); }
-
-    static void down(const T* const* rows, const float*, int64_t, int64_t length, T* pDst) {
-        writeRow(pDst, length, [pRow = rows[0]](auto at) RVX_INLINE_LAMBDA { return at(pRow); });
-    }
 };
 
 }  // namespace

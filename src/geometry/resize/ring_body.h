@@ -1,7 +1,8 @@
 // The walk over a block that every interpolation shares.
 //
 // The block is cut into strips of columns so narrow that the plan of a strip and its ring of filtered rows stay in the
-// first-level cache. Within a strip each source row is filtered once, whichever way the row table runs.
+// first-level cache. Within a strip each source row is filtered once, whichever way the row table runs; a single tap
+// is picked straight into each destination row instead.
 #pragma once
 
 #include <numeric>
@@ -119,11 +120,20 @@ template <class Filter>
         ring.forget();
         for (int64_t y = 0; y < height; ++y) {
             const int64_t later = std::min(y + kRowsAhead, height - 1), ahead = rows.index[later] - rows.index[y];
-            const Lane* const* taps = ring.moveTo(rows.index[y] - Filter::kTapsBefore, [&](int64_t row, Lane* pOut) {
+            // A source row as the plan reads it.
+            const auto rowAt = [&](int64_t row) RVX_INLINE_LAMBDA {
                 const uint8_t* pRow = src[rowLimits.clamp(row)];
-                plan.run(isStaged ? staged.of(pRow) : pRow, src[row + ahead], pOut);
-            });
-            filter.down(taps, rows.weightsOf(y), y, length, dst[y]);
+                return isStaged ? staged.of(pRow) : pRow;
+            };
+            if constexpr (kTaps == 1 && std::is_same_v<Lane, typename Filter::Element>) {
+                // One tap needs no ring: its filtered row is the destination's.
+                plan.runInto(rowAt(rows.index[y]), src[rows.index[y] + ahead], dst[y]);
+            } else {
+                const Lane* const* taps =
+                    ring.moveTo(rows.index[y] - Filter::kTapsBefore,
+                                [&](int64_t row, Lane* pOut) { plan.run(rowAt(row), src[row + ahead], pOut); });
+                filter.down(taps, rows.weightsOf(y), y, length, dst[y]);
+            }
         }
         dst = dst.from(length, 0);
     }
