@@ -52,6 +52,11 @@ RVX_INLINE void storeParts(T* row, const int32_t (&places)[kPickParts], Vec<T> v
 #if RVX_AVX512
     store(row + places[0], v);
 #else
+    // Parts that lie side by side make whole vectors, which take half the stores.
+    constexpr int kPartLanes = kPartBytes / sizeof(T);
+    if (places[1] - places[0] == kPartLanes && places[2] - places[1] == kPartLanes &&
+        places[3] - places[2] == kPartLanes)
+        return store(row + places[0], v);
     const auto place = [&](int part) { return reinterpret_cast<__m128i_u*>(row + places[part]); };
     _mm256_storeu2_m128i(place(1), place(0), v.lo.raw());
     _mm256_storeu2_m128i(place(3), place(2), v.hi.raw());

@@ -142,15 +142,18 @@ TEST(Simd, PicksFromWindowsAndStoresParts) {
         });
     });
 
+    // Overlapping parts, and parts side by side.
     const Lanes<uint8_t> bytes;
-    int32_t places[kPickParts];
-    for (int p = 0; p < kPickParts; ++p) places[p] = 1 + 5 * p;
-    const Buffer out(places[kPickParts - 1] + kPartBytes);
-    simd::storeParts(out.data(), places, bytes.vec());
-    EXPECT_TRUE(out.isUntouched(0, 1));
-    for (int i = 1; i < out.size(); ++i) {
-        const int p = std::min((i - 1) / 5, kPickParts - 1);
-        EXPECT_EQ(out.data()[i], bytes[p * kPartBytes + i - places[p]]);
+    for (const int apart : {5, kPartBytes}) {
+        int32_t places[kPickParts];
+        for (int p = 0; p < kPickParts; ++p) places[p] = 1 + apart * p;
+        const Buffer out(places[kPickParts - 1] + kPartBytes);
+        simd::storeParts(out.data(), places, bytes.vec());
+        EXPECT_TRUE(out.isUntouched(0, 1));
+        for (int i = 1; i < out.size(); ++i) {
+            const int p = std::min((i - 1) / apart, kPickParts - 1);
+            EXPECT_EQ(out.data()[i], bytes[p * kPartBytes + i - places[p]]) << apart;
+        }
     }
 }
 
