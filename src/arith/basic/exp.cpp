@@ -24,16 +24,20 @@ struct IntegerExp {
         first = T(std::clamp<int>(lastZero, kLowest<T>, kLastFirst));
 
         const double scale = ownPow_64f(2, -double(scaleFactor));
-        T entries[simd::kLanes<T>] = {};
+        T entries[simd::kLanes<T>];
         for (int i = 0; i < kEntries; ++i) {
             const double value = ownExp_64f(first + i) * scale;
             entries[i] = value < kHighest<T> ? T(value + 0.5) : kHighest<T>;
         }
+        // Bytes look up within each 16-byte block, so every block holds the whole table.
+        for (int i = kEntries; i < simd::kLanes<T>; ++i) entries[i] = entries[i - kEntries];
         table = simd::load(entries);
     }
 
     RVX_INLINE Vec<T> operator()(Vec<T> x) const {
-        return simd::permute(table, simd::clamp(x, first, T(first + kEntries - 1)) - first);
+        const Vec<T> index = simd::clamp(x, first, T(first + kEntries - 1)) - first;
+        if constexpr (sizeof(T) == 1) return simd::permuteInBlocks(table, index);
+        else return simd::permute(table, index);
     }
 };
 
