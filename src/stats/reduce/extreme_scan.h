@@ -12,6 +12,8 @@ struct Extreme {
     bool largest;
     /// Whether the running value stays when it meets a NaN or an equal zero, or gives way.
     bool stays = false;
+    /// Whether the two halves of the last combination first meet +0, so that a NaN gives way to the other half.
+    bool neverNan = false;
 
     template <class V>
     RVX_INLINE V pick(V running, V next) const {
@@ -39,10 +41,13 @@ namespace extremes {
 /// Leaves the extreme of channel c in lane c. The lower lane enters last, so a channel of NaNs alone gives NaN.
 template <Extreme E, int Distance, class T>
 RVX_INLINE simd::Vec<T> fold(simd::Vec<T> v) {
-    if constexpr (Distance >= simd::kLanes<T>) return v;
-    else
-        return fold<E, 2 * Distance>(
-            E.pick(shuffle(v, [](int i) { return i + Distance < simd::kLanes<T> ? i + Distance : i; }), v));
+    constexpr int N = simd::kLanes<T>;
+    if constexpr (Distance >= N) {
+        return v;
+    } else {
+        if constexpr (E.neverNan && 2 * Distance == N) v = E.pick(v, simd::Vec<T>(0));
+        return fold<E, 2 * Distance>(E.pick(shuffle(v, [](int i) { return i + Distance < N ? i + Distance : i; }), v));
+    }
 }
 
 }  // namespace extremes

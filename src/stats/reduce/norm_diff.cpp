@@ -12,9 +12,8 @@ RvxStatus normDiff(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, R
     constexpr int C = Layout::kChannels;
     const Sources<T> src{{pSrc1, src1Step}, {pSrc2, src2Step}};
     RVX_CHECK(checkNormArguments(src, roiSize, pNorm));
-    PerChannel<double> norms = normOfTerm<N, C, kDifferenceTerm<N>>(src, roiSize, RvxHint{hint...});
-    if (N == kInf && C == 1 && ownIsNan_64f(norms[0])) norms[0] = 0;
-    storeChannels(pNorm, norms, C);
+    storeChannels(pNorm, normOfTerm < N, C, kDifferenceTerm<N>, N == kInf && C == 1 > (src, roiSize, RvxHint{hint...}),
+                  C);
     return rvxStsNoError;
 }
 

@@ -34,13 +34,18 @@ consteval Orders ordersOf() {
             kOneChannel ? kAccurate<1, Tail::ownLanes, false, 1073> : kAccurate<C, Tail::firstEight>};
 }
 
+template <int C, Scan How, Extreme... Es, class T>
+Sums<sizeof...(Es)> extremesOf(const Sources<T>& src, Size size) {
+    Running<T, Es...> running{};
+    scanExtremes<How, C, Es...>(src, size, running);
+    Sums<sizeof...(Es)> result;
+    for (size_t t = 0; t < sizeof...(Es); ++t) std::copy(running[t].begin(), running[t].end(), result[t].begin());
+    return result;
+}
+
 template <int C, Scan How, Term... Kinds, class T>
 Sums<sizeof...(Kinds)> largestTerms(const Sources<T>& src, Size size) {
-    Running<T, Extreme{Kinds, true}...> running{};
-    scanExtremes<How, C, Extreme{Kinds, true}...>(src, size, running);
-    Sums<sizeof...(Kinds)> result;
-    for (size_t t = 0; t < sizeof...(Kinds); ++t) std::copy(running[t].begin(), running[t].end(), result[t].begin());
-    return result;
+    return extremesOf<C, How, Extreme{Kinds, true}...>(src, size);
 }
 
 inline PerChannel<double> roots(PerChannel<double> sums) {
@@ -48,11 +53,11 @@ inline PerChannel<double> roots(PerChannel<double> sums) {
     return sums;
 }
 
-/// The norm of one term. Only the 32f sums read the hint.
-template <Norm N, int C, Term Kind, class T>
+/// The norm of one term. Only the 32f sums read the hint, and only an infinity norm the NaN rule.
+template <Norm N, int C, Term Kind, bool NeverNan = false, class T>
 PerChannel<double> normOfTerm(const Sources<T>& src, Size size, RvxHint hint) {
     Sums<1> result;
-    if constexpr (N == kInf) result = largestTerms<C, Scan::vectors, Kind>(src, size);
+    if constexpr (N == kInf) result = extremesOf<C, Scan::vectors, Extreme{Kind, true, false, NeverNan}>(src, size);
     else if constexpr (std::is_integral_v<T>) result = exactSums<C, Kind>(src, size);
     else if (hint == rvxHintAccurate) result = orderedSums<ordersOf<C, Kind>().accurate, C, Kind>(src, size);
     else result = orderedSums<ordersOf<C, Kind>().fast, C, Kind>(src, size);

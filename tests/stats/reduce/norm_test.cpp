@@ -238,6 +238,13 @@ TEST(Norm, NansReachTheResultsThatTheyShould) {
     }
 }
 
+TEST(NormDiff, TheOneChannelInfinityNormDropsANanBeforeItsLastCombination) {
+    // The first element is the last to reach the lowest lane, and meets the upper half of the lanes only at the end.
+    const Image<float> a({16, 1}, 1, [](int x, int, int) { return x == 0 ? kNan : float(x); }),
+        b({16, 1}, 1, [] { return 0; });
+    Reduction(RVX_NAMED(rvxiNormDiff_Inf_32f_C1R)).expect(a, b, 0, [](int) { return 15; });
+}
+
 TEST(NormRel, InFourChannelsANanDisplacesEveryEarlierMaximum) {
     const Image<float> a({9, 1}, 4, [] { return 1; }), b({9, 1}, 4, [](int x, int, int) {
         return x < 5 ? 100 : x == 5 ? kNan : 4;
