@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/byte_count.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "base/rows.h"
 #include "frame/export.h"
@@ -92,6 +93,19 @@ RvxStatus init(RvxDataType dataType, const float* const* pLevels, const int* nLe
     });
 }
 
+/// Returns whether integer levels coincide. Runs under the nearest rounding.
+RVX_OUT_OF_LINE bool storeUniformLevels(RvxiHistogramSpec& spec, int c, int count, double lower, double upper) {
+    const double step = (upper - lower) / (count - 1);
+    const bool isFloat = spec.dataType == rvxDataType32f;
+    if (isFloat) spec.binWidth[c] = float(step);
+    for (int i = 0; i < count; ++i) {
+        const double level = i == 0 ? lower : i == count - 1 ? upper : std::fma(i, step, lower);
+        if (isFloat) storeValue(spec.levelsOf<float>(c) + i, float(level));
+        else storeValue(spec.levelsOf<int32_t>(c) + i, integerLevel(level));
+    }
+    return !isFloat && step < 1;
+}
+
 RvxStatus uniformInit(RvxDataType dataType, const float* lowerLevel, const float* upperLevel, const int* nLevels,
                       int numChannels, RvxiHistogramSpec* pSpec) {
     RVX_CHECK(checkElementType(dataType));
@@ -102,16 +116,9 @@ RvxStatus uniformInit(RvxDataType dataType, const float* lowerLevel, const float
         RVX_CHECK(checkOrder(lowerLevel + c, upperLevel + c));
     }
     bool levelsCoincide = false;
+    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
     RVX_CHECK(build(dataType, true, nLevels, numChannels, pSpec, [&](int c, int count) {
-        const double lower = loadValue(lowerLevel + c), upper = loadValue(upperLevel + c),
-                     step = (upper - lower) / (count - 1);
-        if (dataType == rvxDataType32f) pSpec->binWidth[c] = float(step);
-        else levelsCoincide |= step < 1;
-        for (int i = 0; i < count; ++i) {
-            const double level = i == 0 ? lower : i == count - 1 ? upper : std::fma(i, step, lower);
-            if (dataType == rvxDataType32f) storeValue(pSpec->levelsOf<float>(c) + i, float(level));
-            else storeValue(pSpec->levelsOf<int32_t>(c) + i, integerLevel(level));
-        }
+        levelsCoincide |= storeUniformLevels(*pSpec, c, count, loadValue(lowerLevel + c), loadValue(upperLevel + c));
     }));
     return levelsCoincide ? rvxStsSizeReduced : rvxStsNoError;
 }

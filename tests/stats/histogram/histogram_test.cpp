@@ -1,6 +1,7 @@
 #include <rvxip/histogram.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <climits>
 #include <cmath>
 #include <deque>
@@ -152,6 +153,19 @@ TEST(HistogramInit, RoundsIntegerLevelsUpOrTruncatesThem) {
     EXPECT_EQ(integers.levels()[0], (Levels{0, 0, 1, 1, 2}));
     EXPECT_EQ(floats.status, rvxStsNoError);
     EXPECT_EQ(floats.levels()[0], (Levels{0, 0.5, 1, 1.5, 2}));
+}
+
+TEST(HistogramInit, UniformLevelsAreRoundedToNearestInAnyMode) {
+    // A tenth rounded down puts the tenth level just below 1; the sevenths lie on both sides of their floats.
+    const auto levelsUnder = [](int direction, RvxDataType type, float upper, int levelCount) {
+        const CallerRounding rounding(direction);
+        return Spec(type, {0}, {upper}, {levelCount}).levels()[0];
+    };
+    EXPECT_EQ(levelsUnder(FE_TONEAREST, rvxDataType8u, 3, 31)[10], 1);
+    for (const int direction : {FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+        EXPECT_EQ(levelsUnder(direction, rvxDataType8u, 3, 31), levelsUnder(FE_TONEAREST, rvxDataType8u, 3, 31));
+        EXPECT_EQ(levelsUnder(direction, rvxDataType32f, 1, 8), levelsUnder(FE_TONEAREST, rvxDataType32f, 1, 8));
+    }
 }
 
 TEST(HistogramInit, ReportsSizes) {
