@@ -34,6 +34,9 @@ template <class T>
 inline constexpr int kLanes = kVectorBytes / sizeof(T);
 /// How many vectors the registers hold. A kernel may size its blocks by this where no result depends on them.
 inline constexpr int kVectorsInRegisters = RVX_BY_ISA(32, 8);
+/// The lanes of the narrowest vector, for blocks of independent lanes that are better short.
+template <class T>
+inline constexpr int kRegisterLanes = RVX_BY_ISA(64, 32) / sizeof(T);
 
 namespace detail {
 

@@ -39,10 +39,11 @@ RVX_INLINE simd::Vec<T, N> blend(simd::Vec<T, N> first, simd::Vec<T, N> second, 
     return simd::fma(second - first, t, first);
 }
 
-/// Writes a destination row from sum(at), where at(pRow) loads the block at hand from a filtered row.
+/// Writes a destination row from sum(at), where at(pRow) loads the block at hand from a filtered row. The blocks are as
+/// short as the destination allows, so that the sums of four and six rows stay in registers.
 template <class T, class Sum>
 RVX_INLINE void writeRow(T* pDst, int64_t length, Sum sum) {
-    constexpr int N = simd::kLanes<T>;
+    constexpr int N = simd::kRegisterLanes<T>;
     simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
         const auto v = sum([&](const auto* pRow) RVX_INLINE_LAMBDA { return simd::load<N>(pRow + x, count); });
         using Lane = typename decltype(v)::Lane;
