@@ -242,12 +242,25 @@ RVX_INLINE Vec<T, N> shiftInPairs(Vec<T, N> v, Vec<T, N> counts, Shift shift) {
     const auto lower = bitCast<Unsigned<Pair>>(shift(pairs << kBits, countPairs & Pair(~kUpper))) >> kBits;
     return bitCast<T>(lower) | bitCast<T>(shift(pairs & kUpper, countPairs >> kBits) & kUpper);
 }
+
+/// AVX2 would pair bytes twice. Shifting by 4, 2 and 1 where a count has that bit costs less.
+template <class T>
+inline constexpr bool kShiftsByBits = !RVX_AVX512 && sizeof(T) == 1;
+
+template <class T, int N, class Shift>
+RVX_INLINE Vec<T, N> shiftByBits(Vec<T, N> v, Vec<T, N> counts, Shift shift) {
+    const auto step = [&](int bit) RVX_INLINE_LAMBDA { v = select((counts & T(bit)) == 0, v, shift(v, bit)); };
+    step(4), step(2), step(1);
+    return v;
+}
 }  // namespace detail
 
 template <class T, int N>
 RVX_INLINE Vec<T, N> operator<<(Vec<T, N> v, Vec<T, N> counts) {
     using Bits = detail::Register<Unsigned<T>>;
     if constexpr (detail::kSplit<T, N>) return {v.lo << counts.lo, v.hi << counts.hi};
+    else if constexpr (detail::kShiftsByBits<T>)
+        return detail::shiftByBits(v, counts, [](auto x, int by) RVX_INLINE_LAMBDA { return x << by; });
     else if constexpr (detail::kShiftsInPairs<T>)
         return detail::shiftInPairs(v, counts, [](auto x, auto by) RVX_INLINE_LAMBDA { return x << by; });
     else return Vec<T, N>::of(Bits(v.reg) << Bits(counts.reg));
@@ -256,6 +269,8 @@ RVX_INLINE Vec<T, N> operator<<(Vec<T, N> v, Vec<T, N> counts) {
 template <class T, int N>
 RVX_INLINE Vec<T, N> operator>>(Vec<T, N> v, Vec<T, N> counts) {
     if constexpr (detail::kSplit<T, N>) return {v.lo >> counts.lo, v.hi >> counts.hi};
+    else if constexpr (detail::kShiftsByBits<T>)
+        return detail::shiftByBits(v, counts, [](auto x, int by) RVX_INLINE_LAMBDA { return x >> by; });
     else if constexpr (detail::kShiftsInPairs<T>)
         return detail::shiftInPairs(v, counts, [](auto x, auto by) RVX_INLINE_LAMBDA { return x >> by; });
     else return Vec<T, N>::of(v.reg >> counts.reg);
