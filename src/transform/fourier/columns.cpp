@@ -91,9 +91,13 @@ void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const
                              int64_t pairs, void* buffer) {
     constexpr int kPairs = PixelPairs<Layout>::kPairs;
     const Groups<Layout> groups = {isCongested(dst.step, spec.length) ? pairs / kPairs : 0};
+    // Columns stored down a destination that is not in the cache wait for each of its lines. Moved over first, row by
+    // row, the lines arrive in order. Scrambling moves them anyway.
+    const bool copies = !groups.scrambled && !Layout::kKeepsAlpha && src.origin != dst.origin;
     if (groups.scrambled) groups.scramble(src, dst, spec.length);
+    if (copies) copyRegion(src, dst, {2 * pairs, spec.length}, kFormat<float, Layout>);
     for (int64_t group = 0; group * kPairs < pairs; ++group) {
-        Column<Layout> column = {group < groups.scrambled ? dst : src,
+        Column<Layout> column = {group < groups.scrambled || copies ? dst : src,
                                  dst,
                                  PixelPairs<Layout>(std::min<int64_t>(pairs - group * kPairs, kPairs)),
                                  {}};
