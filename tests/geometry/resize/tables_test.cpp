@@ -64,6 +64,19 @@ TEST(ResizeTables, PositionsIgnoreTheCallersRounding) {
     EXPECT_EQ(specIn(prepared.spec()).axisY.pIndex[1], -1);
 }
 
+TEST(ResizeTables, NearestTiesGoToTheLowerPixel) {
+    const struct {
+        int src, dst;
+        std::vector<int32_t> indices;
+    } cases[] = {{8, 4, {0, 2, 4, 6}},    {9, 3, {1, 4, 7}}, {2, 4, {0, 0, 1, 1}},
+                 {5, 5, {0, 1, 2, 3, 4}}, {5, 1, {2}},       {4, 1, {1}}};
+    for (const auto& c : cases) {
+        const Prepared prepared(kNearest, {c.src, 1}, {c.dst, 1});
+        const int32_t* pIndex = specIn(prepared.spec()).axisX.pIndex;
+        EXPECT_EQ(std::vector<int32_t>(pIndex, pIndex + c.dst), c.indices) << c.src << " to " << c.dst;
+    }
+}
+
 TEST(ResizeTables, TablesMayFall) {
     const Image<float> src({90, 9}, 3, randomValue<float>), dst({70, 6}, 3);
     const int32_t rows[] = {6, 6, 5, 3, 0, -1};
