@@ -336,10 +336,16 @@ RVX_INLINE __m256i placePieces(F address) {
         return value;
     };
     if constexpr (Bytes == 2) {
-        return [&]<int... I>(std::integer_sequence<int, I...>) RVX_INLINE_LAMBDA {
-            return _mm256_set_m128i(_mm_setr_epi16(piece(int16_t{}, 8 + I)...), _mm_setr_epi16(piece(int16_t{}, I)...));
-        }
-        (std::make_integer_sequence<int, 8>{});
+        // Inserts from memory take one shuffle a piece, where a tree of unpacks takes two.
+        const auto eight = [&](int from) RVX_INLINE_LAMBDA {
+            __m128i v = _mm_cvtsi32_si128(uint16_t(piece(int16_t{}, from)));
+            [&]<int... I>(std::integer_sequence<int, I...>) RVX_INLINE_LAMBDA {
+                ((v = _mm_insert_epi16(v, piece(int16_t{}, from + 1 + I), 1 + I)), ...);
+            }
+            (std::make_integer_sequence<int, 7>{});
+            return v;
+        };
+        return _mm256_set_m128i(eight(8), eight(0));
     } else if constexpr (Bytes == 32) {
         return piece(__m256i{}, 0);
     } else if constexpr (Bytes == 16) {
