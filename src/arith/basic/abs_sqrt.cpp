@@ -24,7 +24,7 @@ constexpr ByteTables<-8, 5> kByteRoots([](int x, int scaleFactor, int k) {
     return square > half || (square == half && k % 2);
 });
 
-/// The root of x * scale, rounded to nearest even, in any rounding direction. Below 2^9 a root that is no half lies
+/// The root of x * scale, rounded to nearest even, in any rounding direction. Below 2^10 a root that is no half lies
 /// further from every half than a floating-point root can err, and a half is exact. Larger ones need the remainder.
 template <class T, bool Large>
 struct WordRoot {
@@ -61,8 +61,8 @@ struct Sqrt {
             const auto least = [&](auto large) {
                 return mapRows<Layout, kMergeRows>(size, dst, WordRoot<T, large>{scale}, src).least;
             };
-            // From a scale factor of -2 on, roots can reach 2^9.
-            const Vec<T> lowest = scaleFactor >= -1 ? least(std::false_type{}) : least(std::true_type{});
+            // From a scale factor of -3 on, roots can reach 2^10.
+            const Vec<T> lowest = scaleFactor >= -2 ? least(std::false_type{}) : least(std::true_type{});
             return any(lowest < 0) ? rvxStsSqrtNegativeMet : rvxStsNoError;
         }
     }
