@@ -65,8 +65,9 @@ RvxStatus rvxiResizeGetSize_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType 
  *
  * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation for a width or height of 0; #rvxStsBadSpec (the 64f
  *         queries accept only specifications for 64f images); #rvxStsBadChannelCount; #rvxStsBadSize;
- *         #rvxStsSizeOverflow if a 32-bit result would reach 2^31 - 1. With the size written: #rvxStsSizeReduced if the
- *         tile is wider or higher than the destination image.
+ *         #rvxStsNotSupported if the block holds an interpolation that no Init makes for its element type, and the
+ *         32-bit forms then write a size of 0; #rvxStsSizeOverflow if a 32-bit result would reach 2^31 - 1. With the
+ *         size written: #rvxStsSizeReduced if the tile is wider or higher than the destination image.
  * @{ */
 RvxStatus rvxiResizeGetBufferSize_8u(const RvxiResizeSpec* pSpec, RvxiSize dstSize, Rvx32u numChannels, int* pBufSize);
 RvxStatus rvxiResizeGetBufferSize_16u(const RvxiResizeSpec* pSpec, RvxiSize dstSize, Rvx32u numChannels, int* pBufSize);
