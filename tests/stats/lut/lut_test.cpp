@@ -8,27 +8,13 @@
 #include <optional>
 
 #include "base/layout.h"
+#include "stats/lut/curves.h"
 #include "support/support.h"
 
 namespace rvx::test {
 namespace {
 
 constexpr RvxiInterpolationType kNearest = rvxInterpNearest, kLinear = rvxInterpLinear, kCubic = rvxInterpCubic3;
-
-template <class T>
-using LevelOf = std::conditional_t<std::is_integral_v<T>, int32_t, float>;
-
-template <class T>
-struct Curve {
-    std::vector<LevelOf<T>> levels, values;
-};
-
-template <class T>
-constexpr auto kInit = std::is_same_v<T, uint8_t>    ? rvxiLUT_Init_8u
-                       : std::is_same_v<T, uint16_t> ? rvxiLUT_Init_16u
-                                                     : rvxiLUT_Init_16s;
-template <>
-constexpr auto kInit<float> = rvxiLUT_Init_32f;
 
 /// A specification of exactly the reported size, at an address that leaves the least room behind its arrays.
 template <class T>
