@@ -170,6 +170,85 @@ struct PixelsOfPlanes {
 template <class T, size_t C>
 inline constexpr bool kViaWords = !RVX_AVX512 && C == 4 && sizeof(T) < 4;
 
+/// AVX2 moves small lanes cheaply only inside 16-byte blocks. So 48 bytes of pixels of three such channels are spread over
+/// the same block of three registers, where each block of a plane takes its lanes from the three.
+template <class T, int N, size_t C>
+inline constexpr bool kViaBlocks = !RVX_AVX512 && C == 3 && sizeof(T) <= 2 && N * sizeof(T) == 64;
+
+/// To shuffles inside blocks: for each block of a plane, where its bytes lie in each block of the pixels, and for each
+/// block of the pixels, where its bytes lie in the block of each plane.
+template <class T>
+struct ThreeChannelBlocks {
+    uint8_t toPlanes[3][3][16], toPixels[3][3][16];  // [plane][block of pixels] and [block of pixels][plane]
+
+    constexpr ThreeChannelBlocks() : toPlanes{}, toPixels{} {
+        for (int c = 0; c < 3; ++c) {
+            for (int k = 0; k < 3; ++k) {
+                for (int j = 0; j < 16; ++j) {
+                    const int planeByte = ((j / int{sizeof(T)}) * 3 + c) * int{sizeof(T)} + j % int{sizeof(T)};
+                    toPlanes[c][k][j] = planeByte / 16 == k ? uint8_t(planeByte % 16) : 0x80;
+                    const int pixelElement = (16 * k + j) / int{sizeof(T)};
+                    toPixels[k][c][j] =
+                        pixelElement % 3 == c ? uint8_t(pixelElement / 3 * int{sizeof(T)} + j % int{sizeof(T)}) : 0x80;
+                }
+            }
+        }
+    }
+};
+
+#if !RVX_AVX512
+RVX_INLINE __m256i inBothBlocks(const uint8_t (&indices)[16]) {
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i_u*>(indices)));
+}
+
+/// The or of the three registers, each shuffled inside its blocks.
+RVX_INLINE __m256i gatherBlocks(const __m256i (&from)[3], const uint8_t (&indices)[3][16]) {
+    return _mm256_shuffle_epi8(from[0], inBothBlocks(indices[0])) |
+           _mm256_shuffle_epi8(from[1], inBothBlocks(indices[1])) |
+           _mm256_shuffle_epi8(from[2], inBothBlocks(indices[2]));
+}
+
+/// Each pair of registers holds 64 bytes in order. Half h of each vector takes the 96 bytes from register 3h on.
+template <class T, int N>
+RVX_INLINE std::array<Vec<T, N>, 3> deinterleaveBlocks(const std::array<Vec<T, N>, 3>& pixels) {
+    static constexpr ThreeChannelBlocks<T> kBlocks;
+    const __m256i in[6] = {pixels[0].lo.raw(), pixels[0].hi.raw(), pixels[1].lo.raw(),
+                           pixels[1].hi.raw(), pixels[2].lo.raw(), pixels[2].hi.raw()};
+    __m256i out[2][3];
+    unroll<2>([&](auto h) RVX_INLINE_LAMBDA {
+        const __m256i* r = in + 3 * h;
+        const __m256i blocks[3] = {_mm256_blend_epi32(r[0], r[1], 0xF0), _mm256_permute2x128_si256(r[0], r[2], 0x21),
+                                   _mm256_blend_epi32(r[1], r[2], 0xF0)};
+        unroll<3>([&](auto c) RVX_INLINE_LAMBDA { out[h][c] = gatherBlocks(blocks, kBlocks.toPlanes[c]); });
+    });
+    std::array<Vec<T, N>, 3> planes;
+    unroll<3>([&](auto c) RVX_INLINE_LAMBDA {
+        planes[c] = {Vec<T, N / 2>::of(out[0][c]), Vec<T, N / 2>::of(out[1][c])};
+    });
+    return planes;
+}
+
+template <class T, int N>
+RVX_INLINE std::array<Vec<T, N>, 3> interleaveBlocks(const std::array<Vec<T, N>, 3>& planes) {
+    static constexpr ThreeChannelBlocks<T> kBlocks;
+    const __m256i in[2][3] = {{planes[0].lo.raw(), planes[1].lo.raw(), planes[2].lo.raw()},
+                              {planes[0].hi.raw(), planes[1].hi.raw(), planes[2].hi.raw()}};
+    __m256i out[6];
+    unroll<2>([&](auto h) RVX_INLINE_LAMBDA {
+        __m256i b[3];
+        unroll<3>([&](auto k) RVX_INLINE_LAMBDA { b[k] = gatherBlocks(in[h], kBlocks.toPixels[k]); });
+        out[3 * h] = _mm256_permute2x128_si256(b[0], b[1], 0x20);
+        out[3 * h + 1] = _mm256_blend_epi32(b[2], b[0], 0xF0);
+        out[3 * h + 2] = _mm256_permute2x128_si256(b[1], b[2], 0x31);
+    });
+    std::array<Vec<T, N>, 3> pixels;
+    unroll<3>([&](auto k) RVX_INLINE_LAMBDA {
+        pixels[k] = {Vec<T, N / 2>::of(out[2 * k]), Vec<T, N / 2>::of(out[2 * k + 1])};
+    });
+    return pixels;
+}
+#endif
+
 /// Transposes each 16-byte block, taken as a matrix of lanes with this many rows.
 template <int Rows, class T, int N>
 RVX_INLINE Vec<T, N> transposeBlocks(Vec<T, N> v) {
@@ -182,6 +261,9 @@ RVX_INLINE Vec<T, N> transposeBlocks(Vec<T, N> v) {
 template <class T, int N, size_t C>
 RVX_INLINE std::array<Vec<T, N>, C> deinterleave(const std::array<Vec<T, N>, C>& pixels) {
     std::array<Vec<T, N>, C> planes;
+#if !RVX_AVX512
+    if constexpr (detail::kViaBlocks<T, N, C>) return detail::deinterleaveBlocks(pixels);
+#endif
     if constexpr (detail::kViaWords<T, C>) {
         std::array<Vec<uint32_t, N * sizeof(T) / 4>, C> words;
         unroll<C>([&](int k) RVX_INLINE_LAMBDA {
@@ -200,6 +282,9 @@ RVX_INLINE std::array<Vec<T, N>, C> deinterleave(const std::array<Vec<T, N>, C>&
 template <class T, int N, size_t C>
 RVX_INLINE std::array<Vec<T, N>, C> interleave(const std::array<Vec<T, N>, C>& planes) {
     std::array<Vec<T, N>, C> pixels;
+#if !RVX_AVX512
+    if constexpr (detail::kViaBlocks<T, N, C>) return detail::interleaveBlocks(planes);
+#endif
     if constexpr (detail::kViaWords<T, C>) {
         std::array<Vec<uint32_t, N * sizeof(T) / 4>, C> words;
         unroll<C>([&](int c) RVX_INLINE_LAMBDA { words[c] = bitCast<uint32_t>(planes[c]); });

@@ -29,6 +29,15 @@ TEST(Simd, PartialMovesTouchOnlyTheirLanes) {
     });
 }
 
+TEST(Simd, StoresAFixedNumberOfBytes) {
+    const Lanes<uint8_t> bytes;
+    simd::unroll<simd::kVectorBytes + 1>([&](auto count) {
+        const Image<uint8_t> row({count, 1}, 1, randomValue<uint8_t>);
+        simd::storeFirstBytes<count>(row.data(), bytes.vec());
+        expectPixels("storeFirstBytes", row, [&](int x, int, int) { return bytes[x]; });
+    });
+}
+
 TEST(Simd, LoadsIntoTheLastLanes) {
     forTypes<uint8_t, float>([]<class T>(T) {
         constexpr int N = simd::kLanes<T>;

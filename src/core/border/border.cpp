@@ -34,26 +34,31 @@ void copyWithBorder(SrcRows src, DstRows dst, const BorderGeometry& geometry, Bo
     static constexpr uint64_t kZeros[4] = {};
     const void* const pValue = fill.pValue ? fill.pValue : kZeros;
     const auto [srcSize, dstSize, top, left] = geometry;
-    const auto column = [&, y = top](int64_t x) { return dst.from(x * format.bytes(), y); };
-
-    if (src.origin != column(left).origin) copyRegion(src, column(left), srcSize, format);
-
+    const bool inPlace = src.origin == dst.from(left * format.bytes(), top).origin;
     // The strips at the sides of a filtered image have a few columns, and are built fastest one column at a time.
     const bool thin = dstSize.width <= 12;
-    const auto copyColumns = [&](SrcRows from, int64_t advance, int64_t to, Size strip) {
-        for (int64_t i = 0; i < strip.width; ++i)
-            copyRegion(from.from(i * advance * format.bytes(), 0), column(to + i), {1, strip.height}, format);
-    };
-    extend(fill.kind, left, srcSize.width, dstSize.width,
-           [&](RvxiBorderType kind, int64_t from, int64_t to, int64_t n) {
-               const Size strip{n, geometry.srcSize.height};
-               if (thin && kind == rvxBorderReplicate) copyColumns(column(from), 0, to, strip);
-               else if (thin && kind == rvxBorderMirror) copyColumns(column(from + n - 1), -1, to, strip);
-               else if (kind == rvxBorderConst) fillRegion(pValue, column(to), strip, format);
-               else if (kind == rvxBorderReplicate) repeatColumn(column(from), column(to), strip, format);
-               else if (kind == rvxBorderMirror) reverseColumns(column(from), column(to), strip, format);
-               else copyRegion(column(from), column(to), strip, format);
-           });
+
+    // Each band of rows gets its sides while it is still in the cache.
+    constexpr int64_t kBand = 32;
+    for (int64_t y = 0; y < srcSize.height; y += kBand) {
+        const int64_t rows = std::min(kBand, srcSize.height - y);
+        const auto column = [&, row = top + y](int64_t x) { return dst.from(x * format.bytes(), row); };
+        const auto copyColumns = [&](SrcRows from, int64_t advance, int64_t to, int64_t n) {
+            for (int64_t i = 0; i < n; ++i)
+                copyRegion(from.from(i * advance * format.bytes(), 0), column(to + i), {1, rows}, format);
+        };
+        if (!inPlace) copyRegion(src.from(0, y), column(left), {srcSize.width, rows}, format);
+        extend(fill.kind, left, srcSize.width, dstSize.width,
+               [&](RvxiBorderType kind, int64_t from, int64_t to, int64_t n) {
+                   const Size strip{n, rows};
+                   if (thin && kind == rvxBorderReplicate) copyColumns(column(from), 0, to, n);
+                   else if (thin && kind == rvxBorderMirror) copyColumns(column(from + n - 1), -1, to, n);
+                   else if (kind == rvxBorderConst) fillRegion(pValue, column(to), strip, format);
+                   else if (kind == rvxBorderReplicate) repeatColumn(column(from), column(to), strip, format);
+                   else if (kind == rvxBorderMirror) reverseColumns(column(from), column(to), strip, format);
+                   else copyRegion(column(from), column(to), strip, format);
+               });
+    }
     extend(fill.kind, top, srcSize.height, dstSize.height,
            [&](RvxiBorderType kind, int64_t from, int64_t to, int64_t n) {
                const Size band{geometry.dstSize.width, n};

@@ -37,13 +37,10 @@ struct Tile {
 
     template <class Count>
     RVX_INLINE static void storeRow(uint8_t* p, simd::Vec<uint8_t> row, Count pixels) {
-        if constexpr (kPadded) {
+        if constexpr (kPadded)
             row = simd::shuffle(row, [](int i) { return i < 48 ? i / PixelBytes * kSlotBytes + i % PixelBytes : -1; });
-            // As words, which AVX2 can store under a mask.
-            if constexpr (std::is_same_v<Count, simd::Whole>)
-                return simd::store(reinterpret_cast<uint32_t*>(p), simd::bitCast<uint32_t>(row), 12);
-        }
-        simd::store(p, row, pixels * PixelBytes);
+        if constexpr (std::is_same_v<Count, simd::Whole>) simd::storeFirstBytes<kHeight * PixelBytes>(p, row);
+        else simd::store(p, row, pixels * PixelBytes);
     }
 };
 
