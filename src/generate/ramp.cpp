@@ -24,9 +24,13 @@ struct Ramp {
 template <class T>
 void writeMultiples(T* pDst, int64_t first, int64_t count, int64_t factor, Ramp ramp) {
     constexpr int N = simd::kLanes<T>;
+    // Either way each product is exact before its one rounding to single precision.
+    const bool fitsInt32 = (first + count - 1) * factor <= INT32_MAX;
     simd::forEachBlock<N>(count, [=](int64_t i, auto lanes) RVX_INLINE_LAMBDA {
-        const auto products = simd::convert<double>(positionsFrom<N>(first + i)) * double(factor);
-        const auto values = simd::fma(simd::convert<float>(products), ramp.slope, ramp.offset);
+        const auto positions = positionsFrom<N>(first + i);
+        const auto products = fitsInt32 ? simd::convert<float>(positions * int32_t(factor))
+                                        : simd::convert<float>(simd::convert<double>(positions) * double(factor));
+        const auto values = simd::fma(products, ramp.slope, ramp.offset);
         if constexpr (std::is_same_v<T, float>) {
             simd::store(pDst + i, values, lanes);
         } else {

@@ -2,6 +2,8 @@
 
 #include <rvxip/border.h>
 
+#include <memory>
+
 #include "support/any_export.h"
 #include "support/support.h"
 
@@ -189,7 +191,8 @@ TEST(Border, FillsTheFrameByItsRule) {
                             {{5, 3, 0, Guard::behind, 1}, 9, 11, 21, 30},
                             {{3, 4, 1}, 1, 0, 5, 3},
                             {{17, 3}, 0, 0, 0, 0},
-                            {{150, 3, 2}, 2, 0, 131, 1}};
+                            {{150, 3, 2}, 2, 0, 131, 1},
+                            {{4, 70, 1, Guard::inFront}, 3, 40, 5, 2}};
     for (const Border& f : kBorders) {
         for (const Frame& frame : frames) {
             if (!f.has("IR")) checkFrame(f, frame, false);
@@ -226,6 +229,15 @@ TEST(Border, ChecksPointersThenStepsThenSizes) {
         }
         EXPECT_TRUE(dst.isUntouched());
     }
+}
+
+TEST(Border, RowOffsetsHave64Bits) {
+    constexpr int64_t kStep = (int64_t{1} << 30) + 16;
+    const std::unique_ptr<Rvx8u[]> far(new Rvx8u[2 * kStep + 2]);  // only three of its pages are ever touched
+    const Rvx8u pixel = 7;
+    ASSERT_EQ(rvxiCopyReplicateBorder_8u_C1R(&pixel, 1, {1, 1}, far.get(), int(kStep), {2, 3}, 1, 1), rvxStsNoError);
+    for (const int64_t row : {0, 1, 2})
+        for (const int64_t column : {0, 1}) EXPECT_EQ(far[row * kStep + column], pixel) << row << ", " << column;
 }
 
 // The region lies r pixels inside the image, so that every side can be in memory.

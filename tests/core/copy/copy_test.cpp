@@ -89,13 +89,17 @@ TEST(Copy, RepeatsARowAndCopiesOntoItself) {
 
 TEST(Copy, RowOffsetsHave64Bits) {
     constexpr int kStep = (1 << 30) + 16;
-    const std::unique_ptr<Rvx8u[]> far(new Rvx8u[2 * int64_t{kStep} + 3]);  // only three of its pages are ever touched
-    const Rvx8u src[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::unique_ptr<Rvx8u[]> far(new Rvx8u[2 * int64_t{kStep} + 12]);  // only three of its pages are ever touched
+    const Rvx8u src[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     ASSERT_EQ(rvxiCopy_8u_C1R(src, 3, far.get(), kStep, {3, 3}), rvxStsNoError);
     ASSERT_EQ(rvxiMirror_8u_C1IR(far.get(), kStep, {3, 3}, rvxAxisBoth), rvxStsNoError);
     const Bytes dst({3, 3});
     ASSERT_EQ(rvxiMirror_8u_C1R(far.get(), kStep, dst.data(), dst.step(), {3, 3}, rvxAxisAntiDiagonal), rvxStsNoError);
     expectPixels("far rows", dst, [&](int x, int y, int) { return src[3 * x + y]; });
+
+    ASSERT_EQ(rvxiCopy_8u_AC4R(src, 0, far.get(), kStep, {3, 3}), rvxStsNoError);
+    ASSERT_EQ(rvxiCopy_8u_C4C1R(far.get() + 2, kStep, dst.data(), dst.step(), {3, 3}), rvxStsNoError);
+    expectPixels("far pixels", dst, [&](int x, int, int) { return src[4 * x + 2]; });
 }
 
 TEST(Copy, ManagedFlagsChangeNoByte) {
