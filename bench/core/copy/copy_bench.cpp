@@ -65,7 +65,7 @@ constexpr Rvx8u kColor[] = {1, 2, 3};
 constexpr int kOrder[] = {2, 1, 0, 3};
 
 const Cases kCases = {
-    {"Copy 8u C1", 1.2, moving(rvxiCopy_8u_C1R, 1, 1)},
+    {"Copy 8u C1", 1.1, moving(rvxiCopy_8u_C1R, 1, 1)},  // the stricter of its two targets
     {"Copy 8u AC4", 1.2, moving(rvxiCopy_8u_AC4R, 4, 4)},
     {"Copy 16u AC4", 1.2, moving(rvxiCopy_16u_AC4R, 4, 4)},
     {"Copy 32f C1", 1.2, moving(rvxiCopy_32f_C1R, 1, 1)},
