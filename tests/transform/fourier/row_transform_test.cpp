@@ -3,8 +3,10 @@
 #include <numeric>
 
 #include "direct_sum.h"
+#include "power_of_two_steps.h"
 #include "support/support.h"
 #include "transform/fourier/kernels.h"
+#include "transform/fourier/spec.h"
 
 namespace rvx::test {
 namespace {
@@ -235,6 +237,71 @@ TEST(RowDft, DirectLengthsKeepTheKernelsOrder) {
         EXPECT_TRUE(real(false, samples) == kernel.forward(samples));
         EXPECT_TRUE(real(true, samples) == kernel.inverse(samples));
     }
+}
+
+std::vector<steps::Value> valuesOf(const Floats& floats) {
+    std::vector<steps::Value> values(floats.size() / 2);
+    std::memcpy(values.data(), floats.data(), floats.size() * sizeof(float));
+    return values;
+}
+
+/// The first float that differs, or -1. Zeros of either sign are alike.
+int64_t firstDifference(const Floats& row, const std::vector<steps::Value>& expected) {
+    Floats floats(2 * expected.size());
+    std::memcpy(floats.data(), expected.data(), floats.size() * sizeof(float));
+    const auto [at, _] = std::ranges::mismatch(row, floats);
+    return at == row.end() ? -1 : at - row.begin();
+}
+
+float reciprocalRoot(int64_t length) { return float(1 / std::sqrt(double(length))); }
+
+TEST(RowFft, StagedAndLargeRadixOrdersKeepEveryStep) {
+    using namespace steps;
+    for (int order = 8; order <= 18; ++order) {
+        const int64_t length = int64_t{1} << order;
+        const bool staged = order <= 16;
+        const RowTransform<Domain::complex> transform(Kind::fft, int(length), rvxFftDivBySqrtN);
+        const Sines sines(std::max(order, 10), order <= 10 ? SineForm::constant
+                                               : staged    ? SineForm::accurate
+                                                           : SineForm::vector);
+        const Floats input = noise(2 * length);
+        for (const bool inverse : {false, true}) {
+            const auto expected =
+                steps::transform(valuesOf(input), staged ? stagedSteps(order) : largeRadixSteps(order), sines,
+                                 staged ? Eighths::fused : Eighths::rounded, reciprocalRoot(length), inverse);
+            EXPECT_EQ(firstDifference(transform(inverse, input), expected), -1) << order << ", inverse " << inverse;
+        }
+    }
+}
+
+/// The large-radix plan on its own: the half-length transform of a real order, and the leaf of a long complex one.
+template <Domain D>
+void checkLargeRadixPlan(int order, int planOrder, steps::SineForm form) {
+    using namespace steps;
+    const RowTransform<D> transform(Kind::fft, 1 << order, rvxFftNoDiv);
+    const fourier::Plan plan = transform.fft()->plan;
+    ASSERT_EQ(plan.length(), int64_t{1} << planOrder);
+    const Sines sines(std::max(order, 10), form);
+    const Floats input = noise(2 * plan.length());
+    const float scale = reciprocalRoot(plan.length());
+    for (const bool inverse : {false, true}) {
+        Floats output(input.size());
+        const Direction direction = inverse ? Direction::inverse : Direction::forward;
+        Rvx32fc* const dst = fourier::asComplex(output.data());
+        fourier::transformRow(plan, {fourier::asComplex(input.data()), 0}, dst, dst,
+                              fourier::Scaling(direction, scale, fourier::ScalePoint::output));
+        const auto expected =
+            steps::transform(valuesOf(input), largeRadixSteps(planOrder), sines, Eighths::rounded, scale, inverse);
+        EXPECT_EQ(firstDifference(output, expected), -1) << order << ", inverse " << inverse;
+    }
+}
+
+TEST(RowFft, LargeRadixPlansKeepEveryStep) {
+    for (int order = 8; order <= 19; ++order)
+        checkLargeRadixPlan<Domain::real>(order, order - 1,
+                                          order <= 10 ? steps::SineForm::constant : steps::SineForm::vector);
+    for (int order = 19; order <= 22; ++order)
+        checkLargeRadixPlan<Domain::complex>(order, order - 4, steps::SineForm::vector);
 }
 
 // Every rounding is part of the interface, on every back end and platform. The sums were taken from results that agreed
