@@ -36,7 +36,7 @@ void exponentialInRange(Timer& timer) {
 }
 
 const Cases kCases = {
-    {"Add 32f C1", 0, twoImages<Rvx32f, rvxiAdd_32f_C1R>},
+    {"Add 32f C1", 1.7, twoImages<Rvx32f, rvxiAdd_32f_C1R>},
     {"Add 8u C1", 1.6, twoImages<Rvx8u, rvxiAdd_8u_C1RSfs, 0>},
     {"Sub 8u C1", 1.6, twoImages<Rvx8u, rvxiSub_8u_C1RSfs, 0>},
     {"Add 16s C1", 1.6, twoImages<Rvx16s, rvxiAdd_16s_C1RSfs, 0>},
