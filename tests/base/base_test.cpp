@@ -37,9 +37,9 @@ TEST(Rounding, ShiftsMatchExactArithmetic) {
                 expectLanes(shiftSmallRightToEven(a.vec() >> 2, shift),
                             [&](int i) { return std::nearbyint(std::ldexp(a[i] >> 2, -shift)); });
             expectLanes(shiftLeftSaturated<uint8_t>(a.vec() >> 6, shift),
-                        [&](int i) { return clampTo<uint8_t>(__int128(a[i] >> 6) << shift); });
+                        [&](int i) { return saturated<uint8_t>(__int128(a[i] >> 6) << shift); });
             expectLanes(shiftLeftSaturated<int8_t>(a.vec(), shift),
-                        [&](int i) { return clampTo<int8_t>(__int128(a[i]) << shift); });
+                        [&](int i) { return saturated<int8_t>(__int128(a[i]) << shift); });
         }
     });
     EXPECT_EQ(saturate<int16_t>(0x80000000u), 32767);

@@ -92,9 +92,7 @@ void checkNoise(const std::vector<Noise<T>>& forms, T a, T b) {
                 if (c == f.dst.colors) return before(x, y, c);
                 const double v = values[(y * shape.width + x) * f.dst.colors + c];
                 if (std::is_floating_point_v<T>) return T(before(x, y, c) + float(v));
-                using Range = std::numeric_limits<T>;
-                return T(std::clamp<double>(before(x, y, c) + (truncates ? std::trunc(v) : std::rint(v)),
-                                            Range::lowest(), Range::max()));
+                return saturated<T>(before(x, y, c) + (truncates ? std::trunc(v) : std::rint(v)));
             });
         }
     }

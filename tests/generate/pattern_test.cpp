@@ -65,11 +65,6 @@ const Patterns<Rvx32f> k32f = {{
                                    RVX_NAMED(rvxiImageRamp_32f_AC4R),
                                }};
 
-template <class T>
-T saturated(double value) {
-    return T(std::clamp<double>(value, kLowest<T>, kHighest<T>));
-}
-
 /// Expects draw(image) to put value(x, y) into every colour, also where a row or a column needs several pieces.
 template <class T, class Draw, class Value>
 void expectPattern(const Form& f, Draw draw, Value value, Match match = {}) {

@@ -62,8 +62,8 @@ TEST(Simd, ExtractsChosenBits) { EXPECT_EQ(simd::extractBits(0xA000'0000'0000'0C
 TEST(Simd, NarrowLanesSaturateAndMultiply) {
     forTypes<uint8_t, int8_t, uint16_t, int16_t>([]<class T>(T) {
         forPairs<T>([](const Lanes<T>& a, const Lanes<T>& b) {
-            expectLanes(addSaturated(a.vec(), b.vec()), [&](int i) { return clampTo<T>(a[i] + b[i]); });
-            expectLanes(subSaturated(a.vec(), b.vec()), [&](int i) { return clampTo<T>(a[i] - b[i]); });
+            expectLanes(addSaturated(a.vec(), b.vec()), [&](int i) { return saturated<T>(a[i] + b[i]); });
+            expectLanes(subSaturated(a.vec(), b.vec()), [&](int i) { return saturated<T>(a[i] - b[i]); });
             if constexpr (std::is_unsigned_v<T>)
                 expectLanes(average(a.vec(), b.vec()), [&](int i) { return (a[i] + b[i] + 1) / 2; });
             if constexpr (sizeof(T) == 2)
@@ -84,7 +84,7 @@ TEST(Simd, ProductsOfNeighbouringLanes) {
         const Lanes<int16_t> a, b;
         const Lanes<int32_t> sum;
         expectLanes(dotPairs(bytes.vec(), factors.vec()),
-                    [&](int i) { return clampTo<int16_t>(dot(bytes, factors, i, 2)); });
+                    [&](int i) { return saturated<int16_t>(dot(bytes, factors, i, 2)); });
         expectLanes(addDotPairs(sum.vec(), a.vec(), b.vec()), [&](int i) { return sum[i] + dot(a, b, i, 2); });
         expectLanes(addDotQuads(sum.vec(), bytes.vec(), factors.vec()),
                     [&](int i) { return sum[i] + dot(bytes, factors, i, 4); });

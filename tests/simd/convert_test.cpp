@@ -14,7 +14,7 @@ TEST(Simd, IntegersConvertAndSaturate) {
             for (int round = 0; round < kRounds; ++round) {
                 const Lanes<From, N> a;
                 expectLanes(simd::convert<To>(a.vec()), [&](int i) { return a[i]; });
-                expectLanes(simd::saturate<To>(a.vec()), [&](int i) { return clampTo<To>(a[i]); });
+                expectLanes(simd::saturate<To>(a.vec()), [&](int i) { return saturated<To>(a[i]); });
             }
         });
     });

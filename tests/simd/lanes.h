@@ -63,9 +63,4 @@ void forPairs(F check) {
     for (int round = 0; round < kRounds; ++round) check(Lanes<T, N>(), Lanes<T, N>());
 }
 
-template <class T>
-T clampTo(__int128 value) {
-    return T(std::clamp<__int128>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-}
-
 }  // namespace rvx::test

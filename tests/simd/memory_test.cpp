@@ -80,7 +80,7 @@ void checkConvertingMoves() {
                 const Lanes<Wide, N> a;
                 simd::storeAs(row.data(), a.vec(), lanes);
                 expectPixels("storeAs", row, [&](int x, int, int) {
-                    if constexpr (std::is_integral_v<Wide>) return clampTo<Narrow>(a[x]);
+                    if constexpr (std::is_integral_v<Wide>) return saturated<Narrow>(a[x]);
                     else return Narrow(a[x]);
                 });
             }

@@ -44,7 +44,7 @@ TEST(Simd, WideningInBlocksIsUndone) {
         const Lanes<T> a, b;
         const auto product = widenInBlocks(a.vec()) * widenInBlocks(b.vec() >> 4);
         expectLanes(simd::saturateInBlocks<T>(product >> 3),
-                    [&](int i) { return clampTo<T>(a[i] * (b[i] >> 4) >> 3); });
+                    [&](int i) { return saturated<T>(a[i] * (b[i] >> 4) >> 3); });
     });
 }
 

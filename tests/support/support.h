@@ -7,3 +7,4 @@
 #include "support/call.h"
 #include "support/image.h"
 #include "support/random.h"
+#include "support/saturation.h"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/saturation.h"
+
 namespace rvx::test::reference {
 
 using std::fma;
@@ -24,11 +26,6 @@ struct Place {
         return (form == Form::planar || form == Form::constant) && x * channels + channel >= width * channels / 4 * 4;
     }
 };
-
-template <class T>
-T saturated(__int128 value) {
-    return T(std::clamp<__int128>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-}
 
 inline int64_t nearest(int64_t x, int64_t divisor) { return (2 * x + divisor) / (2 * divisor); }
 

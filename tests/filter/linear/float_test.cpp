@@ -123,7 +123,7 @@ T expected(const Window<T>& window, const Call<K>& call) {
         const bool trees = std::is_signed_v<T> && channels == 1 && sums.kw > 1 && sums.kh > 1;
         const float v = (narrow ? sums.inLanes() : trees ? sums.inTrees() : sums.eightsFirst()) + float(call.offset);
         if (std::isnan(v)) return narrow || std::is_same_v<T, Rvx16u> ? 0 : std::numeric_limits<T>::max();
-        return clampTo<T>(narrow ? roundBy(call.mode, v) : std::nearbyint(v));
+        return saturated<T>(narrow ? roundBy(call.mode, v) : std::nearbyint(v));
     }
 }
 

@@ -175,9 +175,4 @@ inline long double roundBy(RvxRoundMode mode, long double v) {
     return mode == rvxRndNear && tie ? 2 * std::round(v / 2) : std::round(v);
 }
 
-template <class T>
-T clampTo(long double v) {
-    return T(std::clamp<long double>(v, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
-}
-
 }  // namespace rvx::test

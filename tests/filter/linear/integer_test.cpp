@@ -58,19 +58,19 @@ T expected(const Window<T>& window, const Call<Rvx16s>& call) {
                                                 : call.callerRounding;
 
     if (sizeof(T) == 2) {
-        if (width < 16 || extreme || weight > 65534) return clampTo<T>(roundBy(by.mode, by.trueQuotient()));
-        if (exact) return clampTo<T>(roundBy(by.mode, (long double)by.sum / divisor));
-        return clampTo<T>(under(control, [&] { return by.fast(reciprocal); }));
+        if (width < 16 || extreme || weight > 65534) return saturated<T>(roundBy(by.mode, by.trueQuotient()));
+        if (exact) return saturated<T>(roundBy(by.mode, (long double)by.sum / divisor));
+        return saturated<T>(under(control, [&] { return by.fast(reciprocal); }));
     }
     if (kw == 1 ? kh >= 3 && width * channels >= 16 : kh == 1)
-        return clampTo<T>(accurate ? by.exact(divisor, false) : by.fast(reciprocal));
+        return saturated<T>(accurate ? by.exact(divisor, false) : by.fast(reciprocal));
     if (kw > 1 && !extreme && (channels == 1 || (kw >= 3 && width >= (channels == 3 ? 5 : 4)))) {
-        return clampTo<T>(under(control, [&] {
+        return saturated<T>(under(control, [&] {
             return exact ? by.exact(divisor, true) : channels == 1 ? by.fused() : by.fast(reciprocal);
         }));
     }
     const float offset = under(FE_TONEAREST, [&] { return float(by.offset * by.divisor); });
-    return clampTo<T>(roundBy(by.mode, (long double)(float(by.sum) + offset) / by.divisor));
+    return saturated<T>(roundBy(by.mode, (long double)(float(by.sum) + offset) / by.divisor));
 }
 
 template <class T>

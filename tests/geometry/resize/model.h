@@ -39,14 +39,6 @@ inline std::vector<Position> positionsOf(Kind kind, int src, int dst, bool lowIn
     return positions;
 }
 
-template <class T>
-T stored(double value) {
-    using Range = std::numeric_limits<T>;
-    if constexpr (std::is_integral_v<T>)
-        return T(std::clamp<double>(std::nearbyint(value), Range::min(), Range::max()));
-    else return T(value);
-}
-
 /// `at(x, y)` is one channel of the source.
 template <class T, class At>
 T linearValue(const Position& x, const Position& y, At at) {
@@ -63,9 +55,9 @@ T linearValue(const Position& x, const Position& y, At at) {
         using Real = std::conditional_t<std::is_same_v<T, double>, double, float>;
         const auto mix = [](Real a, Real b, const Position& p) { return std::fma(Real(p.fraction), b - a, a); };
         const auto row = [&](int k) { return mix(at(x.taps[0], y.taps[k]), at(x.taps[1], y.taps[k]), x); };
-        if (y.inFrame) return stored<T>(row(0));
-        if (x.inFrame) return stored<T>(mix(at(x.taps[0], y.taps[0]), at(x.taps[0], y.taps[1]), y));
-        return stored<T>(mix(row(0), row(1), y));
+        if (y.inFrame) return roundedTo<T>(row(0));
+        if (x.inFrame) return roundedTo<T>(mix(at(x.taps[0], y.taps[0]), at(x.taps[0], y.taps[1]), y));
+        return roundedTo<T>(mix(row(0), row(1), y));
     }
 }
 
@@ -93,7 +85,7 @@ T modelValue(Kind kind, int channels, const Position& x, const Position& y, At a
         for (int k = 0; k < 2 * kind.radius; ++k) samples[k] = float(at(x.taps[k], y.taps[r]));
         rows[r] = groupedSum(across, samples, x.weights);
     }
-    return stored<T>(groupedSum(down, rows, y.weights));
+    return roundedTo<T>(groupedSum(down, rows, y.weights));
 }
 
 }  // namespace rvx::test

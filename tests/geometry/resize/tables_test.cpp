@@ -155,7 +155,7 @@ void expectRowFilters(int channels, int radius) {
                  [&](int x, int, int c) {
                      float sum = 0;
                      for (int k = 0; k < taps; ++k) sum += weight(0, k) * filtered(x, k, c);
-                     return T(std::clamp<float>(sum, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+                     return saturated<T>(sum);
                  },
                  {.tolerance = 0.001});
 }

@@ -191,10 +191,4 @@ T tapOf(const Image<T>& src, double x, double y, int c, bool constant) {
     return constant && (column != x || row != y) ? T(kBorderValue[c]) : src(int(column), int(row), c);
 }
 
-template <class T, class R>
-T roundedTo(R value) {
-    if constexpr (std::is_floating_point_v<T>) return T(value);
-    else return T(std::clamp<R>(std::nearbyint(value), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-}
-
 }  // namespace rvx::test

@@ -54,8 +54,7 @@ T interpolate(const Curve<T>& curve, RvxiInterpolationType interpolation, T x) {
             if (j != i) term *= (x - (long double)L[j]) / (L[i] - L[j]);
         y += term;
     }
-    if constexpr (std::is_integral_v<T>)
-        y = std::clamp<long double>(std::floor(y + 0.5L), std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    if constexpr (std::is_integral_v<T>) return saturated<T>(std::floor(y + 0.5L));
     return T(y);
 }
 
