@@ -264,19 +264,6 @@ RVX_INLINE Vec<uint8_t, N> loadStreaming(const uint8_t* p) {
 
 RVX_INLINE void fenceAll() { _mm_mfence(); }
 
-/// Keeps the compiler from folding a load into the selections that use it. That would make it a masked load, which some
-/// processors do not prefetch for.
-template <class T, int N>
-RVX_INLINE Vec<T, N> inRegister(Vec<T, N> v) {
-    if constexpr (detail::kSplit<T, N>) {
-        return {inRegister(v.lo), inRegister(v.hi)};
-    } else {
-        detail::Raw raw = v.raw();
-        asm("" : "+v"(raw));
-        return Vec<T, N>::of(raw);
-    }
-}
-
 /// Any address will do; a prefetch never faults.
 RVX_INLINE void prefetch(const void* p) { __builtin_prefetch(p); }
 

@@ -65,7 +65,7 @@ RVX_INLINE void exchangeRuns(simd::Vec<T>& a, simd::Vec<T>& b) {
 /// Lane i of three consecutive vectors holds three different channels, so no value has to change its lane.
 template <bool Undo, class T>
 RVX_INLINE Vectors<T, 3> sortThree(Vectors<T, 3> v) {
-    v = {inRegister(v[0]), inRegister(v[1]), inRegister(v[2])};
+    v = {inRegisters(v[0]), inRegisters(v[1]), inRegisters(v[2])};
     Vectors<T, 3> result;
     simd::unroll<3>([&](auto k) RVX_INLINE_LAMBDA {
         const auto takes = [k](int from) RVX_INLINE_LAMBDA {

@@ -169,7 +169,7 @@ TEST(Simd, PicksFromWindowsAndStoresParts) {
 TEST(Simd, CompilerBarriersKeepTheLanes) {
     const Lanes<float, 32> values;
     const simd::Spilled spilled(values.vec());
-    expectLanes(inRegister(values.vec()), [&](int i) { return values[i]; });
+    expectLanes(inRegisters(values.vec()), [&](int i) { return values[i]; });
     expectLanes(values.vec(), [&](int i) { return spilled[i]; });
 }
 
