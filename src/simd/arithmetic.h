@@ -183,6 +183,12 @@ RVX_FUSED(fmsubadd, RVX_BY_ISA(_mm512_fmsubadd_ps, _mm256_fmsubadd_ps),
           RVX_BY_ISA(_mm512_fmsubadd_pd, _mm256_fmsubadd_pd))
 #undef RVX_FUSED
 
+/// from + t * (to - from). The difference is rounded, and then the product and the sum once together.
+template <class T, int N>
+RVX_INLINE Vec<T, N> lerp(Vec<T, N> from, Vec<T, N> to, Operand<T, N> t) {
+    return fma(to - from, t, from);
+}
+
 template <class T, int N>
 RVX_INLINE Vec<T, N> sqrt(Vec<T, N> v) {
     if constexpr (detail::kSplit<T, N>) return {sqrt(v.lo), sqrt(v.hi)};

@@ -32,6 +32,7 @@ TEST(Simd, FloatOperationsRoundOnce) {
             expectLanes(fnma(x, y, x), [&](int i) { return std::fma(-a[i], b[i], a[i]); });
             expectLanes(fmaddsub(x, y, x), [&](int i) { return std::fma(a[i], b[i], i % 2 ? a[i] : -a[i]); });
             expectLanes(fmsubadd(x, y, x), [&](int i) { return std::fma(a[i], b[i], i % 2 ? -a[i] : a[i]); });
+            expectLanes(lerp(x, y, y), [&](int i) { return std::fma(b[i] - a[i], b[i], a[i]); });
             expectLanes(sqrt(abs(x)), [&](int i) { return std::sqrt(std::abs(a[i])); });
             expectLanes(copySign(x, y), [&](int i) { return std::copysign(a[i], b[i]); });
             expectLanes(Vec<T>(a[0]), [&](int) { return a[0]; });

@@ -36,7 +36,7 @@ void ownResizeHorz(const T* pRow, int channels, int64_t radius, AxisTable<float>
         } else {
             const auto tap = [&](int k)
                                  RVX_INLINE_LAMBDA { return simd::loadAs<float>(pTaps + k * channels, channels); };
-            simd::store(pOut, blend(tap(0), tap(1), *pWeights), channels);
+            simd::store(pOut, simd::lerp(tap(0), tap(1), *pWeights), channels);
         }
     }
 }

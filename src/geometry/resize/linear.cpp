@@ -9,7 +9,7 @@ namespace {
 template <class T, class Real = LinearWeight<T>>
 struct Linear : RowFilter<T, Real, Real, 2> {
     RVX_INLINE static simd::Vec<Real> across(auto tap, auto weight) {
-        return blend(Linear::valuesOf(tap(0)), Linear::valuesOf(tap(1)), weight(0));
+        return simd::lerp(Linear::valuesOf(tap(0)), Linear::valuesOf(tap(1)), weight(0));
     }
 
     static void down(const Real* const* rows, const Real* pWeight, int64_t, int64_t length, T* pDst) {

@@ -34,11 +34,6 @@ struct RowFilter {
     }
 };
 
-template <class T, int N>
-RVX_INLINE simd::Vec<T, N> blend(simd::Vec<T, N> first, simd::Vec<T, N> second, simd::Operand<T, N> t) {
-    return simd::fma(second - first, t, first);
-}
-
 /// Writes a destination row from sum(at), where at(pRow) loads the block at hand from a filtered row. The blocks are as
 /// short as the destination allows, so that the sums of four and six rows stay in registers.
 template <class T, class Sum>
@@ -60,7 +55,7 @@ RVX_INLINE void writeRow(T* pDst, int64_t length, Sum sum) {
 /// The vertical pass of two taps.
 template <class T, class Lane>
 RVX_INLINE void blendRows(const Lane* pFirst, const Lane* pSecond, Lane t, int64_t length, T* pDst) {
-    writeRow(pDst, length, [=](auto at) RVX_INLINE_LAMBDA { return blend(at(pFirst), at(pSecond), t); });
+    writeRow(pDst, length, [=](auto at) RVX_INLINE_LAMBDA { return simd::lerp(at(pFirst), at(pSecond), t); });
 }
 
 }  // namespace rvx::resize

@@ -37,11 +37,6 @@ struct Taps {
     Values upperLeft, upperRight, lowerLeft, lowerRight;
 };
 
-template <class Values>
-RVX_INLINE Values lerp(Values from, Values to, Values weight) {
-    return simd::fma(weight, to - from, from);
-}
-
 /// Lanes that hold one channel of a whole batch.
 struct ChannelLanes {
     int channel = 0;
@@ -100,15 +95,16 @@ RVX_INLINE Values blendTaps(Taps<Values> p, const Neighbourhoods<T>& at, const E
         if (exceptions.overhang) applyBorder(p, exceptions, lanes);
 
     const Values fx = lanes.perPixel(at.fx), fy = lanes.perPixel(at.fy);
-    const Values left = lerp(p.upperLeft, p.lowerLeft, fy), right = lerp(p.upperRight, p.lowerRight, fy);
-    Values result = lerp(left, right, fx);
+    const Values left = simd::lerp(p.upperLeft, p.lowerLeft, fy), right = simd::lerp(p.upperRight, p.lowerRight, fy);
+    Values result = simd::lerp(left, right, fx);
     if constexpr (kExceptional && (C == 1 || (C == 3 && std::is_same_v<T, double>))) {
         constexpr int N = Values::kSize;
         const auto from = [=](int pixel) RVX_INLINE_LAMBDA {
             return ~simd::firstLanes<Real<T>, N>(std::clamp(lanes.lanesBefore(pixel), 0, N));
         };
         if constexpr (std::is_unsigned_v<T>) {
-            const Values rowsFirst = lerp(lerp(p.upperLeft, p.upperRight, fx), lerp(p.lowerLeft, p.lowerRight, fx), fy);
+            const Values rowsFirst =
+                simd::lerp(simd::lerp(p.upperLeft, p.upperRight, fx), simd::lerp(p.lowerLeft, p.lowerRight, fx), fy);
             result =
                 simd::select(from(exceptions.rowsFirstFrom) ^ from(exceptions.rowsFirstFrom + 4), rowsFirst, result);
         }
