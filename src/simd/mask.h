@@ -186,9 +186,4 @@ RVX_INLINE bool all(LaneMask<U, N> mask) {
     return !any(~mask);
 }
 
-template <class U, int N>
-RVX_INLINE int countTrue(LaneMask<U, N> mask) {
-    return __builtin_popcountll(toBits(mask));
-}
-
 }  // namespace rvx::simd

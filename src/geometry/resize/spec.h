@@ -49,8 +49,6 @@ inline const RvxiResizeSpec& specIn(const void* pBlock) {
     return *static_cast<const RvxiResizeSpec*>(alignedUp(pBlock));
 }
 
-inline Size dstSizeOf(const RvxiResizeSpec& spec) { return {spec.axisX.dstLen, spec.axisY.dstLen}; }
-
 // Checks that the queries, the Inits and the resize functions share.
 
 constexpr RvxStatus notZero(Size size) { return require(size.width != 0 && size.height != 0, rvxStsNoOperation); }
