@@ -122,6 +122,17 @@ TEST(Rows, RootsAreCorrectlyRounded) {
     }
 }
 
+TEST(Rows, ShortRootsTakeEachGroupOfElements) {
+    for (int n = 1; n <= 15; ++n) {
+        const auto a = row(n), dst = row(n);
+        bool anyNegative = false;
+        for (int x = 0; x < n; ++x) anyNegative |= a(x, 0) < 0;
+        EXPECT_EQ(ownsSqrtShort_32f(a.data(), dst.data(), n), anyNegative) << n;
+        expectPixels(
+            "short root", dst, [&](int x, int, int) { return std::sqrt(a(x, 0)); }, kAnyNan);
+    }
+}
+
 TEST(Rows, RootsReportNegativesAndNeverTrap) {
     float harmless[] = {4, -0.0f, NAN}, negative[] = {-1, 4}, huge[] = {2e19f}, result[3];
     constexpr uint32_t kAllTraps = 0, kOverflowAndPrecision = 0x28;
