@@ -1,4 +1,5 @@
-// Loads and stores whose lanes do not fill a vector from its start with adjacent elements.
+// Loads and stores whose lanes do not fill a vector from its start with adjacent elements: from its end, from several
+// blocks or pieces, at a stride, or gathered.
 #pragma once
 
 #include "simd/memory.h"
@@ -80,6 +81,81 @@ RVX_INLINE void storeStrided(T* p, Vec<T> v, Count count = whole) {
         if constexpr (std::is_same_v<Count, Whole>) unroll<N>(storeLane);
         else
             for (int64_t i = 0; i < count; ++i) storeLane(i);
+    }
+}
+
+/// Lane i is the 4- or 8-byte value at base + byteOffsets[i] where the mask is set, and zero elsewhere.
+template <class T, int N>
+RVX_INLINE Vec<T, N> gather(const void* base, Vec<int32_t, N> byteOffsets, Mask<T, N> mask = ~Mask<T, N>{}) {
+    using V = Vec<T, N>;
+    if constexpr (detail::kSplit<int32_t, N>) {
+        return {gather<T>(base, byteOffsets.lo, mask.lo), gather<T>(base, byteOffsets.hi, mask.hi)};
+    } else if constexpr (sizeof(T) == 4) {
+        return V::of(RVX_BY_ISA(
+            _mm512_mask_i32gather_epi32(detail::Raw{}, mask.reg, byteOffsets.raw(), base, 1),
+            _mm256_mask_i32gather_epi32(detail::Raw{}, static_cast<const int*>(base), byteOffsets.raw(), mask.reg, 1)));
+    } else {
+        static_assert(sizeof(T) == 8);
+        const auto half = [base](detail::HalfRaw offsets, auto chosen) RVX_INLINE_LAMBDA {
+            return Vec<T, N / 2>::of(RVX_BY_ISA(
+                _mm512_mask_i32gather_epi64(detail::Raw{}, chosen, offsets, base, 1),
+                _mm256_mask_i32gather_epi64(detail::Raw{}, static_cast<const long long*>(base), offsets, chosen, 1)));
+        };
+        return {half(detail::lowHalf(byteOffsets.raw()), mask.lo.reg),
+                half(detail::highHalf(byteOffsets.raw()), mask.hi.reg)};
+    }
+}
+
+namespace detail {
+
+/// Puts `Count` pieces, from piece `First` on, in their places in 32 bytes. Broadcasts and blends keep off the shuffle
+/// units.
+template <int Bytes, int First, int Count = 32 / Bytes, class F>
+RVX_INLINE __m256i placePieces(F address) {
+    const auto piece = [&]<class Piece>(Piece value, int i) RVX_INLINE_LAMBDA {
+        std::memcpy(&value, address(First + i), sizeof value);
+        return value;
+    };
+    if constexpr (Bytes == 2) {
+        // Inserts from memory take one shuffle a piece, where a tree of unpacks takes two.
+        const auto eight = [&](int from) RVX_INLINE_LAMBDA {
+            __m128i v = _mm_cvtsi32_si128(uint16_t(piece(int16_t{}, from)));
+            [&]<int... I>(std::integer_sequence<int, I...>) RVX_INLINE_LAMBDA {
+                ((v = _mm_insert_epi16(v, piece(int16_t{}, from + 1 + I), 1 + I)), ...);
+            }
+            (std::make_integer_sequence<int, 7>{});
+            return v;
+        };
+        return _mm256_set_m128i(eight(8), eight(0));
+    } else if constexpr (Bytes == 32) {
+        return piece(__m256i{}, 0);
+    } else if constexpr (Bytes == 16) {
+        return _mm256_set_m128i(piece(__m128i{}, 1), piece(__m128i{}, 0));
+    } else if constexpr (Count == 1) {
+        return Bytes == 4 ? _mm256_set1_epi32(piece(int32_t{}, 0)) : _mm256_set1_epi64x(piece(int64_t{}, 0));
+    } else {
+        constexpr int kHalf = Count / 2, kUpperWords = ((1 << kHalf * Bytes / 4) - 1)
+                                                       << (First + kHalf) * Bytes / 4 % 8;
+        const __m256i lower = placePieces<Bytes, First, kHalf>(address),
+                      upper = placePieces<Bytes, First + kHalf, kHalf>(address);
+        return _mm256_blend_epi32(lower, upper, kUpperWords);
+    }
+}
+
+}  // namespace detail
+
+/// Joins pieces of `Lanes` lanes, 2 to 32 bytes each, of which piece i lies at address(i). Where the addresses are in
+/// memory this is faster than a gather, and it reads no other byte.
+template <class T, int N, int Lanes, int First = 0, class F>
+RVX_INLINE Vec<T, N> loadPieces(F address) {
+    constexpr int kBytes = Lanes * sizeof(T);
+    if constexpr (detail::kSplit<T, N>) {
+        return {loadPieces<T, N / 2, Lanes, First>(address),
+                loadPieces<T, N / 2, Lanes, First + N / 2 / Lanes>(address)};
+    } else {
+        const __m256i first = detail::placePieces<kBytes, First>(address);
+        return Vec<T, N>::of(
+            RVX_BY_ISA((detail::joinHalves(first, detail::placePieces<kBytes, First + 32 / kBytes>(address))), first));
     }
 }
 
