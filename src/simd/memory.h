@@ -207,23 +207,6 @@ RVX_INLINE void store(T* p, Vec<T, N> v, int64_t count) {
 #endif
 }
 
-/// Stores the first `Bytes` bytes of v, a number that the compiler knows, as the plain accesses of store or one masked
-/// store.
-template <int Bytes, class T, int N>
-RVX_INLINE void storeFirstBytes(T* p, Vec<T, N> v) {
-    constexpr int kBytes = N * int{sizeof(T)};
-    static_assert(Bytes >= 0 && Bytes <= kBytes);
-    if constexpr (Bytes == kBytes) {
-        store(p, v);
-    } else if constexpr (detail::kSplit<T, N>) {
-        if constexpr (Bytes > kBytes / 2) store(p, v.lo), storeFirstBytes<Bytes - kBytes / 2>(p + N / 2, v.hi);
-        else storeFirstBytes<Bytes>(p, v.lo);
-    } else {
-        RVX_BY_ISA(_mm512_mask_storeu_epi8(p, (uint64_t{1} << Bytes) - 1, v.raw()),
-                   detail::storeBytes(p, v.raw(), Bytes));
-    }
-}
-
 /// The same vector, whose origin GCC no longer knows. So it can neither regroup the sum that gave it, nor fold its load
 /// into each instruction that uses it, or into a masked one, ahead of which the processor would not prefetch.
 template <class T, int N>

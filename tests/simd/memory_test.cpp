@@ -29,12 +29,13 @@ TEST(Simd, PartialMovesTouchOnlyTheirLanes) {
     });
 }
 
+// A count that the compiler knows folds the tests of the partial store away; the bytes stored must not change.
 TEST(Simd, StoresAFixedNumberOfBytes) {
     const Lanes<uint8_t> bytes;
     simd::unroll<simd::kVectorBytes + 1>([&](auto count) {
         const Image<uint8_t> row({count, 1}, 1, randomValue<uint8_t>);
-        simd::storeFirstBytes<count>(row.data(), bytes.vec());
-        expectPixels("storeFirstBytes", row, [&](int x, int, int) { return bytes[x]; });
+        simd::store(row.data(), bytes.vec(), int64_t{count});
+        expectPixels("store", row, [&](int x, int, int) { return bytes[x]; });
     });
 }
 

@@ -39,8 +39,7 @@ struct Tile {
     RVX_INLINE static void storeRow(uint8_t* p, simd::Vec<uint8_t> row, Count pixels) {
         if constexpr (kPadded)
             row = simd::shuffle(row, [](int i) { return i < 48 ? i / PixelBytes * kSlotBytes + i % PixelBytes : -1; });
-        if constexpr (std::is_same_v<Count, simd::Whole>) simd::storeFirstBytes<kHeight * PixelBytes>(p, row);
-        else simd::store(p, row, pixels * PixelBytes);
+        simd::store(p, row, simd::countOf<kHeight>(pixels) * PixelBytes);
     }
 };
 
