@@ -1,9 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <latch>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#include "support/image.h"
 
 namespace rvx::test {
 
@@ -20,6 +24,22 @@ inline void runTogether(const std::function<void(int thread)>& work) {
             work(i);
         });
     }
+}
+
+/// Calls run(kThreads) alone, and then run(i) `repeats` times on each thread i, all together, so that what each thread
+/// made can be compared with what was made alone.
+inline void runAloneThenTogether(const std::function<void(int slot)>& run, int repeats = 10) {
+    run(kThreads);
+    runTogether([&](int thread) {
+        for (int repeat = 0; repeat < repeats; ++repeat) run(thread);
+    });
+}
+
+/// Expects the image of each thread to hold the bits of the last one, made alone.
+template <class T>
+void expectAsAlone(std::string_view what, const std::deque<Image<T>>& results) {
+    for (int i = 0; i < kThreads; ++i)
+        expectPixels(what, results[i], [&](int x, int y, int c) { return results[kThreads](x, y, c); });
 }
 
 }  // namespace rvx::test

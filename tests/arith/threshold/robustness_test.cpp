@@ -121,12 +121,8 @@ TEST(AdaptiveRobustness, ThreadsShareASpecification) {
             rvxiThresholdAdaptiveGauss_8u_C1R(src.data(), src.step(), results[i].data(), results[i].step(), size, 1.5f,
                                               255, 0, rvxBorderReplicate, 0, gaussSpec, buffers[i].data());
         };
-        run(kThreads);
-        runTogether([&](int thread) {
-            for (int repeat = 0; repeat < 10; ++repeat) run(thread);
-        });
-        for (int i = 0; i < kThreads; ++i)
-            expectPixels("Gauss", results[i], [&](int x, int y, int) { return results[kThreads](x, y); });
+        runAloneThenTogether(run);
+        expectAsAlone("Gauss", results);
     }
 }
 

@@ -24,12 +24,8 @@ void checkSharing(const Export<T>& filter, const Call<K>& call) {
                     buffers[i].data());
     };
 
-    run(kThreads);
-    runTogether([&](int thread) {
-        for (int repeat = 0; repeat < 20; ++repeat) run(thread);
-    });
-    for (int i = 0; i < kThreads; ++i)
-        expectPixels(filter.call.name, results[i], [&](int x, int y, int c) { return results[kThreads](x, y, c); });
+    runAloneThenTogether(run, 20);
+    expectAsAlone(filter.call.name, results);
 }
 
 TEST(FilterThreads, ShareOneSpecification) {

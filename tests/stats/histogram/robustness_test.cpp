@@ -270,10 +270,7 @@ void shareAmongThreads() {
             for (int c = 0; c < 4; ++c) pointers[c] = counts[i][c].data();
             kCounting<T>.four(src.data(), src.step(), size, pointers, spec->get(), buffers[i].data());
         };
-        run(kThreads);
-        runTogether([&](int thread) {
-            for (int repeat = 0; repeat < 10; ++repeat) run(thread);
-        });
+        runAloneThenTogether(run);
         for (int i = 0; i < kThreads; ++i)
             for (int c = 0; c < 4; ++c)
                 expectPixels("counts", counts[i][c], [&](int k, int, int) { return counts[kThreads][c](k, 0); });

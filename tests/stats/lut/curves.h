@@ -3,8 +3,12 @@
 
 #include <rvxip/lut.h>
 
+#include <optional>
 #include <type_traits>
 #include <vector>
+
+#include "base/layout.h"
+#include "support/support.h"
 
 namespace rvx::test {
 
@@ -33,5 +37,44 @@ constexpr auto kInit = std::is_same_v<T, Rvx8u>    ? rvxiLUT_Init_8u
                                                    : rvxiLUT_Init_16s;
 template <>
 constexpr auto kInit<Rvx32f> = rvxiLUT_Init_32f;
+
+/// Where a specification lies: the region its size is asked for, and its offset in a block that ends at `guard`.
+/// By default at an address that leaves the least room behind its arrays.
+struct Placement {
+    RvxiSize roi = {1, 1};
+    int offset = 33;
+    Guard guard = Guard::inFront;
+};
+
+/// A specification built in a block of exactly the reported size.
+template <class T>
+class Spec {
+public:
+    Spec(RvxiInterpolationType interpolation, int code, const std::vector<Curve<T>>& curves, Placement at = {}) {
+        std::vector<const LevelOf<T>*> levels, values;
+        std::vector<int> counts;
+        for (const auto& curve : curves)
+            levels.push_back(curve.levels.data()), values.push_back(curve.values.data()),
+                counts.push_back(curve.count());
+        int bytes = 0;
+        EXPECT_EQ(rvxiLUT_GetSize(interpolation, kDataType<T>, code, at.roi, counts.data(), &bytes), rvxStsNoError);
+        block_.emplace(bytes + at.offset, at.guard);
+        spec_ = reinterpret_cast<RvxiLutSpec*>(block_->data() + at.offset);
+        EXPECT_EQ(kInit<T>(interpolation, code, at.roi, values.data(), levels.data(), counts.data(), spec_),
+                  rvxStsNoError);
+    }
+
+    const RvxiLutSpec* get() const { return spec_; }
+
+    /// Its bytes, which a look-up must leave as they are.
+    std::vector<uint8_t> bytes() const {
+        const uint8_t *first = reinterpret_cast<const uint8_t*>(spec_), *end = block_->data() + block_->size();
+        return std::vector<uint8_t>(first, end);
+    }
+
+private:
+    std::optional<Buffer> block_;
+    RvxiLutSpec* spec_;
+};
 
 }  // namespace rvx::test

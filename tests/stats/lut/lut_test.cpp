@@ -16,29 +16,6 @@ namespace {
 
 constexpr RvxiInterpolationType kNearest = rvxInterpNearest, kLinear = rvxInterpLinear, kCubic = rvxInterpCubic3;
 
-/// A specification of exactly the reported size, at an address that leaves the least room behind its arrays.
-template <class T>
-class Spec {
-public:
-    Spec(RvxiInterpolationType interpolation, int channels, const std::vector<Curve<T>>& curves) {
-        std::vector<const LevelOf<T>*> levels, values;
-        std::vector<int> counts;
-        for (const auto& curve : curves)
-            levels.push_back(curve.levels.data()), values.push_back(curve.values.data()),
-                counts.push_back(int(curve.levels.size()));
-        int bytes = 0;
-        EXPECT_EQ(rvxiLUT_GetSize(interpolation, kDataType<T>, channels, {1, 1}, counts.data(), &bytes), rvxStsNoError);
-        block_.emplace(kOffset + bytes, Guard::inFront);
-        EXPECT_EQ(kInit<T>(interpolation, channels, {1, 1}, values.data(), levels.data(), counts.data(), *this),
-                  rvxStsNoError);
-    }
-    operator RvxiLutSpec*() const { return reinterpret_cast<RvxiLutSpec*>(block_->data() + kOffset); }
-
-private:
-    static constexpr int kOffset = 33;
-    std::optional<Buffer> block_;
-};
-
 /// The polynomial through the points around x's segment, by Lagrange's formula.
 template <class T>
 T interpolate(const Curve<T>& curve, RvxiInterpolationType interpolation, T x) {
@@ -83,14 +60,14 @@ void checkLookUp(int channels, int colors, Apart apart, InPlace inPlace) {
                 return randomIn(0, 7) ? hostileValue<T>() : T(level);
             });
             const Image<T> before(shape, channels, randomValue<T>), dst = before, srcDst = src;
-            ASSERT_EQ(apart(src.data(), src.step(), dst.data(), dst.step(), src.size(), spec), rvxStsNoError);
+            ASSERT_EQ(apart(src.data(), src.step(), dst.data(), dst.step(), src.size(), spec.get()), rvxStsNoError);
             expectPixels(
                 apart.name, dst,
                 [&](int x, int y, int c) {
                     return c < colors ? interpolate(curves[c], effective, src(x, y, c)) : before(x, y, c);
                 },
                 match);
-            ASSERT_EQ(inPlace(srcDst.data(), srcDst.step(), src.size(), spec), rvxStsNoError);
+            ASSERT_EQ(inPlace(srcDst.data(), srcDst.step(), src.size(), spec.get()), rvxStsNoError);
             expectPixels(inPlace.name, srcDst,
                          [&](int x, int y, int c) { return c < colors ? dst(x, y, c) : src(x, y, c); });
         }
@@ -122,7 +99,7 @@ void expectEntries(F inPlace, RvxiInterpolationType interpolation, const Curve<T
     const Spec<T> spec(interpolation, 1, {curve});
     for (const auto& [input, expected] : entries) {
         const Image<T> image({4097, 1}, 1, [value = input] { return value; });
-        ASSERT_EQ(inPlace(image.data(), image.step(), image.size(), spec), rvxStsNoError);
+        ASSERT_EQ(inPlace(image.data(), image.step(), image.size(), spec.get()), rvxStsNoError);
         EXPECT_EQ(image(0, 0), expected) << "entry " << +input << " of levels " << testing::PrintToString(curve.levels);
     }
 }
@@ -179,7 +156,7 @@ TEST(Lut, SmallNearestRegionsSearchTheLevels) {
     const Spec<uint16_t> spec(kNearest, 3, {{{0, 9}, {1, 2}}, {{10, 5, 20}, {1, 70000, 3}}, {{10, 5, 20}, {1, 2, 3}}});
     for (const int width : {4096, 4097}) {
         const Image<uint16_t> image({width, 1}, 3, [](int, int, int c) { return c == 1 ? 12 : 7; });
-        ASSERT_EQ(rvxiLUT_16u_C3IR(image.data(), image.step(), image.size(), spec), rvxStsNoError);
+        ASSERT_EQ(rvxiLUT_16u_C3IR(image.data(), image.step(), image.size(), spec.get()), rvxStsNoError);
         expectPixels("small", image, [&](int, int, int c) {
             return c == 0 ? 1 : c == 1 ? 65535 : width == 4096 ? 7 : 2;
         });
@@ -244,14 +221,14 @@ TEST(LutInit, ChecksComeInOrderAndWriteNothing) {
 TEST(Lut, ChecksPointersStepsSizeThenTheTag) {
     const Spec<int16_t> spec(kCubic, 1, {{{0, 1}, {0, 1}}});
     uint32_t tag;
-    std::memcpy(&tag, static_cast<void*>(spec), sizeof tag);
+    std::memcpy(&tag, spec.get(), sizeof tag);
     EXPECT_EQ(tag, 0x123458Fu);
     const Image<int16_t> image({1, 1}, 3);
     EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 0, {0, 1}, nullptr), rvxStsNullPointer);
-    EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 0, {0, 1}, spec), rvxStsBadStep);
-    EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 1, {0, 1}, spec), rvxStsBadSize);
-    EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 1, {1, 1}, spec), rvxStsBadArgument);
-    EXPECT_EQ(rvxiLUT_16u_C1IR(reinterpret_cast<uint16_t*>(image.data()), 1, {1, 1}, spec), rvxStsBadArgument);
+    EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 0, {0, 1}, spec.get()), rvxStsBadStep);
+    EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 1, {0, 1}, spec.get()), rvxStsBadSize);
+    EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 1, {1, 1}, spec.get()), rvxStsBadArgument);
+    EXPECT_EQ(rvxiLUT_16u_C1IR(reinterpret_cast<uint16_t*>(image.data()), 1, {1, 1}, spec.get()), rvxStsBadArgument);
     EXPECT_TRUE(image.isUntouched());
 }
 

@@ -112,39 +112,12 @@ int randomLevelCount(RvxiInterpolationType interpolation) {
                        : randomIn(400, 5000);
 }
 
-/// A specification built in a block of exactly the reported size.
-template <class T>
-class Spec {
-public:
-    Spec(RvxiInterpolationType interpolation, int code, const std::vector<Curve<T>>& curves) {
-        std::vector<const LevelOf<T>*> levels, values;
-        std::vector<int> counts;
-        for (const auto& curve : curves)
-            levels.push_back(curve.levels.data()), values.push_back(curve.values.data()),
-                counts.push_back(curve.count());
-        int bytes = 0;
-        const RvxiSize roi{randomIn(1, 5000), randomIn(1, 5000)};
-        EXPECT_EQ(rvxiLUT_GetSize(interpolation, kDataType<T>, code, roi, counts.data(), &bytes), rvxStsNoError);
-        // In front of the guard, the specification may lie at an odd address.
-        const int offset = randomIn(0, 1) ? 0 : randomIn(1, 63);
-        block_.emplace(bytes + offset, offset || randomIn(0, 1) ? Guard::inFront : Guard::behind);
-        spec_ = reinterpret_cast<RvxiLutSpec*>(block_->data() + offset);
-        EXPECT_EQ(kInit<T>(interpolation, code, roi, values.data(), levels.data(), counts.data(), spec_),
-                  rvxStsNoError);
-    }
-
-    const RvxiLutSpec* get() const { return spec_; }
-
-    /// Its bytes, which a look-up must leave as they are.
-    std::vector<uint8_t> bytes() const {
-        const uint8_t *first = reinterpret_cast<const uint8_t*>(spec_), *end = block_->data() + block_->size();
-        return std::vector<uint8_t>(first, end);
-    }
-
-private:
-    std::optional<Buffer> block_;
-    RvxiLutSpec* spec_;
-};
+/// A place for a specification: in front of the guard it may lie at an odd address.
+Placement randomPlacement() {
+    const RvxiSize roi{randomIn(1, 5000), randomIn(1, 5000)};
+    const int offset = randomIn(0, 1) ? 0 : randomIn(1, 63);
+    return {roi, offset, offset || randomIn(0, 1) ? Guard::inFront : Guard::behind};
+}
 
 Shape randomShape(RvxiSize size) {
     return {size.width,
@@ -177,7 +150,7 @@ public:
             const int64_t first = std::max<int64_t>(curve.levels[k], kLowest),
                           end = std::min<int64_t>(curve.levels[k + 1], int64_t{kHighest} + 1);
             for (int64_t v = first; v < end; ++v) {
-                entries_[v - kLowest] = saturated(curve.values[k]);
+                entries_[v - kLowest] = saturated<T>(curve.values[k]);
                 known_[v - kLowest] = interpolation == kNearest;
             }
         }
@@ -195,12 +168,11 @@ public:
             if (element < levels[first + half]) count = half;
             else first += half, count -= half;
         }
-        return saturated(curve_.values[first]);
+        return saturated<T>(curve_.values[first]);
     }
 
 private:
     static constexpr int64_t kLowest = std::numeric_limits<T>::lowest(), kHighest = std::numeric_limits<T>::max();
-    static T saturated(int32_t value) { return T(std::clamp<int64_t>(value, kLowest, kHighest)); }
 
     const Curve<T>& curve_;
     RvxiInterpolationType interpolation_;
@@ -242,7 +214,7 @@ void runLifeCycle() {
                                     << testing::PrintToString(curves[0].levels) << ", values "
                                     << testing::PrintToString(curves[0].values));
 
-    const Spec<T> spec(interpolation, built.code, curves);
+    const Spec<T> spec(interpolation, built.code, curves, randomPlacement());
     const auto before = spec.bytes();
     const Image<T> src(shape, form.channels, [&](int, int, int c) {
         if (c >= int(curves.size()) || randomIn(0, 3) == 0) return hostileValue<T>();
@@ -299,7 +271,7 @@ void shareAmongThreads() {
         const Form<T>& form = kForms<T>[1];
         std::vector<Curve<T>> curves;
         for (int c = 0; c < 3; ++c) curves.push_back(randomCurve<T>(randomIn(4, 60)));
-        const Spec<T> spec(interpolation, form.code, curves);
+        const Spec<T> spec(interpolation, form.code, curves, randomPlacement());
         // Small enough for 16-bit nearest to search the levels.
         const RvxiSize size{61, 67};
         const Image<T> src({size.width, size.height}, 3, hostileValue<T>);
@@ -308,12 +280,8 @@ void shareAmongThreads() {
         const auto run = [&](int i) {
             form.apart(src.data(), src.step(), results[i].data(), results[i].step(), size, spec.get());
         };
-        run(kThreads);
-        runTogether([&](int thread) {
-            for (int repeat = 0; repeat < 10; ++repeat) run(thread);
-        });
-        for (int i = 0; i < kThreads; ++i)
-            expectPixels(form.name, results[i], [&](int x, int y, int c) { return results[kThreads](x, y, c); });
+        runAloneThenTogether(run);
+        expectAsAlone(form.name, results);
     }
 }
 

@@ -164,12 +164,8 @@ TEST(FourierRobustness, ThreadsShareASpecification) {
             forward.apart(src.data(), src.step(), results[i].data(), results[i].step(), prepared.spec(),
                           work[i].data());
         };
-        run(kThreads);
-        runTogether([&](int thread) {
-            for (int repeat = 0; repeat < 10; ++repeat) run(thread);
-        });
-        for (int i = 0; i < kThreads; ++i)
-            expectPixels(forward.name, results[i], [&](int x, int y, int c) { return results[kThreads](x, y, c); });
+        runAloneThenTogether(run);
+        expectAsAlone(forward.name, results);
     }
 }
 
