@@ -29,7 +29,7 @@ test:
 	@$(PACKAGES)
 	$(CONFIGURE)
 	$(COMPILE) $(if $(FAMILY),--target $(FAMILY)_test)
-	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure --no-tests=error $(if $(FAMILY),-R '^$(FAMILY)$$')
+	ctest --test-dir $(BUILD) --parallel $(JOBS) --timeout 900 --output-on-failure --no-tests=error $(if $(FAMILY),-R '^$(FAMILY)$$')
 
 bench:
 	@$(PACKAGES) bench

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
-#include <latch>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -15,12 +16,23 @@ inline constexpr int kThreads = 8;
 
 /// Calls work(i) on each of kThreads threads, all starting together. Make the images and buffers beforehand: the
 /// random sequence that fills them belongs to one thread.
+///
+/// The gate is a mutex and a condition variable, which every target's thread library provides itself. std::latch is
+/// not used: the Windows build's C++ library waits on it through a table of its own that can miss the last arrival's
+/// wake-up, leaving a thread waiting for ever.
 inline void runTogether(const std::function<void(int thread)>& work) {
-    std::latch start(kThreads);
+    std::mutex mutex;
+    std::condition_variable opened;
+    int arrived = 0;
     std::vector<std::jthread> threads;
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
-            start.arrive_and_wait();
+            {
+                std::unique_lock lock(mutex);
+                ++arrived;
+                opened.notify_all();
+                opened.wait(lock, [&] { return arrived == kThreads; });
+            }
             work(i);
         });
     }
