@@ -40,7 +40,8 @@ struct Div {
 
     template <class Layout, class T>
     static RvxStatus run(Size size, Rows<T> dst, Rows<const T> dividend, Rows<const T> divisor, int scaleFactor) {
-        using Round = std::conditional_t<std::is_same_v<T, Rvx16u> && Layout::kKeepsAlpha, RoundFixed16, RoundCurrent>;
+        using Round =
+            std::conditional_t<std::is_same_v<T, Rvx16u> && Layout::kKeepsAlpha, RoundFixed16, RoundCurrent<>>;
         return divideIntegers<Layout>(size, dst, dividend, divisor, quotientScale(scaleFactor, kLargestScaleFactor<T>),
                                       Round{});
     }
@@ -58,8 +59,9 @@ struct DivRound {
         const auto scope = FloatScope::rounding(rndMode == rvxRndNear ? mxcsr::kNearest : mxcsr::kTowardZero);
         // -32768 / 1 is still a half one scale factor further, which financial rounding takes to -1.
         const float scale = quotientScale(scaleFactor, kLargestScaleFactor<T> + 1);
-        return divideIntegers<Layout>(size, dst, dividend, divisor, scale,
-                                      RoundCurrent{.bias = rndMode == rvxRndFinancial ? 0.5f : 0});
+        if (rndMode == rvxRndFinancial)
+            return divideIntegers<Layout>(size, dst, dividend, divisor, scale, RoundCurrent<0.5f>{});
+        return divideIntegers<Layout>(size, dst, dividend, divisor, scale, RoundCurrent<>{});
     }
 };
 

@@ -52,7 +52,7 @@ struct DivC {
             }
         }
         return divideIntegers<Layout>(size, dst, src, divisors, scale,
-                                      std::conditional_t<kIs16u, RoundFixed16, RoundCurrent>{});
+                                      std::conditional_t<kIs16u, RoundFixed16, RoundCurrent<>>{});
     }
 };
 

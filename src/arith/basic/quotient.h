@@ -6,26 +6,28 @@
 
 namespace rvx::arith {
 
-/// 2^-scaleFactor. Above `largest` every quotient is 0, in any rounding direction; below -32 all others saturate.
+/// 2^-scaleFactor. Above `largest` every quotient is 0, in any rounding direction; below -2 * largest every other one
+/// saturates.
 constexpr float quotientScale(int scaleFactor, int largest) {
-    return scaleFactor > largest ? 0 : math::powerOfTwo<float>(-std::max(scaleFactor, -32));
+    return scaleFactor > largest ? 0 : math::powerOfTwo<float>(-std::max(scaleFactor, -2 * largest));
 }
 
 /// The largest scale factor at which rounding to nearest can give a quotient other than 0.
 template <class T>
 inline constexpr int kLargestScaleFactor = std::numeric_limits<T>::digits;
 
-/// Rounds in the current direction, after moving the quotient by `bias` away from zero.
+/// Rounds in the current direction, after moving the quotient by Bias away from zero.
+template <float Bias = 0.0f>
 struct RoundCurrent {
-    float bias = 0;
-
     template <class T, class F, int N>
     RVX_INLINE Vec<int32_t, N> divide(Vec<F, N> dividend, Vec<F, N> divisor) const {
-        const Vec<F, N> quotient = dividend / divisor;
-        Vec<F, N> biased = quotient + bias;
-        if constexpr (std::is_signed_v<T>)
-            biased = simd::max(quotient + (Vec<F, N>(bias) | (quotient & F(-0.0))), kLowest<T>);
-        return simd::toInt32<simd::Rounding::current>(simd::min(biased, kHighest<T>));
+        Vec<F, N> quotient = dividend / divisor;
+        if constexpr (Bias != 0)
+            quotient = quotient + (std::is_signed_v<T> ? Vec<F, N>(Bias) | (quotient & F(-0.0)) : Vec<F, N>(Bias));
+        if constexpr (std::is_signed_v<T>) quotient = simd::max(quotient, kLowest<T>);
+        // Bytes saturate as they are narrowed, and their scale keeps them below 2^31.
+        if constexpr (sizeof(T) > 1) quotient = simd::min(quotient, kHighest<T>);
+        return simd::toInt32<simd::Rounding::current>(quotient);
     }
 };
 
@@ -42,19 +44,43 @@ struct RoundFixed16 {
     }
 };
 
-/// 32-bit lanes, in an order that only `narrowed` undoes.
+/// 32-bit lanes of 16-bit ones, in an order that only `narrowed` undoes.
 template <class T>
 RVX_INLINE Vec<int32_t, simd::kLanes<T>> widened(Vec<T> v) {
-    const auto wide = simd::widenInBlocks(v);
-    if constexpr (sizeof(T) == 1) return {widened(wide.lo), widened(wide.hi)};
-    else return simd::bitCast<int32_t>(wide);
+    return simd::bitCast<int32_t>(simd::widenInBlocks(v));
 }
 
 template <class T>
 RVX_INLINE Vec<T> narrowed(Vec<int32_t, simd::kLanes<T>> v) {
-    if constexpr (sizeof(T) == 1)
-        return simd::saturateInBlocks<T>(join(narrowed<int16_t>(v.lo), narrowed<int16_t>(v.hi)));
-    else return simd::saturateInBlocks<T>(v);
+    return simd::saturateInBlocks<T>(v);
+}
+
+/// Quotients of bytes, one register at a time. The 32-bit lanes come in four quarters, each from the same place in every
+/// 16-byte block, and packing the quarters puts the bytes back in order.
+template <class Round, int N>
+RVX_INLINE Vec<uint8_t, N> byteQuotients(Vec<uint8_t, N> dividend, Vec<uint8_t, N> divisor, float scale, Round round) {
+    if constexpr (N > simd::kRegisterLanes<uint8_t>) {
+        return {byteQuotients(dividend.lo, divisor.lo, scale, round),
+                byteQuotients(dividend.hi, divisor.hi, scale, round)};
+    } else {
+        // The dividend times the scale is the float with the bits of 2^23 times the scale and the byte below them, less
+        // 2^23 times the scale: a scale of 0 needs dividends of 0.
+        const float offset = 0x1p23f * scale;
+        const auto quarter = [&](auto k) RVX_INLINE_LAMBDA {
+            constexpr int kFirst = 4 * decltype(k)::value;
+            const auto index = simd::generate<uint8_t, N>([](int i) { return i % 4 ? 0x80 : kFirst + i % 16 / 4; });
+            const auto wide = [&](Vec<uint8_t, N> v)
+                                  RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::permuteInBlocks(v, index)); };
+            return round.template divide<uint8_t>(
+                simd::bitCast<float>(wide(dividend) | std::bit_cast<int32_t>(offset)) - offset,
+                simd::convert<float>(wide(divisor)));
+        };
+        const auto half = [&](auto first, auto second) RVX_INLINE_LAMBDA {
+            return simd::packInBlocks<int16_t>(quarter(first), quarter(second));
+        };
+        return simd::packInBlocks<uint8_t>(half(std::integral_constant<int, 0>{}, std::integral_constant<int, 1>{}),
+                                           half(std::integral_constant<int, 2>{}, std::integral_constant<int, 3>{}));
+    }
 }
 
 /// Divides in the floating-point type F, and notes zero divisors.
@@ -68,9 +94,16 @@ struct Quotient {
     RVX_INLINE Vec<T> operator()(Vec<T> dividend, Vec<T> divisor) {
         const simd::Mask<T> zero = divisor == 0;
         metZero |= zero;
-        const auto quotient = round.template divide<T>(simd::convert<F>(widened(dividend)) * scale,
-                                                       simd::convert<F>(widened(simd::select(zero, 1, divisor))));
-        return simd::select(zero, shiftLeftSaturated<T>(dividend, 16), narrowed<T>(quotient));
+        if constexpr (sizeof(T) == 1) {
+            // A zero divisor divides a zero dividend here, and its result is filled in afterwards.
+            const Vec<T> kept = simd::select(zero, 0, scale == 0 ? Vec<T>(0) : dividend);
+            const Vec<T> quotient = byteQuotients(kept, simd::max(divisor, 1), scale, round);
+            return simd::select(zero & (dividend != 0), T(255), quotient);
+        } else {
+            const auto quotient = round.template divide<T>(simd::convert<F>(widened(dividend)) * scale,
+                                                           simd::convert<F>(widened(simd::select(zero, 1, divisor))));
+            return simd::select(zero, shiftLeftSaturated<T>(dividend, 16), narrowed<T>(quotient));
+        }
     }
 };
 

@@ -31,14 +31,30 @@ TEST(Divide, FormsDifferNearHalves) {
     EXPECT_EQ(dst[1], 7);
 }
 
-TEST(Divide, EveryPairOfBytesIsExact) {
-    const Image<Rvx8u> dividend({256, 255}, 1, [](int x, int, int) { return x; });
-    const Image<Rvx8u> divisor({256, 255}, 1, [](int, int y, int) { return y + 1; }), dst({256, 255});
-    for (const int scaleFactor : {-7, -1, 0, 1, 3}) {
-        rvxiDiv_8u_C1RSfs(divisor.data(), 256, dividend.data(), 256, dst.data(), 256, dst.size(), scaleFactor);
-        expectPixels("rvxiDiv_8u_C1RSfs", dst, [&](int x, int y, int) {
-            return Rvx8u(std::min(255.0, std::rint(std::ldexp(x, -scaleFactor) / (y + 1))));
-        });
+TEST(Divide, EveryPairOfBytesIsExactInEveryDirection) {
+    const Image<Rvx8u> dividend({256, 256}, 1, [](int x, int, int) { return x; });
+    const Image<Rvx8u> divisor({256, 256}, 1, [](int, int y, int) { return y; }), dst({256, 256});
+    const std::pair<int, long double (*)(long double)> directions[] = {
+        {FE_TONEAREST, std::rint}, {FE_TOWARDZERO, std::trunc}, {FE_UPWARD, std::ceil}, {FE_DOWNWARD, std::floor}};
+    for (const auto& [direction, rounded] : directions) {
+        for (int scaleFactor = -17; scaleFactor <= 10; ++scaleFactor) {
+            RvxStatus status;
+            {
+                const CallerRounding rounding(direction);
+                status = rvxiDiv_8u_C1RSfs(divisor.data(), divisor.step(), dividend.data(), dividend.step(), dst.data(),
+                                           dst.step(), dst.size(), scaleFactor);
+            }
+            EXPECT_EQ(status, rvxStsDivByZeroMet);
+            const std::string what = "rvxiDiv_8u_C1RSfs in direction " + std::to_string(direction) +
+                                     " at scale factor " + std::to_string(scaleFactor);
+            // Above scale factor 8 no quotient is computed, so none rounds up.
+            if (!expectPixels(what, dst, [&](int x, int y, int) {
+                    if (y == 0) return Rvx8u(x ? 255 : 0);
+                    if (scaleFactor > 8) return Rvx8u(0);
+                    return Rvx8u(std::min(255.0L, rounded(std::ldexp((long double)x, -scaleFactor) / y)));
+                }))
+                return;
+        }
     }
 }
 
