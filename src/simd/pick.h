@@ -46,6 +46,15 @@ RVX_INLINE Vec<uint8_t> pick(const uint8_t* row, const int64_t (&windows)[kPickP
 #endif
 }
 
+/// Whether parts of lanes of type T at these places lie side by side, so that they make a whole vector at places[0].
+template <class T>
+constexpr bool partsSideBySide(const int32_t (&places)[kPickParts]) {
+    constexpr int kPartLanes = kPartBytes / sizeof(T);
+    for (int part = 1; part < kPickParts; ++part)
+        if (places[part] - places[part - 1] != kPartLanes) return false;
+    return true;
+}
+
 /// Stores part p at row + places[p], in the order of the parts: a later one may overwrite the end of an earlier one.
 template <class T>
 RVX_INLINE void storeParts(T* row, const int32_t (&places)[kPickParts], Vec<T> v) {
@@ -53,10 +62,7 @@ RVX_INLINE void storeParts(T* row, const int32_t (&places)[kPickParts], Vec<T> v
     store(row + places[0], v);
 #else
     // Parts that lie side by side make whole vectors, which take half the stores.
-    constexpr int kPartLanes = kPartBytes / sizeof(T);
-    if (places[1] - places[0] == kPartLanes && places[2] - places[1] == kPartLanes &&
-        places[3] - places[2] == kPartLanes)
-        return store(row + places[0], v);
+    if (partsSideBySide<T>(places)) return store(row + places[0], v);
     const auto place = [&](int part) { return reinterpret_cast<__m128i_u*>(row + places[part]); };
     _mm256_storeu2_m128i(place(1), place(0), v.lo.raw());
     _mm256_storeu2_m128i(place(3), place(2), v.hi.raw());

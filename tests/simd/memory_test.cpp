@@ -159,12 +159,18 @@ TEST(Simd, PicksFromWindowsAndStoresParts) {
         for (int p = 0; p < kPickParts; ++p) places[p] = 1 + apart * p;
         const Buffer out(places[kPickParts - 1] + kPartBytes);
         simd::storeParts(out.data(), places, bytes.vec());
+        EXPECT_EQ(simd::partsSideBySide<uint8_t>(places), kPickParts == 1 || apart == kPartBytes) << apart;
         EXPECT_TRUE(out.isUntouched(0, 1));
         for (int i = 1; i < out.size(); ++i) {
             const int p = std::min((i - 1) / apart, kPickParts - 1);
             EXPECT_EQ(out.data()[i], bytes[p * kPartBytes + i - places[p]]) << apart;
         }
     }
+    // Places count lanes of the type at hand.
+    int32_t floatPlaces[kPickParts];
+    for (int p = 0; p < kPickParts; ++p) floatPlaces[p] = 3 + p * kPartBytes / 4;
+    EXPECT_TRUE(simd::partsSideBySide<float>(floatPlaces));
+    EXPECT_EQ(simd::partsSideBySide<uint16_t>(floatPlaces), kPickParts == 1);
 }
 
 TEST(Simd, CompilerBarriersKeepTheLanes) {
