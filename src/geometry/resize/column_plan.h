@@ -64,6 +64,8 @@ public:
         // The stores of each part reach a part beyond its first lane.
         while (fittingSteps_ < stepCount_ && places_[fittingSteps_].lanes[simd::kPickParts - 1] + kPartLanes <= length)
             ++fittingSteps_;
+        wholeSteps_ = 0;
+        while (wholeSteps_ < stepCount_ && simd::partsSideBySide<Lane>(places_[wholeSteps_].lanes)) ++wholeSteps_;
         length_ = length;
         return length;
     }
@@ -185,24 +187,33 @@ private:
     static void runSteps(const ColumnPlan& plan, int begin, int end, const uint8_t* pRow, const uint8_t* pLater,
                          Lane* pOut) {
         const int64_t pixelBytes = plan.pixelBytes_;
-        for (int i = begin; i < end; ++i) {
-            const Step& step = plan.steps_[i];
-            const Places& places = plan.places_[i];
-            for (int line = 0; line < Reach; ++line) simd::prefetch(pLater + places.windows[0] + 64 * line);
-            const auto pattern = simd::load(step.pattern);
-            const auto tap = [&](int k) RVX_INLINE_LAMBDA {
-                const int inWindow = k % TapsInWindow;
-                return simd::pick<Reach>(pRow + (k - inWindow) * pixelBytes, places.windows, pattern,
-                                         uint8_t(inWindow * pixelBytes));
-            };
-            const auto weight = [&](int k) RVX_INLINE_LAMBDA { return simd::load(step.weights[k]); };
-            simd::storeParts(pOut, places.lanes, Filter::across(tap, weight));
-        }
+        const auto runRange = [&](int first, int last, auto isWhole) RVX_INLINE_LAMBDA {
+            for (int i = first; i < last; ++i) {
+                const Step& step = plan.steps_[i];
+                const Places& places = plan.places_[i];
+                for (int line = 0; line < Reach; ++line) simd::prefetch(pLater + places.windows[0] + 64 * line);
+                const auto pattern = simd::load(step.pattern);
+                const auto tap = [&](int k) RVX_INLINE_LAMBDA {
+                    const int inWindow = k % TapsInWindow;
+                    return simd::pick<Reach>(pRow + (k - inWindow) * pixelBytes, places.windows, pattern,
+                                             uint8_t(inWindow * pixelBytes));
+                };
+                const auto weight = [&](int k) RVX_INLINE_LAMBDA { return simd::load(step.weights[k]); };
+                const auto value = Filter::across(tap, weight);
+                if constexpr (decltype(isWhole)::value) simd::store(pOut + places.lanes[0], value);
+                else simd::storeParts(pOut, places.lanes, value);
+            }
+        };
+        // Steps whose parts lie side by side, which most are, need not ask so at every row.
+        const int whole = std::clamp(plan.wholeSteps_, begin, end);
+        runRange(begin, whole, std::true_type{});
+        runRange(whole, end, std::false_type{});
     }
 
     Step steps_[MaxSteps];
     Places places_[MaxSteps];
     int stepCount_ = 0, fittingSteps_ = 0;
+    int wholeSteps_ = 0;  ///< The leading steps whose parts lie side by side.
     int32_t length_ = 0;
     Element next_;
 
