@@ -1,6 +1,7 @@
 // Moving values between lanes, and folding a vector into one value.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "simd/convert.h"
@@ -111,6 +112,48 @@ RVX_INLINE Vec<T, N> zipLow(Vec<T, N> a, Operand<T, N> b) {
 template <class T, int N>
 RVX_INLINE Vec<T, N> zipHigh(Vec<T, N> a, Operand<T, N> b) {
     return detail::zip<1>(a, b);
+}
+
+namespace detail {
+/// Byte b of each entry of table k, in both 16-byte blocks.
+template <const auto& Tables>
+constexpr auto kTablePlanes = [] {
+    std::array<std::array<std::array<uint8_t, 32>, 4>, std::size(Tables)> planes{};
+    for (size_t k = 0; k < std::size(Tables); ++k)
+        for (int b = 0; b < 4; ++b)
+            for (int i = 0; i < 32; ++i) planes[k][b][i] = uint8_t(Tables[k][i % 16] >> (8 * b));
+    return planes;
+}();
+}  // namespace detail
+
+/// Lane i of result k is Tables[k][index[i] mod 16], for tables of sixteen 32-bit entries that are known when the
+/// library is built. Without two-table permutes, each byte of an entry is looked up inside 16-byte blocks, which takes
+/// fewer moves than choosing between the permutes of two halves.
+template <const auto& Tables>
+RVX_INLINE std::array<Vec<uint32_t>, std::size(Tables)> permuteTables(Vec<uint32_t> index) {
+    std::array<Vec<uint32_t>, std::size(Tables)> entries;
+#if RVX_AVX512
+    for (size_t k = 0; k < std::size(Tables); ++k) entries[k] = permute(load(&Tables[k][0]), index);
+#else
+    static_assert(kLanes<uint32_t> == 16 && sizeof(Tables[0][0]) == 4 && std::size(Tables[0]) == 16);
+    const auto narrow = bitCast<int32_t>(index & 15);
+    const auto words = packInBlocks<int16_t>(narrow.lo, narrow.hi);
+    const auto bytes = packInBlocks<uint8_t>(words, words);  // the first eight of each block, then the same again
+    unroll<std::size(Tables)>([&](auto k) RVX_INLINE_LAMBDA {
+        const auto plane = [&](auto b) RVX_INLINE_LAMBDA {
+            constexpr auto& kValues = detail::kTablePlanes<Tables>[decltype(k)::value][decltype(b)::value];
+            if constexpr (std::ranges::count(kValues, kValues[0]) == 32) return Vec<uint8_t, 32>(kValues[0]);
+            else return permuteInBlocks(load<32>(kValues.data()), bytes);
+        };
+        using std::integral_constant;
+        const auto low =
+            bitCast<uint16_t>(zipLow(plane(integral_constant<int, 0>{}), plane(integral_constant<int, 1>{})));
+        const auto high =
+            bitCast<uint16_t>(zipLow(plane(integral_constant<int, 2>{}), plane(integral_constant<int, 3>{})));
+        entries[k] = join(bitCast<uint32_t>(zipLow(low, high)), bitCast<uint32_t>(zipHigh(low, high)));
+    });
+#endif
+    return entries;
 }
 
 /// Lanes of twice the size from their two halves, in an order that only saturateInBlocks undoes. Between the two,

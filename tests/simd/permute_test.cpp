@@ -24,6 +24,25 @@ TEST(Simd, PermutesLookUpTablesOfSeveralVectors) {
                 [&](int i) { return index[i] & 0x80 ? 0 : a[i / 16 * 16 + index[i] % 16]; });
 }
 
+/// Entries with a top byte in common, entries whose bytes all differ, and entries with a third byte in common.
+constexpr auto kTables = [] {
+    std::array<std::array<uint32_t, 16>, 3> tables{};
+    for (uint32_t i = 0; i < 16; ++i) {
+        tables[0][i] = 0x3F000000 | (i * 0x00F1E2D3);
+        tables[1][i] = (i + 1) * 0x9E3779B9;
+        tables[2][i] = 0x00AB0000 | (i * 0x2B000011);
+    }
+    return tables;
+}();
+
+TEST(Simd, PermutesTablesKnownWhenBuilt) {
+    for (int round = 0; round < 20; ++round) {
+        const Lanes<uint32_t> index;
+        const auto entries = simd::permuteTables<kTables>(index.vec());
+        for (int k = 0; k < 3; ++k) expectLanes(entries[k], [&](int i) { return kTables[k][index[i] % 16]; });
+    }
+}
+
 TEST(Simd, FixedShuffles) {
     forSizes([]<class T>(T) {
         constexpr int N = simd::kLanes<T>, kBlock = N / 4;

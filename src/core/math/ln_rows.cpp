@@ -44,10 +44,8 @@ template <const auto& Pieces>
 RVX_INLINE Floats lnPiecewise(Floats x, int scale) {
     const auto [mantissa, exponent] = decompose(x, scale, 0.75F);
     const Floats f = mantissa - 1;
-    const Words piece = bitsOf(mantissa) >> 19;
-    const auto coefficient = [piece](int k) RVX_INLINE_LAMBDA {
-        return simd::bitCast<float>(permute(simd::load(Pieces[k]), piece));
-    };
+    const auto coefficients = simd::permuteTables<Pieces>(bitsOf(mantissa) >> 19);
+    const auto coefficient = [&](int k) RVX_INLINE_LAMBDA { return simd::bitCast<float>(coefficients[k]); };
     Floats sum = coefficient(0);
     simd::unroll<std::size(Pieces) - 1>([&](int k) RVX_INLINE_LAMBDA { sum = fma(sum, f, coefficient(k + 1)); });
     return fma(sum, f, exponent * kLn2);
