@@ -34,8 +34,11 @@ struct TurningTaps : FusedTaps<float, float> {
 template <class T, class K, class Sum>
 void sumChain(const Windows<T>& windows, const Kernel<K>& kernel, Chain<Sum> chain, Rows<Sum> sums) {
     const FusedTaps<K, Sum> rule{kernel, chain.split, chain.start};
-    if constexpr (std::is_same_v<K, Sum>) sumBlocks<3>(rule, windows, sums);
-    else sumBlocks<>(rule, windows, sums);  // small integer kernels seldom need doubles
+    if constexpr (std::is_same_v<K, Sum>) {
+        sumBlocks<Shape<3, 3>, Shape<3>, Shape<kAnyWidth, 3>, Shape<kAnyWidth, 2>>(rule, windows, sums);
+    } else {
+        sumBlocks<>(rule, windows, sums);  // small integer kernels seldom need doubles
+    }
 }
 
 template void sumChain(const Windows<uint8_t>&, const Kernel<float>&, Chain<float>, Rows<float>);
@@ -47,7 +50,7 @@ template void sumChain(const Windows<uint8_t>&, const Kernel<int16_t>&, Chain<do
 template void sumChain(const Windows<int16_t>&, const Kernel<int16_t>&, Chain<double>, Rows<double>);
 
 void sumChainTurning(const Windows<float>& windows, const Kernel<float>& kernel, int64_t turn, Rows<float> sums) {
-    sumRows<kAnyWidth, 1>(TurningTaps{{kernel, kernel.width, 0}, turn}, windows, sums);
+    sumRows<AnyShape, 1>(TurningTaps{{kernel, kernel.width, 0}, turn}, windows, sums);
 }
 
 }  // namespace rvx::filter

@@ -104,7 +104,7 @@ void sumAndDivide(const Windows<T>& windows, Rows<T> dst, const Kernel<int16_t>&
                 sumPairs(part, kernel, sums);
             };
             constexpr int N = std::is_same_v<Division, Scaling> ? simd::kLanes<T> : 2 * kFew;
-            filterInTiles<int32_t, N>(windows, dst, sumTile, toIntegers);
+            filterInTiles<int32_t, N>(windows, dst, sumTile, toIntegers, kFloatRowsTogether);
         }
     });
 }

@@ -25,7 +25,7 @@ void filterNarrow(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
                              rule = RoundRule(spec.roundMode)](simd::Vec<float> v) RVX_INLINE_LAMBDA {
         return roundExactly<T>(simd::convert<double>(simd::select(simd::isNan(v), 0, v + offset)), rule);
     };
-    filterInTiles<float, simd::kLanes<float>>(windows, dst, sumTile, toIntegers);
+    filterInTiles<float, simd::kLanes<float>>(windows, dst, sumTile, toIntegers, kFloatRowsTogether);
 }
 
 /// Rounds as the caller's control says. A NaN stores the highest value, but 0 in 16u.
@@ -44,7 +44,7 @@ void filterWide(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
         if constexpr (std::is_unsigned_v<T>) v += offset;
         return roundSaturated < T, std::is_same_v<T, uint16_t> ? NanGives::lowest : NanGives::highest > (v);
     };
-    filterInTiles<float, simd::kLanes<T>>(windows, dst, sumTile, toIntegers);
+    filterInTiles<float, simd::kLanes<T>>(windows, dst, sumTile, toIntegers, kFloatRowsTogether);
 }
 
 /// Row by row, but for the last taps of wide kernels in the last rows of the region.

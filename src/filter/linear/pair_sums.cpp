@@ -31,7 +31,7 @@ struct PairedTaps {
 
 template <class T>
 void sumPairs(const Windows<T>& windows, const Kernel<int16_t>& kernel, Rows<int32_t> sums) {
-    sumBlocks<3, 5>(PairedTaps{kernel, kernel.width}, windows, sums);
+    sumBlocks<Shape<3, 3>, Shape<3>, Shape<5>>(PairedTaps{kernel, kernel.width}, windows, sums);
 }
 
 template void sumPairs(const Windows<uint8_t>&, const Kernel<int16_t>&, Rows<int32_t>);

@@ -8,6 +8,11 @@ namespace rvx::filter {
 
 /// Rows that are summed together and share what they load. Blocks of a multiple of this height are the fastest.
 inline constexpr int kRowsTogether = 4;
+/// As many rows of float sums, for kernels of at least kMostRowsTogether - 1 rows or of some known shapes.
+inline constexpr int kMostRowsTogether = 6;
+/// The rows of a tile of float sums: a multiple of both, and enough for sumInTrees, which converts each source row
+/// once for all the rows of sums that it enters.
+inline constexpr int kFloatRowsTogether = 12;
 
 /// Exact sums of 8u or 16s pixels, for kernels whose sums fit.
 template <class T>

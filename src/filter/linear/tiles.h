@@ -11,14 +11,16 @@
 namespace rvx::filter {
 
 /// Calls sumTile(windows, sums, firstElement) for one tile after another, and stores toIntegers(N sums), saturated.
+/// The tiles are a multiple of `rowsTogether` rows high, where the windows have that many.
 template <class Sum, int N, class T, class SumTile, class ToIntegers>
 RVX_OUT_OF_LINE void filterInTiles(const Windows<T> windows, Rows<T> dst, const SumTile sumTile,
-                                   const ToIntegers toIntegers) {
-    constexpr int64_t kCapacity = 16384 / sizeof(Sum), kLongest = kCapacity / kRowsTogether;
+                                   const ToIntegers toIntegers, int64_t rowsTogether = kRowsTogether) {
+    constexpr int64_t kCapacity = 16384 / sizeof(Sum);
     alignas(64) Sum tile[kCapacity];
+    const int64_t longest = kCapacity / rowsTogether / N * N;
     // Tiles of equal length leave no sliver at the end of the rows.
-    const int64_t length = roundUp(divideUp(windows.length, divideUp(windows.length, kLongest)), N);
-    const int64_t height = kLongest / length * kRowsTogether;
+    const int64_t length = roundUp(divideUp(windows.length, divideUp(windows.length, longest)), N);
+    const int64_t height = longest / length * rowsTogether;
     const Rows<Sum> sums{tile, length * int64_t{sizeof(Sum)}};
 
     for (int64_t top = 0; top < windows.height; top += height) {

@@ -169,6 +169,13 @@ TEST(FloatFilter, BordersAndRoundsEveryRegion) {
     });
 }
 
+TEST(FloatFilter, FillsTilesOfEveryLength) {
+    const auto test = [](const auto& filter) {
+        for (int width = 300; width <= 350; ++width) ASSERT_TRUE(checkRounding(filter, {width, 14}, {3, 3}));
+    };
+    test(k8u[0]), test(k8u[1]), test(k16s[0]), test(k16u[0]);
+}
+
 TEST(FloatFilter, SumsInTheStatedOrder) {
     forEachExport([]<class T>(const Export<T>& filter) {
         for (const RvxiSize size : {RvxiSize{1, 9}, {11, 1}, {5, 5}, {8, 2}, {16, 3}, {21, 3}, {32, 2}, {71, 2}})
@@ -181,6 +188,13 @@ TEST(FloatFilter, OneChannel16sSumsByColumnAndKernelWidth) {
     for (int width = 2; width <= 17; ++width)
         for (const RvxiSize roi : {RvxiSize{8, 9}, {23, 40}, {width % 5 == 0 ? 1103 : 34, 3}})
             ASSERT_TRUE(checkOrder(k16s[0], {roi, {width, 2}, std::vector<float>(2 * width)}));
+}
+
+TEST(FloatFilter, OneChannel16sSumsInBlocksOfRows) {
+    for (int width = 2; width <= 17; ++width)
+        for (const int height : {3, 4, 7})
+            for (const RvxiSize roi : {RvxiSize{width + 9, 2 * height + 5}, {width + 50, height + 6}})
+                ASSERT_TRUE(checkOrder(k16s[0], {roi, {width, height}, std::vector<float>(width * height)}));
 }
 
 TEST(FloatFilter, VeryWideKernelsAlignTheirLanesInNarrowRegions) {
