@@ -4,6 +4,7 @@
 // other lanes load as zero, so that one generic lambda serves a row's full vectors and its tail.
 #pragma once
 
+#include <array>
 #include <cstring>
 
 #include "simd/convert.h"
@@ -84,39 +85,80 @@ RVX_INLINE Vec<int32_t, N> bytesToWords(__m128i bytes) {
 
 #if !RVX_AVX512
 // Masked moves on AVX2 take only 4-byte words, cost as much as a dozen plain ones on some processors, and stall the
-// accesses behind them. So part of a register moves in at most five plain accesses of falling sizes.
+// accesses behind them. So part of a register moves in two plain accesses of the largest size that fits, which overlap
+// where the count is no power of two, and a shuffle puts the second where it belongs.
 
+/// Read from 16 - k, the control of pshufb that moves bytes k lanes up; from 16 + k, the one that moves them down.
+alignas(64) inline constexpr auto kByteShifts = [] {
+    std::array<int8_t, 48> table = {};
+    for (int i = 0; i < 48; ++i) table[i] = i >= 16 && i < 32 ? int8_t(i - 16) : int8_t(-128);  // -128 gives 0
+    return table;
+}();
+
+/// Moves the bytes `k` lanes up or down, from 0 to 16, and fills with zeros.
+RVX_INLINE __m128i shiftBytesUp(__m128i v, int64_t k) {
+    return _mm_shuffle_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i_u*>(kByteShifts.data() + 16 - k)));
+}
+RVX_INLINE __m128i shiftBytesDown(__m128i v, int64_t k) {
+    return _mm_shuffle_epi8(v, _mm_loadu_si128(reinterpret_cast<const __m128i_u*>(kByteShifts.data() + 16 + k)));
+}
+
+template <int Bytes>
+RVX_INLINE __m128i loadPiece(const uint8_t* p) {
+    if constexpr (Bytes == 16) return _mm_loadu_si128(reinterpret_cast<const __m128i_u*>(p));
+    else if constexpr (Bytes == 8) return _mm_loadl_epi64(reinterpret_cast<const __m128i_u*>(p));
+    else if constexpr (Bytes == 4) return _mm_loadu_si32(p);
+    else return _mm_loadu_si16(p);
+}
+
+template <int Bytes>
+RVX_INLINE void storePiece(uint8_t* p, __m128i v) {
+    if constexpr (Bytes == 16) _mm_storeu_si128(reinterpret_cast<__m128i_u*>(p), v);
+    else if constexpr (Bytes == 8) _mm_storel_epi64(reinterpret_cast<__m128i_u*>(p), v);
+    else if constexpr (Bytes == 4) _mm_storeu_si32(p, v);
+    else _mm_storeu_si16(p, v);
+}
+
+/// From Piece to 2 * Piece bytes, as the first and the last Piece of them.
+template <int Piece>
+RVX_INLINE __m128i loadPieces(const uint8_t* p, int64_t bytes) {
+    return loadPiece<Piece>(p) | shiftBytesUp(loadPiece<Piece>(p + bytes - Piece), bytes - Piece);
+}
+template <int Piece>
+RVX_INLINE void storePieces(uint8_t* p, __m128i v, int64_t bytes) {
+    storePiece<Piece>(p, v);
+    storePiece<Piece>(p + bytes - Piece, shiftBytesDown(v, bytes - Piece));
+}
+
+/// From 1 to 15 bytes.
+RVX_INLINE __m128i loadFewBytes(const uint8_t* p, int64_t bytes) {
+    if (bytes >= 8) return loadPieces<8>(p, bytes);
+    if (bytes >= 4) return loadPieces<4>(p, bytes);
+    if (bytes >= 2) return loadPieces<2>(p, bytes);
+    return _mm_cvtsi32_si128(*p);
+}
+
+RVX_INLINE void storeFewBytes(uint8_t* p, __m128i v, int64_t bytes) {
+    if (bytes >= 8) storePieces<8>(p, v, bytes);
+    else if (bytes >= 4) storePieces<4>(p, v, bytes);
+    else if (bytes >= 2) storePieces<2>(p, v, bytes);
+    else *p = uint8_t(_mm_cvtsi128_si32(v));
+}
+
+/// From 1 to 31 bytes.
 RVX_INLINE Raw loadBytes(const void* from, int64_t bytes) {
     const auto* p = static_cast<const uint8_t*>(from);
-    __m128i first = _mm_setzero_si128();
-    if (bytes & 16) first = _mm_loadu_si128(reinterpret_cast<const __m128i_u*>(p)), p += 16;
-    uint64_t eight = 0, rest = 0;
-    int shift = 0;
-    if (bytes & 8) std::memcpy(&eight, p, 8), p += 8;
-    if (bytes & 4) {
-        uint32_t four;
-        std::memcpy(&four, p, 4), p += 4;
-        rest = four, shift = 32;
-    }
-    if (bytes & 2) {
-        uint16_t two;
-        std::memcpy(&two, p, 2), p += 2;
-        rest |= uint64_t{two} << shift, shift += 16;
-    }
-    if (bytes & 1) rest |= uint64_t{*p} << shift;
-    const __m128i last = bytes & 8 ? _mm_set_epi64x(int64_t(rest), int64_t(eight)) : _mm_cvtsi64_si128(int64_t(rest));
-    return bytes & 16 ? _mm256_set_m128i(last, first) : _mm256_zextsi128_si256(last);
+    if (bytes < 16) return _mm256_zextsi128_si256(loadFewBytes(p, bytes));
+    return _mm256_set_m128i(shiftBytesDown(loadPiece<16>(p + bytes - 16), 32 - bytes), loadPiece<16>(p));
 }
 
 RVX_INLINE void storeBytes(void* to, Raw value, int64_t bytes) {
     auto* p = static_cast<uint8_t*>(to);
-    __m128i part = _mm256_castsi256_si128(value);
-    if (bytes & 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i_u*>(p), part), part = _mm256_extracti128_si256(value, 1), p += 16;
-    if (bytes & 8) _mm_storel_epi64(reinterpret_cast<__m128i_u*>(p), part), part = _mm_srli_si128(part, 8), p += 8;
-    if (bytes & 4) _mm_storeu_si32(p, part), part = _mm_srli_si128(part, 4), p += 4;
-    if (bytes & 2) _mm_storeu_si16(p, part), part = _mm_srli_si128(part, 2), p += 2;
-    if (bytes & 1) *p = uint8_t(_mm_cvtsi128_si32(part));
+    const __m128i low = _mm256_castsi256_si128(value);
+    if (bytes < 16) return storeFewBytes(p, low, bytes);
+    const __m128i last = shiftBytesDown(low, bytes - 16) | shiftBytesUp(_mm256_extracti128_si256(value, 1), 32 - bytes);
+    storePiece<16>(p, low);
+    storePiece<16>(p + bytes - 16, last);
 }
 #endif
 
