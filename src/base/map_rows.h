@@ -120,25 +120,32 @@ RVX_INLINE void walk(int64_t length, int64_t height, Rows<T> dst, Op& op, const 
 
     if (How.mergeRows && dst.isContiguous(length) && (readers.isContiguous(length) && ...))
         length *= std::exchange(height, 1);
-    const bool large = How.stream && !KeepAlpha && worthStreaming(length * height * int64_t{sizeof(T)});
 
+    const auto block = [&](T* row, int64_t x, int64_t y, auto count, bool streams) RVX_INLINE_LAMBDA {
+        const simd::Vec<T, N> result = op(withIdleLanes<KeepAlpha, Op>(readers.read(x, y, count), count)...);
+        if constexpr (KeepAlpha) simd::storeBlended(row + x, result, colorLanes<T, N>(), count);
+        else if (std::is_same_v<decltype(count), simd::Whole> && streams) simd::stream(row + x, result);
+        else simd::store(row + x, result, count);
+    };
+    // A row shorter than a vector is one partial block of the same count in every row, and has nothing to align. Walked
+    // without the tests for a head, a small region takes half the time.
+    if (length < N) {
+        for (int64_t y = 0; length && y < height; ++y) block(dst[y], 0, y, length, false);
+        return;
+    }
+
+    const bool large = How.stream && !KeepAlpha && worthStreaming(length * height * int64_t{sizeof(T)});
     for (int64_t y = 0; y < height; ++y) {
         T* const row = dst[y];
         const int64_t gap = bytesToAlignment(row);
         const bool aligns = length >= kWorthAligning && gap % (kGranule * sizeof(T)) == 0;
         const bool streams = large && aligns;
 
-        const auto block = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            const simd::Vec<T, N> result = op(withIdleLanes<KeepAlpha, Op>(readers.read(x, y, count), count)...);
-            if constexpr (KeepAlpha) simd::storeBlended(row + x, result, colorLanes<T, N>(), count);
-            else if (std::is_same_v<decltype(count), simd::Whole> && streams) simd::stream(row + x, result);
-            else simd::store(row + x, result, count);
-        };
         // The head before the first aligned address and the tail share one copy of the partial block.
         int64_t x = 0, part = aligns ? gap / int64_t{sizeof(T)} : 0;
         do {
-            if (part) block(x, part);
-            for (x += part; x + N <= length; x += N) block(x, simd::whole);
+            if (part) block(row, x, y, part, streams);
+            for (x += part; x + N <= length; x += N) block(row, x, y, simd::whole, streams);
             part = length - x;
         } while (part);
     }
