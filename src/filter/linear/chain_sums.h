@@ -1,7 +1,10 @@
+// The chains of fused multiply-adds. Their instances take long to compile, so those for 8-bit, 16-bit and
+// floating-point pixels are made in three files.
+#pragma once
+
 #include "filter/linear/block_sums.h"
 
 namespace rvx::filter {
-namespace {
 
 template <class K, class S>
 struct FusedTaps {
@@ -23,14 +26,6 @@ struct FusedTaps {
     }
 };
 
-struct TurningTaps : FusedTaps<float, float> {
-    int64_t turn;
-
-    RVX_INLINE int64_t column(int64_t i) const { return i < turn ? i : kernel.width - 1 - (i - turn); }
-};
-
-}  // namespace
-
 template <class T, class K, class Sum>
 void sumChain(const Windows<T>& windows, const Kernel<K>& kernel, Chain<Sum> chain, Rows<Sum> sums) {
     const FusedTaps<K, Sum> rule{kernel, chain.split, chain.start};
@@ -39,18 +34,6 @@ void sumChain(const Windows<T>& windows, const Kernel<K>& kernel, Chain<Sum> cha
     } else {
         sumBlocks<>(rule, windows, sums);  // small integer kernels seldom need doubles
     }
-}
-
-template void sumChain(const Windows<uint8_t>&, const Kernel<float>&, Chain<float>, Rows<float>);
-template void sumChain(const Windows<uint16_t>&, const Kernel<float>&, Chain<float>, Rows<float>);
-template void sumChain(const Windows<int16_t>&, const Kernel<float>&, Chain<float>, Rows<float>);
-template void sumChain(const Windows<float>&, const Kernel<float>&, Chain<float>, Rows<float>);
-template void sumChain(const Windows<double>&, const Kernel<double>&, Chain<double>, Rows<double>);
-template void sumChain(const Windows<uint8_t>&, const Kernel<int16_t>&, Chain<double>, Rows<double>);
-template void sumChain(const Windows<int16_t>&, const Kernel<int16_t>&, Chain<double>, Rows<double>);
-
-void sumChainTurning(const Windows<float>& windows, const Kernel<float>& kernel, int64_t turn, Rows<float> sums) {
-    sumRows<AnyShape, 1>(TurningTaps{{kernel, kernel.width, 0}, turn}, windows, sums);
 }
 
 }  // namespace rvx::filter

@@ -1,7 +1,10 @@
+// Exact integer sums of pixel pairs. Their instances take long to compile, so those for 8-bit and 16-bit pixels are
+// made in two files.
+#pragma once
+
 #include "filter/linear/block_sums.h"
 
 namespace rvx::filter {
-namespace {
 
 /// Multiplies two neighbouring taps with their two pixels in each 32-bit lane.
 struct PairedTaps {
@@ -27,14 +30,9 @@ struct PairedTaps {
     }
 };
 
-}  // namespace
-
 template <class T>
 void sumPairs(const Windows<T>& windows, const Kernel<int16_t>& kernel, Rows<int32_t> sums) {
     sumBlocks<Shape<3, 3>, Shape<3>, Shape<5>>(PairedTaps{kernel, kernel.width}, windows, sums);
 }
-
-template void sumPairs(const Windows<uint8_t>&, const Kernel<int16_t>&, Rows<int32_t>);
-template void sumPairs(const Windows<int16_t>&, const Kernel<int16_t>&, Rows<int32_t>);
 
 }  // namespace rvx::filter

@@ -1,0 +1,21 @@
+#include "filter/linear/chain_sums.h"
+
+namespace rvx::filter {
+namespace {
+
+struct TurningTaps : FusedTaps<float, float> {
+    int64_t turn;
+
+    RVX_INLINE int64_t column(int64_t i) const { return i < turn ? i : kernel.width - 1 - (i - turn); }
+};
+
+}  // namespace
+
+template void sumChain(const Windows<float>&, const Kernel<float>&, Chain<float>, Rows<float>);
+template void sumChain(const Windows<double>&, const Kernel<double>&, Chain<double>, Rows<double>);
+
+void sumChainTurning(const Windows<float>& windows, const Kernel<float>& kernel, int64_t turn, Rows<float> sums) {
+    sumRows<AnyShape, 1>(TurningTaps{{kernel, kernel.width, 0}, turn}, windows, sums);
+}
+
+}  // namespace rvx::filter
