@@ -40,18 +40,11 @@ void filterWide(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
         }
         sumChain(part, kernel, chain, sums);
     };
-    const auto filterWith = [&]<bool Offset>() {
-        const auto toIntegers = [offset = float(spec.offset)](auto v) RVX_INLINE_LAMBDA {
-            if constexpr (Offset) v += offset;
-            return roundSaturated < T, std::is_same_v<T, uint16_t> ? NanGives::lowest : NanGives::highest > (v);
-        };
-        filterInTiles<float, simd::kLanes<T>>(windows, dst, sumTile, toIntegers, kFloatRowsTogether);
+    const auto toIntegers = [offset = float(spec.offset)](auto v) RVX_INLINE_LAMBDA {
+        if constexpr (std::is_unsigned_v<T>) v += offset;
+        return roundSaturated < T, std::is_same_v<T, uint16_t> ? NanGives::lowest : NanGives::highest > (v);
     };
-    // Adding an offset of 0 would change no result.
-    if constexpr (std::is_unsigned_v<T>) {
-        if (spec.offset != 0) return filterWith.template operator()<true>();
-    }
-    filterWith.template operator()<false>();
+    filterInTiles<float, simd::kLanes<T>>(windows, dst, sumTile, toIntegers, kFloatRowsTogether);
 }
 
 /// Row by row, but for the last taps of wide kernels in the last rows of the region.
