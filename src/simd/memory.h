@@ -121,27 +121,27 @@ RVX_INLINE void storePiece(uint8_t* p, __m128i v) {
 
 /// From Piece to 2 * Piece bytes, as the first and the last Piece of them.
 template <int Piece>
-RVX_INLINE __m128i loadPieces(const uint8_t* p, int64_t bytes) {
+RVX_INLINE __m128i loadEnds(const uint8_t* p, int64_t bytes) {
     return loadPiece<Piece>(p) | shiftBytesUp(loadPiece<Piece>(p + bytes - Piece), bytes - Piece);
 }
 template <int Piece>
-RVX_INLINE void storePieces(uint8_t* p, __m128i v, int64_t bytes) {
+RVX_INLINE void storeEnds(uint8_t* p, __m128i v, int64_t bytes) {
     storePiece<Piece>(p, v);
     storePiece<Piece>(p + bytes - Piece, shiftBytesDown(v, bytes - Piece));
 }
 
 /// From 1 to 15 bytes.
 RVX_INLINE __m128i loadFewBytes(const uint8_t* p, int64_t bytes) {
-    if (bytes >= 8) return loadPieces<8>(p, bytes);
-    if (bytes >= 4) return loadPieces<4>(p, bytes);
-    if (bytes >= 2) return loadPieces<2>(p, bytes);
+    if (bytes >= 8) return loadEnds<8>(p, bytes);
+    if (bytes >= 4) return loadEnds<4>(p, bytes);
+    if (bytes >= 2) return loadEnds<2>(p, bytes);
     return _mm_cvtsi32_si128(*p);
 }
 
 RVX_INLINE void storeFewBytes(uint8_t* p, __m128i v, int64_t bytes) {
-    if (bytes >= 8) storePieces<8>(p, v, bytes);
-    else if (bytes >= 4) storePieces<4>(p, v, bytes);
-    else if (bytes >= 2) storePieces<2>(p, v, bytes);
+    if (bytes >= 8) storeEnds<8>(p, v, bytes);
+    else if (bytes >= 4) storeEnds<4>(p, v, bytes);
+    else if (bytes >= 2) storeEnds<2>(p, v, bytes);
     else *p = uint8_t(_mm_cvtsi128_si32(v));
 }
 
