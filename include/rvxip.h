@@ -22,6 +22,7 @@
 #include "rvxip/moments.h"
 #include "rvxip/mul_div.h"
 #include "rvxip/norm.h"
+#include "rvxip/perspective.h"
 #include "rvxip/resize.h"
 #include "rvxip/scale.h"
 #include "rvxip/spectrum.h"

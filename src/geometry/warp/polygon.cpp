@@ -79,12 +79,13 @@ Bounds ownGetQuadBound(std::span<const Position> points) {
 
 bool isClockwise(const Quad& quad) { return turnAt(quad, 3) > 0; }
 
-bool ownCheckQuad(const Quad& quad) {
-    for (int k = 0; k < 4; ++k) {
-        const double turn = turnAt(quad, k);
-        if (turn == 0 || (turn > 0) != isClockwise(quad)) return false;
-    }
-    return allFinite(quad);
+QuadShape ownCheckQuad_64f(const Quad& quad) {
+    const std::array<double, 4> turns{turnAt(quad, 3), turnAt(quad, 0), turnAt(quad, 1), turnAt(quad, 2)};
+    if (std::ranges::count(turns, 0.0)) return QuadShape::degenerate;
+    // A NaN turn is not above 0, so without the finite test an infinite vertex could pass as convex.
+    const auto above = std::ranges::count_if(turns, [](double turn) { return turn > 0; });
+    if (!allFinite(quad) || (above != 0 && above != 4)) return QuadShape::notConvex;
+    return above ? QuadShape::clockwise : QuadShape::anticlockwise;
 }
 
 std::optional<Polygon> ownClipPolygonByRect(const Quad& quad, const Box& box) {

@@ -28,8 +28,15 @@ bool allFinite(std::span<const Position> points);
 
 Bounds ownGetQuadBound(std::span<const Position> points);
 
+/// How a quadrangle turns at its vertices: the first two classes are failures.
+enum class QuadShape { degenerate = -5, notConvex = -4, anticlockwise = 0, clockwise = 1 };
+
+/// An exactly straight or repeated corner makes the quadrangle degenerate, turns of both signs or a vertex that is not
+/// finite make it not convex. Clockwise is on the screen, where y points down.
+QuadShape ownCheckQuad_64f(const Quad& quad);
+
 /// Whether the quadrangle is finite and strictly convex.
-bool ownCheckQuad(const Quad& quad);
+inline bool ownCheckQuad(const Quad& quad) { return int(ownCheckQuad_64f(quad)) >= 0; }
 
 /// Whether the vertices run clockwise on the screen, where y points down.
 bool isClockwise(const Quad& quad);

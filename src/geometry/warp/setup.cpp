@@ -105,7 +105,7 @@ void describe(const Request& request, const Plan& plan, Spec& spec, Carver tail)
         spec.status = shiftStatus(request, *plan.shift);
         return;
     }
-    spec.toSource = plan.toSource;
+    spec.toSource = {plan.toSource, 0, 0, 1};
     spec.edgeQuad = ownGetAffineQuad(plan.toDestination, request.source().bounds());
     spec.inner = makeRegion(*plan.inner, tail);
     if (plan.outer) spec.outer = makeRegion(*plan.outer, tail);

@@ -1,10 +1,10 @@
 // What a set-up leaves in the caller's block: a header at the block's first byte, and tables behind it.
 #pragma once
 
-#include <rvxip/warp.h>
+#include <rvxip/perspective.h>
 
-#include "geometry/warp/affine_map.h"
 #include "geometry/warp/polygon.h"
+#include "geometry/warp/projective_map.h"
 
 namespace rvx::warp {
 
@@ -73,9 +73,13 @@ struct Spec {
     RvxStatus status;  ///< Of the set-up; unless it is 0, every warp returns it at once.
     bool smoothEdge;
     bool isShift;  ///< The map moves by whole pixels: `shift` is all there is, and the regions are empty.
+    bool srcRoiFinite;  ///< A perspective set-up was given a source region; its constant border then fills nothing.
+    bool perPixelCheck;  ///< Every row is covered at full width, and each pixel is tested against the source.
     Size srcSize, dstSize;
     Point shift;  ///< From the source to the destination.
-    AffineMap toSource;
+    Point srcOrigin;  ///< The pixel of the source that a warp's source pointer points at.
+    ProjectiveMap toSource;  ///< An affine map leaves the last row zero.
+    double cubicB, cubicC;
     Region inner;  ///< Pixels whose positions lie in the source.
     Region outer;  ///< Pixels that take anything from the source; a constant border has them.
     Quad edgeQuad;
