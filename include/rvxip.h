@@ -24,6 +24,7 @@
 #include "rvxip/norm.h"
 #include "rvxip/perspective.h"
 #include "rvxip/resize.h"
+#include "rvxip/restoration.h"
 #include "rvxip/scale.h"
 #include "rvxip/spectrum.h"
 #include "rvxip/statistics.h"
