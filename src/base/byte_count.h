@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/checks.h"
+#include "base/rows.h"
+
 namespace rvx {
 
 /// A size that cannot wrap: once a step of its computation has left 64 bits, it fits no type.
@@ -42,5 +45,11 @@ private:
     int64_t value_;
     bool overflowed_ = false;
 };
+
+/// Writes a size that fits an int. One that does not is reported as 0, with rvxStsSizeOverflow.
+inline RvxStatus report(ByteCount bytes, int* pSize) {
+    storeValue(pSize, bytes.fits<int>() ? bytes.as<int>() : 0);
+    return require(bytes.fits<int>(), rvxStsSizeOverflow);
+}
 
 }  // namespace rvx

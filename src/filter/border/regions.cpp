@@ -71,4 +71,14 @@ ByteCount stripPixels(Size roi, Size mask) {
     return max(ByteCount(whole.width) * thickness(mask.height), ByteCount(whole.height) * thickness(mask.width));
 }
 
+ByteCount rowBlockBytes(Size roi, Size mask, int pixelBytes) {
+    return ByteCount(2 * mask.height) * ByteCount(roi.width * pixelBytes).roundedUp(32);
+}
+
+ByteCount edgeResultBytes(Size roi, Size mask, int pixelBytes) {
+    const ByteCount band = (ByteCount(roi.width) * reachOf(mask.height).after * pixelBytes).roundedUp(32);
+    const ByteCount strip = (ByteCount(roi.height) * reachOf(mask.width).after * pixelBytes).roundedUp(32);
+    return ByteCount(2) * band + ByteCount(2) * strip;
+}
+
 }  // namespace rvx::filter

@@ -85,13 +85,10 @@ RvxStatus filterWithBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Rvx
     RVX_CHECK(require(serves(spec, kDataType<T>, kChannels), rvxStsBadSpec));
 
     const BorderedSource source{{pSrc, srcStep}, dstRoiSize, kFormat<T, Layout>, spec.kernelSize, border};
-    for (const Region& region : source.regions()) {
-        if (isEmpty(region.size)) continue;
-        const SrcRows pixels = source.windowsOf(region, alignedUp(pBuffer, kStripAlignment));
-        const Windows<T> windows{pixels.as<T>(), region.size.width * kChannels, region.size.height, kChannels};
-        filterRegion(windows, Rows{pDst, dstStep}.from(region.corner.x * kChannels, region.corner.y), spec,
-                     region.size.width);
-    }
+    filterBordered(source, Rows{pDst, dstStep}, {alignedUp(pBuffer, kStripAlignment)}, [&](const Pass& pass) {
+        const Windows<T> windows{pass.windows.as<T>(), pass.size.width * kChannels, pass.size.height, kChannels};
+        filterRegion(windows, pass.dst.as<T>(), spec, pass.size.width);
+    });
     return rvxStsNoError;
 }
 

@@ -59,12 +59,6 @@ ByteCount specBytes(Size kernel, RvxDataType dataType, RvxDataType kernelType, i
     return bytes;
 }
 
-/// A size that does not fit is reported as 0.
-RvxStatus report(ByteCount bytes, int* pSize) {
-    storeValue(pSize, bytes.fits<int>() ? bytes.as<int>() : 0);
-    return require(bytes.fits<int>(), rvxStsSizeOverflow);
-}
-
 RvxStatus getConvolutionBufferSize(RvxiSize kernelSize, int dstWidth, int* pSize) {
     RVX_CHECK(notNull(pSize));
     RVX_CHECK(notEmpty(kernelSize));
