@@ -78,6 +78,19 @@ void ownResizeVert(const float* const* pRows, int64_t radius, const float* pWeig
 /// Four weights for each fraction, from the cubic with the parameters B and C.
 void ownResizeCubicCoefs(const float* pFractions, int64_t count, float valueB, float valueC, float* pWeights);
 
+/// The cubics of the interpolation kinds that name no B and C, in the order of those kinds.
+enum class FixedCubic {
+    lagrange,  ///< rvxInterpCubic: the cubic through the four samples
+    bSpline,  ///< rvxInterpCubic2: B = 1, C = 0
+    catmullRom,  ///< rvxInterpCubic3: B = 0, C = 1/2
+    b05c03,  ///< rvxInterpCubic4: B = 1/2, C = 3/10
+};
+
+/// Four weights for each fraction, from one of those cubics. Inside a distance of 1 they are evaluated as
+/// (c3 a + c2) a² + c0, or in Horner's form for the Lagrange cubic, and so differ in the last bit from those of
+/// ownResizeCubicCoefs with the same B and C.
+void ownCubicWeights(const float* pFractions, int64_t count, FixedCubic kind, float* pWeights);
+
 /// 2 * lobes weights for each fraction, for 2 or 3 lobes. They sum to 1.
 void ownResizeLanczosCoefs(const float* pFractions, int64_t count, int lobes, float* pWeights);
 

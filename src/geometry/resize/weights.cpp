@@ -9,25 +9,55 @@
 namespace rvx::resize {
 namespace {
 
+/// How the piece below a distance of 1 is evaluated, which callers see in the last bit of a weight.
+enum class InnerForm {
+    nested,  ///< ((c3 a + c2) a) a + c0
+    squared,  ///< (c3 a + c2) a² + c0, the square rounded on its own
+    horner,  ///< ((c3 a + c2) a + c1) a + c0
+};
+
 /// Coefficients, the highest power first.
 struct Cubic {
-    double inner[3];  ///< Below a distance of 1, where the linear term is 0.
+    double inner[3];  ///< Below a distance of 1, where the linear term is 0 unless the form is Horner's.
     double outer[4];
     double outerSlope = 0;  ///< A further linear term, which joins the constant one first.
+    double innerSlope = 0;
+    InnerForm form = InnerForm::nested;
 
     float operator()(double a) const {
         if (a >= 2) return 0;
-        if (a < 1) return float(std::fma(std::fma(inner[0], a, inner[1]) * a, a, inner[2]));
+        if (a < 1) {
+            const double leading = std::fma(inner[0], a, inner[1]);
+            switch (form) {
+            case InnerForm::nested: return float(std::fma(leading * a, a, inner[2]));
+            case InnerForm::squared: return float(std::fma(leading, a * a, inner[2]));
+            case InnerForm::horner: return float(std::fma(std::fma(leading, a, innerSlope), a, inner[2]));
+            }
+        }
         const double quadratic = std::fma(std::fma(outer[0], a, outer[1]), a, outer[2]);
         return float(std::fma(quadratic, a, std::fma(outerSlope, a, outer[3])));
     }
 };
 
+constexpr double kSixth = 1.0 / 6, kFourThirds = 4.0 / 3;
+// Two pairs have coefficients of their own; the second is made from the decimal 0.3, not from the float.
+constexpr Cubic kBSpline = {{0.5, -1, 2.0 / 3}, {-kSixth, 1, -1, kFourThirds}, -1};
+constexpr Cubic kB05C03 = {{0.95, -1.7, 0.8333333333333334}, {-0.38333333333333336, 2, -3.4, 1.8666666666666667}};
+
+/// The cubics of the kinds that take no B and C, with their inner pieces in the forms that those kinds use.
+constexpr Cubic squaredInside(Cubic cubic) {
+    cubic.form = InnerForm::squared;
+    return cubic;
+}
+constexpr Cubic kFixedCubics[] = {
+    {{0.5, -1, 1}, {-kSixth, 1, -11.0 / 6, 1}, 0, -0.5, InnerForm::horner},  // the Lagrange cubic of -1, 0, 1, 2
+    squaredInside(kBSpline),
+    {{1.5, -2.5, 1}, {-0.5, 2.5, -4, 2}, 0, 0, InnerForm::squared},  // Catmull-Rom
+    squaredInside(kB05C03),
+};
+
 Cubic cubicOf(float valueB, float valueC) {
-    constexpr double kSixth = 1.0 / 6, kThird = 1.0 / 3, kFourThirds = 4.0 / 3;
-    // Two pairs have coefficients of their own; the second is made from the decimal 0.3, not from the float.
-    constexpr Cubic kBSpline = {{0.5, -1, 2.0 / 3}, {-kSixth, 1, -1, kFourThirds}, -1};
-    constexpr Cubic kB05C03 = {{0.95, -1.7, 0.8333333333333334}, {-0.38333333333333336, 2, -3.4, 1.8666666666666667}};
+    constexpr double kThird = 1.0 / 3;
     constexpr float kThreeTenths = 0.3f;
     if (valueB == 1 && valueC == 0) return kBSpline;
     if (valueB == 0.5f && valueC == kThreeTenths) return kB05C03;
@@ -71,6 +101,11 @@ void sampleKernel(float fraction, int radius, const Kernel& kernel, float* pWeig
 RVX_OUT_OF_LINE void ownResizeCubicCoefs(const float* pFractions, int64_t count, float valueB, float valueC,
                                          float* pWeights) {
     const Cubic cubic = cubicOf(valueB, valueC);
+    for (int64_t i = 0; i < count; ++i) sampleKernel(pFractions[i], 2, cubic, pWeights + 4 * i);
+}
+
+RVX_OUT_OF_LINE void ownCubicWeights(const float* pFractions, int64_t count, FixedCubic kind, float* pWeights) {
+    const Cubic& cubic = kFixedCubics[int(kind)];
     for (int64_t i = 0; i < count; ++i) sampleKernel(pFractions[i], 2, cubic, pWeights + 4 * i);
 }
 

@@ -1,6 +1,7 @@
 // The weights, and the routines that other families call with tables of their own.
 #include <cfenv>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "geometry/resize/resize.h"
@@ -27,6 +28,59 @@ TEST(ResizeTables, CubicWeightsFollowTheKernel) {
                 EXPECT_NEAR(weights[k], d < 1 ? inner / 6 : d < 2 ? outer / 6 : 0, 4e-8) << b << ' ' << c << ' ' << t;
             }
         }
+}
+
+TEST(ResizeTables, FixedCubicWeightsFollowTheirForms) {
+    using std::fma;
+    // Each kind's pieces as written out, fused where they say so: inner, then outer.
+    const auto lagrange = [](double a) {
+        return a < 1 ? fma(fma(fma(0.5, a, -1), a, -0.5), a, 1) : fma(fma(fma(-1.0 / 6, a, 1), a, -11.0 / 6), a, 1);
+    };
+    const auto bSpline = [](double a) {
+        return a < 1 ? fma(fma(0.5, a, -1), a * a, 2.0 / 3) : fma(fma(fma(-1.0 / 6, a, 1), a, -1), a, -(a - 4.0 / 3));
+    };
+    const auto catmullRom = [](double a) {
+        return a < 1 ? fma(fma(1.5, a, -2.5), a * a, 1) : fma(fma(fma(-0.5, a, 2.5), a, -4), a, 2);
+    };
+    const auto b05c03 = [](double a) {
+        return a < 1 ? fma(fma(0.95, a, -1.7), a * a, 5.0 / 6) : fma(fma(fma(-23.0 / 60, a, 2), a, -3.4), a, 28.0 / 15);
+    };
+    const std::function<double(double)> kinds[] = {lagrange, bSpline, catmullRom, b05c03};
+    for (int kind = 0; kind < 4; ++kind)
+        for (const float t : kFractions) {
+            float weights[4];
+            ownCubicWeights(&t, 1, FixedCubic(kind), weights);
+            for (int k = 0; k < 4; ++k) {
+                const double a = std::abs((-1 - t) + float(k));
+                EXPECT_EQ(weights[k], a < 2 ? float(kinds[kind](a)) : 0) << kind << ' ' << t << ' ' << k;
+            }
+        }
+}
+
+TEST(ResizeTables, FixedCubicWeightsAtTellingFractions) {
+    const struct {
+        FixedCubic kind;
+        float t, weights[4];
+    } cases[] = {
+        {FixedCubic::lagrange, 0, {0x1p-53f, 1, 0x1p-53f, 0}},
+        {FixedCubic::catmullRom, 0, {0, 1, 0, 0}},
+        {FixedCubic::bSpline, 0, {1.f / 6, 2.f / 3, 1.f / 6, 0}},
+        {FixedCubic::b05c03, 0, {1.f / 12, 5.f / 6, 1.f / 12, 0}},
+        {FixedCubic::lagrange, 0.5f, {-0.0625f, 0.5625f, 0.5625f, -0.0625f}},
+        {FixedCubic::catmullRom, 0.5f, {-0.0625f, 0.5625f, 0.5625f, -0.0625f}},
+        {FixedCubic::lagrange, 0.25f, {-0.0546875f, 0.8203125f, 0.2734375f, -0.0390625f}},
+        {FixedCubic::catmullRom, 0.25f, {-0.0703125f, 0.8671875f, 0.2265625f, -0.0234375f}},
+        {FixedCubic::catmullRom, 1, {0, 0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        float weights[5] = {0, 0, 0, 0, 7};
+        ownCubicWeights(&c.t, 1, c.kind, weights);
+        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(weights[k], c.weights[k]) << int(c.kind) << ' ' << c.t << ' ' << k;
+        EXPECT_EQ(weights[4], 7);
+    }
+    float untouched = 7;
+    ownCubicWeights(kFractions, 0, FixedCubic::lagrange, &untouched);
+    EXPECT_EQ(untouched, 7);
 }
 
 TEST(ResizeTables, SubnormalCubicWeightsAreZero) {
