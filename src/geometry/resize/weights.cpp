@@ -1,9 +1,9 @@
 // The weights of the cubic and Lanczos kernels. The distances of a position's taps all derive from the rounded first.
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "base/float_scope.h"
+#include "geometry/resize/lanczos.h"
 #include "geometry/resize/resize.h"
 
 namespace rvx::resize {
@@ -65,29 +65,6 @@ Cubic cubicOf(float valueB, float valueC) {
     const double b = valueB, c = valueC;
     return {{(2 - 1.5 * b) - c, (2 * b - 3) + c, std::fma(-b, kThird, 1)},
             {std::fma(-b, kSixth, -c), b + 5 * c, -(b + 8 * c) - b, std::fma(kFourThirds, b, 4 * c)}};
-}
-
-/// sin(pi x) / (pi x) for x = numerator / denominator, which is exactly 0 at the whole numbers above 0.
-constexpr double sinc(int numerator, int denominator) {
-    if (numerator == 0) return 1;
-    const double angle = std::numbers::pi * (numerator % denominator) / denominator;
-    double sine = 0, term = angle;
-    for (int n = 2; n < 40; n += 2) sine += term, term *= -angle * angle / (n * (n + 1));
-    return (numerator / denominator % 2 ? -sine : sine) / (std::numbers::pi * numerator / denominator);
-}
-
-/// The kernel, interpolated between `Scale` samples for each unit of distance.
-template <int Lobes, int Scale>
-float lanczos(float distance) {
-    // Rounding upward can take a distance just below Lobes to the last sample, hence the spare zero behind it.
-    static constexpr auto kSamples = [] {
-        std::array<float, Lobes * Scale + 2> samples{};
-        for (int i = 0; i < Lobes * Scale; ++i) samples[i] = float(sinc(i, Scale) * sinc(i, Lobes * Scale));
-        return samples;
-    }();
-    if (distance >= Lobes) return 0;
-    const int j = int(distance * Scale);
-    return std::fma(std::fma(distance, float{Scale}, -float(j)), kSamples[j + 1] - kSamples[j], kSamples[j]);
 }
 
 template <class Kernel>
