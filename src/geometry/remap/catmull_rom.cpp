@@ -1,0 +1,28 @@
+// The Catmull-Rom cubic (kind 6), which writes 0 or NaN for a NaN point.
+#include "geometry/remap/catmull_rom.h"
+
+#include "geometry/remap/kinds.h"
+
+namespace rvx::remap {
+namespace {
+
+template <class T, class Layout, bool Smooth>
+struct CatmullRom {
+    static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
+                    const Bounds& b) {
+        const Source<T, Layout> src{{pSrc, srcStep}};
+        const auto interpolate = [&](Real<T> x, Real<T> y, T* d) { catmullRomPixel(src, x, y, b, d); };
+        eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {
+            if constexpr (Smooth) smoothPixel<true>(src, x, y, b, d, interpolate);
+            else if (!outside(x, y, b)) interpolate(x, y, d);
+        });
+    }
+
+    static constexpr Entry run = eachRow<T, row>;
+};
+
+}  // namespace
+
+constexpr KindEntries kCatmullRomEntries = entriesOf<CatmullRom>();
+
+}  // namespace rvx::remap

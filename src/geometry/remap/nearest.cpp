@@ -1,0 +1,35 @@
+// Nearest neighbours: the source pixel in column trunc(x + 0.5) and row trunc(y + 0.5), copied bit for bit.
+#include "geometry/remap/kinds.h"
+
+namespace rvx::remap {
+namespace {
+
+template <class T, class Layout>
+inline void copyNearest(const Source<T, Layout>& src, Real<T> x, Real<T> y, T* dst) {
+    // Halves go up; the sum is formed in the map's type, and no point of the region rounds out of it.
+    const T* s = src.pixel(int32_t(x + Real<T>(0.5)), int32_t(y + Real<T>(0.5)));
+    std::memcpy(static_cast<void*>(dst), s, sizeof(T) * Layout::kColors);
+}
+
+template <class T, class Layout, bool Smooth>
+struct Nearest {
+    static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
+                    const Bounds& b) {
+        const Source<T, Layout> src{{pSrc, srcStep}};
+        eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {
+            if constexpr (Smooth) {
+                smoothPixel<false>(src, x, y, b, d, [&](Real<T> u, Real<T> v, T* p) { copyNearest(src, u, v, p); });
+            } else if (inside(x, y, b)) {
+                copyNearest(src, x, y, d);
+            }
+        });
+    }
+
+    static constexpr Entry run = eachRow<T, row>;
+};
+
+}  // namespace
+
+constexpr KindEntries kNearestEntries = entriesOf<Nearest>();
+
+}  // namespace rvx::remap

@@ -1,0 +1,140 @@
+// Statuses, and what every kind does at whole-numbered points, outside the region and at NaN, for every export.
+#include "remap_support.h"
+
+namespace rvx::test {
+namespace {
+
+TEST(Remap, StatusesComeInTheirOrderAndWriteNothing) {
+    forEachRemap([](const auto& remap) {
+        using T = typename std::decay_t<decltype(remap)>::Element;
+        using M = MapOf<T>;
+        SCOPED_TRACE(remap.function.name);
+        const Image<T> src({8, 6}, remap.channels, randomValue<T>);
+        const Image<M> xs({3, 2}, 1, [] { return M(2); }), ys(xs);
+        Image<T> dst({3, 2}, remap.channels);
+        const RvxiRect roi{0, 0, 8, 6};
+        const auto call = [&](const T* s, RvxiSize size, int step, RvxiRect r, const M* x, int xStep, const M* y,
+                              int yStep, T* d, int dStep, RvxiSize dSize, int kind) {
+            return remap.function(s, size, step, r, x, xStep, y, yStep, d, dStep, dSize, kind);
+        };
+        const int ss = src.step(), xt = xs.step(), yt = ys.step(), dt = dst.step();
+        const RvxiSize size = src.size(), dsize = dst.size();
+        const auto *s = src.data(), *x = xs.data(), *y = ys.data();
+        T* d = dst.data();
+        struct Case {
+            RvxStatus expected;
+            RvxStatus actual;
+        };
+        const Case cases[] = {
+            {rvxStsNullPointer, call(nullptr, {0, 0}, 0, {-1, 0, 0, 0}, x, 0, y, 0, d, 0, dsize, 3)},
+            {rvxStsNullPointer, call(s, size, ss, roi, nullptr, xt, y, yt, d, dt, dsize, 1)},
+            {rvxStsNullPointer, call(s, size, ss, roi, x, xt, nullptr, yt, d, dt, dsize, 1)},
+            {rvxStsNullPointer, call(s, size, ss, roi, x, xt, y, yt, nullptr, dt, dsize, 1)},
+            {rvxStsBadSize, call(s, {0, 6}, 0, roi, x, xt, y, yt, d, dt, dsize, 3)},
+            {rvxStsBadSize, call(s, {8, 0}, ss, roi, x, xt, y, yt, d, dt, dsize, 1)},
+            {rvxStsBadSize, call(s, size, ss, {-1, 0, 8, 6}, x, xt, y, yt, d, dt, dsize, 1)},
+            {rvxStsBadSize, call(s, size, ss, {0, -1, 8, 6}, x, xt, y, yt, d, dt, dsize, 1)},
+            {rvxStsBadSize, call(s, size, ss, {0, 0, 0, 6}, x, xt, y, yt, d, dt, dsize, 1)},
+            {rvxStsBadSize, call(s, size, ss, {0, 0, 8, 0}, x, xt, y, yt, d, dt, dsize, 1)},
+            {rvxStsBadSize, call(s, size, ss, roi, x, xt, y, yt, d, dt, {0, 2}, 1)},
+            {rvxStsBadSize, call(s, size, ss, roi, x, xt, y, yt, d, dt, {3, 0}, 1)},
+            {rvxStsBadInterpolation, call(s, size, 0, roi, x, xt, y, yt, d, dt, dsize, 3)},
+            {rvxStsBadInterpolation, call(s, size, ss, roi, x, xt, y, yt, d, dt, dsize, 0)},
+            {rvxStsBadInterpolation, call(s, size, ss, roi, x, xt, y, yt, d, dt, dsize, rvxSmoothEdge)},
+            {rvxStsBadInterpolation, call(s, size, ss, roi, x, xt, y, yt, d, dt, dsize, 5)},
+            {rvxStsBadInterpolation, call(s, size, ss, roi, x, xt, y, yt, d, dt, dsize, 7)},
+            {rvxStsBadInterpolation, call(s, size, ss, roi, x, xt, y, yt, d, dt, dsize, 8)},
+            {rvxStsBadInterpolation, call(s, size, ss, roi, x, xt, y, yt, d, dt, dsize, 0x1000 | 2)},
+            {rvxStsBadStep, call(s, size, 0, {8, 0, 1, 1}, x, xt, y, yt, d, dt, dsize, 2)},
+            {rvxStsBadStep, call(s, size, ss, roi, x, 0, y, yt, d, dt, dsize, 2)},
+            {rvxStsBadStep, call(s, size, ss, roi, x, xt, y, -yt, d, dt, dsize, 2)},
+            {rvxStsBadStep, call(s, size, ss, roi, x, xt, y, yt, d, 0, dsize, 2)},
+            {rvxStsNoIntersection, call(s, size, ss, {8, 0, 1, 1}, x, xt, y, yt, d, dt, dsize, 2)},
+            {rvxStsNoIntersection, call(s, size, ss, {0, 6, 100, 100}, x, xt, y, yt, d, dt, dsize, 16)},
+        };
+        for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
+        EXPECT_TRUE(dst.isUntouched());
+        // A region that reaches past the image is cut to it.
+        EXPECT_EQ(call(s, size, ss, {7, 0, 100, 100}, x, xt, y, yt, d, dt, dsize, 2 | rvxSmoothEdge), rvxStsNoError);
+    });
+}
+
+/// Whether a kind gives exactly the source pixel at a whole-numbered point of type T.
+template <class T>
+double toleranceAtWholePoints(int kind) {
+    if constexpr (std::is_integral_v<T>) return 0;
+    // Differences reach the last column as p + (q - p) 1, the Lagrange 32f weights are polynomials in floats, and the
+    // edge window takes sines of multiples of pi.
+    return kind == rvxInterpNearest ? 0 : 1e-3;
+}
+
+TEST(Remap, WholePointsOfTheRegionCopyTheirPixelAndOthersAreLeftAlone) {
+    forEachRemap([](const auto& remap) {
+        using T = typename std::decay_t<decltype(remap)>::Element;
+        using M = MapOf<T>;
+        const Image<T> src({13, 11}, remap.channels, randomValue<T>);
+        const RvxiRect roi{1, 2, 10, 8};  // columns 1 to 10, rows 2 to 9
+        // Whole points across the region and its edges, points beyond the band, and one just beyond the region.
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < 60; ++i) points.push_back({randomIn(1, 10), randomIn(2, 9)});
+        points.push_back({1, 2}), points.push_back({10, 9}), points.push_back({10, 2}), points.push_back({1, 9});
+        points.push_back({-1.5, 5}), points.push_back({12.5, 5}), points.push_back({5, 0.5}), points.push_back({5, 11});
+        points.push_back({INFINITY, 5}), points.push_back({5, -INFINITY});
+        const int plainlyOutside = int(points.size());
+        points.push_back({std::nextafter(M(10), M(11)), 5});
+        const auto [xs, ys] = mapsOf<M>(points);
+        for (const int kind : kKinds)
+            for (const int smooth : {0, int(rvxSmoothEdge)}) {
+                SCOPED_TRACE(testing::Message() << remap.function.name << " kind " << kind << " smooth " << smooth);
+                Image<T> dst(xs.shape, remap.channels, randomValue<T>);
+                const Image<T> before(dst);
+                ASSERT_EQ(remap(src, roi, xs, ys, dst, kind | smooth), rvxStsNoError);
+                expectPixels<T>("dst", dst,
+                                [&](int x, int, int c) {
+                                    if (c >= remap.colors || (x >= plainlyOutside - 6 && x < plainlyOutside))
+                                        return before(x, 0, c);
+                                    if (x == plainlyOutside) {
+                                        // Beyond the region by a float's last bit: left alone, or blended with a share that rounds
+                                        // integers to the source pixel.
+                                        if (!smooth) return before(x, 0, c);
+                                        return std::is_integral_v<T> ? src(10, 5, c) : dst(x, 0, c);
+                                    }
+                                    return src(int(points[x].first), int(points[x].second), c);
+                                },
+                                {.tolerance = toleranceAtWholePoints<T>(kind)});
+            }
+    });
+}
+
+TEST(Remap, NanPointsAreLeftAloneButByTheCatmullRomCubicAndLanczos) {
+    forEachRemap([](const auto& remap) {
+        using T = typename std::decay_t<decltype(remap)>::Element;
+        using M = MapOf<T>;
+        const Image<T> src({9, 8}, remap.channels, randomValue<T>);
+        const M nan = std::numeric_limits<M>::quiet_NaN();
+        const auto [xs, ys] = mapsOf<M>({{nan, 3}, {3, nan}, {nan, nan}, {nan, 0.5}});
+        for (const int kind : kKinds)
+            for (const int smooth : {0, int(rvxSmoothEdge)}) {
+                SCOPED_TRACE(testing::Message() << remap.function.name << " kind " << kind << " smooth " << smooth);
+                Image<T> dst(xs.shape, remap.channels, randomValue<T>);
+                const Image<T> before(dst);
+                ASSERT_EQ(remap(src, {1, 1, 7, 6}, xs, ys, dst, kind | smooth), rvxStsNoError);
+                const bool written =
+                    kind == rvxInterpCubic3 || (kind == rvxInterpLanczos && !std::is_same_v<T, double>);
+                expectPixels<T>("dst", dst,
+                                [&](int x, int, int c) {
+                                    if (c >= remap.colors || !written) return before(x, 0, c);
+                                    if (x < 3) return std::is_floating_point_v<T> ? T(nan) : T(0);
+                                    // The last point lies in the band along y: a smooth edge blends column 1 of row 1 into it.
+                                    if (!smooth) return before(x, 0, c);
+                                    using R = std::conditional_t<std::is_same_v<T, double>, double, float>;
+                                    const R s = R(src(1, 1, c)), d = R(before(x, 0, c)), v = s + (d - s) * R(0.5);
+                                    return std::is_integral_v<T> ? T(std::nearbyint(v)) : T(v);
+                                },
+                                {.anyNan = true});
+            }
+    });
+}
+
+}  // namespace
+}  // namespace rvx::test
