@@ -35,15 +35,7 @@ inline void catmullRomEdgePixel(const Source<T, Layout>& src, int32_t n, int32_t
     clampedTaps<4, -1>(n, b.xLast, columns);
     clampedTaps<4, -1>(m, b.yLast, rows);
     const auto wx = detail::catmullRomEdgeWeights(fx), wy = detail::catmullRomEdgeWeights(fy);
-    for (int c = 0; c < Layout::kColors; ++c) {
-        double v = 0;
-        for (int j = 0; j < 4; ++j) {
-            double h = 0;
-            for (int k = 0; k < 4; ++k) h = std::fma(wx[k], double(src.at(columns[k], rows[j], c)), h);
-            v = std::fma(wy[j], h, v);
-        }
-        storeValue(dst + c, edgeStored<T>(v));
-    }
+    edgeSums<4>(src, columns, rows, wx.data(), wy.data(), dst);
 }
 
 /// The pixel at (x, y). Whole parts are taken of x + 1e-7, so that a point just below a whole number counts as it;

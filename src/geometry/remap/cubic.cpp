@@ -16,13 +16,8 @@ struct Cubic {
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
         const Source<T, Layout> src{{pSrc, srcStep}};
-        const auto interpolate = [&](Real<T> x, Real<T> y, T* d) {
-            if (inside(x, y, b)) cubicPixel<kForm>(src, x, y, b, d);
-        };
-        eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {
-            if constexpr (Smooth) smoothPixel<false>(src, x, y, b, d, interpolate);
-            else interpolate(x, y, d);
-        });
+        regionRow<Smooth>(src, dst, xs, ys, width, b,
+                          [&](Real<T> x, Real<T> y, T* d) { cubicPixel<kForm>(src, x, y, b, d); });
     }
 
     static constexpr Entry run = eachRow<T, row>;

@@ -35,15 +35,7 @@ void exactPixel(const Source<T, Layout>& src, int32_t n, int32_t m, P firstX, P 
     double wx[6], wy[6];
     exactWeights(firstX, wx);
     exactWeights(firstY, wy);
-    for (int c = 0; c < Layout::kColors; ++c) {
-        double v = 0;
-        for (int j = 0; j < 6; ++j) {
-            double h = 0;
-            for (int k = 0; k < 6; ++k) h = std::fma(wx[k], double(src.at(columns[k], rows[j], c)), h);
-            v = std::fma(wy[j], h, v);
-        }
-        storeValue(dst + c, edgeStored<T>(v));
-    }
+    edgeSums<6>(src, columns, rows, wx, wy, dst);
 }
 
 /// The six normalised table weights of an axis at the fraction f.

@@ -19,12 +19,8 @@ struct Linear {
                     const Bounds& b) {
         const Source<T, Layout> src{{pSrc, srcStep}};
         const int32_t lastX = kBounded ? b.xMax : b.xLast, lastY = kBounded ? b.yMax : b.yLast;
-        const auto interpolate = [&](Real<T> x, Real<T> y, T* d) {
-            if (inside(x, y, b)) linearPixel<kForm, kBounded>(src, x, y, lastX, lastY, d);
-        };
-        eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {
-            if constexpr (Smooth) smoothPixel<false>(src, x, y, b, d, interpolate);
-            else interpolate(x, y, d);
+        regionRow<Smooth>(src, dst, xs, ys, width, b, [&](Real<T> x, Real<T> y, T* d) {
+            linearPixel<kForm, kBounded>(src, x, y, lastX, lastY, d);
         });
     }
 

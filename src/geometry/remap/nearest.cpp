@@ -16,13 +16,7 @@ struct Nearest {
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
         const Source<T, Layout> src{{pSrc, srcStep}};
-        eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {
-            if constexpr (Smooth) {
-                smoothPixel<false>(src, x, y, b, d, [&](Real<T> u, Real<T> v, T* p) { copyNearest(src, u, v, p); });
-            } else if (inside(x, y, b)) {
-                copyNearest(src, x, y, d);
-            }
-        });
+        regionRow<Smooth>(src, dst, xs, ys, width, b, [&](Real<T> x, Real<T> y, T* d) { copyNearest(src, x, y, d); });
     }
 
     static constexpr Entry run = eachRow<T, row>;

@@ -140,10 +140,40 @@ inline void smoothPixel(const Source<T, Layout>& src, Real<T> x, Real<T> y, cons
     else inner(x, y, dst);
 }
 
+/// Writes the pixel of taps that the edge routines have clamped into the image: the sums are doubles, and edgeStored
+/// converts them.
+template <int Taps, class T, class Layout>
+inline void edgeSums(const Source<T, Layout>& src, const int32_t* columns, const int32_t* rows, const double* wx,
+                     const double* wy, T* dst) {
+    for (int c = 0; c < Layout::kColors; ++c) {
+        double v = 0;
+        for (int j = 0; j < Taps; ++j) {
+            double h = 0;
+            for (int k = 0; k < Taps; ++k) h = std::fma(wx[k], double(src.at(columns[k], rows[j], c)), h);
+            v = std::fma(wy[j], h, v);
+        }
+        storeValue(dst + c, edgeStored<T>(v));
+    }
+}
+
 /// Calls `pixel(x, y, dst)` for each map point of a row.
 template <class T, class Layout, class F>
 inline void eachPoint(T* dst, const Map<T>* xs, const Map<T>* ys, int width, F pixel) {
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) pixel(loadValue(xs + i), loadValue(ys + i), dst);
+}
+
+/// A row of a kind that writes the points of the region with `pixel`, and with a smooth edge blends those of the
+/// band. NaN points are left alone.
+template <bool kSmooth, class T, class Layout, class Pixel>
+inline void regionRow(const Source<T, Layout>& src, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
+                      const Bounds& b, Pixel pixel) {
+    const auto within = [&](Real<T> x, Real<T> y, T* d) {
+        if (inside(x, y, b)) pixel(x, y, d);
+    };
+    eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {
+        if constexpr (kSmooth) smoothPixel<false>(src, x, y, b, d, within);
+        else within(x, y, d);
+    });
 }
 
 /// The table entry that calls a row kernel for each destination row.
