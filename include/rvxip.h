@@ -12,6 +12,7 @@
 #include "rvxip/copy.h"
 #include "rvxip/fill.h"
 #include "rvxip/filter.h"
+#include "rvxip/fixed_filter.h"
 #include "rvxip/fourier.h"
 #include "rvxip/frame.h"
 #include "rvxip/generate.h"
