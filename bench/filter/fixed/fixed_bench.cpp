@@ -1,0 +1,55 @@
+#include <rvxip/fixed_filter.h>
+
+#include "base/layout.h"
+#include "support/bench.h"
+
+namespace rvx::bench {
+namespace {
+
+template <class Src, class Dst>
+using Derivative = RvxStatus (*)(const Src*, int, Dst*, int, RvxiSize, RvxiMaskSize, RvxiBorderType, Src, Rvx8u*);
+using Query = RvxStatus (*)(RvxiSize, RvxiMaskSize, RvxDataType, RvxDataType, int, int*);
+
+template <class Src, class Dst>
+auto derivative(Derivative<Src, Dst> filter, Query query, RvxiMaskSize mask,
+                RvxiBorderType border = rvxBorderReplicate, bool inPlace = false) {
+    return [=](Timer& timer) {
+        const Image<Src> src;
+        const Image<Dst> dst;
+        int bytes = 0;
+        query(src.size(), mask, kDataType<Src>, kDataType<Dst>, 1, &bytes);
+        const Buffer buffer(bytes);
+        timer.measure(src, [&] {
+            if constexpr (std::is_same_v<Src, Dst>)
+                if (inPlace)
+                    return filter(src.data(), src.step(), src.data(), src.step(), src.size(), mask, border, 0,
+                                  buffer.data());
+            return filter(src.data(), src.step(), dst.data(), dst.step(), src.size(), mask, border, 0, buffer.data());
+        });
+    };
+}
+
+const Cases kCases = {
+    {"FilterSobelHorizBorder 8u16s C1 3x3", 3,
+     derivative(rvxiFilterSobelHorizBorder_8u16s_C1R, rvxiFilterSobelHorizBorderGetBufferSize, 33)},
+    {"FilterSobelHorizBorder 8u16s C1 5x5", 5,
+     derivative(rvxiFilterSobelHorizBorder_8u16s_C1R, rvxiFilterSobelHorizBorderGetBufferSize, 55)},
+    {"FilterSobelVertSecondBorder 8u16s C1 5x5", 5,
+     derivative(rvxiFilterSobelVertSecondBorder_8u16s_C1R, rvxiFilterSobelVertSecondBorderGetBufferSize, 55)},
+    {"FilterSobelVertBorder 32f C1 3x3", 1.5,
+     derivative(rvxiFilterSobelVertBorder_32f_C1R, rvxiFilterSobelVertBorderGetBufferSize, 33)},
+    {"FilterSobelVertBorder 32f C1 5x5", 2,
+     derivative(rvxiFilterSobelVertBorder_32f_C1R, rvxiFilterSobelVertBorderGetBufferSize, 55)},
+    {"FilterSobelVertBorder 32f C1 3x3 in place", 1.5,
+     derivative(rvxiFilterSobelVertBorder_32f_C1R, rvxiFilterSobelVertBorderGetBufferSize, 33, rvxBorderReplicate,
+                true)},
+    {"FilterPrewittHorizBorder 16s C1", 2,
+     derivative(rvxiFilterPrewittHorizBorder_16s_C1R, rvxiFilterPrewittHorizBorderGetBufferSize, 33, rvxBorderMirror)},
+    {"FilterSobelHorizBorder 16s C1 3x3", 0,
+     derivative(rvxiFilterSobelHorizBorder_16s_C1R, rvxiFilterSobelHorizBorderGetBufferSize, 33)},
+    {"FilterScharrVertMaskBorder 8u16s C1", 0,
+     derivative(rvxiFilterScharrVertMaskBorder_8u16s_C1R, rvxiFilterScharrVertMaskBorderGetBufferSize, 33)},
+};
+
+}  // namespace
+}  // namespace rvx::bench
