@@ -11,8 +11,8 @@ using Derivative = RvxStatus (*)(const Src*, int, Dst*, int, RvxiSize, RvxiMaskS
 using Query = RvxStatus (*)(RvxiSize, RvxiMaskSize, RvxDataType, RvxDataType, int, int*);
 
 template <class Src, class Dst>
-auto derivative(Derivative<Src, Dst> filter, Query query, RvxiMaskSize mask,
-                RvxiBorderType border = rvxBorderReplicate, bool inPlace = false) {
+auto derivative(Derivative<Src, Dst> filter, Query query, RvxiMaskSize mask, RvxiBorderType border = rvxBorderReplicate,
+                bool inPlace = false) {
     return [=](Timer& timer) {
         const Image<Src> src;
         const Image<Dst> dst;

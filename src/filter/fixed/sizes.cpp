@@ -8,13 +8,6 @@
 namespace rvx::filter::fixed {
 namespace {
 
-/// A size that a query reports: the size itself, or the status that says it does not fit.
-RvxStatus report(ByteCount bytes, int* pBufferSize) {
-    RVX_CHECK(require(bytes.fits<int32_t>() && bytes.as() >= 0, rvxStsSizeOverflow));
-    *pBufferSize = bytes.as<int32_t>();
-    return rvxStsNoError;
-}
-
 /// 2R + 1 rows of 32-bit values for the width rounded up to 16, and 32 bytes to align them; nothing for 8u to 16s.
 RvxStatus derivativeBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
                                RvxDataType dstDataType, int numChannels, int* pBufferSize) {

@@ -21,7 +21,10 @@ void expectSizes(const char* name, Query query, const std::vector<SizeCase>& cas
         EXPECT_EQ(query(c.roi, c.mask, c.src, c.dst, c.channels, &bytes), c.status)
             << name << " " << c.roi.width << " x " << c.roi.height << " mask " << c.mask << " " << c.src << " "
             << c.dst;
-        EXPECT_EQ(bytes, c.status == rvxStsNoError ? c.bytes : -7) << name << " " << c.roi.width;
+        EXPECT_EQ(bytes, c.status == rvxStsNoError        ? c.bytes
+                         : c.status == rvxStsSizeOverflow ? 0
+                                                          : -7)
+            << name << " " << c.roi.width;
     }
 }
 
