@@ -33,5 +33,6 @@
 #include "rvxip/threshold.h"
 #include "rvxip/unary.h"
 #include "rvxip/warp.h"
+#include "rvxip/window.h"
 
 #endif

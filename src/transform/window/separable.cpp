@@ -1,0 +1,59 @@
+// Windows that are the product of a row's and a column's coefficients.
+#include "base/checks.h"
+#include "frame/export.h"
+#include "transform/window/coefficients.h"
+
+namespace rvx::window {
+namespace {
+
+constexpr int kLanes = simd::kLanes<float>;
+
+template <class T>
+void applySeparable(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
+    // For floats the order of the two products is a rule of position: the last width mod 4 pixels of a row take wx
+    // first.
+    const int64_t straight = std::is_same_v<T, float> ? size.width - size.width % 4 : size.width;
+    for (int64_t y = 0; y < size.height; ++y) {
+        const float f = loadValue(w.y + y);
+        const T* in = src[y];
+        T* out = dst[y];
+        simd::forEachBlock<kLanes>(size.width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto pixels = simd::loadAs<float, kLanes>(in + x, count);
+            const auto wx = simd::load<kLanes>(w.x + x, count);
+            auto weighted = pixels * f * wx;
+            if (x + kLanes > straight)
+                weighted = simd::select(simd::iota<float>() + float(x) < float(straight), weighted, pixels * wx * f);
+            storeWeighted(out + x, weighted, count);
+        });
+    }
+}
+
+template <Kind K, class T>
+RvxStatus separable(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
+    RVX_CHECK(checkArguments(pSrc, srcStep, pDst, dstStep, roiSize, pBuffer));
+    applySeparable<T>({pSrc, srcStep}, {pDst, dstStep}, roiSize, buildRows(K, pBuffer, roiSize));
+    return rvxStsNoError;
+}
+
+template <Kind K, class T>
+RvxStatus separableInPlace(T* pSrcDst, int srcDstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
+    return separable<K, T>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, pBuffer);
+}
+
+}  // namespace
+}  // namespace rvx::window
+
+using namespace rvx::window;
+
+RVX_EXPORT(rvxiWinBartlettSep_8u_C1IR, separableInPlace<Kind::bartlett>);
+RVX_EXPORT(rvxiWinBartlettSep_8u_C1R, separable<Kind::bartlett>);
+RVX_EXPORT(rvxiWinBartlettSep_16u_C1IR, separableInPlace<Kind::bartlett>);
+RVX_EXPORT(rvxiWinBartlettSep_16u_C1R, separable<Kind::bartlett>);
+RVX_EXPORT(rvxiWinBartlettSep_32f_C1IR, separableInPlace<Kind::bartlett>);
+RVX_EXPORT(rvxiWinBartlettSep_32f_C1R, separable<Kind::bartlett>);
+RVX_EXPORT(rvxiWinHammingSep_8u_C1IR, separableInPlace<Kind::hamming>);
+RVX_EXPORT(rvxiWinHammingSep_8u_C1R, separable<Kind::hamming>);
+RVX_EXPORT(rvxiWinHammingSep_16u_C1IR, separableInPlace<Kind::hamming>);
+RVX_EXPORT(rvxiWinHammingSep_16u_C1R, separable<Kind::hamming>);
+RVX_EXPORT(rvxiWinHammingSep_32f_C1IR, separableInPlace<Kind::hamming>);
+RVX_EXPORT(rvxiWinHammingSep_32f_C1R, separable<Kind::hamming>);
