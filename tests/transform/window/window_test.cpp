@@ -298,7 +298,7 @@ TEST(Window, BadArgumentsWriteNothing) {
         for (const auto& c : cases) {
             EXPECT_EQ(form.apart(c.src, c.srcStep, c.dst, c.dstStep, c.size, c.buffer), c.status) << form.name;
             if (c.src == c.dst || !c.dst) continue;
-            EXPECT_EQ(form.inPlace(const_cast<Rvx8u*>(c.src), c.srcStep, c.size, c.buffer),
+            EXPECT_EQ(form.inPlace(const_cast<Rvx8u*>(c.src), std::min(c.srcStep, c.dstStep), c.size, c.buffer),
                       c.src ? c.status : rvxStsNullPointer)
                 << form.name;
         }
