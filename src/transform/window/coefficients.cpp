@@ -67,17 +67,6 @@ CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size) {
     return {rows.x, y};
 }
 
-template <class T>
-RvxStatus checkArguments(const T* pSrc, int srcStep, const T* pDst, int dstStep, RvxiSize roiSize,
-                         const Rvx8u* pBuffer) {
-    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
-    RVX_CHECK(require(roiSize.width >= 3 && roiSize.height >= 3, rvxStsBadSize));
-    return positiveSteps(srcStep, dstStep);
-}
-template RvxStatus checkArguments(const Rvx8u*, int, const Rvx8u*, int, RvxiSize, const Rvx8u*);
-template RvxStatus checkArguments(const Rvx16u*, int, const Rvx16u*, int, RvxiSize, const Rvx8u*);
-template RvxStatus checkArguments(const float*, int, const float*, int, RvxiSize, const Rvx8u*);
-
 namespace {
 
 RvxStatus getBufferSize(RvxDataType dataType, RvxiSize roiSize, int* pBufferSize) {

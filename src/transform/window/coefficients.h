@@ -3,6 +3,7 @@
 
 #include <rvxip/window.h>
 
+#include "base/checks.h"
 #include "base/geometry.h"
 #include "base/rows.h"
 #include "simd/simd.h"
@@ -24,16 +25,26 @@ struct CoefficientRows {
 /// Fills the rows of a ROI of at least 3 x 3 in a buffer of the queried size.
 CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size);
 
-/// The argument checks that all window functions share, in their order. The in-place forms pass their image twice.
-template <class T>
-RvxStatus checkArguments(const T* pSrc, int srcStep, const T* pDst, int dstStep, RvxiSize roiSize,
-                         const Rvx8u* pBuffer);
-
 /// Pixels times a weight, as the destination type takes them: integers are rounded in the caller's mode, saturated.
 template <class T, class Count>
 RVX_INLINE void storeWeighted(T* pDst, simd::Vec<float> weighted, Count count) {
     if constexpr (std::is_same_v<T, float>) simd::store(pDst, weighted, count);
     else simd::storeAs<T>(pDst, simd::toInt32<simd::Rounding::current>(weighted), count);
+}
+
+/// The body of every window function: the checks in their order, the rows, then Apply::run<K, T> over the image.
+template <Kind K, class Apply, class T>
+RvxStatus windowed(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(require(roiSize.width >= 3 && roiSize.height >= 3, rvxStsBadSize));
+    RVX_CHECK(positiveSteps(srcStep, dstStep));
+    Apply::template run<K, T>({pSrc, srcStep}, {pDst, dstStep}, roiSize, buildRows(K, pBuffer, roiSize));
+    return rvxStsNoError;
+}
+
+template <Kind K, class Apply, class T>
+RvxStatus windowedInPlace(T* pSrcDst, int srcDstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
+    return windowed<K, Apply, T>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, pBuffer);
 }
 
 }  // namespace rvx::window

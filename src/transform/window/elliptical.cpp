@@ -106,32 +106,27 @@ void applyElliptical(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows 
     }
 }
 
-template <Kind K, class T>
-RvxStatus elliptical(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
-    RVX_CHECK(checkArguments(pSrc, srcStep, pDst, dstStep, roiSize, pBuffer));
-    applyElliptical<K, T>({pSrc, srcStep}, {pDst, dstStep}, roiSize, buildRows(K, pBuffer, roiSize));
-    return rvxStsNoError;
-}
-
-template <Kind K, class T>
-RvxStatus ellipticalInPlace(T* pSrcDst, int srcDstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
-    return elliptical<K, T>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, pBuffer);
-}
+struct Elliptical {
+    template <Kind K, class T>
+    static void run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
+        applyElliptical<K>(src, dst, size, w);
+    }
+};
 
 }  // namespace
 }  // namespace rvx::window
 
 using namespace rvx::window;
 
-RVX_EXPORT(rvxiWinBartlett_8u_C1IR, ellipticalInPlace<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlett_8u_C1R, elliptical<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlett_16u_C1IR, ellipticalInPlace<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlett_16u_C1R, elliptical<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlett_32f_C1IR, ellipticalInPlace<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlett_32f_C1R, elliptical<Kind::bartlett>);
-RVX_EXPORT(rvxiWinHamming_8u_C1IR, ellipticalInPlace<Kind::hamming>);
-RVX_EXPORT(rvxiWinHamming_8u_C1R, elliptical<Kind::hamming>);
-RVX_EXPORT(rvxiWinHamming_16u_C1IR, ellipticalInPlace<Kind::hamming>);
-RVX_EXPORT(rvxiWinHamming_16u_C1R, elliptical<Kind::hamming>);
-RVX_EXPORT(rvxiWinHamming_32f_C1IR, ellipticalInPlace<Kind::hamming>);
-RVX_EXPORT(rvxiWinHamming_32f_C1R, elliptical<Kind::hamming>);
+RVX_EXPORT(rvxiWinBartlett_8u_C1IR, windowedInPlace<Kind::bartlett, Elliptical>);
+RVX_EXPORT(rvxiWinBartlett_8u_C1R, windowed<Kind::bartlett, Elliptical>);
+RVX_EXPORT(rvxiWinBartlett_16u_C1IR, windowedInPlace<Kind::bartlett, Elliptical>);
+RVX_EXPORT(rvxiWinBartlett_16u_C1R, windowed<Kind::bartlett, Elliptical>);
+RVX_EXPORT(rvxiWinBartlett_32f_C1IR, windowedInPlace<Kind::bartlett, Elliptical>);
+RVX_EXPORT(rvxiWinBartlett_32f_C1R, windowed<Kind::bartlett, Elliptical>);
+RVX_EXPORT(rvxiWinHamming_8u_C1IR, windowedInPlace<Kind::hamming, Elliptical>);
+RVX_EXPORT(rvxiWinHamming_8u_C1R, windowed<Kind::hamming, Elliptical>);
+RVX_EXPORT(rvxiWinHamming_16u_C1IR, windowedInPlace<Kind::hamming, Elliptical>);
+RVX_EXPORT(rvxiWinHamming_16u_C1R, windowed<Kind::hamming, Elliptical>);
+RVX_EXPORT(rvxiWinHamming_32f_C1IR, windowedInPlace<Kind::hamming, Elliptical>);
+RVX_EXPORT(rvxiWinHamming_32f_C1R, windowed<Kind::hamming, Elliptical>);

@@ -28,32 +28,27 @@ void applySeparable(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w
     }
 }
 
-template <Kind K, class T>
-RvxStatus separable(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
-    RVX_CHECK(checkArguments(pSrc, srcStep, pDst, dstStep, roiSize, pBuffer));
-    applySeparable<T>({pSrc, srcStep}, {pDst, dstStep}, roiSize, buildRows(K, pBuffer, roiSize));
-    return rvxStsNoError;
-}
-
-template <Kind K, class T>
-RvxStatus separableInPlace(T* pSrcDst, int srcDstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
-    return separable<K, T>(pSrcDst, srcDstStep, pSrcDst, srcDstStep, roiSize, pBuffer);
-}
+struct Separable {
+    template <Kind, class T>
+    static void run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
+        applySeparable(src, dst, size, w);
+    }
+};
 
 }  // namespace
 }  // namespace rvx::window
 
 using namespace rvx::window;
 
-RVX_EXPORT(rvxiWinBartlettSep_8u_C1IR, separableInPlace<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlettSep_8u_C1R, separable<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlettSep_16u_C1IR, separableInPlace<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlettSep_16u_C1R, separable<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlettSep_32f_C1IR, separableInPlace<Kind::bartlett>);
-RVX_EXPORT(rvxiWinBartlettSep_32f_C1R, separable<Kind::bartlett>);
-RVX_EXPORT(rvxiWinHammingSep_8u_C1IR, separableInPlace<Kind::hamming>);
-RVX_EXPORT(rvxiWinHammingSep_8u_C1R, separable<Kind::hamming>);
-RVX_EXPORT(rvxiWinHammingSep_16u_C1IR, separableInPlace<Kind::hamming>);
-RVX_EXPORT(rvxiWinHammingSep_16u_C1R, separable<Kind::hamming>);
-RVX_EXPORT(rvxiWinHammingSep_32f_C1IR, separableInPlace<Kind::hamming>);
-RVX_EXPORT(rvxiWinHammingSep_32f_C1R, separable<Kind::hamming>);
+RVX_EXPORT(rvxiWinBartlettSep_8u_C1IR, windowedInPlace<Kind::bartlett, Separable>);
+RVX_EXPORT(rvxiWinBartlettSep_8u_C1R, windowed<Kind::bartlett, Separable>);
+RVX_EXPORT(rvxiWinBartlettSep_16u_C1IR, windowedInPlace<Kind::bartlett, Separable>);
+RVX_EXPORT(rvxiWinBartlettSep_16u_C1R, windowed<Kind::bartlett, Separable>);
+RVX_EXPORT(rvxiWinBartlettSep_32f_C1IR, windowedInPlace<Kind::bartlett, Separable>);
+RVX_EXPORT(rvxiWinBartlettSep_32f_C1R, windowed<Kind::bartlett, Separable>);
+RVX_EXPORT(rvxiWinHammingSep_8u_C1IR, windowedInPlace<Kind::hamming, Separable>);
+RVX_EXPORT(rvxiWinHammingSep_8u_C1R, windowed<Kind::hamming, Separable>);
+RVX_EXPORT(rvxiWinHammingSep_16u_C1IR, windowedInPlace<Kind::hamming, Separable>);
+RVX_EXPORT(rvxiWinHammingSep_16u_C1R, windowed<Kind::hamming, Separable>);
+RVX_EXPORT(rvxiWinHammingSep_32f_C1IR, windowedInPlace<Kind::hamming, Separable>);
+RVX_EXPORT(rvxiWinHammingSep_32f_C1R, windowed<Kind::hamming, Separable>);
