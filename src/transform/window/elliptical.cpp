@@ -59,8 +59,13 @@ RVX_INLINE Vec<float, N> weight(const Ellipse& e, Vec<float, N> i, float dySquar
 /// The weights of a quadrant row are made in pieces of this many columns, kept on the stack.
 constexpr int64_t kPiece = 2048;
 
+struct Elliptical {
+    template <Kind K, class T>
+    static void run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w);
+};
+
 template <Kind K, class T>
-void applyElliptical(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
+void Elliptical::run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
     const Ellipse e(size, K);
     const int64_t halfWidth = size.width / 2, halfHeight = size.height / 2;
     // Room for a reversed load in front of the first weight.
@@ -105,13 +110,6 @@ void applyElliptical(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows 
         });
     }
 }
-
-struct Elliptical {
-    template <Kind K, class T>
-    static void run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
-        applyElliptical<K>(src, dst, size, w);
-    }
-};
 
 }  // namespace
 }  // namespace rvx::window

@@ -8,8 +8,13 @@ namespace {
 
 constexpr int kLanes = simd::kLanes<float>;
 
-template <class T>
-void applySeparable(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
+struct Separable {
+    template <Kind, class T>
+    static void run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w);
+};
+
+template <Kind, class T>
+void Separable::run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
     // For floats the order of the two products is a rule of position: the last width mod 4 pixels of a row take wx
     // first.
     const int64_t straight = std::is_same_v<T, float> ? size.width - size.width % 4 : size.width;
@@ -27,13 +32,6 @@ void applySeparable(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w
         });
     }
 }
-
-struct Separable {
-    template <Kind, class T>
-    static void run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
-        applySeparable(src, dst, size, w);
-    }
-};
 
 }  // namespace
 }  // namespace rvx::window
