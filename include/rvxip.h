@@ -19,6 +19,7 @@
 #include "rvxip/histogram.h"
 #include "rvxip/logic.h"
 #include "rvxip/lut.h"
+#include "rvxip/median.h"
 #include "rvxip/mirror.h"
 #include "rvxip/moments.h"
 #include "rvxip/mul_div.h"

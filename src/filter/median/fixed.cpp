@@ -1,0 +1,114 @@
+#include <algorithm>
+
+#include "base/map_rows.h"
+#include "filter/median/kernels.h"
+#include "filter/median/networks.h"
+
+namespace rvx::filter::median {
+namespace {
+
+/// Runs `network(at)` over every vector of the block, where at(row, column) loads the pixels of one place of the
+/// windows. A row's last vector loads and stores only its own lanes.
+template <class T, class Network>
+void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
+    using V = simd::Vec<T>;
+    constexpr int64_t kLanes = simd::kLanes<T>;
+    const Windows<T>& windows = job.windows;
+    const auto put = [&](T* p, V v, auto count) {
+        if (job.keepsAlpha) simd::storeBlended(p, v, colorLanes<T>(), count);
+        else simd::store(p, v, count);
+    };
+    for (int64_t y = 0; y < windows.height; y += rowsAtOnce) {
+        const int64_t rows = std::min(rowsAtOnce, windows.height - y);
+        const auto step = [&](int64_t x, auto count) {
+            const auto at = [&](int64_t row, int64_t column) {
+                return simd::load<kLanes>(windows.src[y + row] + x + column * windows.channels, count);
+            };
+            const auto results = network(at, rows);
+            for (int64_t i = 0; i < rows; ++i) put(job.dst[y + i] + x, results[i], count);
+        };
+        int64_t x = 0;
+        for (; x + kLanes <= windows.length; x += kLanes) step(x, simd::whole);
+        if (x < windows.length) step(x, windows.length - x);
+    }
+}
+
+template <class V>
+struct One {
+    V value;
+    V operator[](int64_t) const { return value; }
+};
+template <class V>
+struct Two {
+    V values[2];
+    V operator[](int64_t i) const { return values[i]; }
+};
+
+template <class T>
+void filterShape(Shape shape, const Job<T>& job) {
+    using V = simd::Vec<T>;
+    const auto one = [&](auto network) { walk(job, 1, [&](auto at, int64_t) { return One<V>{network(at)}; }); };
+    switch (shape) {
+    case Shape::column3: return one([](auto at) { return medianOfColumn3(at(0, 0), at(1, 0), at(2, 0)); });
+    case Shape::column5:
+        if (!job.pairsRows)
+            return one([](auto at) { return medianOfColumn5(at(0, 0), at(1, 0), at(2, 0), at(3, 0), at(4, 0)); });
+        // Both rows of a pair clamp their outer value between the middles of the four rows that they share.
+        return walk(job, 2, [](auto at, int64_t rows) {
+            const Middles<V> m = middlesOf(at(1, 0), at(2, 0), at(3, 0), at(4, 0));
+            if (rows == 1) return Two<V>{{clampColumn5(at(0, 0), middlesOf(at(1, 0), at(2, 0), at(3, 0), at(4, 0)))}};
+            return Two<V>{{clampColumn5(at(0, 0), m), clampColumn5(at(5, 0), m)}};
+        });
+    case Shape::row3: return one([](auto at) { return medianOfRow3(at(0, 0), at(0, 1), at(0, 2)); });
+    case Shape::row5:
+        return one([](auto at) { return medianOfRow5(at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4)); });
+    case Shape::square3:
+        return one([](auto at) {
+            const auto column = [&](int64_t x) { return sortColumn3(at(0, x), at(1, x), at(2, x)); };
+            return medianOfSorted3x3(column(0), column(1), column(2));
+        });
+    case Shape::square5:
+        return one([](auto at) {
+            const auto column = [&](int64_t x) {
+                return sortColumn5(at(0, x), at(1, x), at(2, x), at(3, x), at(4, x));
+            };
+            const Sorted5<V> columns[5] = {column(0), column(1), column(2), column(3), column(4)};
+            return medianOfSorted5x5(columns);
+        });
+    case Shape::cross3:
+        return one([](auto at) { return medianOfColumn5(at(1, 1), at(0, 1), at(1, 0), at(1, 2), at(2, 1)); });
+    case Shape::cross5:
+        // Any three triples of nine values give their median as the columns of a square do.
+        return one([](auto at) {
+            return medianOfSorted3x3(sortColumn3(at(2, 0), at(2, 1), at(2, 2)),
+                                     sortColumn3(at(2, 3), at(2, 4), at(0, 2)),
+                                     sortColumn3(at(1, 2), at(3, 2), at(4, 2)));
+        });
+    default: {
+        const auto centre = [&]<int Weight>(std::integral_constant<int, Weight>) {
+            one([](auto at) {
+                V around[8] = {at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 2), at(2, 0), at(2, 1), at(2, 2)};
+                return medianOfWeightedCentre<Weight>(at(1, 1), around);
+            });
+        };
+        if (shape == Shape::centre3) return centre(std::integral_constant<int, 3>{});
+        if (shape == Shape::centre5) return centre(std::integral_constant<int, 5>{});
+        return centre(std::integral_constant<int, 7>{});
+    }
+    }
+}
+
+}  // namespace
+
+template <class T>
+void filterFixed(Shape shape, const Job<T>& job) {
+    filterShape(shape, job);
+}
+
+template void filterFixed(Shape, const Job<Rvx8u>&);
+template void filterFixed(Shape, const Job<Rvx16u>&);
+template void filterFixed(Shape, const Job<Rvx16s>&);
+template void filterFixed(Shape, const Job<Rvx32f>&);
+template void filterFixed(Shape, const Job<Rvx64f>&);
+
+}  // namespace rvx::filter::median

@@ -1,0 +1,79 @@
+// What the networks of the fixed 32f masks give for NaNs and zeros of both signs.
+#include "harness.h"
+
+namespace rvx::test {
+namespace {
+
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+
+/// Filters one column or row of values, all in memory, for the one pixel at their centre.
+float medianOfLine(const std::vector<float>& values, bool column) {
+    const int n = int(values.size());
+    const RvxiSize mask = column ? RvxiSize{1, n} : RvxiSize{n, 1};
+    const Image<float> src(column ? Shape{1, n} : Shape{n, 1}, 1, [&](int x, int y, int) { return values[x + y]; });
+    Image<float> dst({1, 1});
+    int bytes = 0;
+    EXPECT_EQ(rvxiFilterMedianBorderGetBufferSize({1, 1}, mask, rvxDataType32f, 1, &bytes), 0);
+    const Buffer buffer(bytes);
+    EXPECT_EQ(rvxiFilterMedianBorder_32f_C1R(src.data(n / 2 * !column, n / 2 * column), src.step(), dst.data(),
+                                             dst.step(), {1, 1}, mask, rvxBorderInMem, 0, buffer.data()),
+              0);
+    return dst(0, 0);
+}
+
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+TEST(FloatMedianNetworks, LetTheSecondOperandThroughForNansAndEqualZeros) {
+    const struct {
+        std::vector<float> values;
+        bool column;
+        float expected;
+    } cases[] = {
+        {{1, kNan, 2}, true, kNan},  // a NaN at the centre
+        {{kNan, 1, 2}, true, 1},  // above: the centre
+        {{3, 1, kNan}, true, 3},  // below: the larger of the others
+        {{0.f, -0.f, 0.f}, true, -0.f},  // zeros: the centre, with its sign
+        {{1, kNan, 2}, false, kNan},
+        {{kNan, 2, 1}, false, 2},  // left: the centre
+        {{3, 1, kNan}, false, 1},  // right: the smaller of left and centre
+        {{-0.f, 0.f, -0.f, 0.f, -0.f}, true, -0.f},
+        {{5, 1, 4, kNan, 2}, true, 2},
+        {{5, 1, 4, kNan, 2}, false, kNan},
+    };
+    for (const auto& c : cases) {
+        const float median = medianOfLine(c.values, c.column);
+        EXPECT_TRUE(sameBits(median, c.expected)) << &c - cases << ": " << median;
+    }
+}
+
+TEST(FloatMedianNetworks, GiveTheMiddleOfEachWindowWithoutNans) {
+    for (const RvxiSize mask : {RvxiSize{3, 3}, RvxiSize{5, 5}, RvxiSize{1, 5}, RvxiSize{5, 1}})
+        for (int i = 0; i < 20; ++i) {
+            const Call call{randomRoi(), mask, randomBorder(), randomIn(0, 3) == 0};
+            check<Rvx32f>(kBordered32f[0], call, [] {
+                const float v = hostileValue<float>();
+                return std::isnan(v) || v == 0 ? 1.5f : v;
+            });
+        }
+}
+
+TEST(FloatMedianNetworks, PairRowsOfAOneByFiveMaskWhenTheStepIsAMultipleOf64Bytes) {
+    // Rows -2 to 3 of each column. Alone, row 1 meets the NaN among its four middle values and gives it; paired with
+    // row 0 it clamps the NaN between the middles of rows -1 to 2.
+    const float column[] = {5, 1, 2, 3, 4, kNan};
+    const Image<float> src({16, 6}, 1, [&](int, int y, int) { return column[y]; });
+    int bytes = 0;
+    ASSERT_EQ(rvxiFilterMedianBorderGetBufferSize({16, 2}, {1, 5}, rvxDataType32f, 1, &bytes), 0);
+    const Buffer buffer(bytes);
+    for (const int padding : {0, 1}) {
+        Image<float> dst({16, 2, padding});
+        EXPECT_EQ(rvxiFilterMedianBorder_32f_C1R(src.data(0, 2), src.step(), dst.data(), dst.step(), {16, 2}, {1, 5},
+                                                 rvxBorderInMem, 0, buffer.data()),
+                  0);
+        EXPECT_EQ(dst(7, 0), 3);
+        EXPECT_TRUE(sameBits(dst(7, 1), padding ? kNan : 2.f)) << dst(7, 1);
+    }
+}
+
+}  // namespace
+}  // namespace rvx::test
