@@ -10,6 +10,7 @@
 #include "rvxip/compare.h"
 #include "rvxip/convert.h"
 #include "rvxip/copy.h"
+#include "rvxip/dct.h"
 #include "rvxip/fill.h"
 #include "rvxip/filter.h"
 #include "rvxip/fixed_filter.h"

@@ -1,0 +1,54 @@
+#include <rvxip/dct.h>
+
+#include "support/bench.h"
+
+namespace rvx::bench {
+namespace {
+
+/// The 8 x 8 blocks of an image, each to or from 64 contiguous coefficients.
+void forwardPixels(Timer& timer) {
+    const Image<Rvx8u> image;
+    const Image<Rvx16s> coefficients;
+    timer.measure(image, [&] {
+        RvxStatus status = rvxStsNoError;
+        Rvx16s* out = coefficients.data();
+        for (int y = 0; y < image.size().height; y += 8)
+            for (int x = 0; x < image.size().width; x += 8, out += 64)
+                status |= rvxiDCT8x8Fwd_8u16s_C1R(image.data() + int64_t{y} * image.step() + x, image.step(), out);
+        return status;
+    });
+}
+
+void inversePixels(Timer& timer) {
+    const Image<Rvx8u> image;
+    Image<Rvx16s> coefficients;
+    coefficients.fill([] { return Rvx16s(std::rand() % 256 - 128); });
+    timer.measure(image, [&] {
+        RvxStatus status = rvxStsNoError;
+        const Rvx16s* in = coefficients.data();
+        for (int y = 0; y < image.size().height; y += 8)
+            for (int x = 0; x < image.size().width; x += 8, in += 64)
+                status |= rvxiDCT8x8Inv_16s8u_C1R(in, image.data() + int64_t{y} * image.step() + x, image.step());
+        return status;
+    });
+}
+
+template <RvxStatus (*F)(const Rvx32f*, Rvx32f*)>
+void floatBlocks(Timer& timer) {
+    const Image<Rvx32f> src, dst;
+    timer.measure(src, [&] {
+        RvxStatus status = rvxStsNoError;
+        for (int64_t i = 0; i < src.bytes() / 256; ++i) status |= F(src.data() + 64 * i, dst.data() + 64 * i);
+        return status;
+    });
+}
+
+const Cases kCases = {
+    {"DCT8x8Fwd_8u16s_C1R blocks", 10, forwardPixels},
+    {"DCT8x8Inv_16s8u_C1R blocks", 10, inversePixels},
+    {"DCT8x8Fwd_32f_C1 blocks", 2, floatBlocks<rvxiDCT8x8Fwd_32f_C1>},
+    {"DCT8x8Inv_32f_C1 blocks", 0, floatBlocks<rvxiDCT8x8Inv_32f_C1>},
+};
+
+}  // namespace
+}  // namespace rvx::bench

@@ -1,0 +1,73 @@
+// 8 x 8 blocks held in eight vectors, one row in the first eight lanes of each. The other lanes carry nothing, and on
+// the back end of two halves no instruction computes them.
+#pragma once
+
+#include <array>
+
+#include "base/rows.h"
+#include "simd/simd.h"
+
+namespace rvx::dct {
+
+template <class T>
+using Lanes8 = std::array<simd::Vec<T>, 8>;
+
+namespace detail {
+
+/// The first 8 lanes of a shuffle of two vectors, whose first 8 lanes are indices 0 to 7 and kLanes to kLanes + 7.
+template <class T, class Pick>
+RVX_INLINE simd::Vec<T> pickFromTwo(simd::Vec<T> a, simd::Vec<T> b, Pick) {
+    constexpr int kN = simd::kLanes<T>;
+    return simd::shuffle<kN>(simd::join(a, b), [](int i) { return i < 8 ? Pick{}(i) : -1; });
+}
+
+}  // namespace detail
+
+/// Lane r of vector c becomes lane c of vector r. The input's element c may lie at lane Stride * c, as the low halves
+/// of wider lanes do.
+template <int Stride = 1, class T, class From>
+RVX_INLINE Lanes8<T> transpose8(const Lanes8<From>& rows) {
+    constexpr int kN = simd::kLanes<T>;
+    Lanes8<T> pairs, quads, columns;
+    simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
+        const auto a = simd::bitCast<T>(rows[2 * k]), b = simd::bitCast<T>(rows[2 * k + 1]);
+        // a0 b0 a1 b1 a2 b2 a3 b3, and the same from lane 4.
+        pairs[k] = detail::pickFromTwo(a, b, [](int i) { return (i % 2 ? kN : 0) + Stride * (i / 2); });
+        pairs[k + 4] = detail::pickFromTwo(a, b, [](int i) { return (i % 2 ? kN : 0) + Stride * (4 + i / 2); });
+    });
+    // Rows 0 to 3 and 4 to 7 of columns 0 and 1, 2 and 3, 4 and 5, 6 and 7.
+    simd::unroll<4>([&](auto gh) RVX_INLINE_LAMBDA {
+        constexpr int g = gh / 2, h = gh % 2;
+        {
+            const auto p = pairs[4 * h + 2 * g], q = pairs[4 * h + 2 * g + 1];
+            quads[4 * g + 2 * h] =
+                detail::pickFromTwo(p, q, [](int i) { return (i / 2 % 2 ? kN : 0) + i / 4 * 2 + i % 2; });
+            quads[4 * g + 2 * h + 1] =
+                detail::pickFromTwo(p, q, [](int i) { return (i / 2 % 2 ? kN : 0) + 4 + i / 4 * 2 + i % 2; });
+        }
+    });
+    simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
+        const auto e = quads[k], f = quads[4 + k];
+        columns[2 * k] = detail::pickFromTwo(e, f, [](int i) { return (i / 4 ? kN : 0) + i % 4; });
+        columns[2 * k + 1] = detail::pickFromTwo(e, f, [](int i) { return (i / 4 ? kN : 0) + 4 + i % 4; });
+    });
+    return columns;
+}
+
+template <class T>
+RVX_INLINE Lanes8<T> loadBlock(const T* p, int64_t step = 8 * sizeof(T)) {
+    Lanes8<T> rows;
+    simd::unroll<8>([&](auto r) RVX_INLINE_LAMBDA { rows[r] = simd::load(addBytes(p, r * step), 8); });
+    return rows;
+}
+
+template <class T>
+RVX_INLINE void storeBlock(T* p, const Lanes8<T>& rows, int64_t step = 8 * sizeof(T)) {
+    simd::unroll<8>([&](auto r) RVX_INLINE_LAMBDA { simd::store(addBytes(p, r * step), rows[r], 8); });
+}
+
+/// The 8 x 8 transforms of 32f blocks, for contiguous blocks that may be the same.
+void ownDct8x8Fwd_32f(const float* pSrc, float* pDst);
+void ownDct8x8Inv_32f(const float* pSrc, float* pDst);
+
+}  // namespace rvx::dct
