@@ -151,6 +151,37 @@ RvxStatus rvxiFilterMedianWeightedCenter3x3_8u_C1R(const Rvx8u* pSrc, int srcSte
  */
 RvxStatus rvxiMedian_8u_P3C1R(const Rvx8u* const pSrc[3], int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize);
 
+/** @name Medians placed by an anchor
+ * Each element becomes the median of the same channel under the mask whose pixel `anchor` lies on it:
+ * the window of pixel (x, y) spans columns x - anchor.x to x - anchor.x + maskSize.width - 1 and the
+ * rows likewise. No border is built: the source holds every pixel that the windows reach, and nothing
+ * else is read. C4 filters all four channels.
+ *
+ * The masks 1 x 3, 1 x 5, 3 x 1, 5 x 1, 3 x 3 and 5 x 5 go through networks of comparisons, which give
+ * one of the window's values for NaNs and zeros of both signs. Every other mask ranks the values in
+ * the order of the file's comment; rvxiFilterMedian_64f_C1R() does so for 1 x 1 too, and the 32f forms
+ * copy.
+ *
+ * The query reports 4 n bytes for 32f and 136 n + 200 for 64f, for a mask of n values, whatever the
+ * ROI and the channels. It returns, in this order: #rvxStsNullPointer, #rvxStsBadSize,
+ * #rvxStsBadMaskSize, #rvxStsBadChannelCount (other than 1, 3 and 4), then #rvxStsSizeOverflow with
+ * `*pBufferSize` set to 0.
+ *
+ * The filters return, in this order: #rvxStsNullPointer (for 64f also a null `pBuffer`),
+ * #rvxStsBadSize, #rvxStsBadStep (a step below 1), #rvxStsBadMaskSize, #rvxStsBadAnchor; for 32f then
+ * #rvxStsBadStep for a `srcStep` below the bytes of (dstRoiSize.width + maskSize.width - 1) pixels,
+ * and #rvxStsNullPointer for a null `pBuffer` with a mask that has no network.
+ * @{ */
+RvxStatus rvxiFilterMedianGetBufferSize_32f(RvxiSize dstRoiSize, RvxiSize maskSize, Rvx32u nChannels, int* pBufferSize);
+RvxStatus rvxiFilterMedian_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMedian_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMedianGetBufferSize_64f(RvxiSize dstRoiSize, RvxiSize maskSize, Rvx32u nChannels, int* pBufferSize);
+RvxStatus rvxiFilterMedian_64f_C1R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize dstRoiSize,
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif
