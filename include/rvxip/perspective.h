@@ -41,6 +41,149 @@ RvxStatus rvxiGetPerspectiveBound(RvxiRect srcRoi, double bound[2][2], const dou
 RvxStatus rvxiGetPerspectiveTransform(RvxiRect srcRoi, const double quad[4][2], double coeffs[3][3]);
 /** @} */
 
+/** @name Size of a perspective specification
+ * Reports the bytes of the specification and of the initialisation buffer for a set-up with the same arguments.
+ * `srcRoi` is the part of the source that is warped, or rvxiWarpGetRectInfinite() for the whole image with the border
+ * beyond it. `interpolation` is #rvxInterpNearest, #rvxInterpLinear or #rvxInterpCubic3.
+ *
+ * Statuses, in this order: #rvxStsBadBorder; #rvxStsNullPointer for the results or `coeffs`; #rvxStsBadSize for an
+ * empty image; #rvxStsBadSrcRoi for a region that starts outside the source or is empty; #rvxStsBadDataType;
+ * #rvxStsBadInterpolation; #rvxStsBadDirection; #rvxStsBadSize for a source one pixel wide or high;
+ * #rvxStsBadCoefficients for coefficients that are not finite or make no map, and as the set-ups give it;
+ * #rvxStsBadSize for a specification of 2^31 - 1 bytes or more. The warning #rvxStsNothingCovered comes with both
+ * sizes. Nothing is written unless the status is 0 or that warning.
+ * @{ */
+RvxStatus rvxiWarpPerspectiveGetSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxDataType dataType,
+                                     const double coeffs[3][3], RvxiInterpolationType interpolation,
+                                     RvxiWarpDirection direction, RvxiBorderType borderType, int* pSpecSize,
+                                     int* pInitBufSize);
+/** @} */
+
+/** @name Perspective set-up
+ * Prepares a warp of 8u, 16u, 16s or 32f images with 1, 3 or 4 channels, with the coefficients of either direction.
+ * The specification is placed at `pSpec` itself.
+ *
+ * With rvxiWarpGetRectInfinite() as `srcRoi` the whole source is warped and `borderType` says what becomes of
+ * destination pixels that map outside it:
+ * - #rvxBorderTransparent, #rvxBorderInMem: they are left alone. Only points between the first and the last source
+ *   pixel are written, and nothing outside the source is read.
+ * - #rvxBorderReplicate: they take the nearest edge pixel. Every destination pixel must map back, through a
+ *   denominator of one sign, for the set-up to succeed.
+ * - #rvxBorderConst: they take `pBorderValue`, one value a channel, rounded and saturated to the type. The source
+ *   reaches half a pixel beyond its edge pixels for nearest, and fades into the constant over one pixel for linear.
+ *   Where that widened source crosses the line on which the denominator vanishes, a nearest warp tests each pixel.
+ *
+ * Any other `srcRoi` is cut to the source image and warped as with a transparent border, keeping the in-memory flags.
+ * With all four in-memory flags any kind samples as #rvxBorderInMem does; a constant border still fills the rest.
+ *
+ * Statuses, in this order: #rvxStsBadBorder; #rvxStsNullPointer for `pSpec` or `coeffs`; #rvxStsBadSize for an empty
+ * image; #rvxStsBadSrcRoi; #rvxStsBadDataType; #rvxStsBadDirection; #rvxStsNullPointer for the value of a constant
+ * border; #rvxStsBadChannelCount; #rvxStsNotSupported for `smoothEdge` with a constant or replicated border;
+ * #rvxStsBadSize for a source one pixel wide or high; #rvxStsBadCoefficients for coefficients that are not finite or
+ * make no map. These leave the block untouched. Then #rvxStsBadCoefficients for a source that maps onto no convex
+ * quadrangle where the border needs one; this leaves a block that every warp refuses. The warning
+ * #rvxStsNothingCovered says that no call will ever write a pixel; #rvxStsSizeReduced that `srcRoi` was cut.
+ * @{ */
+RvxStatus rvxiWarpPerspectiveNearestInit(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxDataType dataType,
+                                         const double coeffs[3][3], RvxiWarpDirection direction, int numChannels,
+                                         RvxiBorderType borderType, const double* pBorderValue, int smoothEdge,
+                                         RvxiWarpSpec* pSpec);
+RvxStatus rvxiWarpPerspectiveLinearInit(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxDataType dataType,
+                                        const double coeffs[3][3], RvxiWarpDirection direction, int numChannels,
+                                        RvxiBorderType borderType, const double* pBorderValue, int smoothEdge,
+                                        RvxiWarpSpec* pSpec);
+/** @} */
+
+/** @name Perspective warp, nearest neighbour and linear
+ * Computes a destination tile. `pSrc` is the first pixel of the set-up's source region (pixel (0, 0) of the source
+ * for the whole image), `pDst` the first pixel of the tile, and `dstRoiOffset` that pixel's place in the destination.
+ * Steps may be negative. Nearest gives each pixel the bits of the source pixel nearest to its position, halves up;
+ * linear blends four, down the columns first, in single precision. Positions are summed from the tile's first row and
+ * from the first column of each row's part, so a pixel within rounding of a half can depend on the tiling. All of it
+ * follows the caller's rounding mode. A specification of an affine set-up is warped by the affine warp of the same
+ * interpolation.
+ *
+ * Statuses, in this order: #rvxStsNullPointer (also for `pBuffer`); #rvxStsBadSize for a negative side;
+ * #rvxStsNoOperation for an empty tile; #rvxStsBadSpec for another interpolation, type or channel count;
+ * #rvxStsBadStep for a step that is no multiple of the element size; #rvxStsOutOfRange for an offset outside the
+ * destination; the warning #rvxStsNothingCovered when the set-up gave it; #rvxStsBadBorder; the warning
+ * #rvxStsNothingCovered when a transparent or in-memory border writes no pixel of the tile; the warning
+ * #rvxStsSizeReduced when the tile was cut to the destination.
+ * @{ */
+RvxStatus rvxiWarpPerspectiveNearest_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveNearest_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                             Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveLinear_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                            RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                            Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

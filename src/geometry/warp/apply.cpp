@@ -1,19 +1,12 @@
 // The exports that warp a tile.
+#include "geometry/warp/apply.h"
+
 #include "base/checks.h"
 #include "frame/export.h"
 #include "geometry/warp/pixel.h"
-#include "geometry/warp/tile.h"
 
 namespace rvx::warp {
 namespace {
-
-/// What an export expects of its specification.
-struct Form {
-    uint32_t tag;
-    RvxiInterpolationType interpolation;
-    RvxDataType dataType;
-    int numChannels;
-};
 
 bool isWide(int64_t step) { return step > INT32_MAX || step < -INT32_MAX; }
 
@@ -30,6 +23,14 @@ bool warpTile(const Tile& tile) {
                                                                          : nearestKernel;
     const bool covered = spec.isShift ? warpShift(tile) : warpRows(tile, kernelFor(spec));
     return covered || (linear && (spec.dataType == rvxDataType8u || spec.dataType == rvxDataType64f));
+}
+
+}  // namespace
+
+void setBorderPixel(Tile& tile) {
+    withPixelType(tile.spec, [&]<class T, int C>() {
+        for (int c = 0; c < C; ++c) setElement(tile.borderPixel, c, toElement<T>(tile.spec.borderValue[c]));
+    });
 }
 
 RvxStatus apply(Form form, const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, Point offset, Size size,
@@ -56,12 +57,12 @@ RvxStatus apply(Form form, const void* pSrc, int64_t srcStep, void* pDst, int64_
                      spec.srcSize.height - 1,
                      {elementSize, form.numChannels}};
     Tile tile{spec, src, static_cast<std::byte*>(pDst), dstStep, Box::of(clipped) + offset, {}};
-    withPixelType(spec, [&]<class T, int C>() {
-        for (int c = 0; c < C; ++c) setElement(tile.borderPixel, c, toElement<T>(spec.borderValue[c]));
-    });
+    setBorderPixel(tile);
     if (!warpTile(tile)) return rvxStsNothingCovered;
     return clipped == size ? rvxStsNoError : rvxStsSizeReduced;
 }
+
+namespace {
 
 template <RvxiInterpolationType Interpolation, class Layout, class T, class Step, class PublicPoint, class PublicSize>
 RvxStatus warpAffine(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PublicPoint dstRoiOffset,

@@ -1,5 +1,6 @@
 // Rows of the linear warp.
 #include "geometry/warp/bilinear.h"
+#include "geometry/warp/row_positions.h"
 
 namespace rvx::warp {
 namespace {
@@ -110,6 +111,11 @@ struct RimSampler : LinearSampler<T, C> {
 }  // namespace
 
 RowKernel linearKernel(const Spec& spec) {
+    if (spec.transformKind == rvxWarpTransformPerspective) {
+        return withPixelType(spec, []<class T, int C>() -> RowKernel {
+            return listedRow<sampleRow<sampleListedRun<InteriorSampler<T, C>>, sampleListedRun<RimSampler<T, C>>>>;
+        });
+    }
     return withPixelType(spec, []<class T, int C>() -> RowKernel {
         constexpr int kInteriorGroup = (C == 1 ? 8 : 4) / (std::is_same_v<T, double> ? 2 : 1);
         return sampleRow<sampleRun<kInteriorGroup, Seed::twoProducts, InteriorSampler<T, C>>,

@@ -1,6 +1,6 @@
 // Rows of the nearest-neighbour warp.
 #include "geometry/warp/pixel.h"
-#include "geometry/warp/walk.h"
+#include "geometry/warp/row_positions.h"
 
 namespace rvx::warp {
 namespace {
@@ -38,9 +38,20 @@ struct NearestSampler {
     }
 };
 
+/// Both parts of a run clamp alike, so a perspective row samples its written part as one run.
+template <class Sampler>
+void nearestListedRow(const Tile& tile, const Row& row) {
+    sampleListedRun<Sampler>(tile, row, row.written);
+}
+
 }  // namespace
 
 RowKernel nearestKernel(const Spec& spec) {
+    if (spec.transformKind == rvxWarpTransformPerspective) {
+        return withPixelType(spec, []<class T, int C>() -> RowKernel {
+            return listedRow<nearestListedRow<NearestSampler<sizeof(T) * C>>>;
+        });
+    }
     return withPixelType(spec, []<class T, int C>() -> RowKernel {
         constexpr bool kDouble = std::is_same_v<T, double>;
         constexpr int kInteriorGroup = kDouble && C > 1 ? 4 : 8, kRimGroup = kDouble && C == 1 ? 4 : 2;

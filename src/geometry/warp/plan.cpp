@@ -25,12 +25,6 @@ std::optional<Point> wholeShift(const AffineMap& m, RvxiWarpDirection direction)
     return Point{sign * int64_t(m.c02), sign * int64_t(m.c12)};
 }
 
-std::optional<Coverage> coverageOf(const Quad& quad, const Box& destination) {
-    const std::optional<Polygon> polygon = ownClipPolygonByRect(quad, destination);
-    if (!polygon) return std::nullopt;
-    return Coverage{*polygon, isClockwise(quad), ownWarpQuadRectBound(*polygon, destination)};
-}
-
 std::optional<Coverage> innerCoverage(const Request& request, const AffineMap& map) {
     // The cubic taps need a margin, which may leave nothing of a small source.
     const Border border = request.border;
@@ -92,6 +86,12 @@ std::optional<Box> scaleBoxOf(const Request& request, const AffineMap& map) {
 }
 
 }  // namespace
+
+std::optional<Coverage> coverageOf(const Quad& quad, const Box& destination) {
+    const std::optional<Polygon> polygon = ownClipPolygonByRect(quad, destination);
+    if (!polygon) return std::nullopt;
+    return Coverage{*polygon, isClockwise(quad), ownWarpQuadRectBound(*polygon, destination)};
+}
 
 bool areSound(const AffineMap& m) {
     return m.isFinite() && !nearlyEqual(m.c00 * m.c11, m.c01 * m.c10, m.determinant());

@@ -31,6 +31,9 @@ struct Plan {
     std::optional<Box> scaleBox;  ///< What the separable tables cover, for a map that only scales and shifts.
 };
 
+/// The part of a quadrangle in the destination, or nothing when the arithmetic overflows.
+std::optional<Coverage> coverageOf(const Quad& quad, const Box& destination);
+
 /// Whether the coefficients are finite and their determinant is more than rounding noise.
 bool areSound(const AffineMap& coefficients);
 

@@ -21,6 +21,12 @@ struct ProjectiveMap : AffineMap {
         return std::ranges::all_of(elements(), [](double c) { return std::isfinite(c); });
     }
 
+    /// The denominators at columns 0 and 1 of row y.
+    std::array<double, 2> rowDenominators(double y) const {
+        const double w = std::fma(c21, y, c22);
+        return {w, w + c20};
+    }
+
     /// The inverse times the determinant. Each element fuses its first product.
     ProjectiveMap ownAdjugate33() const {
         const auto cross = [](double a, double b, double c, double d) { return std::fma(a, b, -(c * d)); };

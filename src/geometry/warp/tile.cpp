@@ -39,25 +39,29 @@ bool warpShift(const Tile& tile) {
 
 bool warpRows(const Tile& tile, RowKernel kernel) {
     const Spec& spec = tile.spec;
-    const bool hasRim = spec.border.fillsOutside() && !spec.border.inMemory(rvxBorderInMem);
-    // With every side in memory a constant border has no rim, but still fills what the source does not cover.
-    const bool isConstant = spec.border.kind() == rvxBorderConst, writesAll = hasRim && !isConstant;
+    const bool hasRim = spec.perPixelCheck || (spec.border.fillsOutside() && !spec.border.inMemory(rvxBorderInMem));
+    // With every side in memory a constant border has no rim, but still fills what the source does not cover. From a
+    // source region, a perspective warp leaves that alone.
+    const bool isConstant = spec.border.kind() == rvxBorderConst, writesAll = hasRim && !isConstant,
+               fills = isConstant && !spec.srcRoiFinite;
     const Region& region = hasRim ? spec.outer : spec.inner;
     const Range rows = writesAll ? tile.box.rows : region.rows & tile.box.rows;
-    if (isConstant) tile.fillAround({tile.box.columns, rows});
+    if (fills) tile.fillAround({tile.box.columns, rows});
 
     // Row starts are summed from the first row that is walked, except for linear 64f.
     const bool mapsEachRow = spec.interpolation == rvxInterpLinear && spec.dataType == rvxDataType64f;
-    const AffineMap& map = spec.toSource;
+    const ProjectiveMap& map = spec.toSource;
     Position start = map.rowStart(double(rows.first));
+    std::array<double, 2> denominators = map.rowDenominators(double(rows.first));
     bool sampled = hasRim;
     for (int64_t y = rows.first; y <= rows.last; ++y) {
         const Range written = writesAll ? tile.box.columns : region.columnsIn(y) & tile.box.columns;
-        if (isConstant) tile.fill({tile.box.columns.before(written), {y, y}});
-        if (!written.empty()) kernel(tile, {y, start, written, spec.inner.columnsIn(y) & written});
-        if (isConstant) tile.fill({tile.box.columns.after(written), {y, y}});
+        if (fills) tile.fill({tile.box.columns.before(written), {y, y}});
+        if (!written.empty()) kernel(tile, {y, start, denominators, written, spec.inner.columnsIn(y) & written});
+        if (fills) tile.fill({tile.box.columns.after(written), {y, y}});
         sampled |= !written.empty();
         start = mapsEachRow ? map.rowStart(double(y + 1)) : Position{start.x + map.c01, start.y + map.c11};
+        denominators = {denominators[0] + map.c21, denominators[1] + map.c21};
     }
     if (spec.smoothEdge) ownWarpSmoothEdge(tile);
     return sampled;

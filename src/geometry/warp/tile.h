@@ -28,6 +28,7 @@ struct Tile {
     int64_t dstStep;
     Box box;
     std::byte borderPixel[4 * sizeof(double)];
+    double* positions = nullptr;  ///< Room for the coordinates of a row of a perspective warp, 16 pairs more.
 
     std::byte* at(int64_t x, int64_t y) const {
         return dst + (y - box.rows.first) * dstStep + (x - box.columns.first) * src.format.bytes();
@@ -43,7 +44,8 @@ struct Tile {
 /// The pixels of one row that are sampled.
 struct Row {
     int64_t y;
-    Position start;  ///< The source position of column 0.
+    Position start;  ///< The source position of column 0, or its numerators in a perspective warp.
+    std::array<double, 2> denominators;  ///< Of columns 0 and 1, in a perspective warp.
     Range written;
     Range interior;  ///< The part of `written` whose positions lie in the source.
 };
@@ -52,6 +54,8 @@ using RowKernel = void (*)(const Tile&, const Row&);
 RowKernel nearestKernel(const Spec& spec);
 RowKernel linearKernel(const Spec& spec);
 RowKernel wideStepKernel(const Spec& spec);
+/// Tests every pixel of a perspective warp against the source, where the covered pixels form no convex region.
+RowKernel perPixelKernel(const Spec& spec);
 
 /// Positions outside the source are limited to this magnitude, which keeps their side and fits any index.
 inline constexpr double kPositionLimit = 0x1p30;

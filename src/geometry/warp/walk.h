@@ -84,32 +84,57 @@ RVX_INLINE Coordinates indexUpTo(Coordinates v, int64_t last) {
 }
 
 /// The byte offsets of source pixels, from whole-numbered coordinates.
-RVX_INLINE simd::Vec<int64_t, kBatch> offsetsOf(Coordinates column, Coordinates row, int pixelBytes, int64_t step) {
+template <int N>
+RVX_INLINE simd::Vec<int64_t, N> offsetsOf(simd::Vec<double, N> column, simd::Vec<double, N> row, int pixelBytes,
+                                           int64_t step) {
     // Any offset within real memory is below 2^51, so the sum is exact and shows the offset in its low bits.
     constexpr double kShift = 0x1.8p52;
-    const Coordinates shifted = simd::fma(row, double(step), simd::fma(column, double(pixelBytes), kShift));
+    const simd::Vec<double, N> shifted = simd::fma(row, double(step), simd::fma(column, double(pixelBytes), kShift));
     return simd::bitCast<int64_t>(shifted) - std::bit_cast<int64_t>(kShift);
 }
 
+/// The source positions of a batch.
+struct Positions {
+    Coordinates x, y;
+};
+
+/// Positions summed along a row of an affine warp.
+template <int Group, Seed kSeed>
+struct ChainedPositions {
+    Chain<Group, kSeed> x, y;
+
+    RVX_INLINE Positions take(int64_t remaining) { return {x.take(remaining), y.take(remaining)}; }
+};
+
 /// Writes the columns `run` of a row. A sampler first locates a batch, and writes it while the next one is being
 /// located: the loads of a batch then never wait for their addresses.
-template <int Group, Seed kSeed, class Sampler>
-RVX_OUT_OF_LINE void sampleRun(const Tile& tile, const Row& row, Range run) {
+template <class Sampler, class Source>
+RVX_OUT_OF_LINE void sampleRunFrom(const Tile& tile, const Row& row, Range run, Source positions) {
     const Sampler sampler{tile};
-    Chain<Group, kSeed> x(row.start.x, tile.spec.toSource.c00, run.first, Sampler::kBias);
-    Chain<Group, kSeed> y(row.start.y, tile.spec.toSource.c10, run.first, Sampler::kBias);
     std::byte* dst = tile.at(run.first, row.y);
+    const auto locate = [&](int64_t remaining, typename Sampler::Batch& batch) RVX_INLINE_LAMBDA {
+        const Positions p = positions.take(remaining);
+        sampler.locate(p.x, p.y, batch);
+    };
 
     typename Sampler::Batch batches[2];
     int current = 0;
     int64_t remaining = run.length();
-    sampler.locate(x.take(remaining), y.take(remaining), batches[current]);
+    locate(remaining, batches[current]);
     for (; remaining > kBatch; current ^= 1, dst += kBatch * Sampler::kPixelBytes) {
         remaining -= kBatch;
-        sampler.locate(x.take(remaining), y.take(remaining), batches[current ^ 1]);
+        locate(remaining, batches[current ^ 1]);
         sampler.write(batches[current], dst);
     }
     sampler.writeLast(batches[current], dst, int(remaining));
+}
+
+template <int Group, Seed kSeed, class Sampler>
+void sampleRun(const Tile& tile, const Row& row, Range run) {
+    const AffineMap& map = tile.spec.toSource;
+    sampleRunFrom<Sampler>(tile, row, run,
+                           ChainedPositions<Group, kSeed>{{row.start.x, map.c00, run.first, Sampler::kBias},
+                                                          {row.start.y, map.c10, run.first, Sampler::kBias}});
 }
 
 using RunKernel = void (*)(const Tile&, const Row&, Range);

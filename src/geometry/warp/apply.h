@@ -1,0 +1,22 @@
+// The checked call of an affine warp, which the other warps hand affine specifications to.
+#pragma once
+
+#include "geometry/warp/tile.h"
+
+namespace rvx::warp {
+
+/// What an export expects of its specification.
+struct Form {
+    uint32_t tag;
+    RvxiInterpolationType interpolation;
+    RvxDataType dataType;
+    int numChannels;
+};
+
+/// Converts the specification's border values to the tile's pixel type.
+void setBorderPixel(Tile& tile);
+
+RvxStatus apply(Form form, const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, Point offset, Size size,
+                const RvxiWarpSpec* pSpec, Rvx8u* pBuffer);
+
+}  // namespace rvx::warp
