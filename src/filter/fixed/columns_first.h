@@ -6,6 +6,7 @@
 
 #include "base/rows.h"
 #include "filter/fixed/border_rule.h"
+#include "filter/fixed/stores.h"
 #include "filter/fixed/taps.h"
 #include "simd/simd.h"
 
@@ -24,6 +25,8 @@ void filterColumnsFirst(Rows<const Src> src, Rows<Dst> dst, Size roi, const Bord
     // Columns beyond the ROI that lie in memory.
     const int64_t low = rule.left ? -R : 0, high = rule.right ? width + R : width;
     alignas(64) Lane columns[kChunk + 2 * R + kLanes];
+    static_assert(std::is_same_v<Lane, Dst>);
+    const bool stream = streamsRows(src, dst, roi);
 
     for (int64_t y = 0; y < height; ++y) {
         const Src* rows[N];  // null for a constant row
@@ -53,15 +56,13 @@ void filterColumnsFirst(Rows<const Src> src, Rows<Dst> dst, Size roi, const Bord
             for (int64_t x = from; x < inFrom; ++x) outside(x);
             for (int64_t x = inTo; x < to; ++x) outside(x);
 
-            Dst* out = dst[y] + x0;
-            simd::forEachBlock<kLanes>(n, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+            storeRow(dst[y] + x0, n, stream, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
                 const auto at = [&](int k) RVX_INLINE_LAMBDA { return simd::load<kLanes>(columns + i + R + k, count); };
-                const V sum = RowOp::template apply<V>(at);
-                if constexpr (std::is_same_v<Lane, Dst>) simd::store(out + i, sum, count);
-                else simd::storeAs<Dst>(out + i, sum, count);
+                return RowOp::template apply<V>(at);
             });
         }
     }
+    if (stream) simd::fenceStreams();
 }
 
 }  // namespace rvx::filter::fixed

@@ -7,6 +7,7 @@
 
 #include "base/rows.h"
 #include "filter/fixed/border_rule.h"
+#include "filter/fixed/stores.h"
 #include "filter/fixed/taps.h"
 #include "simd/simd.h"
 
@@ -41,15 +42,19 @@ void filterAlong(const Src* row, Mid* out, int64_t width, const BorderRule& rule
 
 /// Combines 2R + 1 rows down the columns into a destination row, saturating to an integer destination.
 template <class Op, class Mid, class Dst>
-void combineDown(Mid* const* ring, Dst* out, int64_t width) {
+void combineDown(Mid* const* ring, Dst* out, int64_t width, bool stream) {
     constexpr int R = Op::kRadius;
     constexpr int kLanes = simd::kLanes<Mid>;
-    simd::forEachBlock<kLanes>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+    const auto sum = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
         const auto at = [&](int k) RVX_INLINE_LAMBDA { return simd::load<kLanes>(ring[R + k] + x, count); };
-        const auto sum = Op::template apply<simd::Vec<Mid>>(at);
-        if constexpr (std::is_same_v<Mid, Dst>) simd::store(out + x, sum, count);
-        else simd::storeAs<Dst>(out + x, sum, count);
-    });
+        return Op::template apply<simd::Vec<Mid>>(at);
+    };
+    if constexpr (std::is_same_v<Mid, Dst>) {
+        storeRow(out, width, stream, sum);
+    } else {
+        simd::forEachBlock<kLanes>(
+            width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA { simd::storeAs<Dst>(out + x, sum(x, count), count); });
+    }
 }
 
 /// Elements of a ring row: whole vectors of 8 floats or integers.
@@ -86,12 +91,14 @@ void filterRowsFirst(Rows<const Src> src, Rows<Dst> dst, Size roi, const BorderR
     };
     for (int slot = 0; slot < N - 1; ++slot) build(slot - R, slot);
     const bool zeroLast = ColOp::kAntisymmetric && smallPath && rule.mirror() && !rule.bottom;
+    const bool stream = streamsRows(src, dst, roi);
     for (int64_t y = 0; y < height; ++y) {
         build(y + R, N - 1);
         if (zeroLast && y == height - 1) std::memset(static_cast<void*>(dst[y]), 0, width * sizeof(Dst));
-        else combineDown<ColOp>(ring, dst[y], width);
+        else combineDown<ColOp>(ring, dst[y], width, stream);
         std::rotate(ring, ring + 1, ring + N);
     }
+    if (stream) simd::fenceStreams();
 }
 
 }  // namespace rvx::filter::fixed
