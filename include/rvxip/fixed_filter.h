@@ -1,5 +1,6 @@
 /** @file
- * Filters with built-in kernels: the Sobel, Prewitt and Scharr derivatives.
+ * Filters with built-in kernels: the Sobel, Prewitt and Scharr derivatives, and the Laplace, high-pass and
+ * sharpen filters.
  *
  * Each takes a work buffer whose size its query reports for the ROI width, mask and types; one buffer serves any
  * ROI that is no wider. Its start needs no alignment.
@@ -146,6 +147,158 @@ RvxStatus rvxiFilterScharrHorizMaskBorderGetBufferSize(RvxiSize roiSize, RvxiMas
                                                        RvxDataType dstDataType, int numChannels, int* pBufferSize);
 RvxStatus rvxiFilterScharrVertMaskBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
                                                       RvxDataType dstDataType, int numChannels, int* pBufferSize);
+/** @} */
+
+/** @name Laplace, high-pass and sharpen filters
+ * Each channel on its own, with c the centre pixel and S the sum of the whole window, centre included:
+ *
+ * - Laplace and Hipass 3 x 3 (one kernel): -1 around 8, so 9c - S.
+ * - Laplace 5 x 5: rows -1 -3 -4 -3 -1 / -3 0 6 0 -3 / -4 6 20 6 -4 / -3 0 6 0 -3 / -1 -3 -4 -3 -1.
+ * - Hipass 5 x 5: -1 around 24, so 25c - S.
+ * - Sharpen, 3 x 3 only: (17c - S) / 8. Integers round to nearest with ties to even; 8u takes a negative
+ *   difference as 0 before dividing.
+ *
+ * Integer results are exact and saturate as they are stored; 32f sums are single precision in an order that depends
+ * on the layout, on a value's position in its row and on the blocks below. The ROI is filtered as up to five blocks:
+ * the rows at the top and at the bottom, then the columns at the left and at the right, from small bordered copies,
+ * and the interior where it lies; it is one block when it is no wider or no higher than the mask or needs no border.
+ * The 32f 5 x 5 Hipass moves its sums down from row to row inside a block, so their rounding grows with the row.
+ *
+ * Borders: #rvxBorderReplicate or #rvxBorderConst with any flags, or #rvxBorderInMem; no mirror. `borderValue` is
+ * one value for C1, and points at one for each channel otherwise (three for AC4), read only for the constant kind
+ * without all four flags. AC4 never writes the destination's alpha. The images must not overlap; steps are not
+ * examined, but must reach the next row.
+ *
+ * A ROI no wider or no higher than the mask needs its whole bordered copy in the buffer: a narrower ROI can need a
+ * larger buffer. Ask the query for each size.
+ *
+ * @return In this order: #rvxStsNullPointer for `pSrc`, `pDst` or `pBuffer`; #rvxStsBadSize; #rvxStsBadMaskSize;
+ *         #rvxStsBadBorder; #rvxStsNullPointer for a value that the constant kind needs.
+ * @{ */
+RvxStatus rvxiFilterLaplaceBorder_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx8u borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx16s borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                           RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx32f borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterLaplaceBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                           RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                        RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx8u borderValue,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                        RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                        RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx16s borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx32f borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterHipassBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx8u borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                         RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                         Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx8u* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx16s borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                           RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx16s* borderValue,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, Rvx32f borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                          RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiFilterSharpenBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                           RvxiMaskSize maskSize, RvxiBorderType borderType, const Rvx32f* borderValue,
+                                           Rvx8u* pBuffer);
+/** @} */
+
+/** @name Work buffers of the Laplace, high-pass and sharpen filters
+ * For `numChannels` of 1, 3 or 4 (4 for AC4) and a source and destination of one type. The 5 x 5 Hipass query
+ * examines only `pBufferSize`, taking any type but 16s and 32f as 8u.
+ *
+ * @return In this order: #rvxStsBadMaskSize first for Hipass and Sharpen; #rvxStsNullPointer; #rvxStsBadSize;
+ *         #rvxStsBadMaskSize; #rvxStsBadDataType; #rvxStsBadChannelCount; #rvxStsSizeOverflow, with 0, for a size
+ *         above `INT_MAX` or below 0.
+ * @{ */
+RvxStatus rvxiFilterLaplaceBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
+                                               RvxDataType dstDataType, int numChannels, int* pBufferSize);
+RvxStatus rvxiFilterHipassBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
+                                              RvxDataType dstDataType, int numChannels, int* pBufferSize);
+RvxStatus rvxiFilterSharpenBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
+                                               RvxDataType dstDataType, int numChannels, int* pBufferSize);
 /** @} */
 
 RVX_END_DECLS

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/layout.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -29,8 +30,8 @@ struct Framed {
     Image<T> whole;
     int margin, width, height;
 
-    Framed(Shape shape, int frame, const std::function<T()>& value)
-        : whole(shape.resized(shape.width + 2 * frame, shape.height + 2 * frame), 1,
+    Framed(Shape shape, int frame, const std::function<T()>& value, int channels = 1)
+        : whole(shape.resized(shape.width + 2 * frame, shape.height + 2 * frame), channels,
                 [&](int, int, int) { return value(); }),
           margin(frame),
           width(shape.width),
@@ -39,16 +40,16 @@ struct Framed {
     T* roi() const { return whole.data(margin, margin); }
     int step() const { return whole.step(); }
     RvxiSize size() const { return {width, height}; }
-    T at(int x, int y) const { return whole(x + margin, y + margin); }
+    T at(int x, int y, int c = 0) const { return whole(x + margin, y + margin, c); }
 
     /// E(x, y): the row first, then the column in it.
-    long double extended(int x, int y, RvxiBorderType border, T value) const {
+    long double extended(int x, int y, RvxiBorderType border, T value, int c = 0) const {
         const int kind = (border & 0xF0) == 0xF0 ? 0 : border & 0x0F;
         const auto row = borderIndex(y, height, kind, border & 0x10, border & 0x20);
         if (!row) return value;
         const auto column = borderIndex(x, width, kind, border & 0x40, border & 0x80);
         if (!column) return value;
-        return at(*column, *row);
+        return at(*column, *row, c);
     }
 };
 

@@ -1,0 +1,427 @@
+// The Laplace, high-pass and sharpen filters: one bordered driver and four shapes of row kernel, each exact for
+// integers and in a fixed order for floats.
+#include <rvxip/fixed_filter.h>
+
+#include <algorithm>
+
+#include "base/carver.h"
+#include "base/checks.h"
+#include "base/layout.h"
+#include "filter/border/regions.h"
+#include "frame/export.h"
+#include "simd/simd.h"
+
+namespace rvx::filter::fixed {
+namespace {
+
+enum class Shape { laplace3, sharpen3, laplace5, hipass5 };
+
+constexpr int radiusOf(Shape shape) { return shape == Shape::laplace3 || shape == Shape::sharpen3 ? 1 : 2; }
+
+/// The lanes in which a type's sums are exact: 16 bits for 8u, 32 for 16s.
+template <class T>
+using Lane = std::conditional_t<std::is_same_v<T, Rvx8u>, int16_t,
+                                std::conditional_t<std::is_same_v<T, Rvx16s>, int32_t, float>>;
+
+/// Accumulators of the work area, as the size queries count them.
+constexpr ByteCount workBytes(Shape shape, int64_t width, int64_t channels, int64_t accumulatorBytes) {
+    switch (shape) {
+    case Shape::laplace5: return ByteCount(12) * (ByteCount(channels * width) * accumulatorBytes).roundedUp(32);
+    case Shape::hipass5: return (ByteCount(channels) * (width + 4) * accumulatorBytes).roundedUp(32);
+    default: return (ByteCount(channels) * (width + 2) * accumulatorBytes).roundedUp(32);
+    }
+}
+
+/// The bordered bands that the driver builds, at most: the whole bordered ROI when it does not exceed the mask.
+constexpr ByteCount bandPixels(int64_t width, int64_t height, int k) {
+    if (width > k && height > k) return ByteCount(std::max(width, height) + k - 1) * (k == 3 ? 3 : 6);
+    return ByteCount(width + k - 1) * (height + k - 1);
+}
+
+constexpr ByteCount bufferBytes(Shape shape, int64_t width, int64_t height, int64_t channels, int elementBytes) {
+    const int k = 2 * radiusOf(shape) + 1;
+    const int accumulatorBytes = elementBytes == 1 ? 2 : 4;
+    return (bandPixels(width, height, k) * elementBytes * channels).roundedUp(32) +
+           workBytes(shape, width, channels, accumulatorBytes) + 32;
+}
+
+template <class T, class Pixel>
+struct Block {
+    using Layout = Pixel;
+    using L = Lane<T>;
+    static constexpr int kN = simd::kLanes<T>, kChannels = Layout::kChannels;
+    using V = simd::Vec<L, kN>;
+    using Index = simd::Vec<simd::Signed<L>, kN>;
+
+    Rows<const T> src;  ///< From the window of the first pixel: r rows above and r pixels left of it.
+    Rows<T> dst;
+    int64_t width, height;  ///< In pixels.
+    L* work;
+
+    int64_t elements() const { return width * kChannels; }
+
+    static V load(const T* p, auto count) { return simd::loadAs<L, kN>(p, count); }
+
+    /// Stores a block of results; the alpha of AC4 is never written.
+    void put(T* p, V v, auto count) const {
+        simd::Vec<T, kN> narrow;
+        if constexpr (std::is_same_v<L, T>) narrow = v;
+        else narrow = simd::saturate<T>(v);
+        if constexpr (Layout::kKeepsAlpha) {
+            const auto colors = simd::generate<simd::Unsigned<T>, kN>([](int i) { return i % 4 != 3; }) != 0;
+            simd::storeMasked(p, narrow, colors & simd::firstLanes<T, kN>(simd::countOf<kN>(count)));
+        } else {
+            simd::store(p, narrow, count);
+        }
+    }
+};
+
+/// The position of each lane in the block's row, for the float orders that depend on it.
+template <class B>
+typename B::Index positions(int64_t x) {
+    return simd::iota<simd::Signed<typename B::L>, B::kN>() + simd::Signed<typename B::L>(x);
+}
+
+/// kc - (sum of the three column sums), in the order that each layout fixes for floats.
+template <class B>
+typename B::V subtractThree(typename B::V kc, typename B::V l, typename B::V c, typename B::V r, int64_t x,
+                            int64_t length) {
+    using V = typename B::V;
+    if constexpr (!std::is_floating_point_v<typename B::L>) {
+        return kc - (l + c + r);
+    } else {
+        const V plain = ((kc - l) - c) - r;
+        const auto at = positions<B>(x);
+        if constexpr (B::kChannels == 1) {
+            return plain;
+        } else if constexpr (B::kChannels == 3) {
+            const int64_t full = length / 8 * 8;
+            const V head = (kc - (l + c)) - r, rest = kc - ((l + c) + r);
+            const V v = simd::select((at < full) & ((at & 7) < 4), head, plain);
+            return length - full >= 4 ? simd::select((at >= full) & (at < full + 4), rest, v) : v;
+        } else {
+            // Pixels in pairs; a last unpaired pixel takes the second's order.
+            const V first = B::Layout::kKeepsAlpha ? (kc - l) - (c + r) : kc - (l + (c + r));
+            const V second = B::Layout::kKeepsAlpha ? (kc - (l + c)) - r : kc - ((l + c) + r);
+            const V last = kc - ((l + c) + r);
+            const int64_t pixels = length / 4;
+            const auto pixel = at >> 2;
+            const V v = simd::select((pixel & 1) == 0, first, second);
+            return pixels % 2 ? simd::select(pixel == pixels - 1, last, v) : v;
+        }
+    }
+}
+
+/// 3 x 3 Laplace and sharpen: column sums of three rows, then 9c or 17c less the three sums around.
+template <Shape S, class B>
+void rows3(const B& b) {
+    using V = typename B::V;
+    using L = typename B::L;
+    constexpr int n = B::kChannels, N = B::kN;
+    const int64_t sums = (b.width + 2) * n, length = b.elements();
+    for (int64_t y = 0; y < b.height; ++y) {
+        const auto *r0 = b.src[y], *r1 = b.src[y + 1], *r2 = b.src[y + 2];
+        simd::forEachBlock<N>(sums, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            simd::store(b.work + x, (B::load(r0 + x, count) + B::load(r1 + x, count)) + B::load(r2 + x, count), count);
+        });
+        simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const V l = simd::load<N>(b.work + x, count), c = simd::load<N>(b.work + x + n, count),
+                    r = simd::load<N>(b.work + x + 2 * n, count), centre = B::load(r1 + x + n, count);
+            const V kc = centre * L(S == Shape::sharpen3 ? 17 : 9);
+            V v = subtractThree<B>(kc, l, c, r, x, length);
+            if constexpr (S == Shape::sharpen3) {
+                // Divided by 8, ties to even; integers saturate only as they are stored.
+                if constexpr (std::is_floating_point_v<L>) v = v * 0.125f;
+                else v = (v + L(3) + ((v >> 3) & L(1))) >> 3;
+            }
+            b.put(b.dst[y] + x, v, count);
+        });
+    }
+}
+
+/// The three 5-tap filters of one row for the 5 x 5 Laplace, A on rows y +- 2, B on y +- 1 and C on row y.
+template <class B>
+struct Planes {
+    typename B::V a, b, c;
+};
+
+template <class B, class T>
+RVX_INLINE Planes<B> laplacePlanes(const T* row, int64_t x, auto count) {
+    using V = typename B::V;
+    using L = typename B::L;
+    constexpr int n = B::kChannels;
+    const V far = B::load(row + x, count) + B::load(row + x + 4 * n, count);
+    const V m = B::load(row + x + n, count) + B::load(row + x + 3 * n, count), p = B::load(row + x + 2 * n, count);
+    if constexpr (!std::is_floating_point_v<L>) {
+        const V neg = V(0) - far;
+        return {neg - m * L(3) - p * L(4), neg * L(3) + p * L(6), neg * L(4) + m * L(6) + p * L(20)};
+    } else {
+        const V neg = V(0.0f) - far, m3 = m * 3.0f, p3 = p * 3.0f, n3 = neg * 3.0f;
+        const V b = n3 + (p3 + p3);
+        if constexpr (n == 1) {
+            const V p4 = p * 4.0f;
+            return {(neg - m3) - p4, b, (neg * 4.0f + (m3 + m3)) + ((p4 + p4) + ((p3 + p3) + (p3 + p3)))};
+        } else if constexpr (n == 3) {
+            const V q = p + p3;
+            return {(neg - m3) - q, b, ((neg + n3) + (m3 + m3)) + ((q + q) + ((p3 + p3) + (p3 + p3)))};
+        } else {
+            return {((neg - m3) - p) - p3, b, ((neg + n3) + (m3 + m3)) + p * 20.0f};
+        }
+    }
+}
+
+/// 5 x 5 Laplace: the planes of four rows in a ring, and each new row's planes filtered as they are needed.
+template <class B>
+void rowsLaplace5(const B& b) {
+    using V = typename B::V;
+    constexpr int N = B::kN;
+    const int64_t length = b.elements(), plane = ByteCount(length * int64_t{sizeof(typename B::L)}).roundedUp(32).as() /
+                                                 int64_t{sizeof(typename B::L)};
+    const auto slot = [&](int64_t row, int which) { return b.work + ((row + 4) % 4 * 3 + which) * plane; };
+    for (int64_t row = -2; row < 2; ++row)
+        simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto p = laplacePlanes<B>(b.src[row + 2], x, count);
+            simd::store(slot(row, 0) + x, p.a, count), simd::store(slot(row, 1) + x, p.b, count);
+            simd::store(slot(row, 2) + x, p.c, count);
+        });
+    for (int64_t y = 0; y < b.height; ++y) {
+        simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const V sum = ((simd::load<N>(slot(y - 2, 0) + x, count) + simd::load<N>(slot(y - 1, 1) + x, count)) +
+                           simd::load<N>(slot(y, 2) + x, count)) +
+                          simd::load<N>(slot(y + 1, 1) + x, count);
+            const auto p = laplacePlanes<B>(b.src[y + 4], x, count);
+            simd::store(slot(y + 2, 0) + x, p.a, count), simd::store(slot(y + 2, 1) + x, p.b, count);
+            simd::store(slot(y + 2, 2) + x, p.c, count);
+            b.put(b.dst[y] + x, sum + p.a, count);
+        });
+    }
+}
+
+/// 25c less the five column sums around, in the order that each layout fixes for floats.
+template <class B>
+typename B::V subtractFive(typename B::V c25, const typename B::L* sums, int64_t x, int64_t length, auto count) {
+    using V = typename B::V;
+    constexpr int n = B::kChannels, N = B::kN;
+    const V l2 = simd::load<N>(sums + x, count), l1 = simd::load<N>(sums + x + n, count),
+            c = simd::load<N>(sums + x + 2 * n, count), r1 = simd::load<N>(sums + x + 3 * n, count),
+            r2 = simd::load<N>(sums + x + 4 * n, count);
+    if constexpr (!std::is_floating_point_v<typename B::L>) {
+        return c25 - (l2 + l1 + c + r1 + r2);
+    } else {
+        const auto at = positions<B>(x);
+        const int64_t tail = length / 4 * 4;
+        const V inOrder = c25 - ((((l2 + l1) + c) + r1) + r2);
+        if constexpr (n == 1) {
+            return simd::select(at < tail, c25 - (((l2 + r2) + (l1 + c)) + r1), inOrder);
+        } else {
+            const int64_t full = length / 8 * 8;
+            const V first = c25 - ((((l2 + c) + l1) + r1) + r2), rest = c25 - ((((l2 + c) + l1) + r2) + r1),
+                    last = c25 - ((((l2 + l1) + c) + r2) + r1);
+            V v = simd::select((at < full) & ((at & 7) < 4), first, inOrder);
+            if (length - full >= 4) v = simd::select((at >= full) & (at < full + 4), rest, v);
+            return simd::select(at >= tail, last, v);
+        }
+    }
+}
+
+/// 5 x 5 high-pass: running sums of five rows, moved down a row at a time. Float sums drift as they are updated.
+template <class B>
+void rowsHipass5(const B& b) {
+    using V = typename B::V;
+    using L = typename B::L;
+    constexpr int n = B::kChannels, N = B::kN;
+    const int64_t sums = (b.width + 4) * n, length = b.elements();
+    simd::forEachBlock<N>(sums, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        V sum = B::load(b.src[0] + x, count);
+        for (int j = 1; j < 5; ++j) sum = sum + B::load(b.src[j] + x, count);
+        simd::store(b.work + x, sum, count);
+    });
+    for (int64_t y = 0; y < b.height; ++y) {
+        const auto* centreRow = b.src[y + 2];
+        if constexpr (std::is_floating_point_v<L> && n == 4) {
+            // A running sum along the row for each channel.
+            for (int ch = 0; ch < (B::Layout::kKeepsAlpha ? 3 : 4); ++ch) {
+                const auto column = [&](int64_t i) { return loadValue(b.work + i * 4 + ch); };
+                float h = (((column(0) + column(1)) + column(2)) + column(3)) + column(4);
+                for (int64_t i = 0; i < b.width; ++i) {
+                    if (i > 0) h = (h - column(i - 1)) + column(i + 4);
+                    storeValue(b.dst[y] + i * 4 + ch, loadValue(centreRow + (i + 2) * 4 + ch) * 25.0f - h);
+                }
+            }
+        } else {
+            simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const V c25 = B::load(centreRow + x + 2 * n, count) * L(25);
+                b.put(b.dst[y] + x, subtractFive<B>(c25, b.work, x, length, count), count);
+            });
+        }
+        if (y + 1 < b.height)
+            simd::forEachBlock<N>(sums, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const V moved = simd::load<N>(b.work + x, count) - B::load(b.src[y] + x, count);
+                simd::store(b.work + x, moved + B::load(b.src[y + 5] + x, count), count);
+            });
+    }
+}
+
+template <Shape S, class T, class Layout>
+struct Kernel {
+    using B = Block<T, Layout>;
+    static void run(const B& b) {
+        if constexpr (S == Shape::laplace5) rowsLaplace5(b);
+        else if constexpr (S == Shape::hipass5) rowsHipass5(b);
+        else rows3<S>(b);
+    }
+};
+
+/// The border value argument: one element by value for C1, a pointer to one for each colour otherwise.
+template <class T, class Layout>
+using BorderValue = std::conditional_t<Layout::kChannels == 1, T, const T*>;
+
+template <Shape S, class T, class Layout>
+void filterBlocks(const T* pSrc, int srcStep, T* pDst, int dstStep, Size roi, Border border, uint8_t* pBuffer) {
+    constexpr int k = 2 * radiusOf(S) + 1;
+    constexpr PixelFormat kBuilt = {sizeof(T), Layout::kChannels};  // AC4 is built whole, alpha included
+    auto* const work = alignedUp(pBuffer, 32);
+    uint8_t* const strip = work + workBytes(S, roi.width, Layout::kChannels, sizeof(Lane<T>)).as();
+    const BorderedSource source{{pSrc, srcStep}, roi, kBuilt, {k, k}, border};
+    filterBordered(source, {pDst, dstStep}, {strip}, [&](const Pass& pass) {
+        const Block<T, Layout> block{pass.windows.as<T>(), pass.dst.as<T>(), pass.size.width, pass.size.height,
+                                     reinterpret_cast<Lane<T>*>(work)};
+        Kernel<S, T, Layout>::run(block);
+    });
+}
+
+/// Checks in the order that callers see; the sharpen filter has only the 3 x 3 mask. Steps are not examined.
+template <class T, class Layout>
+RvxStatus checkAndFilter(bool sharpen, const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize,
+                         RvxiMaskSize mask, RvxiBorderType borderType, BorderValue<T, Layout> borderValue,
+                         Rvx8u* pBuffer, Shape shape3, Shape shape5) {
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(notEmpty(roiSize));
+    RVX_CHECK(require(mask == rvxMaskSize3x3 || (!sharpen && mask == rvxMaskSize5x5), rvxStsBadMaskSize));
+    Border border{borderType, nullptr};
+    RVX_CHECK(border.checkType(kReplicateOrConst));
+    const bool needsValue = border.kind() == rvxBorderConst && (borderType & rvxBorderInMem) != rvxBorderInMem;
+    T values[4] = {};
+    if constexpr (Layout::kChannels == 1) {
+        values[0] = borderValue;
+    } else {
+        RVX_CHECK(require(borderValue || !needsValue, rvxStsNullPointer));
+        if (needsValue) std::copy_n(borderValue, Layout::kColors, values);
+    }
+    border.value = values;
+    const auto run = [&]<Shape S>() {
+        filterBlocks<S, T, Layout>(pSrc, srcStep, pDst, dstStep, roiSize, border, pBuffer);
+    };
+    if (mask == rvxMaskSize5x5) {
+        if (shape5 == Shape::laplace5) run.template operator()<Shape::laplace5>();
+        else run.template operator()<Shape::hipass5>();
+    } else if (shape3 == Shape::sharpen3) {
+        run.template operator()<Shape::sharpen3>();
+    } else {
+        run.template operator()<Shape::laplace3>();
+    }
+    return rvxStsNoError;
+}
+
+template <class T, class Layout>
+RvxStatus laplace(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize mask,
+                  RvxiBorderType borderType, BorderValue<T, Layout> borderValue, Rvx8u* pBuffer) {
+    return checkAndFilter<T, Layout>(false, pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue,
+                                     pBuffer, Shape::laplace3, Shape::laplace5);
+}
+
+/// The 3 x 3 high-pass kernel is the 3 x 3 Laplace kernel.
+template <class T, class Layout>
+RvxStatus hipass(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize mask,
+                 RvxiBorderType borderType, BorderValue<T, Layout> borderValue, Rvx8u* pBuffer) {
+    return checkAndFilter<T, Layout>(false, pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue,
+                                     pBuffer, Shape::laplace3, Shape::hipass5);
+}
+
+template <class T, class Layout>
+RvxStatus sharpen(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize mask,
+                  RvxiBorderType borderType, BorderValue<T, Layout> borderValue, Rvx8u* pBuffer) {
+    return checkAndFilter<T, Layout>(true, pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue,
+                                     pBuffer, Shape::sharpen3, Shape::sharpen3);
+}
+
+/// Reports a size that fits an int and is not negative; any other is rvxStsSizeOverflow, with 0.
+RvxStatus reportSize(ByteCount bytes, int* pBufferSize) {
+    if (!bytes.fits<int>() || bytes.as() >= 0) return report(bytes, pBufferSize);
+    storeValue(pBufferSize, 0);
+    return rvxStsSizeOverflow;
+}
+
+RvxStatus laplaceBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType srcDataType, RvxDataType dstDataType,
+                            int numChannels, int* pBufferSize) {
+    RVX_CHECK(notNull(pBufferSize));
+    RVX_CHECK(notEmpty(roiSize));
+    RVX_CHECK(require(mask == rvxMaskSize3x3 || mask == rvxMaskSize5x5, rvxStsBadMaskSize));
+    const bool known = srcDataType == rvxDataType8u || srcDataType == rvxDataType16s || srcDataType == rvxDataType32f;
+    RVX_CHECK(require(known && dstDataType == srcDataType, rvxStsBadDataType));
+    RVX_CHECK(require(numChannels == 1 || numChannels == 3 || numChannels == 4, rvxStsBadChannelCount));
+    const Shape shape = mask == rvxMaskSize3x3 ? Shape::laplace3 : Shape::laplace5;
+    return reportSize(bufferBytes(shape, roiSize.width, roiSize.height, numChannels, elementBytes(srcDataType)),
+                      pBufferSize);
+}
+
+/// The 5 x 5 form looks at nothing but its pointer, and takes a type other than 16s and 32f as 8u.
+RvxStatus hipassBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType srcDataType, RvxDataType dstDataType,
+                           int numChannels, int* pBufferSize) {
+    RVX_CHECK(require(mask == rvxMaskSize3x3 || mask == rvxMaskSize5x5, rvxStsBadMaskSize));
+    if (mask == rvxMaskSize3x3)
+        return laplaceBufferSize(roiSize, mask, srcDataType, dstDataType, numChannels, pBufferSize);
+    RVX_CHECK(notNull(pBufferSize));
+    const int bytes = dstDataType == rvxDataType16s || dstDataType == rvxDataType32f ? elementBytes(dstDataType) : 1;
+    return reportSize(bufferBytes(Shape::hipass5, roiSize.width, roiSize.height, numChannels, bytes), pBufferSize);
+}
+
+RvxStatus sharpenBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType srcDataType, RvxDataType dstDataType,
+                            int numChannels, int* pBufferSize) {
+    RVX_CHECK(require(mask == rvxMaskSize3x3, rvxStsBadMaskSize));
+    return laplaceBufferSize(roiSize, mask, srcDataType, dstDataType, numChannels, pBufferSize);
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiFilterLaplaceBorder_8u_C1R, laplace<Rvx8u, C1>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_8u_C3R, laplace<Rvx8u, C3>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_8u_C4R, laplace<Rvx8u, C4>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_8u_AC4R, laplace<Rvx8u, AC4>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_16s_C1R, laplace<Rvx16s, C1>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_16s_C3R, laplace<Rvx16s, C3>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_16s_C4R, laplace<Rvx16s, C4>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_16s_AC4R, laplace<Rvx16s, AC4>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_32f_C1R, laplace<Rvx32f, C1>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_32f_C3R, laplace<Rvx32f, C3>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_32f_C4R, laplace<Rvx32f, C4>);
+RVX_EXPORT(rvxiFilterLaplaceBorder_32f_AC4R, laplace<Rvx32f, AC4>);
+RVX_EXPORT(rvxiFilterHipassBorder_8u_C1R, hipass<Rvx8u, C1>);
+RVX_EXPORT(rvxiFilterHipassBorder_8u_C3R, hipass<Rvx8u, C3>);
+RVX_EXPORT(rvxiFilterHipassBorder_8u_C4R, hipass<Rvx8u, C4>);
+RVX_EXPORT(rvxiFilterHipassBorder_8u_AC4R, hipass<Rvx8u, AC4>);
+RVX_EXPORT(rvxiFilterHipassBorder_16s_C1R, hipass<Rvx16s, C1>);
+RVX_EXPORT(rvxiFilterHipassBorder_16s_C3R, hipass<Rvx16s, C3>);
+RVX_EXPORT(rvxiFilterHipassBorder_16s_C4R, hipass<Rvx16s, C4>);
+RVX_EXPORT(rvxiFilterHipassBorder_16s_AC4R, hipass<Rvx16s, AC4>);
+RVX_EXPORT(rvxiFilterHipassBorder_32f_C1R, hipass<Rvx32f, C1>);
+RVX_EXPORT(rvxiFilterHipassBorder_32f_C3R, hipass<Rvx32f, C3>);
+RVX_EXPORT(rvxiFilterHipassBorder_32f_C4R, hipass<Rvx32f, C4>);
+RVX_EXPORT(rvxiFilterHipassBorder_32f_AC4R, hipass<Rvx32f, AC4>);
+RVX_EXPORT(rvxiFilterSharpenBorder_8u_C1R, sharpen<Rvx8u, C1>);
+RVX_EXPORT(rvxiFilterSharpenBorder_8u_C3R, sharpen<Rvx8u, C3>);
+RVX_EXPORT(rvxiFilterSharpenBorder_8u_C4R, sharpen<Rvx8u, C4>);
+RVX_EXPORT(rvxiFilterSharpenBorder_8u_AC4R, sharpen<Rvx8u, AC4>);
+RVX_EXPORT(rvxiFilterSharpenBorder_16s_C1R, sharpen<Rvx16s, C1>);
+RVX_EXPORT(rvxiFilterSharpenBorder_16s_C3R, sharpen<Rvx16s, C3>);
+RVX_EXPORT(rvxiFilterSharpenBorder_16s_C4R, sharpen<Rvx16s, C4>);
+RVX_EXPORT(rvxiFilterSharpenBorder_16s_AC4R, sharpen<Rvx16s, AC4>);
+RVX_EXPORT(rvxiFilterSharpenBorder_32f_C1R, sharpen<Rvx32f, C1>);
+RVX_EXPORT(rvxiFilterSharpenBorder_32f_C3R, sharpen<Rvx32f, C3>);
+RVX_EXPORT(rvxiFilterSharpenBorder_32f_C4R, sharpen<Rvx32f, C4>);
+RVX_EXPORT(rvxiFilterSharpenBorder_32f_AC4R, sharpen<Rvx32f, AC4>);
+RVX_EXPORT(rvxiFilterLaplaceBorderGetBufferSize, laplaceBufferSize);
+RVX_EXPORT(rvxiFilterHipassBorderGetBufferSize, hipassBufferSize);
+RVX_EXPORT(rvxiFilterSharpenBorderGetBufferSize, sharpenBufferSize);
+
+}  // namespace rvx::filter::fixed
