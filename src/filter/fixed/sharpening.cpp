@@ -290,14 +290,15 @@ void filterBlocks(const T* pSrc, int srcStep, T* pDst, int dstStep, Size roi, Bo
     });
 }
 
-/// Checks in the order that callers see; the sharpen filter has only the 3 x 3 mask. Steps are not examined.
-template <class T, class Layout>
-RvxStatus checkAndFilter(bool sharpen, const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize,
-                         RvxiMaskSize mask, RvxiBorderType borderType, BorderValue<T, Layout> borderValue,
-                         Rvx8u* pBuffer, Shape shape3, Shape shape5) {
+/// Checks in the order that callers see, then filters with the kernel of the mask: Laplace (Shape3 laplace3, Shape5
+/// laplace5), high-pass (laplace3, hipass5) or sharpen (sharpen3 only). Steps are not examined.
+template <Shape Shape3, Shape Shape5, class T, class Layout>
+RvxStatus maskFilter(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize mask,
+                     RvxiBorderType borderType, BorderValue<T, Layout> borderValue, Rvx8u* pBuffer) {
+    constexpr bool kFiveByFive = Shape3 != Shape::sharpen3;
     RVX_CHECK(notNull(pSrc, pDst, pBuffer));
     RVX_CHECK(notEmpty(roiSize));
-    RVX_CHECK(require(mask == rvxMaskSize3x3 || (!sharpen && mask == rvxMaskSize5x5), rvxStsBadMaskSize));
+    RVX_CHECK(require(mask == rvxMaskSize3x3 || (kFiveByFive && mask == rvxMaskSize5x5), rvxStsBadMaskSize));
     Border border{borderType, nullptr};
     RVX_CHECK(border.checkType(kReplicateOrConst));
     const bool needsValue = border.kind() == rvxBorderConst && (borderType & rvxBorderInMem) != rvxBorderInMem;
@@ -309,41 +310,19 @@ RvxStatus checkAndFilter(bool sharpen, const T* pSrc, int srcStep, T* pDst, int 
         if (needsValue) std::copy_n(borderValue, Layout::kColors, values);
     }
     border.value = values;
-    const auto run = [&]<Shape S>() {
-        filterBlocks<S, T, Layout>(pSrc, srcStep, pDst, dstStep, roiSize, border, pBuffer);
-    };
-    if (mask == rvxMaskSize5x5) {
-        if (shape5 == Shape::laplace5) run.template operator()<Shape::laplace5>();
-        else run.template operator()<Shape::hipass5>();
-    } else if (shape3 == Shape::sharpen3) {
-        run.template operator()<Shape::sharpen3>();
-    } else {
-        run.template operator()<Shape::laplace3>();
-    }
+    if (kFiveByFive && mask == rvxMaskSize5x5)
+        filterBlocks<Shape5, T, Layout>(pSrc, srcStep, pDst, dstStep, roiSize, border, pBuffer);
+    else filterBlocks<Shape3, T, Layout>(pSrc, srcStep, pDst, dstStep, roiSize, border, pBuffer);
     return rvxStsNoError;
 }
 
 template <class T, class Layout>
-RvxStatus laplace(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize mask,
-                  RvxiBorderType borderType, BorderValue<T, Layout> borderValue, Rvx8u* pBuffer) {
-    return checkAndFilter<T, Layout>(false, pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue,
-                                     pBuffer, Shape::laplace3, Shape::laplace5);
-}
-
+constexpr auto laplace = maskFilter<Shape::laplace3, Shape::laplace5, T, Layout>;
 /// The 3 x 3 high-pass kernel is the 3 x 3 Laplace kernel.
 template <class T, class Layout>
-RvxStatus hipass(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize mask,
-                 RvxiBorderType borderType, BorderValue<T, Layout> borderValue, Rvx8u* pBuffer) {
-    return checkAndFilter<T, Layout>(false, pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue,
-                                     pBuffer, Shape::laplace3, Shape::hipass5);
-}
-
+constexpr auto hipass = maskFilter<Shape::laplace3, Shape::hipass5, T, Layout>;
 template <class T, class Layout>
-RvxStatus sharpen(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize mask,
-                  RvxiBorderType borderType, BorderValue<T, Layout> borderValue, Rvx8u* pBuffer) {
-    return checkAndFilter<T, Layout>(true, pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue,
-                                     pBuffer, Shape::sharpen3, Shape::sharpen3);
-}
+constexpr auto sharpen = maskFilter<Shape::sharpen3, Shape::sharpen3, T, Layout>;
 
 /// Reports a size that fits an int and is not negative; any other is rvxStsSizeOverflow, with 0.
 RvxStatus reportSize(ByteCount bytes, int* pBufferSize) {
