@@ -1,5 +1,6 @@
 // Two-dimensional transforms: a pass along the rows and a pass down the columns, each scaled by itself.
 #include "frame/export.h"
+#include "transform/fourier/channels.h"
 #include "transform/fourier/columns.h"
 #include "transform/fourier/image_spec.h"
 #include "transform/fourier/pixel_pairs.h"
@@ -15,37 +16,6 @@ RvxStatus checkCall(const ImageSpec* spec, int32_t tag, Rows<const T> src, Rows<
     RVX_CHECK(notNull(src.origin, dst.origin));
     RVX_CHECK(positiveSteps(src.step, dst.step));
     return notNull(buffer);
-}
-
-template <class Layout>
-void splitChannels(const float* row, Rows<float> planes, int64_t width) {
-    constexpr int kChannels = Layout::kChannels, kLanes = simd::kLanes<float>;
-    simd::forEachBlock<kLanes>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-        const auto channels = simd::deinterleave(collect<kChannels>([&](int k) RVX_INLINE_LAMBDA {
-            const auto floats = simd::countFrom<kLanes>(count * kChannels, k * kLanes);
-            const float* const p = row + x * kChannels + k * kLanes;
-            return Layout::kKeepsAlpha ? simd::loadMasked(p, colorLanes<float>() & simd::firstLanes<float>(floats))
-                                       : simd::load(p, floats);
-        }));
-        simd::unroll<Layout::kColors>([&](auto c)
-                                          RVX_INLINE_LAMBDA { simd::store(planes[c] + x, channels[c], count); });
-    });
-}
-
-template <class Layout>
-void joinChannels(Rows<const float> planes, float* row, int64_t width) {
-    constexpr int kChannels = Layout::kChannels, kLanes = simd::kLanes<float>;
-    simd::forEachBlock<kLanes>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-        const auto pixels = simd::interleave(collect<kChannels>(
-            [&](int c) RVX_INLINE_LAMBDA { return simd::load(planes[c % Layout::kColors] + x, count); }));
-        simd::unroll<kChannels>([&](auto k) RVX_INLINE_LAMBDA {
-            const auto floats = simd::countFrom<kLanes>(count * kChannels, k * kLanes);
-            float* const p = row + x * kChannels + k * kLanes;
-            if constexpr (Layout::kKeepsAlpha)
-                simd::storeMasked(p, pixels[k], colorLanes<float>() & simd::firstLanes<float>(floats));
-            else simd::store(p, pixels[k], floats);
-        });
-    });
 }
 
 template <class Layout>
