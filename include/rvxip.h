@@ -34,6 +34,7 @@
 #include "rvxip/statistics.h"
 #include "rvxip/threshold.h"
 #include "rvxip/unary.h"
+#include "rvxip/volume.h"
 #include "rvxip/warp.h"
 #include "rvxip/window.h"
 

@@ -51,6 +51,7 @@ typedef struct RvxiRect { int32_t x, y, width, height; } RvxiRect;
 typedef struct RvxiRectL { int64_t x, y, width, height; } RvxiRectL;
 typedef struct RvxrVolume { int32_t width, height, depth; } RvxrVolume;
 typedef struct RvxrCuboid { int32_t x, y, z, width, height, depth; } RvxrCuboid;
+typedef struct RvxrPoint { int32_t x, y, z; } RvxrPoint;
 /* clang-format on */
 
 /** Names an element type to a set-up or size function. */

@@ -11,10 +11,11 @@
 namespace rvx::filter {
 
 /// Calls sumTile(windows, sums, firstElement) for one tile after another, and stores toIntegers(N sums), saturated.
-/// The tiles are a multiple of `rowsTogether` rows high, where the windows have that many.
-template <class Sum, int N, class T, class SumTile, class ToIntegers>
-RVX_OUT_OF_LINE void filterInTiles(const Windows<T> windows, Rows<T> dst, const SumTile sumTile,
-                                   const ToIntegers toIntegers, int64_t rowsTogether = kRowsTogether) {
+/// The tiles are a multiple of `rowsTogether` rows high, where the windows have that many. Any type of windows with a
+/// length, a height and parts will do.
+template <class Sum, int N, class W, class T, class SumTile, class ToIntegers>
+RVX_OUT_OF_LINE void filterInTiles(const W windows, Rows<T> dst, const SumTile sumTile, const ToIntegers toIntegers,
+                                   int64_t rowsTogether = kRowsTogether) {
     constexpr int64_t kCapacity = 16384 / sizeof(Sum);
     alignas(64) Sum tile[kCapacity];
     const int64_t longest = kCapacity / rowsTogether / N * N;

@@ -1,0 +1,233 @@
+// Convolving 16s volumes with cuboid kernels of 32-bit integers.
+//
+// Three routes divide differently, which callers see in the last unit: kernels that fit 16-bit taps sum them in pairs
+// and divide as the general filter's fast rule does; other 3x3x3 and 5x5x5 kernels add the sums of their rows in
+// single precision; all others divide the exact sum in double precision. Every sum is exact: where a 32-bit sum could
+// overflow, the sums are doubles, which hold every product and sum of the kernels that can be given.
+#include <rvxip/volume.h>
+
+#include "base/carver.h"
+#include "base/checks.h"
+#include "filter/linear/division.h"
+#include "filter/linear/tiles.h"
+#include "frame/export.h"
+#include "volume/volume.h"
+
+namespace rvx::volume {
+namespace {
+
+using simd::Vec;
+
+struct Job {
+    Planes<const int16_t> src;
+    Planes<int16_t> dst;
+    int64_t width, height, depth;
+    const int32_t* kernel;
+    int64_t kernelWidth, kernelHeight, kernelDepth;
+    /// How far the windows reach before the destination voxel: the kernel's sides less one, less the anchor.
+    int64_t reachX, reachY, reachZ;
+    filter::Divisor divisor;
+
+    /// The value that meets tap q of window row r in window plane p: the kernel is flipped on all three axes.
+    int32_t tap(int64_t p, int64_t r, int64_t q) const {
+        return loadValue(kernel + ((kernelDepth - 1 - p) * kernelHeight + kernelHeight - 1 - r) * kernelWidth +
+                         kernelWidth - 1 - q);
+    }
+};
+
+/// The windows of a block of one destination plane, in each of the source planes that the kernel meets.
+struct PlaneWindows {
+    Planes<const int16_t> src;
+    int64_t firstPlane;
+    Point corner;
+    int64_t length, height;
+
+    PlaneWindows part(Point at, Size size) const {
+        return {src, firstPlane, {corner.x + at.x, corner.y + at.y}, size.width, size.height};
+    }
+    filter::Windows<int16_t> through(int64_t p) const {
+        return {src[firstPlane + p].from(corner.x, corner.y), length, height, 1};
+    }
+};
+
+// The divisions of the paired route, for 32-bit sums and for exact double ones. Both give what the integer rule gives.
+
+template <int N>
+RVX_INLINE Vec<int32_t, N> halvedToEven(Vec<int32_t, N> sums, int shift, double) {
+    return shiftRightToEven(sums, shift);
+}
+template <int N>
+RVX_INLINE Vec<int32_t, N> halvedToEven(Vec<double, N> sums, int, double scale) {
+    return filter::roundExactly<int16_t>(sums * scale, filter::RoundRule::halfToEven);
+}
+template <int N>
+RVX_INLINE Vec<int32_t, N> unchanged(Vec<int32_t, N> sums) {
+    return sums;
+}
+template <int N>
+RVX_INLINE Vec<int32_t, N> unchanged(Vec<double, N> sums) {
+    return filter::roundExactly<int16_t>(sums, filter::RoundRule::towardZero);
+}
+
+/// Calls f with the division of vectors of sums: a rounding shift for 2^k above 1, nothing for 1, and otherwise the
+/// sum in single precision times the single-precision reciprocal, rounded in the current mode.
+template <class F>
+void withScaling(filter::Divisor divisor, F f) {
+    if (divisor.shift > 0) {
+        const int shift = divisor.shift;
+        const double scale = 1.0 / double(int64_t{1} << shift);
+        f([=](auto sums) RVX_INLINE_LAMBDA { return halvedToEven(sums, shift, scale); });
+    } else if (divisor.value == 1) {
+        f([](auto sums) RVX_INLINE_LAMBDA { return unchanged(sums); });
+    } else {
+        const float reciprocal = divisor.reciprocal;
+        f([=](auto sums)
+              RVX_INLINE_LAMBDA { return roundSaturated<int16_t>(simd::convert<float>(sums) * reciprocal); });
+    }
+}
+
+/// The sums of a tile, one kernel plane after another, each plane's taps in pairs.
+[[gnu::noinline]] void sumPlanesInPairs(const PlaneWindows& windows, const int16_t* pPacked, const Job& job,
+                                        Rows<int32_t> sums) {
+    constexpr int N = simd::kLanes<int32_t>;
+    alignas(64) int32_t partial[16384 / sizeof(int32_t)];
+    const filter::Kernel<int16_t> first{pPacked, job.kernelWidth, job.kernelHeight};
+    const int64_t planeTaps = first.stride() * job.kernelHeight;
+    filter::sumPairs(windows.through(0), first, sums);
+    for (int64_t p = 1; p < job.kernelDepth; ++p) {
+        const Rows<int32_t> part{partial, sums.step};
+        filter::sumPairs(windows.through(p), {pPacked + p * planeTaps, job.kernelWidth, job.kernelHeight}, part);
+        for (int64_t y = 0; y < windows.height; ++y) {
+            int32_t* to = sums[y];
+            const int32_t* from = part[y];
+            simd::forEachBlock<N>(windows.length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                simd::store(to + x, simd::load(to + x, count) + simd::load(from + x, count), count);
+            });
+        }
+    }
+}
+
+/// The route of kernels whose sums fit 32 bits: 16-bit taps, flipped, in the work buffer.
+RVX_OUT_OF_LINE void filterInPairs(const Job& job, uint8_t* pBuffer) {
+    int16_t* const pPacked = reinterpret_cast<int16_t*>(alignedUp(pBuffer, 16));
+    const int64_t stride = roundUp(job.kernelWidth, 2);
+    for (int64_t p = 0, i = 0; p < job.kernelDepth; ++p)
+        for (int64_t r = 0; r < job.kernelHeight; ++r)
+            for (int64_t q = 0; q < stride; ++q, ++i)
+                storeValue(pPacked + i, q < job.kernelWidth ? int16_t(job.tap(p, r, q)) : int16_t{0});
+
+    withScaling(job.divisor, [&](const auto toIntegers) {
+        for (int64_t z = 0; z < job.depth; ++z) {
+            const PlaneWindows windows{job.src, z - job.reachZ, {-job.reachX, -job.reachY}, job.width, job.height};
+            const auto sumTile = [&](const PlaneWindows& part, Rows<int32_t> sums, int64_t) {
+                sumPlanesInPairs(part, pPacked, job, sums);
+            };
+            filter::filterInTiles<int32_t, simd::kLanes<int16_t>>(windows, job.dst[z], sumTile, toIntegers,
+                                                                  filter::kFloatRowsTogether);
+        }
+    });
+}
+
+/// Voxels that the routes by rows form together: a whole vector of them.
+constexpr int kRowLanes = simd::kLanes<int16_t>;
+
+/// Walks the destination in blocks of voxels. Each window row's sum is exact in double precision and enters
+/// accumulate(sum, rowSum), in the order of the planes and then the rows; finish(sum) makes the voxels.
+template <class Sum, class Accumulate, class Finish>
+RVX_OUT_OF_LINE void filterByRows(const Job& job, Accumulate accumulate, Finish finish) {
+    constexpr int N = kRowLanes;
+    for (int64_t z = 0; z < job.depth; ++z)
+        for (int64_t y = 0; y < job.height; ++y) {
+            int16_t* const pDst = job.dst[z][y];
+            simd::forEachBlock<N>(job.width, [&](int64_t x, auto count) {
+                Vec<Sum, N> sum = 0;
+                for (int64_t p = 0; p < job.kernelDepth; ++p)
+                    for (int64_t r = 0; r < job.kernelHeight; ++r) {
+                        const int16_t* pRow = job.src[z - job.reachZ + p][y - job.reachY + r] + x - job.reachX;
+                        Vec<double, N> rowSum = 0;
+                        for (int64_t q = 0; q < job.kernelWidth; ++q)
+                            rowSum = simd::fma(Vec<double, N>(job.tap(p, r, q)),
+                                               simd::loadAs<double, N>(pRow + q, count), rowSum);
+                        sum = accumulate(sum, rowSum);
+                    }
+                simd::storeAs(pDst + x, finish(sum), count);
+            });
+        }
+}
+
+void filterVolume(const Job& job, uint8_t* pBuffer) {
+    const int64_t kw = job.kernelWidth, kh = job.kernelHeight, kd = job.kernelDepth, taps = kw * kh * kd;
+    int64_t sum = 0, magnitudes = 0;
+    bool fitsWords = true;
+    for (int64_t i = 0; i < taps; ++i) {
+        const int32_t k = loadValue(job.kernel + i);
+        sum += k, magnitudes += k < 0 ? -int64_t{k} : k;
+        fitsWords = fitsWords && k >= -32767 && k <= 32766;
+    }
+    const bool isFast = kw == kh && kh == kd && (kw == 3 || kw == 5);
+    const bool isPaired = fitsWords && sum <= 98301 && job.width >= 16 && (isFast || (kw >= 3 && kh >= 3 && kd >= 3));
+    const auto exactly = [](Vec<double, kRowLanes> total, auto rowSum) RVX_INLINE_LAMBDA { return total + rowSum; };
+
+    if (isPaired && magnitudes < 65536) return filterInPairs(job, pBuffer);
+    if (isPaired) {
+        // Where 32-bit sums could wrap, exact ones are divided by the same rule.
+        return withScaling(job.divisor, [&](const auto toIntegers) { filterByRows<double>(job, exactly, toIntegers); });
+    }
+    if (isFast) {
+        const float reciprocal = job.divisor.reciprocal;
+        const auto inSingles = [](Vec<float, kRowLanes> total, auto rowSum)
+                                   RVX_INLINE_LAMBDA { return total + simd::convert<float>(rowSum); };
+        return filterByRows<float>(job, inSingles, [=](auto total) RVX_INLINE_LAMBDA {
+            return simd::toInt32<simd::Rounding::nearest>(simd::clamp(total * reciprocal, -32768.f, 32767.f));
+        });
+    }
+    const double divisor = job.divisor.rounded;
+    filterByRows<double>(job, exactly, [=](auto total) RVX_INLINE_LAMBDA {
+        return filter::roundExactly<int16_t>(total / divisor, filter::RoundRule::halfToEven);
+    });
+}
+
+RvxStatus filter(Planes<const int16_t> src, Planes<int16_t> dst, RvxrVolume dstVolume, const Rvx32s* pKernel,
+                 RvxrVolume kernelVolume, RvxrPoint anchor, int divisor, Rvx8u* pBuffer) {
+    RVX_CHECK(require(!isEmpty(dstVolume) && !isEmpty(kernelVolume) && divisor != 0, rvxStsBadSize));
+    filterVolume(
+        {src, dst, dstVolume.width, dstVolume.height, dstVolume.depth, pKernel, kernelVolume.width, kernelVolume.height,
+         kernelVolume.depth, int64_t{kernelVolume.width} - 1 - anchor.x, int64_t{kernelVolume.height} - 1 - anchor.y,
+         int64_t{kernelVolume.depth} - 1 - anchor.z, filter::Divisor::of(divisor)},
+        pBuffer);
+    return rvxStsNoError;
+}
+
+RvxStatus filterPlanes(const Rvx16s* const pSrc[], int srcStep, Rvx16s* const pDst[], int dstStep, RvxrVolume dstVolume,
+                       const Rvx32s* pKernel, RvxrVolume kernelVolume, RvxrPoint anchor, int divisor, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, pKernel, pBuffer));
+    return filter(Planes<const int16_t>::ofPointers(pSrc, srcStep), Planes<int16_t>::ofPointers(pDst, dstStep),
+                  dstVolume, pKernel, kernelVolume, anchor, divisor, pBuffer);
+}
+
+RvxStatus filterStacked(const Rvx16s* pSrc, int srcStep, int srcPlaneStep, Rvx16s* pDst, int dstStep, int dstPlaneStep,
+                        RvxrVolume dstVolume, const Rvx32s* pKernel, RvxrVolume kernelVolume, RvxrPoint anchor,
+                        int divisor, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, pKernel, pBuffer));
+    return filter(Planes<const int16_t>::ofStep(pSrc, srcStep, srcPlaneStep),
+                  Planes<int16_t>::ofStep(pDst, dstStep, dstPlaneStep), dstVolume, pKernel, kernelVolume, anchor,
+                  divisor, pBuffer);
+}
+
+RvxStatus filterBufferSize(RvxrVolume dstVolume, RvxrVolume kernelVolume, int nChannel, int* pSize) {
+    RVX_CHECK(notNull(pSize));
+    RVX_CHECK(require(!isEmpty(dstVolume) && !isEmpty(kernelVolume), rvxStsBadSize));
+    RVX_CHECK(require(nChannel == 1, rvxStsBadChannelCount));
+    const int64_t bytes = 32 * ((int64_t{kernelVolume.width} + 1) >> 1) * kernelVolume.height * kernelVolume.depth +
+                          4 * roundUp(dstVolume.width, 16) + 64;
+    RVX_CHECK(require(bytes <= INT32_MAX, rvxStsSizeOverflow));
+    *pSize = int(bytes);
+    return rvxStsNoError;
+}
+
+}  // namespace
+}  // namespace rvx::volume
+
+RVX_EXPORT(rvxrFilterGetBufSize, rvx::volume::filterBufferSize);
+RVX_EXPORT(rvxrFilter_16s_C1PV, rvx::volume::filterPlanes);
+RVX_EXPORT(rvxrFilter_16s_C1V, rvx::volume::filterStacked);

@@ -1,0 +1,32 @@
+// Volumes in callers' memory, in either of their two forms.
+#pragma once
+
+#include <rvxip/types.h>
+
+#include "base/rows.h"
+
+namespace rvx::volume {
+
+/// The planes of a volume: an array of plane pointers, or one pointer and a plane step. Steps are in bytes and every
+/// offset has 64 bits, so a plane far from the first is found exactly.
+template <class T>
+struct Planes {
+    T* const* pointers;  ///< Null for the form with a plane step.
+    T* origin;
+    int64_t planeStep, rowStep;
+
+    static Planes ofPointers(T* const* pPlanes, int64_t rowStep) { return {pPlanes, nullptr, 0, rowStep}; }
+    static Planes ofStep(T* pFirst, int64_t rowStep, int64_t planeStep) {
+        return {nullptr, pFirst, planeStep, rowStep};
+    }
+
+    Rows<T> operator[](int64_t z) const { return {pointers ? pointers[z] : addBytes(origin, z * planeStep), rowStep}; }
+    /// Whether planes z and w lie at one address, which a plane step of 0 gives.
+    bool same(int64_t z, int64_t w) const { return pointers ? z == w : z == w || planeStep == 0; }
+
+    operator Planes<const T>() const requires(!std::is_const_v<T>) { return {pointers, origin, planeStep, rowStep}; }
+};
+
+inline bool isEmpty(RvxrVolume volume) { return volume.width < 1 || volume.height < 1 || volume.depth < 1; }
+
+}  // namespace rvx::volume
