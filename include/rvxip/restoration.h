@@ -48,6 +48,62 @@ RvxStatus rvxiDecimateFilterColumn_8u_C1R(const Rvx8u* pSrc, int srcStep, RvxiSi
 RvxStatus rvxiDeinterlaceFilterCAVT_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, Rvx16u threshold,
                                            RvxiSize roiSize);
 
+/** Reports the bytes of the work buffer of the Wiener filter, which serves every element type.
+ *
+ * @param nChannels 1, 3 or 4 (4 also serves AC4).
+ * @return In this order: #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadChannelCount, #rvxStsBadMaskSize (a side
+ *         below 2); #rvxStsSizeOverflow if the size exceeds an `int`. Nothing is written on failure.
+ */
+RvxStatus rvxiFilterWienerGetBufferSize(RvxiSize dstRoiSize, RvxiSize maskSize, int nChannels, int* pBufferSize);
+
+/** @name Wiener filter
+ * Pulls every pixel toward the mean of its window by the share of the window's variance that the noise explains:
+ *
+ *     dst = mean + (src - mean) * max(var - noise, 0) / max(var, noise)
+ *
+ * each channel with its own statistics and noise. The window of maskSize pixels has the pixel at `anchor` counted
+ * from its bottom-right corner: anchor (0, 0) puts the pixel at the corner, so the window reaches maskSize - 1 - anchor
+ * pixels above and left of the ROI and `anchor` pixels below and right of it, and all of that must be readable.
+ * The destination must not overlap that region.
+ *
+ * `noise` holds one level for each colour (three for C3 and AC4, four for C4), each in [0, 1): the noise variance over
+ * the squared range of values, 255² for 8u, 65535² for 16s and (max - min)² over the region read for 32f. Where any
+ * level lies below 2^-23 all are estimated, as the mean local variance of the ROI, and written back (0 where a 32f
+ * region is constant). Where a noise power comes out below 2^-23, the ROI is copied. 8u and 16s results are rounded as
+ * the thread's floating-point control says and saturate; AC4 keeps the destination's alpha.
+ *
+ * Local sums run down the image; 8u sums are exact for every mask, 16s and 32f sums are single precision.
+ *
+ * @param pBuffer A work buffer of the size that rvxiFilterWienerGetBufferSize() reports, at any alignment.
+ * @return In this order: #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadMaskSize (a side below 2),
+ *         #rvxStsBadAnchor, #rvxStsBadStep (a step below 1), #rvxStsBadNoiseLevel (a level outside [0, 1) or NaN).
+ * @{ */
+RvxStatus rvxiFilterWiener_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+RvxStatus rvxiFilterWiener_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
+    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

@@ -1,0 +1,212 @@
+// The Wiener filter against a model of its stated sums, products and orders.
+#include <rvxip/restoration.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/support.h"
+
+namespace rvx::test {
+namespace {
+
+template <class T>
+using Function = RvxStatus (*)(const T*, int, T*, int, RvxiSize, RvxiSize, RvxiPoint, Rvx32f*, Rvx8u*);
+
+struct Case {
+    int width, height, mw, mh, ax, ay;
+};
+
+/// The filter as its orders of operations state it, one element at a time.
+template <class T>
+struct Model {
+    const Image<T>& src;  ///< The whole region that the windows read.
+    int n, colors;
+    Case c;
+
+    static constexpr bool kExact = std::is_same_v<T, Rvx8u>;
+    float invArea() const { return 1.0F / float(c.mw * c.mh); }
+    double at(int e, int row) const { return double(src(e / n, row, e % n)); }
+
+    /// S and Q of every element of every row, as floats.
+    std::vector<std::array<float, 2>> sums() const {
+        const int count = n * c.width;
+        std::vector<std::array<float, 2>> out(size_t(count) * c.height);
+        std::vector<float> s(count), q(count);
+        for (int y = 0; y < c.height; ++y) {
+            if (kExact) {
+                for (int e = 0; e < count; ++e) {
+                    int64_t ws = 0, wq = 0;
+                    for (int r = 0; r < c.mh; ++r)
+                        for (int k = 0; k < c.mw; ++k) {
+                            const int64_t v = int64_t(at(e + n * k, y + r));
+                            ws += v, wq += v * v;
+                        }
+                    out[size_t(y) * count + e] = {float(ws), float(double(wq))};
+                }
+                continue;
+            }
+            if (y == 0) {
+                const int direct = n == 1 ? std::min(4, count) : n;
+                for (int e = 0; e < count; ++e) {
+                    float ds = 0, dq = 0;
+                    for (int r = 0; r < c.mh; ++r)
+                        for (int k = 0; k < c.mw; ++k) {
+                            if (e < direct) {
+                                const float v = float(at(e + n * k, r));
+                                ds += v, dq += v * v;
+                            }
+                        }
+                    if (e >= direct)
+                        for (int r = 0; r < c.mh; ++r) {
+                            const float o = float(at(e - n, r)), i = float(at(e - n + n * c.mw, r));
+                            ds += i - o, dq += i * i - o * o;
+                        }
+                    s[e] = e < direct ? ds : s[e - n] + ds;
+                    q[e] = e < direct ? dq : q[e - n] + dq;
+                }
+            } else {
+                const int t = y - 1, b = y - 1 + c.mh;
+                const auto d = [&](int e) { return float(at(e, b)) - float(at(e, t)); };
+                const auto g = [&](int e) {
+                    const float bv = float(at(e, b)), tv = float(at(e, t));
+                    return bv * bv - tv * tv;
+                };
+                if (n == 1 && (c.mw == 3 || c.mw == 5)) {
+                    for (int j = 0; j < count; ++j) {
+                        if (c.mw == 3) {
+                            s[j] = (d(j) + d(j + 1)) + (d(j + 2) + s[j]);
+                            q[j] = (g(j) + g(j + 1)) + (g(j + 2) + q[j]);
+                        } else {
+                            s[j] = (s[j] + d(j + 4)) + ((d(j) + d(j + 1)) + (d(j + 2) + d(j + 3)));
+                            q[j] = (q[j] + g(j + 4)) + ((g(j) + g(j + 1)) + (g(j + 2) + g(j + 3)));
+                        }
+                    }
+                } else {
+                    for (int ch = 0; ch < n; ++ch) {
+                        float delta = 0, deltaQ = 0;
+                        for (int k = 0; k < c.mw; ++k) delta += d(ch + n * k), deltaQ += g(ch + n * k);
+                        for (int j = 0; j < c.width; ++j) {
+                            const int e = n * j + ch, f = e + n * c.mw;
+                            s[e] += delta, q[e] += deltaQ;
+                            if (j + 1 == c.width) break;
+                            const float t0 = float(at(e, t)), t1 = float(at(f, t));
+                            const float b0 = float(at(e, b)), b1 = float(at(f, b));
+                            delta += ((t0 - t1) + b1) - b0;
+                            deltaQ += (b1 * b1 - b0 * b0) - (t1 * t1 - t0 * t0);
+                        }
+                    }
+                }
+            }
+            for (int e = 0; e < count; ++e) out[size_t(y) * count + e] = {s[e], q[e]};
+        }
+        return out;
+    }
+
+    static float variance(std::array<float, 2> sq, float r, float floor) {
+        const float v = sq[1] - (sq[0] * sq[0]) * r;
+        return v > floor ? v : floor;
+    }
+
+    /// The output of element e of row y with the noise powers `power`.
+    T output(const std::array<float, 2>& sq, int e, int x, float source, const float* power) const {
+        const float r = invArea(), np = power[e % n], m = r * sq[0], v = variance(sq, r, np);
+        const int width = c.width;
+        const bool blocks = n == 4 || (width >= 8 && (n == 1 ? x < width - width % 8 : x < width - width % 4));
+        float out;
+        if (!blocks) {
+            out = m + (source - m) * ((v - np) / v);
+        } else {
+            const float e0 = 1.0F / v;
+            if (std::is_same_v<T, Rvx8u> && n == 3) {
+                out = source + ((m - source) * np) * e0;
+            } else {
+                const float e1 = (e0 + e0) - (v * e0) * e0;
+                out = m + ((v - np) * e1) * (source - m);
+            }
+        }
+        if constexpr (std::is_same_v<T, float>) return out;
+        else return std::isnan(out) ? std::numeric_limits<T>::min() : saturated<T>(std::nearbyint(out));
+    }
+};
+
+template <class T>
+float rangeOf() {
+    if constexpr (std::is_same_v<T, Rvx8u>) return 65025.0F;
+    else return 4294836224.0F;
+}
+
+/// Runs one case with given levels, and checks every pixel and the untouched alpha.
+template <class T>
+void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* levels) {
+    const Image<T> src({c.width + c.mw - 1, c.height + c.mh - 1, 3}, n, randomValue<T>);
+    Image<T> dst({c.width, c.height, 1, Guard::inFront}, n);
+    const Image<T> before(dst);
+    int bytes = 0;
+    ASSERT_EQ(rvxiFilterWienerGetBufferSize({c.width, c.height}, {c.mw, c.mh}, n, &bytes), rvxStsNoError);
+    Buffer buffer(bytes);
+    float noise[4] = {};
+    std::copy(levels, levels + colors, noise);
+    const int ox = c.mw - 1 - c.ax, oy = c.mh - 1 - c.ay;
+    ASSERT_EQ(filter(src.data(ox, oy), src.step(), dst.data(), dst.step(), {c.width, c.height}, {c.mw, c.mh},
+                     {c.ax, c.ay}, noise, buffer.data()),
+              rvxStsNoError);
+
+    const Model<T> model{src, n, colors, c};
+    float k;
+    if constexpr (std::is_same_v<T, float>) {
+        float low = INFINITY, high = -INFINITY;
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x)
+                for (int ch = 0; ch < colors; ++ch) low = std::min(low, src(x, y, ch)), high = std::max(high, src(x, y, ch));
+        k = (high - low) * (high - low);
+    } else {
+        k = rangeOf<T>();
+    }
+    const float w = float(c.mw), h = float(c.mh);
+    float power[4];
+    for (int ch = 0; ch < colors; ++ch) {
+        const float l = levels[ch];
+        const bool f = std::is_same_v<T, float>;
+        power[ch] = n == 1   ? ((h * k) * w) * l
+                    : n == 3 ? (f ? ((w * l) * h) * k : ((l * k) * w) * h)
+                    : colors == 4 ? (f ? ((w * h) * k) * l : ((w * k) * h) * l)
+                                  : (f ? ((l * w) * h) * k : ((l * k) * w) * h);
+    }
+    if (colors == 3 && n == 4) power[3] = power[2];
+    const auto sums = model.sums();
+    const bool copies = std::any_of(power, power + colors, [](float p) { return p < 0x1p-23F; });
+    expectPixels("filtered", dst, [&](int x, int y, int ch) {
+        if (ch >= colors) return before(x, y, ch);
+        if (copies) return src(x + ox, y + oy, ch);
+        const int e = n * x + ch;
+        return model.output(sums[size_t(y) * n * c.width + e], e, x, float(src(x + ox, y + oy, ch)), power);
+    });
+}
+
+const Case kCases[] = {{1, 1, 2, 2, 0, 0},  {3, 2, 3, 3, 1, 1},  {7, 4, 5, 5, 2, 2},  {8, 3, 5, 3, 0, 2},
+                       {9, 5, 3, 5, 2, 0},  {17, 3, 4, 2, 3, 1}, {33, 6, 7, 4, 6, 3}, {2, 7, 2, 6, 1, 5},
+                       {12, 2, 6, 3, 5, 0}};
+
+template <class T>
+void expectAllFiltered(const std::array<Function<T>, 4>& filters) {
+    const int channels[] = {1, 3, 4, 4}, colors[] = {1, 3, 4, 3};
+    const float levels[] = {0.01F, 0.2F, 0.0004F, 0.05F};
+    for (int f = 0; f < 4; ++f)
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(testing::Message() << "form " << f << " width " << c.width << " mask " << c.mw << "x"
+                                            << c.mh);
+            expectFiltered(filters[f], channels[f], colors[f], c, levels);
+        }
+}
+
+TEST(Wiener, FiltersWithGivenLevels) {
+    expectAllFiltered<Rvx8u>({rvxiFilterWiener_8u_C1R, rvxiFilterWiener_8u_C3R, rvxiFilterWiener_8u_C4R,
+                              rvxiFilterWiener_8u_AC4R});
+    expectAllFiltered<Rvx16s>({rvxiFilterWiener_16s_C1R, rvxiFilterWiener_16s_C3R, rvxiFilterWiener_16s_C4R,
+                               rvxiFilterWiener_16s_AC4R});
+    expectAllFiltered<float>({rvxiFilterWiener_32f_C1R, rvxiFilterWiener_32f_C3R, rvxiFilterWiener_32f_C4R,
+                              rvxiFilterWiener_32f_AC4R});
+}
+
+}  // namespace
+}  // namespace rvx::test
