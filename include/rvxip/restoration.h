@@ -79,29 +79,29 @@ RvxStatus rvxiFilterWienerGetBufferSize(RvxiSize dstRoiSize, RvxiSize maskSize, 
  *         #rvxStsBadAnchor, #rvxStsBadStep (a step below 1), #rvxStsBadNoiseLevel (a level outside [0, 1) or NaN).
  * @{ */
 RvxStatus rvxiFilterWiener_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                  RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                  RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                  RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                   RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 RvxStatus rvxiFilterWiener_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
-    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
+                                    RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 /** @} */
 
 RVX_END_DECLS

@@ -97,8 +97,8 @@ double fastSum(const float* p, int64_t len, uintptr_t address) {
 }  // namespace
 
 double ownsSum_32f(const float* pSrc, int64_t len, RvxHint hint, uintptr_t address) {
-    const double sum = hint == rvxHintFast && address % 4 == 0 ? fastSum(pSrc, len, address)
-                                                               : accurateSum(pSrc, len, address);
+    const double sum =
+        hint == rvxHintFast && address % 4 == 0 ? fastSum(pSrc, len, address) : accurateSum(pSrc, len, address);
     return double(float(sum));
 }
 

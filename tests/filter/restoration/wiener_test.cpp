@@ -157,7 +157,8 @@ void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* 
         float low = INFINITY, high = -INFINITY;
         for (int y = 0; y < src.height(); ++y)
             for (int x = 0; x < src.width(); ++x)
-                for (int ch = 0; ch < colors; ++ch) low = std::min(low, src(x, y, ch)), high = std::max(high, src(x, y, ch));
+                for (int ch = 0; ch < colors; ++ch)
+                    low = std::min(low, src(x, y, ch)), high = std::max(high, src(x, y, ch));
         k = (high - low) * (high - low);
     } else {
         k = rangeOf<T>();
@@ -167,8 +168,8 @@ void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* 
     for (int ch = 0; ch < colors; ++ch) {
         const float l = levels[ch];
         const bool f = std::is_same_v<T, float>;
-        power[ch] = n == 1   ? ((h * k) * w) * l
-                    : n == 3 ? (f ? ((w * l) * h) * k : ((l * k) * w) * h)
+        power[ch] = n == 1        ? ((h * k) * w) * l
+                    : n == 3      ? (f ? ((w * l) * h) * k : ((l * k) * w) * h)
                     : colors == 4 ? (f ? ((w * h) * k) * l : ((w * k) * h) * l)
                                   : (f ? ((l * w) * h) * k : ((l * k) * w) * h);
     }
@@ -183,9 +184,9 @@ void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* 
     });
 }
 
-const Case kCases[] = {{1, 1, 2, 2, 0, 0},  {3, 2, 3, 3, 1, 1},  {7, 4, 5, 5, 2, 2},  {8, 3, 5, 3, 0, 2},
-                       {9, 5, 3, 5, 2, 0},  {17, 3, 4, 2, 3, 1}, {33, 6, 7, 4, 6, 3}, {2, 7, 2, 6, 1, 5},
-                       {12, 2, 6, 3, 5, 0}};
+const Case kCases[] = {{1, 1, 2, 2, 0, 0},  {3, 2, 3, 3, 1, 1}, {7, 4, 5, 5, 2, 2},
+                       {8, 3, 5, 3, 0, 2},  {9, 5, 3, 5, 2, 0}, {17, 3, 4, 2, 3, 1},
+                       {33, 6, 7, 4, 6, 3}, {2, 7, 2, 6, 1, 5}, {12, 2, 6, 3, 5, 0}};
 
 template <class T>
 void expectAllFiltered(const std::array<Function<T>, 4>& filters) {
@@ -193,19 +194,182 @@ void expectAllFiltered(const std::array<Function<T>, 4>& filters) {
     const float levels[] = {0.01F, 0.2F, 0.0004F, 0.05F};
     for (int f = 0; f < 4; ++f)
         for (const Case& c : kCases) {
-            SCOPED_TRACE(testing::Message() << "form " << f << " width " << c.width << " mask " << c.mw << "x"
-                                            << c.mh);
+            SCOPED_TRACE(testing::Message() << "form " << f << " width " << c.width << " mask " << c.mw << "x" << c.mh);
             expectFiltered(filters[f], channels[f], colors[f], c, levels);
         }
 }
 
 TEST(Wiener, FiltersWithGivenLevels) {
-    expectAllFiltered<Rvx8u>({rvxiFilterWiener_8u_C1R, rvxiFilterWiener_8u_C3R, rvxiFilterWiener_8u_C4R,
-                              rvxiFilterWiener_8u_AC4R});
-    expectAllFiltered<Rvx16s>({rvxiFilterWiener_16s_C1R, rvxiFilterWiener_16s_C3R, rvxiFilterWiener_16s_C4R,
-                               rvxiFilterWiener_16s_AC4R});
-    expectAllFiltered<float>({rvxiFilterWiener_32f_C1R, rvxiFilterWiener_32f_C3R, rvxiFilterWiener_32f_C4R,
-                              rvxiFilterWiener_32f_AC4R});
+    expectAllFiltered<Rvx8u>(
+        {rvxiFilterWiener_8u_C1R, rvxiFilterWiener_8u_C3R, rvxiFilterWiener_8u_C4R, rvxiFilterWiener_8u_AC4R});
+    expectAllFiltered<Rvx16s>(
+        {rvxiFilterWiener_16s_C1R, rvxiFilterWiener_16s_C3R, rvxiFilterWiener_16s_C4R, rvxiFilterWiener_16s_AC4R});
+    expectAllFiltered<float>(
+        {rvxiFilterWiener_32f_C1R, rvxiFilterWiener_32f_C3R, rvxiFilterWiener_32f_C4R, rvxiFilterWiener_32f_AC4R});
+}
+
+/// Estimates the levels, and checks them and the output against the model's, whose means add in another order.
+template <class T>
+void expectEstimated(Function<T> filter, int n, int colors, Case c, bool constantChannel) {
+    const Image<T> src({c.width + c.mw - 1, c.height + c.mh - 1}, n, [&](int x, int y, int ch) {
+        return constantChannel && ch == n - 1 ? T(7) : T(randomIn<int>(0, 200) + (x * y) % 50);
+    });
+    Image<T> dst({c.width, c.height}, n);
+    const Image<T> before(dst);
+    int bytes = 0;
+    ASSERT_EQ(rvxiFilterWienerGetBufferSize({c.width, c.height}, {c.mw, c.mh}, n, &bytes), rvxStsNoError);
+    Buffer buffer(bytes);
+    float noise[5] = {0.1F, 0.0F, 0.1F, 0.3F, 0.5F};
+    if (n == 1) noise[0] = -0.0F;
+    const int ox = c.mw - 1 - c.ax, oy = c.mh - 1 - c.ay;
+    ASSERT_EQ(filter(src.data(ox, oy), src.step(), dst.data(), dst.step(), {c.width, c.height}, {c.mw, c.mh},
+                     {c.ax, c.ay}, noise, buffer.data()),
+              rvxStsNoError);
+    EXPECT_EQ(noise[4], 0.5F);  // beyond the levels
+    if (n == 1) {
+        EXPECT_EQ(noise[1], 0.0F);
+    }
+    if (colors == 3) {
+        EXPECT_EQ(noise[3], 0.3F);
+    }
+
+    const Model<T> model{src, n, colors, c};
+    const auto sums = model.sums();
+    const int count = n * c.width;
+    double totals[4] = {};
+    for (int y = 0; y < c.height; ++y)
+        for (int e = 0; e < count; ++e)
+            totals[e % n] += double(Model<T>::variance(sums[size_t(y) * count + e], model.invArea(), 0)) / c.width;
+    float power[4], k = 0;
+    if constexpr (std::is_same_v<T, float>) {
+        float low = INFINITY, high = -INFINITY;
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x)
+                for (int ch = 0; ch < colors; ++ch)
+                    low = std::min(low, src(x, y, ch)), high = std::max(high, src(x, y, ch));
+        k = (high - low) * (high - low);
+    }
+    for (int ch = 0; ch < colors; ++ch) {
+        power[ch] = float(totals[ch] / c.height);
+        const double written = std::is_same_v<T, float> ? (k == 0 ? 0 : model.invArea() * power[ch] / k)
+                                                        : model.invArea() * power[ch] / double(rangeOf<T>());
+        EXPECT_NEAR(noise[ch], written, 1e-5 * written) << "channel " << ch;
+    }
+    if (colors == 3 && n == 4) power[3] = power[2];
+    const bool copies = std::any_of(power, power + colors, [](float p) { return p < 0x1p-23F; });
+    const double tolerance = std::is_same_v<T, float> ? 1e-2 : 1;
+    expectPixels("estimated", dst,
+                 [&](int x, int y, int ch) {
+                     if (ch >= colors) return before(x, y, ch);
+                     if (copies) return src(x + ox, y + oy, ch);
+                     const int e = n * x + ch;
+                     return model.output(sums[size_t(y) * count + e], e, x, float(src(x + ox, y + oy, ch)), power);
+                 },
+                 {.tolerance = tolerance});
+}
+
+template <class T>
+void expectAllEstimated(const std::array<Function<T>, 4>& filters) {
+    const int channels[] = {1, 3, 4, 4}, colors[] = {1, 3, 4, 3};
+    for (int f = 0; f < 4; ++f)
+        for (const Case& c : {Case{1, 1, 2, 2, 0, 0}, Case{9, 5, 3, 5, 2, 0}, Case{40, 7, 5, 5, 2, 2}})
+            for (const bool constant : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "form " << f << " width " << c.width << " constant " << constant);
+                expectEstimated(filters[f], channels[f], colors[f], c, constant);
+            }
+}
+
+TEST(Wiener, EstimatesLevelsAndCopiesFlatChannels) {
+    expectAllEstimated<Rvx8u>(
+        {rvxiFilterWiener_8u_C1R, rvxiFilterWiener_8u_C3R, rvxiFilterWiener_8u_C4R, rvxiFilterWiener_8u_AC4R});
+    expectAllEstimated<Rvx16s>(
+        {rvxiFilterWiener_16s_C1R, rvxiFilterWiener_16s_C3R, rvxiFilterWiener_16s_C4R, rvxiFilterWiener_16s_AC4R});
+    expectAllEstimated<float>(
+        {rvxiFilterWiener_32f_C1R, rvxiFilterWiener_32f_C3R, rvxiFilterWiener_32f_C4R, rvxiFilterWiener_32f_AC4R});
+}
+
+TEST(Wiener, CopiesAConstantFloatRegionAndWritesNoLevelOfZeroOverZero) {
+    const Image<float> src({12, 6}, 1, [](int, int, int) { return 3.5F; });
+    Image<float> dst({10, 4});
+    Buffer buffer(16 * ((10 + 3 + 6) & ~3) + 15);
+    for (const float given : {0.25F, 0.0F}) {
+        float noise = given;
+        ASSERT_EQ(rvxiFilterWiener_32f_C1R(src.data(1, 1), src.step(), dst.data(), dst.step(), {10, 4}, {3, 3}, {1, 1},
+                                           &noise, buffer.data()),
+                  rvxStsNoError);
+        EXPECT_EQ(noise, given == 0 ? 0.0F : given);
+        expectPixels("copy", dst, [](int, int, int) { return 3.5F; });
+    }
+}
+
+TEST(Wiener, ChecksArgumentsInOrder) {
+    Rvx8u pixels[64] = {}, buffer[4096];
+    float noise[4] = {0.1F, 0.1F, 0.1F, 0.1F};
+    const auto f = rvxiFilterWiener_8u_C1R;
+    Rvx8u* p = pixels + 20;
+    EXPECT_EQ(f(nullptr, 8, p, 8, {0, 0}, {1, 1}, {9, 9}, noise, buffer), rvxStsNullPointer);
+    EXPECT_EQ(f(p, 8, p, 8, {1, 1}, {3, 3}, {1, 1}, nullptr, buffer), rvxStsNullPointer);
+    EXPECT_EQ(f(p, 8, p, 8, {1, 1}, {3, 3}, {1, 1}, noise, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(f(p, 0, p, 8, {0, 1}, {1, 1}, {9, 9}, noise, buffer), rvxStsBadSize);
+    EXPECT_EQ(f(p, 0, p, 8, {1, 1}, {1, 3}, {9, 9}, noise, buffer), rvxStsBadMaskSize);
+    EXPECT_EQ(f(p, 0, p, 8, {1, 1}, {3, 3}, {3, 0}, noise, buffer), rvxStsBadAnchor);
+    EXPECT_EQ(f(p, 0, p, 8, {1, 1}, {3, 3}, {0, -1}, noise, buffer), rvxStsBadAnchor);
+    noise[0] = 1.0F;
+    EXPECT_EQ(f(p, 0, p, 8, {1, 1}, {3, 3}, {1, 1}, noise, buffer), rvxStsBadStep);
+    EXPECT_EQ(f(p, 8, p, -8, {1, 1}, {3, 3}, {1, 1}, noise, buffer), rvxStsBadStep);
+    for (const float bad : {1.0F, -0.01F, NAN}) {
+        noise[2] = bad;
+        noise[0] = 0.1F;
+        EXPECT_EQ(rvxiFilterWiener_8u_C3R(p, 8, p, 8, {1, 1}, {2, 2}, {1, 1}, noise, buffer), rvxStsBadNoiseLevel);
+        EXPECT_EQ(rvxiFilterWiener_32f_AC4R(reinterpret_cast<float*>(buffer), 64, reinterpret_cast<float*>(buffer), 64,
+                                            {1, 1}, {2, 2}, {1, 1}, noise, buffer),
+                  rvxStsBadNoiseLevel);
+    }
+    noise[2] = 0.1F, noise[3] = 7.0F;  // the fourth level of AC4 is not read
+    Image<Rvx8u> src({3, 3}, 4, randomValue<Rvx8u>), dst({2, 2}, 4);
+    Buffer work(16 * ((2 * 4 + 6) & ~3) + 15);
+    EXPECT_EQ(rvxiFilterWiener_8u_AC4R(src.data(), src.step(), dst.data(), dst.step(), {2, 2}, {2, 2}, {1, 1}, noise,
+                                       work.data()),
+              rvxStsNoError);
+    EXPECT_EQ(noise[3], 7.0F);
+}
+
+TEST(Wiener, ReportsBufferSizes) {
+    int size = -1;
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({100, 50}, {3, 3}, 1, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({0, 50}, {3, 3}, 1, &size), rvxStsBadSize);
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({10, 50}, {1, 1}, 2, &size), rvxStsBadChannelCount);
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({10, 50}, {1, 5}, 1, &size), rvxStsBadMaskSize);
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({INT32_MAX / 8, 1}, {3, 3}, 4, &size), rvxStsSizeOverflow);
+    EXPECT_EQ(size, -1);
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({100, 50}, {3, 3}, 1, &size), rvxStsNoError);
+    EXPECT_EQ(size, 1743);
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({100, 50}, {3, 3}, 3, &size), rvxStsNoError);
+    EXPECT_EQ(size, 4879);
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({10, 5}, {9, 2}, 3, &size), rvxStsNoError);
+    EXPECT_EQ(size, 591);
+    EXPECT_EQ(rvxiFilterWienerGetBufferSize({10, 5}, {9, 2}, 4, &size), rvxStsNoError);
+    EXPECT_EQ(size, 64 * 11 + 15);
+}
+
+/// 8u windows beyond 33,025 pixels keep exact sums, whose squares no longer fit 32 bits.
+TEST(Wiener, KeepsWideByteSumsExact) {
+    const int mw = 190, mh = 190, w = 3, h = 2, a = mw / 2, o = mw - 1 - a;
+    const Image<Rvx8u> src({w + mw - 1, h + mh - 1}, 1, [](int x, int y, int) { return (x + 3 * y) % 20 ? 255 : 0; });
+    Image<Rvx8u> dst({w, h});
+    int bytes = 0;
+    ASSERT_EQ(rvxiFilterWienerGetBufferSize({w, h}, {mw, mh}, 1, &bytes), rvxStsNoError);
+    Buffer buffer(bytes);
+    float noise = 0.01F;
+    ASSERT_EQ(rvxiFilterWiener_8u_C1R(src.data(o, o), src.step(), dst.data(), dst.step(), {w, h}, {mw, mh}, {a, a},
+                                      &noise, buffer.data()),
+              rvxStsNoError);
+    const Model<Rvx8u> model{src, 1, 1, {w, h, mw, mh, a, a}};
+    const auto sums = model.sums();
+    const float power[] = {((float(mh) * 65025.0F) * float(mw)) * 0.01F};
+    expectPixels("wide", dst, [&](int x, int y, int) {
+        return model.output(sums[size_t(y) * w + x], x, x, float(src(x + o, y + o)), power);
+    });
 }
 
 }  // namespace
