@@ -129,10 +129,17 @@ struct Model {
     }
 };
 
+/// K: the squared range of the type, or of the colours of a float region.
 template <class T>
-float rangeOf() {
+float rangeOf(const Image<T>& src, int colors) {
     if constexpr (std::is_same_v<T, Rvx8u>) return 65025.0F;
-    else return 4294836224.0F;
+    if constexpr (std::is_same_v<T, Rvx16s>) return 4294836224.0F;
+    float low = INFINITY, high = -INFINITY;
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            for (int ch = 0; ch < colors; ++ch)
+                low = std::min(low, float(src(x, y, ch))), high = std::max(high, float(src(x, y, ch)));
+    return (high - low) * (high - low);
 }
 
 /// Runs one case with given levels, and checks every pixel and the untouched alpha.
@@ -152,17 +159,7 @@ void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* 
               rvxStsNoError);
 
     const Model<T> model{src, n, colors, c};
-    float k;
-    if constexpr (std::is_same_v<T, float>) {
-        float low = INFINITY, high = -INFINITY;
-        for (int y = 0; y < src.height(); ++y)
-            for (int x = 0; x < src.width(); ++x)
-                for (int ch = 0; ch < colors; ++ch)
-                    low = std::min(low, src(x, y, ch)), high = std::max(high, src(x, y, ch));
-        k = (high - low) * (high - low);
-    } else {
-        k = rangeOf<T>();
-    }
+    const float k = rangeOf(src, colors);
     const float w = float(c.mw), h = float(c.mh);
     float power[4];
     for (int ch = 0; ch < colors; ++ch) {
@@ -188,24 +185,33 @@ const Case kCases[] = {{1, 1, 2, 2, 0, 0},  {3, 2, 3, 3, 1, 1}, {7, 4, 5, 5, 2, 
                        {8, 3, 5, 3, 0, 2},  {9, 5, 3, 5, 2, 0}, {17, 3, 4, 2, 3, 1},
                        {33, 6, 7, 4, 6, 3}, {2, 7, 2, 6, 1, 5}, {12, 2, 6, 3, 5, 0}};
 
-template <class T>
-void expectAllFiltered(const std::array<Function<T>, 4>& filters) {
-    const int channels[] = {1, 3, 4, 4}, colors[] = {1, 3, 4, 3};
-    const float levels[] = {0.01F, 0.2F, 0.0004F, 0.05F};
-    for (int f = 0; f < 4; ++f)
-        for (const Case& c : kCases) {
-            SCOPED_TRACE(testing::Message() << "form " << f << " width " << c.width << " mask " << c.mw << "x" << c.mh);
-            expectFiltered(filters[f], channels[f], colors[f], c, levels);
+constexpr int kChannels[] = {1, 3, 4, 4}, kColors[] = {1, 3, 4, 3};
+
+/// Calls run(filter, channels, colours) for the twelve filters.
+template <class F>
+void forEachFilter(F&& run) {
+    const auto each = [&](const auto& filters) {
+        for (int f = 0; f < 4; ++f) {
+            SCOPED_TRACE(testing::Message() << "layout " << f);
+            run(filters[f], kChannels[f], kColors[f]);
         }
+    };
+    each(std::array<Function<Rvx8u>, 4>{rvxiFilterWiener_8u_C1R, rvxiFilterWiener_8u_C3R, rvxiFilterWiener_8u_C4R,
+                                        rvxiFilterWiener_8u_AC4R});
+    each(std::array<Function<Rvx16s>, 4>{rvxiFilterWiener_16s_C1R, rvxiFilterWiener_16s_C3R, rvxiFilterWiener_16s_C4R,
+                                         rvxiFilterWiener_16s_AC4R});
+    each(std::array<Function<float>, 4>{rvxiFilterWiener_32f_C1R, rvxiFilterWiener_32f_C3R, rvxiFilterWiener_32f_C4R,
+                                        rvxiFilterWiener_32f_AC4R});
 }
 
 TEST(Wiener, FiltersWithGivenLevels) {
-    expectAllFiltered<Rvx8u>(
-        {rvxiFilterWiener_8u_C1R, rvxiFilterWiener_8u_C3R, rvxiFilterWiener_8u_C4R, rvxiFilterWiener_8u_AC4R});
-    expectAllFiltered<Rvx16s>(
-        {rvxiFilterWiener_16s_C1R, rvxiFilterWiener_16s_C3R, rvxiFilterWiener_16s_C4R, rvxiFilterWiener_16s_AC4R});
-    expectAllFiltered<float>(
-        {rvxiFilterWiener_32f_C1R, rvxiFilterWiener_32f_C3R, rvxiFilterWiener_32f_C4R, rvxiFilterWiener_32f_AC4R});
+    const float levels[] = {0.01F, 0.2F, 0.0004F, 0.05F};
+    forEachFilter([&](auto filter, int n, int colors) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(testing::Message() << "width " << c.width << " mask " << c.mw << "x" << c.mh);
+            expectFiltered(filter, n, colors, c, levels);
+        }
+    });
 }
 
 /// Estimates the levels, and checks them and the output against the model's, whose means add in another order.
@@ -240,19 +246,12 @@ void expectEstimated(Function<T> filter, int n, int colors, Case c, bool constan
     for (int y = 0; y < c.height; ++y)
         for (int e = 0; e < count; ++e)
             totals[e % n] += double(Model<T>::variance(sums[size_t(y) * count + e], model.invArea(), 0)) / c.width;
-    float power[4], k = 0;
-    if constexpr (std::is_same_v<T, float>) {
-        float low = INFINITY, high = -INFINITY;
-        for (int y = 0; y < src.height(); ++y)
-            for (int x = 0; x < src.width(); ++x)
-                for (int ch = 0; ch < colors; ++ch)
-                    low = std::min(low, src(x, y, ch)), high = std::max(high, src(x, y, ch));
-        k = (high - low) * (high - low);
-    }
+    float power[4];
+    const float k = rangeOf(src, colors);
     for (int ch = 0; ch < colors; ++ch) {
         power[ch] = float(totals[ch] / c.height);
         const double written = std::is_same_v<T, float> ? (k == 0 ? 0 : model.invArea() * power[ch] / k)
-                                                        : model.invArea() * power[ch] / double(rangeOf<T>());
+                                                        : model.invArea() * power[ch] / double(k);
         EXPECT_NEAR(noise[ch], written, 1e-5 * written) << "channel " << ch;
     }
     if (colors == 3 && n == 4) power[3] = power[2];
@@ -268,24 +267,14 @@ void expectEstimated(Function<T> filter, int n, int colors, Case c, bool constan
                  {.tolerance = tolerance});
 }
 
-template <class T>
-void expectAllEstimated(const std::array<Function<T>, 4>& filters) {
-    const int channels[] = {1, 3, 4, 4}, colors[] = {1, 3, 4, 3};
-    for (int f = 0; f < 4; ++f)
+TEST(Wiener, EstimatesLevelsAndCopiesFlatChannels) {
+    forEachFilter([&](auto filter, int n, int colors) {
         for (const Case& c : {Case{1, 1, 2, 2, 0, 0}, Case{9, 5, 3, 5, 2, 0}, Case{40, 7, 5, 5, 2, 2}})
             for (const bool constant : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "form " << f << " width " << c.width << " constant " << constant);
-                expectEstimated(filters[f], channels[f], colors[f], c, constant);
+                SCOPED_TRACE(testing::Message() << "width " << c.width << " constant " << constant);
+                expectEstimated(filter, n, colors, c, constant);
             }
-}
-
-TEST(Wiener, EstimatesLevelsAndCopiesFlatChannels) {
-    expectAllEstimated<Rvx8u>(
-        {rvxiFilterWiener_8u_C1R, rvxiFilterWiener_8u_C3R, rvxiFilterWiener_8u_C4R, rvxiFilterWiener_8u_AC4R});
-    expectAllEstimated<Rvx16s>(
-        {rvxiFilterWiener_16s_C1R, rvxiFilterWiener_16s_C3R, rvxiFilterWiener_16s_C4R, rvxiFilterWiener_16s_AC4R});
-    expectAllEstimated<float>(
-        {rvxiFilterWiener_32f_C1R, rvxiFilterWiener_32f_C3R, rvxiFilterWiener_32f_C4R, rvxiFilterWiener_32f_AC4R});
+    });
 }
 
 TEST(Wiener, CopiesAConstantFloatRegionAndWritesNoLevelOfZeroOverZero) {
