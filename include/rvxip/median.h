@@ -151,6 +151,37 @@ RvxStatus rvxiFilterMedianWeightedCenter3x3_8u_C1R(const Rvx8u* pSrc, int srcSte
  */
 RvxStatus rvxiMedian_8u_P3C1R(const Rvx8u* const pSrc[3], int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize);
 
+/** @name Colour medians
+ * Each pixel becomes the pixel of its 3 x 3 or 5 x 5 window whose summed distance to the other pixels
+ * of the window is least; among equal sums the first in row-major order wins. The distance of two
+ * pixels p and q is (|q0 - p0| + |q1 - p1|) + |q2 - p2|. The three colours of a result always come from
+ * one source pixel, and AC4 leaves the alpha of the destination as it is.
+ *
+ * 8u and 16s sums are exact. 32f sums are single-precision in the caller's rounding mode, formed as
+ * the window slides along a row: a distance is added when the later of its pixels enters and the
+ * distances to a leaving column are subtracted, so that equal sums can differ in their last bits. A
+ * NaN sum is never the least: one NaN in a window gives its top-left pixel.
+ *
+ * No border is built: the source holds one or two pixels beyond each side of the ROI.
+ *
+ * @param mask #rvxMaskSize3x3 or #rvxMaskSize5x5.
+ * @return In this order: #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadStep (a step below 1),
+ *         #rvxStsBadMaskSize.
+ * @{ */
+RvxStatus rvxiFilterMedianColor_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
+                                       RvxiMaskSize mask);
+RvxStatus rvxiFilterMedianColor_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
+                                        RvxiMaskSize mask);
+RvxStatus rvxiFilterMedianColor_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize dstRoiSize,
+                                        RvxiMaskSize mask);
+RvxStatus rvxiFilterMedianColor_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                         RvxiSize dstRoiSize, RvxiMaskSize mask);
+RvxStatus rvxiFilterMedianColor_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize dstRoiSize,
+                                        RvxiMaskSize mask);
+RvxStatus rvxiFilterMedianColor_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                         RvxiSize dstRoiSize, RvxiMaskSize mask);
+/** @} */
+
 /** @name Medians placed by an anchor
  * Each element becomes the median of the same channel under the mask whose pixel `anchor` lies on it:
  * the window of pixel (x, y) spans columns x - anchor.x to x - anchor.x + maskSize.width - 1 and the
