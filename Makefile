@@ -6,7 +6,7 @@
 #   make format    format the sources
 #   make check     all that CI does
 #
-# FAMILY=copy narrows test and bench to one program, PRESET=sanitize or windows picks another build,
+# FAMILY=copy narrows test and bench to one program, PRESET=sanitize, windows or avx512-emulated picks another build,
 # RVX_ISA=avx2 another back end, and JOBS=2 limits the processes.
 
 PRESET ?= release
@@ -14,7 +14,7 @@ JOBS ?= $(shell nproc)
 BUILD = build/$(PRESET)
 CONFIGURE = cmake --preset $(PRESET) --log-level=WARNING $(if $(RVX_ISA),-DRVX_ISA=$(RVX_ISA))
 COMPILE = cmake --build $(BUILD) --parallel $(JOBS)
-PACKAGES = scripts/install-packages build test $(filter windows,$(PRESET))
+PACKAGES = scripts/install-packages build test $(filter windows avx512-emulated,$(PRESET))
 SOURCES = $(shell find bench examples include rvxcore src tests -name '*.cpp' -o -name '*.h' -o -name '*.c')
 
 .PHONY: demo test bench format check-format check

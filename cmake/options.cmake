@@ -20,15 +20,19 @@ if(EXISTS /proc/cpuinfo)
     set(best_isa avx512)
   endif()
 endif()
-set(RVX_ISA ${best_isa} CACHE STRING "The vector back end: avx512 or avx2")
+set(RVX_ISA ${best_isa} CACHE STRING "The vector back end: avx512, avx2, or avx512-emulated to run avx512 on AVX2")
 
 add_library(rvx_isa INTERFACE)
 if(RVX_ISA STREQUAL avx512)
   target_compile_options(rvx_isa INTERFACE -march=x86-64-v4 -mavx512vbmi -mavx512vnni)
 elseif(RVX_ISA STREQUAL avx2)
   target_compile_options(rvx_isa INTERFACE -march=x86-64-v3)
+elseif(RVX_ISA STREQUAL avx512-emulated)
+  # The avx512 back end with its instructions written out in portable code, for testing it where they are missing.
+  # GCC notes on every 64-byte vector passed by value that its ABI differs between targets.
+  target_compile_options(rvx_isa INTERFACE -march=x86-64-v3 -DRVX_EMULATED_AVX512=1 -Wno-psabi)
 else()
-  message(FATAL_ERROR "RVX_ISA must be avx512 or avx2, not '${RVX_ISA}'")
+  message(FATAL_ERROR "RVX_ISA must be avx512, avx2 or avx512-emulated, not '${RVX_ISA}'")
 endif()
 # GCC keeps only small structures in registers unless told otherwise; a widened vector has up to eight.
 target_compile_options(rvx_isa INTERFACE --param=sra-max-scalarization-size-Ospeed=2048)

@@ -30,8 +30,10 @@ function(rvx_family name)
   add_library(rvx_${name} STATIC ${arg_SOURCES})
   target_include_directories(rvx_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(rvx_${name} PUBLIC rvxcore rvx_options rvx_isa ${arg_USES})
+  # Sanitizers and emulated instructions keep vectors on the stack, so only the other builds bound its frames.
+  set(bounded_frames $<NOT:$<OR:$<BOOL:${RVX_SANITIZE}>,$<STREQUAL:${RVX_ISA},avx512-emulated>>>)
   target_compile_options(rvx_${name} PRIVATE -fvisibility=hidden -fno-exceptions -fno-rtti
-                         $<$<NOT:$<BOOL:${RVX_SANITIZE}>>:-Wframe-larger-than=32768>)
+                         $<${bounded_frames}:-Wframe-larger-than=32768>)
   target_sources(rvxip PRIVATE $<TARGET_OBJECTS:rvx_${name}>)
 endfunction()
 

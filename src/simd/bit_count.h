@@ -8,10 +8,12 @@
 namespace rvx::simd {
 
 /// Whether countBits may be called. Where it is false, a kernel needs another way.
-inline bool canCountBits() { return RVX_AVX512 && ownGetFeature(rvxFeatureAvx512BitCount); }
+inline bool canCountBits() { return RVX_EMULATED_AVX512 || (RVX_AVX512 && ownGetFeature(rvxFeatureAvx512BitCount)); }
 
 RVX_INLINE Vec<uint32_t> countBits(Vec<uint32_t> v) {
-#if RVX_AVX512
+#if RVX_EMULATED_AVX512
+    return Vec<uint32_t>::of(_mm512_popcnt_epi32(v.raw()));
+#elif RVX_AVX512
     detail::Raw counts;
     asm("vpopcntd %1, %0" : "=v"(counts) : "v"(v.raw()));
     return Vec<uint32_t>::of(counts);

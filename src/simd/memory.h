@@ -257,7 +257,11 @@ RVX_INLINE Vec<T, N> inRegisters(Vec<T, N> v) {
         return {inRegisters(v.lo), inRegisters(v.hi)};
     } else {
         detail::Register<T> reg = v.reg;
+#if RVX_EMULATED_AVX512
+        asm("" : "+m"(reg));  // no register holds 512 bits there
+#else
         asm("" : "+v"(reg));
+#endif
         return Vec<T, N>::of(reg);
     }
 }

@@ -10,6 +10,12 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
+#ifndef RVX_EMULATED_AVX512
+#define RVX_EMULATED_AVX512 0
+#endif
+#if RVX_EMULATED_AVX512
+#include "simd/emulated_avx512.h"
+#endif
 
 #include <cstdint>
 #include <type_traits>
@@ -19,7 +25,7 @@
 /// Follows the parameter list of a lambda that is part of a kernel's inner loop.
 #define RVX_INLINE_LAMBDA __attribute__((always_inline))
 
-#if defined(__AVX512VBMI__) && defined(__AVX512VNNI__)
+#if (defined(__AVX512VBMI__) && defined(__AVX512VNNI__)) || RVX_EMULATED_AVX512
 #define RVX_AVX512 1
 #define RVX_BY_ISA(avx512, avx2) avx512
 #else
