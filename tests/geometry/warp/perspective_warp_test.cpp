@@ -317,11 +317,11 @@ TEST(PerspectiveSetUp, ChecksInOrderAndWritesNothing) {
 TEST(PerspectiveSetUp, RegionsAndBorders) {
     const RvxiSize src{20, 10}, dst{30, 12};
     // A finite region makes every border transparent, keeping the in-memory flags; the plane keeps it.
-    for (const auto [roi, border, stored, status] : {std::tuple{kWhole, 6, 6, 0},
-                                                     {RvxiRect{0, 0, 20, 10}, 6, 7, 0},
-                                                     {RvxiRect{0, 0, 20, 10}, 0xF0, 0xF7, 0},
-                                                     {kWhole, 0xF0, 0xF0, 0},
-                                                     {RvxiRect{15, 5, 10, 10}, 1, 7, rvxStsSizeReduced}}) {
+    for (const auto& [roi, border, stored, status] : {std::tuple{kWhole, 6, 6, 0},
+                                                      {RvxiRect{0, 0, 20, 10}, 6, 7, 0},
+                                                      {RvxiRect{0, 0, 20, 10}, 0xF0, 0xF7, 0},
+                                                      {kWhole, 0xF0, 0xF0, 0},
+                                                      {RvxiRect{15, 5, 10, 10}, 1, 7, rvxStsSizeReduced}}) {
         const Perspective<Rvx8u> warp(kNearest8u, src, dst, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, RvxiBorderType(border),
                                       roi);
         EXPECT_EQ(warp.status, status) << border;

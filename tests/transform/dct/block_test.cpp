@@ -193,7 +193,7 @@ TEST(Dct8x8, PixelFormsConvertAround) {
     for (int round = 0; round < 50; ++round) {
         const Shape shape = {8, 8, randomIn(0, 9), round % 2 ? Guard::behind : Guard::inFront, randomIn(0, 3)};
         const Image<Rvx8u> pixels(shape, 1, randomValue<Rvx8u>);
-        Block16 samples, expected, actual;
+        Block16 samples, actual;
         for (int i = 0; i < 64; ++i) samples[i] = pixels(i % 8, i / 8);
         ASSERT_EQ(rvxiDCT8x8Fwd_8u16s_C1R(pixels.data(), pixels.step(), actual.data()), rvxStsNoError);
         ASSERT_EQ(actual, forwardModel(samples));
