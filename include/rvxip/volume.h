@@ -51,6 +51,74 @@ RvxStatus rvxrFilter_16s_C1V(const Rvx16s* pSrc, int srcStep, int srcPlaneStep, 
  *         #rvxStsSizeOverflow if the size reaches 2^31. */
 RvxStatus rvxrFilterGetBufSize(RvxrVolume dstVolume, RvxrVolume kernelVolume, int nChannel, int* pSize);
 
+/** @name Resizing
+ * Resamples a volume of interest of the source into the destination, with a factor and a shift for each axis: the
+ * centre d + 0.5 of a destination voxel on an axis lies at (d + 0.5 - shift) / factor in the source. The region written
+ * holds the voxels of dstVoi whose centres lie between the faces of srcVoi mapped by factor * face + shift, a centre
+ * within 1e-10 of a face counting as inside; rvxrGetResizeCuboid reports it. srcVoi is clipped to the source volume.
+ *
+ * - rvxInterpNearest takes the voxel that holds the mapped centre, less 1e-10, so that a boundary takes the lower one.
+ * - rvxInterpLinear interpolates along x, y and z in turn; rvxInterpCubic (the Lagrange cubic through four voxels),
+ *   rvxInterpCubic2 (the cubic B-spline), rvxInterpCubic3 (Catmull-Rom) and rvxInterpCubic4 (B = 1/2, C = 3/10) take
+ *   four voxels on each axis.
+ *
+ * Taps beyond the source volume, not beyond srcVoi, take its nearest voxel. A voxel whose taps leave the source on x
+ * or y is an edge voxel: linear interpolation there runs along the other axis only. 8u and 16u edge voxels are rounded
+ * as trunc(v + 0.5000001), other voxels are truncated, so that the same value can come out one apart; 8u linear works in
+ * 14-bit weights, and its edge voxels are rounded before the blend along z. 32f results are stored as they are. The
+ * cubic kinds run with subnormal results flushed to zero, and give the caller back its floating-point state.
+ *
+ * @param srcVolume The size of the whole source volume, which taps may reach.
+ * @param pBuffer A work buffer of the size that rvxrResizeGetBufSize reports, at any alignment.
+ * @return In this order: #rvxStsNullPointer for pSrc, pDst or pBuffer; #rvxStsBadSize for a side of srcVolume below
+ *         1, or a negative corner or a side below 1 of srcVoi, then of dstVoi; #rvxStsBadResizeFactor for a factor
+ *         that is not a positive number (or whose inverse is infinite); #rvxStsBadInterpolation;
+ *         #rvxStsVoiNoIntersection if srcVoi starts outside the source volume; #rvxStsNoOperation if the region is
+ *         empty. Nothing is written unless the result is #rvxStsNoError.
+ * @{ */
+RvxStatus rvxrResize_8u_C1PV(const Rvx8u* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                             Rvx8u* const pDst[], int dstStep, RvxrCuboid dstVoi, double xFactor, double yFactor,
+                             double zFactor, double xShift, double yShift, double zShift, int interpolation,
+                             Rvx8u* pBuffer);
+RvxStatus rvxrResize_16u_C1PV(const Rvx16u* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                              Rvx16u* const pDst[], int dstStep, RvxrCuboid dstVoi, double xFactor, double yFactor,
+                              double zFactor, double xShift, double yShift, double zShift, int interpolation,
+                              Rvx8u* pBuffer);
+RvxStatus rvxrResize_32f_C1PV(const Rvx32f* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                              Rvx32f* const pDst[], int dstStep, RvxrCuboid dstVoi, double xFactor, double yFactor,
+                              double zFactor, double xShift, double yShift, double zShift, int interpolation,
+                              Rvx8u* pBuffer);
+RvxStatus rvxrResize_8u_C1V(const Rvx8u* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep, RvxrCuboid srcVoi,
+                            Rvx8u* pDst, int dstStep, int dstPlaneStep, RvxrCuboid dstVoi, double xFactor,
+                            double yFactor, double zFactor, double xShift, double yShift, double zShift,
+                            int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxrResize_16u_C1V(const Rvx16u* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep, RvxrCuboid srcVoi,
+                             Rvx16u* pDst, int dstStep, int dstPlaneStep, RvxrCuboid dstVoi, double xFactor,
+                             double yFactor, double zFactor, double xShift, double yShift, double zShift,
+                             int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxrResize_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep, RvxrCuboid srcVoi,
+                             Rvx32f* pDst, int dstStep, int dstPlaneStep, RvxrCuboid dstVoi, double xFactor,
+                             double yFactor, double zFactor, double xShift, double yShift, double zShift,
+                             int interpolation, Rvx8u* pBuffer);
+/** @} */
+
+/** Writes the region of the destination that a resize of srcVoi would write, were the destination unbounded and the
+ * source no smaller than srcVoi: on each axis from trunc(max(0, first * factor + shift) + 0.4999999999) to
+ * trunc((first + length) * factor + shift + 0.5000000001).
+ * @param interpolation Checked, and of no other influence.
+ * @return In this order: #rvxStsNullPointer; #rvxStsBadSize for srcVoi; #rvxStsBadResizeFactor;
+ *         #rvxStsBadInterpolation; #rvxStsNoOperation, with nothing written, if the region is empty;
+ *         #rvxStsSizeOverflow if it ends beyond 2^31 - 1. */
+RvxStatus rvxrGetResizeCuboid(RvxrCuboid srcVoi, RvxrCuboid* pDstCuboid, double xFactor, double yFactor, double zFactor,
+                              double xShift, double yShift, double zShift, int interpolation);
+
+/** Writes the size in bytes of the work buffer of a resize into dstVoi, which depends on the interpolation and the
+ * sides of dstVoi only.
+ * @param nChannel 1.
+ * @return In this order: #rvxStsNullPointer; #rvxStsBadSize for srcVoi, then dstVoi; #rvxStsBadChannelCount;
+ *         #rvxStsBadInterpolation; #rvxStsSizeOverflow if the size reaches 2^31. */
+RvxStatus rvxrResizeGetBufSize(RvxrCuboid srcVoi, RvxrCuboid dstVoi, int nChannel, int interpolation, int* pSize);
+
 RVX_END_DECLS
 
 #endif

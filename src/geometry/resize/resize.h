@@ -22,11 +22,12 @@ struct AxisTable {
 };
 
 /// A rectangle of the destination, and where its pixels come from. In each source row that a tap names, everything from
-/// the lowest to the highest tap must be readable; nothing else is read.
-template <class T, class Weight = float>
+/// the lowest to the highest tap must be readable; nothing else is read. The destination may hold another type, such as
+/// the floats of a plane that is kept for later.
+template <class T, class Weight = float, class D = T>
 struct Block {
     Rows<const T> src;  ///< Starts at the pixel that has index 0 on both axes.
-    Rows<T> dst;
+    Rows<D> dst;
     Size size;
     int channels;
     AxisTable<Weight> columns, rows;

@@ -94,8 +94,8 @@ private:
 };
 
 /// Column limits may cut off taps only in a block that is one side of a frame.
-template <class Filter>
-[[gnu::noinline]] void resample(const Block<typename Filter::Element, typename Filter::Weight>& block,
+template <class Filter, class D>
+[[gnu::noinline]] void resample(const Block<typename Filter::Element, typename Filter::Weight, D>& block,
                                 const Filter& filter, Limits columnLimits = {}, Limits rowLimits = {}) {
     using Lane = typename Filter::Lane;
     constexpr int kTaps = Filter::kTaps;
