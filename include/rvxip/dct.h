@@ -1,5 +1,6 @@
 /** @file
- * Discrete cosine transforms: of 8 x 8 blocks, in fixed and in floating point, and their zigzag order.
+ * Discrete cosine transforms: of 32f images of any size, of 8 x 8 blocks in fixed and in floating point, and the
+ * zigzag order of blocks.
  *
  * A block is 64 contiguous elements in row-major order, at any alignment: element 8u + v of a coefficient block holds
  * vertical frequency u and horizontal frequency v. `R` forms read or write the image side of a transform as 8 rows of
@@ -16,6 +17,55 @@
 #include "types.h"
 
 RVX_BEGIN_DECLS
+
+typedef struct RvxiDctFwdSpec2D RvxiDctFwdSpec2D;
+typedef struct RvxiDctInvSpec2D RvxiDctInvSpec2D;
+
+/** @name Specifications of image transforms
+ * The orthonormal two-dimensional DCT-II (forward) and DCT-III (inverse) of each channel of an image of the size
+ * given to Init, computed along every row and then along every column. A side of 1, 2, 4 or 8 takes a fixed kernel and
+ * the other sides below 36 direct sums, each with a fixed order of operations; powers of two from 16 take a real FFT
+ * and the other sides a chirp convolution, which agree with the definition within rounding. An 8 x 8 image takes the
+ * 8 x 8 transform of 32f blocks.
+ *
+ * Ask GetSize (the same for both directions) for three sizes, allocate the blocks at any alignment, and call Init; the
+ * initialisation buffer is needed only during Init and may be null if its size is 0. The specification must not be
+ * moved afterwards. It serves any number of threads, each with a work buffer of its own.
+ * @return In this order: rvxStsNullPointer (GetSize: an output; Init: pSpec); rvxStsBadSize for a side below 1, or a
+ *         side of 2^28 or more, or one that is no power of two from 2^25 on (GetSize) or 2^26 on (Init); from Init,
+ *         rvxStsNullPointer for a missing initialisation buffer; rvxStsSizeOverflow for a size that does not fit an
+ *         int. A failed GetSize writes nothing, and a failed Init leaves a specification that every transform refuses.
+ * @{ */
+RvxStatus rvxiDCTFwdGetSize_32f(RvxiSize roiSize, int* pSpecSize, int* pInitSize, int* pBufSize);
+RvxStatus rvxiDCTInvGetSize_32f(RvxiSize roiSize, int* pSpecSize, int* pInitSize, int* pBufSize);
+RvxStatus rvxiDCTFwdInit_32f(RvxiDctFwdSpec2D* pSpec, RvxiSize roiSize, Rvx8u* pInitBuf);
+RvxStatus rvxiDCTInvInit_32f(RvxiDctInvSpec2D* pSpec, RvxiSize roiSize, Rvx8u* pInitBuf);
+/** @} */
+
+/** @name Image transforms
+ * Of an image of the specification's size. AC4 alpha is neither read nor written. The source may be the destination;
+ * steps are in bytes and are not compared with the width.
+ * @return In this order: rvxStsNullPointer for pSpec (and, in the inverse C4R and AC4R, for pBuffer); rvxStsBadSpec
+ *         for a specification of the other direction or whose Init failed; rvxStsNullPointer for an image;
+ *         rvxStsBadStep for a step below 1; rvxStsNullPointer for pBuffer.
+ * @{ */
+RvxStatus rvxiDCTFwd_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctFwdSpec2D* pSpec,
+                             Rvx8u* pBuffer);
+RvxStatus rvxiDCTFwd_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctFwdSpec2D* pSpec,
+                             Rvx8u* pBuffer);
+RvxStatus rvxiDCTFwd_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctFwdSpec2D* pSpec,
+                             Rvx8u* pBuffer);
+RvxStatus rvxiDCTFwd_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctFwdSpec2D* pSpec,
+                              Rvx8u* pBuffer);
+RvxStatus rvxiDCTInv_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctInvSpec2D* pSpec,
+                             Rvx8u* pBuffer);
+RvxStatus rvxiDCTInv_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctInvSpec2D* pSpec,
+                             Rvx8u* pBuffer);
+RvxStatus rvxiDCTInv_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctInvSpec2D* pSpec,
+                             Rvx8u* pBuffer);
+RvxStatus rvxiDCTInv_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctInvSpec2D* pSpec,
+                              Rvx8u* pBuffer);
+/** @} */
 
 /** @name 8 x 8 transforms of 16-bit blocks
  * In fixed point with exactly defined rounding, saturation and wrap-around, so that they agree with the formula

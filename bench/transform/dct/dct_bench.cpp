@@ -43,7 +43,30 @@ void floatBlocks(Timer& timer) {
     });
 }
 
+template <bool Inverse, int Width, int Height, int Channels = 1>
+void image(Timer& timer) {
+    const RvxiSize size = {Width, Height};
+    int specSize, initSize, workSize;
+    rvxiDCTFwdGetSize_32f(size, &specSize, &initSize, &workSize);
+    const Buffer spec(specSize), init(initSize), work(workSize);
+    if (Inverse) rvxiDCTInvInit_32f(spec.data<RvxiDctInvSpec2D>(), size, init.data());
+    else rvxiDCTFwdInit_32f(spec.data<RvxiDctFwdSpec2D>(), size, init.data());
+    const Image<float> src(Channels, size), dst(Channels, size);
+    const auto apply = Channels == 1 ? (Inverse ? nullptr : rvxiDCTFwd_32f_C1R) : rvxiDCTFwd_32f_C3R;
+    timer.measure(src, [&] {
+        if (Inverse)
+            return rvxiDCTInv_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), spec.data<RvxiDctInvSpec2D>(),
+                                      work.data());
+        return apply(src.data(), src.step(), dst.data(), dst.step(), spec.data<RvxiDctFwdSpec2D>(), work.data());
+    });
+}
+
 const Cases kCases = {
+    {"DCTFwd 32f C1 1024x1024", 18, image<false, 1024, 1024>},
+    {"DCTInv 32f C1 1024x1024", 18, image<true, 1024, 1024>},
+    {"DCTFwd 32f C1 1920x1080", 70, image<false, 1920, 1080>},
+    {"DCTInv 32f C1 1920x1080", 0, image<true, 1920, 1080>},
+    {"DCTFwd 32f C3 640x480", 0, image<false, 640, 480, 3>},
     {"DCT8x8Fwd_8u16s_C1R blocks", 10, forwardPixels},
     {"DCT8x8Inv_16s8u_C1R blocks", 10, inversePixels},
     {"DCT8x8Fwd_32f_C1 blocks", 2, floatBlocks<rvxiDCT8x8Fwd_32f_C1>},

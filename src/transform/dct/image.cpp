@@ -1,0 +1,220 @@
+// The two-dimensional DCT of images of any size: rows, then columns, each channel by itself.
+#include <rvxip/dct.h>
+
+#include <algorithm>
+
+#include "base/byte_count.h"
+#include "base/carver.h"
+#include "base/checks.h"
+#include "base/layout.h"
+#include "core/copy/regions.h"
+#include "frame/export.h"
+#include "transform/dct/block.h"
+#include "transform/dct/engine.h"
+#include "transform/fourier/channels.h"
+
+namespace rvx::dct {
+namespace {
+
+using fourier::Direction;
+
+/// Tags 31 forward and 32 inverse, written last by a successful Init. The 1-D specifications follow 64 bytes on.
+struct ImageSpec {
+    int32_t tag;
+    int32_t roiWidth, roiHeight;
+    int32_t workBytes;
+    int32_t is8x8;
+    RvxDctSpec1D* pRowSpec;
+    RvxDctSpec1D* pColSpec;
+};
+
+constexpr int32_t kTags[] = {31, 32};
+constexpr int32_t tagOf(Direction d) { return kTags[int(d)]; }
+
+struct LengthSizes {
+    int spec = 0, init = 0, work = 0;
+};
+
+RvxStatus lengthSizes(int len, LengthSizes& sizes) {
+    return ownDctGetSize_32f(len, 0, &sizes.spec, &sizes.init, &sizes.work);
+}
+
+ByteCount align64(ByteCount bytes) { return bytes.roundedUp(64); }
+
+ByteCount workBytesOf(Size size, const LengthSizes& row, const LengthSizes& column) {
+    return max(ByteCount(row.work) + 16 * size.width, ByteCount(column.work) + 32 * size.height);
+}
+
+RvxStatus getSize(RvxiSize roiSize, int* pSpecSize, int* pInitSize, int* pBufSize) {
+    RVX_CHECK(notNull(pSpecSize, pInitSize, pBufSize));
+    RVX_CHECK(notEmpty(roiSize));
+    ByteCount spec = 64, init = 0, work = 1024;
+    if (roiSize.width != 8 || roiSize.height != 8) {
+        LengthSizes row, column;
+        RVX_CHECK(lengthSizes(roiSize.width, row));
+        if (roiSize.width != roiSize.height) RVX_CHECK(lengthSizes(roiSize.height, column));
+        else column.work = row.work;
+        spec = align64(row.spec) + align64(column.spec) + 64;
+        init = align64(std::max(row.init, column.init));
+        work = align64(workBytesOf(roiSize, row, column));
+    }
+    const auto reported = [](ByteCount bytes) { return bytes.as() > 0 ? bytes + 64 : bytes; };
+    spec = reported(spec), init = reported(init), work = reported(work);
+    RVX_CHECK(require(spec.fits<int>() && init.fits<int>() && work.fits<int>(), rvxStsSizeOverflow));
+    *pSpecSize = spec.as<int>(), *pInitSize = init.as<int>(), *pBufSize = work.as<int>();
+    return rvxStsNoError;
+}
+
+/// The tag is cleared first and written last, so that a specification whose Init failed is refused by every call.
+template <Direction D>
+RvxStatus init(void* pSpec, RvxiSize roiSize, Rvx8u* pInitBuf) {
+    RVX_CHECK(notNull(pSpec));
+    RVX_CHECK(notEmpty(roiSize));
+    auto* const spec = static_cast<ImageSpec*>(alignedUp(pSpec));
+    *spec = {};
+    spec->roiWidth = roiSize.width, spec->roiHeight = roiSize.height;
+    const auto oneD = D == Direction::forward ? ownDctFwdInit_32f : ownDctInvInit_32f;
+    if (roiSize.width == 8 && roiSize.height == 8) {
+        spec->is8x8 = 1, spec->workBytes = 1024;
+    } else {
+        LengthSizes row, column;
+        RVX_CHECK(lengthSizes(roiSize.width, row));
+        RVX_CHECK(require(row.init <= 0 || pInitBuf, rvxStsNullPointer));
+        auto* const rowMemory = reinterpret_cast<Rvx8u*>(spec) + 64;
+        RVX_CHECK(oneD(&spec->pRowSpec, roiSize.width, 0, rowMemory, pInitBuf));
+        if (roiSize.width != roiSize.height) {
+            RVX_CHECK(lengthSizes(roiSize.height, column));
+            RVX_CHECK(require(column.init <= 0 || pInitBuf, rvxStsNullPointer));
+            RVX_CHECK(oneD(&spec->pColSpec, roiSize.height, 0, alignedUp(rowMemory + row.spec), pInitBuf));
+        } else {
+            column.work = row.work;
+        }
+        const ByteCount work = workBytesOf(roiSize, row, column);
+        RVX_CHECK(require(work.fits<int>(), rvxStsSizeOverflow));
+        spec->workBytes = work.as<int>();
+    }
+    spec->tag = tagOf(D);
+    return rvxStsNoError;
+}
+
+using Transform1D = RvxStatus (*)(const float*, float*, const RvxDctSpec1D*, Rvx8u*);
+
+struct Pass {
+    Transform1D transform;
+    const RvxDctSpec1D* rows;
+    const RvxDctSpec1D* columns;
+    Rvx8u* buffer;  ///< aligned
+
+    RvxStatus run(const RvxDctSpec1D* spec, float* values, Rvx8u* work) const {
+        return transform(values, values, spec, work);
+    }
+};
+
+/// Transforms `count` columns from x on, gathered into contiguous arrays at the buffer's start.
+RvxStatus columnBlock(const Pass& pass, Rows<float> image, int64_t height, int64_t x, int64_t count) {
+    float* const arrays = reinterpret_cast<float*>(pass.buffer);
+    Rvx8u* const work = reinterpret_cast<Rvx8u*>(arrays + count * height);
+    transposeRegion(Rows<const float>(image.from(x, 0)), Rows<float>{arrays, height * 4}, {count, height},
+                    kFormat<float>);
+    for (int64_t c = 0; c < count; ++c) RVX_CHECK(pass.run(pass.columns, arrays + c * height, work));
+    transposeRegion(Rows<const float>{arrays, height * 4}, image.from(x, 0), {height, count}, kFormat<float>);
+    return rvxStsNoError;
+}
+
+RvxStatus oneChannel(const Pass& pass, Rows<const float> src, Rows<float> dst, Size size) {
+    if (size.height == 1) return pass.transform(src[0], dst[0], pass.rows, pass.buffer);
+    if (size.width == 1 && src.step == 4 && dst.step == 4)
+        return pass.transform(src[0], dst[0], pass.columns, pass.buffer);
+    if (size.width > 1)
+        for (int64_t y = 0; y < size.height; ++y) RVX_CHECK(pass.transform(src[y], dst[y], pass.rows, pass.buffer));
+    else copyRegion(src, dst, size, kFormat<float>);
+    // Blocks of 8 columns where the image is large, then of 4, then single ones. The result is the same.
+    int64_t x = 0;
+    if (size.width >= 128 && size.height >= 128)
+        for (; x + 8 <= size.width; x += 8) RVX_CHECK(columnBlock(pass, dst, size.height, x, 8));
+    for (; x + 4 <= size.width; x += 4) RVX_CHECK(columnBlock(pass, dst, size.height, x, 4));
+    for (; x < size.width; ++x) RVX_CHECK(columnBlock(pass, dst, size.height, x, 1));
+    return rvxStsNoError;
+}
+
+template <class Layout>
+RvxStatus severalChannels(const Pass& pass, Rows<const float> src, Rows<float> dst, Size size) {
+    constexpr int kColors = Layout::kColors, kChannels = Layout::kChannels;
+    float* const planes = reinterpret_cast<float*>(pass.buffer);
+    if (size.width > 1) {
+        const Rows<float> rowPlanes = {planes, size.width * 4};
+        Rvx8u* const work = reinterpret_cast<Rvx8u*>(planes + kChannels * size.width);
+        for (int64_t y = 0; y < size.height; ++y) {
+            fourier::splitChannels<Layout>(src[y], rowPlanes, size.width);
+            for (int c = 0; c < kColors; ++c) RVX_CHECK(pass.run(pass.rows, rowPlanes[c], work));
+            fourier::joinChannels<Layout>(rowPlanes, dst[y], size.width);
+        }
+        if (size.height == 1) return rvxStsNoError;
+    }
+    // Each pixel column by itself; a single column comes from the source.
+    const Rows<const float> from = size.width > 1 ? Rows<const float>(dst) : src;
+    Rvx8u* const work = reinterpret_cast<Rvx8u*>(planes + kChannels * size.height);
+    for (int64_t x = 0; x < size.width; ++x) {
+        for (int64_t y = 0; y < size.height; ++y)
+            for (int c = 0; c < kColors; ++c) planes[c * size.height + y] = loadValue(from[y] + x * kChannels + c);
+        for (int c = 0; c < kColors; ++c) RVX_CHECK(pass.run(pass.columns, planes + c * size.height, work));
+        for (int64_t y = 0; y < size.height; ++y)
+            for (int c = 0; c < kColors; ++c) storeValue(dst[y] + x * kChannels + c, planes[c * size.height + y]);
+    }
+    return rvxStsNoError;
+}
+
+/// An 8 x 8 ROI: each colour as a contiguous block through the 8 x 8 transform.
+template <Direction D, class Layout>
+void block8x8(Rows<const float> src, Rows<float> dst, float* buffer) {
+    const auto kernel = D == Direction::forward ? ownDct8x8Fwd_32f : ownDct8x8Inv_32f;
+    if (Layout::kChannels == 1 && src.step == 32 && dst.step == 32) return kernel(src[0], dst[0]);
+    // Plane c, row y lies at 64 c + 8 y.
+    const auto planesOfRow = [&](int y) { return Rows<float>{buffer + 8 * y, 64 * 4}; };
+    for (int y = 0; y < 8; ++y) fourier::splitChannels<Layout>(src[y], planesOfRow(y), 8);
+    for (int c = 0; c < Layout::kColors; ++c) kernel(buffer + 64 * c, buffer + 64 * c);
+    for (int y = 0; y < 8; ++y) fourier::joinChannels<Layout>(planesOfRow(y), dst[y], 8);
+}
+
+template <Direction D, class Layout>
+RvxStatus apply(const float* pSrc, int srcStep, float* pDst, int dstStep, const void* pSpec, Rvx8u* pBuffer) {
+    const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
+    constexpr bool kBufferFirst = D == Direction::inverse && Layout::kChannels == 4;
+    RVX_CHECK(notNull(spec));
+    if constexpr (kBufferFirst) RVX_CHECK(notNull(pBuffer));
+    RVX_CHECK(require(spec->tag == tagOf(D), rvxStsBadSpec));
+    RVX_CHECK(notNull(pSrc, pDst));
+    RVX_CHECK(positiveSteps(srcStep, dstStep));
+    RVX_CHECK(notNull(pBuffer));
+    Rvx8u* const buffer = alignedUp(pBuffer);
+    const Rows<const float> src = {pSrc, srcStep};
+    const Rows<float> dst = {pDst, dstStep};
+    if (spec->is8x8) {
+        block8x8<D, Layout>(src, dst, reinterpret_cast<float*>(buffer));
+        return rvxStsNoError;
+    }
+    const Pass pass = {D == Direction::forward ? ownDctFwd_32f : ownDctInv_32f, spec->pRowSpec,
+                       spec->pColSpec ? spec->pColSpec : spec->pRowSpec, buffer};
+    const Size size = {spec->roiWidth, spec->roiHeight};
+    if constexpr (Layout::kChannels == 1) return oneChannel(pass, src, dst, size);
+    else return severalChannels<Layout>(pass, src, dst, size);
+}
+
+}  // namespace
+}  // namespace rvx::dct
+
+using namespace rvx;
+using namespace rvx::dct;
+
+RVX_EXPORT(rvxiDCTFwdGetSize_32f, getSize);
+RVX_EXPORT(rvxiDCTInvGetSize_32f, getSize);
+RVX_EXPORT(rvxiDCTFwdInit_32f, init<Direction::forward>);
+RVX_EXPORT(rvxiDCTInvInit_32f, init<Direction::inverse>);
+RVX_EXPORT(rvxiDCTFwd_32f_C1R, apply<Direction::forward, C1>);
+RVX_EXPORT(rvxiDCTFwd_32f_C3R, apply<Direction::forward, C3>);
+RVX_EXPORT(rvxiDCTFwd_32f_C4R, apply<Direction::forward, C4>);
+RVX_EXPORT(rvxiDCTFwd_32f_AC4R, apply<Direction::forward, AC4>);
+RVX_EXPORT(rvxiDCTInv_32f_C1R, apply<Direction::inverse, C1>);
+RVX_EXPORT(rvxiDCTInv_32f_C3R, apply<Direction::inverse, C3>);
+RVX_EXPORT(rvxiDCTInv_32f_C4R, apply<Direction::inverse, C4>);
+RVX_EXPORT(rvxiDCTInv_32f_AC4R, apply<Direction::inverse, AC4>);

@@ -1,0 +1,301 @@
+// Two-dimensional DCTs against a direct sum in long double, their sizes and statuses, the repair of a failed Init,
+// and random life cycles on memory of exactly the reported sizes, with one specification shared by several threads.
+#include <rvxip/dct.h>
+
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "support/support.h"
+#include "support/threads.h"
+
+namespace rvx::test {
+namespace {
+
+#ifndef RVX_RANDOM_ROUNDS
+#define RVX_RANDOM_ROUNDS 60
+#endif
+
+using Apply = std::function<RvxStatus(const float*, int, float*, int, const void*, Rvx8u*)>;
+
+struct Layout {
+    const char* name;
+    Apply forward, inverse;
+    int channels, colors;
+};
+
+template <class F, class I>
+Layout layout(const char* name, F forward, I inverse, int channels, int colors) {
+    return {name,
+            [=](const float* s, int ss, float* d, int ds, const void* spec, Rvx8u* b) {
+                return forward(s, ss, d, ds, static_cast<const RvxiDctFwdSpec2D*>(spec), b);
+            },
+            [=](const float* s, int ss, float* d, int ds, const void* spec, Rvx8u* b) {
+                return inverse(s, ss, d, ds, static_cast<const RvxiDctInvSpec2D*>(spec), b);
+            },
+            channels, colors};
+}
+
+const Layout kLayouts[] = {
+    layout("C1", rvxiDCTFwd_32f_C1R, rvxiDCTInv_32f_C1R, 1, 1),
+    layout("C3", rvxiDCTFwd_32f_C3R, rvxiDCTInv_32f_C3R, 3, 3),
+    layout("C4", rvxiDCTFwd_32f_C4R, rvxiDCTInv_32f_C4R, 4, 4),
+    layout("AC4", rvxiDCTFwd_32f_AC4R, rvxiDCTInv_32f_AC4R, 4, 3),
+};
+
+struct Sizes {
+    int spec = -1, init = -1, work = -1;
+};
+
+Sizes sizesOf(RvxiSize size, bool inverse = false) {
+    Sizes s;
+    EXPECT_EQ((inverse ? rvxiDCTInvGetSize_32f : rvxiDCTFwdGetSize_32f)(size, &s.spec, &s.init, &s.work), 0);
+    return s;
+}
+
+/// A specification of either direction in a block of exactly its size.
+struct Spec {
+    Sizes sizes;
+    Buffer block, initBuffer, work;
+
+    Spec(RvxiSize size, bool inverse)
+        : sizes(sizesOf(size, inverse)), block(sizes.spec), initBuffer(std::max(sizes.init, 1)), work(sizes.work) {
+        const RvxStatus status = inverse ? rvxiDCTInvInit_32f(block.data<RvxiDctInvSpec2D>(), size, initBuffer.data())
+                                         : rvxiDCTFwdInit_32f(block.data<RvxiDctFwdSpec2D>(), size, initBuffer.data());
+        EXPECT_EQ(status, rvxStsNoError);
+    }
+};
+
+/// The orthonormal DCT-II or DCT-III of one line.
+std::vector<long double> line(const std::vector<long double>& x, bool inverse) {
+    const int n = int(x.size());
+    std::vector<long double> y(n, 0);
+    const auto c = [&](int k) { return std::sqrt((k ? 2.0L : 1.0L) / n); };
+    for (int k = 0; k < n; ++k)
+        for (int m = 0; m < n; ++m) {
+            const long double basis = std::cos(M_PIl * (2 * m + 1) * k / (2 * n));
+            if (inverse) y[m] += c(k) * x[k] * basis;
+            else y[k] += c(k) * x[m] * basis;
+        }
+    return y;
+}
+
+/// The transform of channel c of an image.
+std::vector<long double> reference(const Image<float>& image, int c, bool inverse) {
+    const int w = image.width(), h = image.height();
+    std::vector<long double> values(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        std::vector<long double> row(w);
+        for (int x = 0; x < w; ++x) row[x] = image(x, y, c);
+        row = line(row, inverse);
+        for (int x = 0; x < w; ++x) values[size_t(y) * w + x] = row[x];
+    }
+    for (int x = 0; x < w; ++x) {
+        std::vector<long double> column(h);
+        for (int y = 0; y < h; ++y) column[y] = values[size_t(y) * w + x];
+        column = line(column, inverse);
+        for (int y = 0; y < h; ++y) values[size_t(y) * w + x] = column[y];
+    }
+    return values;
+}
+
+/// Transforms with a fresh specification, apart and in place, and compares with the direct sums.
+void expectTransform(const Layout& form, Shape shape, bool inverse) {
+    SCOPED_TRACE(testing::Message() << form.name << " " << shape << (inverse ? " inverse" : " forward"));
+    const RvxiSize size = {shape.width, shape.height};
+    Spec spec(size, inverse);
+    const Image<float> src(shape, form.channels, [] { return randomIn<float>(-1000, 1000); });
+    Image<float> dst(shape, form.channels), inPlace(src);
+    const Apply& apply = inverse ? form.inverse : form.forward;
+    ASSERT_EQ(apply(src.data(), src.step(), dst.data(), dst.step(), spec.block.data(), spec.work.data()), 0);
+    ASSERT_EQ(
+        apply(inPlace.data(), inPlace.step(), inPlace.data(), inPlace.step(), spec.block.data(), spec.work.data()), 0);
+    const double tolerance = 2e-3 * std::sqrt(double(size.width) * size.height);
+    for (int c = 0; c < form.channels; ++c) {
+        if (c >= form.colors) {
+            ASSERT_TRUE(
+                expectPixels("alpha", dst, [&](int x, int y, int k) { return k < 3 ? dst(x, y, k) : dst(x, y, k); }));
+            continue;
+        }
+        const auto expected = reference(src, c, inverse);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                ASSERT_NEAR(dst(x, y, c), double(expected[size_t(y) * size.width + x]), tolerance) << x << ", " << y;
+                ASSERT_EQ(inPlace(x, y, c), dst(x, y, c)) << x << ", " << y;
+            }
+    }
+}
+
+TEST(DctImage, TransformsEveryClassOfSide) {
+    // Fixed sides, direct sums, powers of two, and the chirp with even and odd lengths.
+    const std::vector<Shape> shapes = {{1, 1},
+                                       {2, 4},
+                                       {8, 8, 3},
+                                       {8, 8},
+                                       {3, 3, 0, Guard::inFront},
+                                       {35, 6},
+                                       {16, 16, 1},
+                                       {36, 37, 2},
+                                       {64, 1},
+                                       {1, 100, 0, Guard::inFront},
+                                       {8, 20},
+                                       {129, 130},
+                                       {5, 128, 1},
+                                       {131, 2, 0, Guard::behind, 1}};
+    for (const auto& shape : shapes) {
+        expectTransform(kLayouts[0], shape, false);
+        expectTransform(kLayouts[0], shape, true);
+    }
+    for (const auto& form : kLayouts)
+        for (const Shape shape : {Shape{8, 8, 2}, Shape{1, 9}, Shape{7, 1}, Shape{20, 17, 1}})
+            for (const bool inverse : {false, true}) expectTransform(form, shape, inverse);
+}
+
+TEST(DctImage, AlphaIsNeitherReadNorWritten) {
+    for (const Shape shape : {Shape{8, 8}, Shape{10, 6}}) {
+        for (const bool inverse : {false, true}) {
+            const RvxiSize size = {shape.width, shape.height};
+            Spec spec(size, inverse);
+            Image<float> src(shape, 4, [] { return randomIn<float>(-10, 10); });
+            const Image<float> dst0(shape, 4, [] { return randomIn<float>(-10, 10); });
+            Image<float> dst(dst0), dstNan(dst0);
+            const Apply& apply = inverse ? kLayouts[3].inverse : kLayouts[3].forward;
+            ASSERT_EQ(apply(src.data(), src.step(), dst.data(), dst.step(), spec.block.data(), spec.work.data()), 0);
+            for (int y = 0; y < shape.height; ++y)
+                for (int x = 0; x < shape.width; ++x) src.set(x, y, 3, NAN);
+            ASSERT_EQ(apply(src.data(), src.step(), dstNan.data(), dstNan.step(), spec.block.data(), spec.work.data()),
+                      0);
+            expectPixels("alpha", dst, [&](int x, int y, int c) { return c == 3 ? dst0(x, y, 3) : dstNan(x, y, c); });
+        }
+    }
+}
+
+TEST(DctImage, EightByEightTakesTheBlockTransform) {
+    Spec forward({8, 8}, false);
+    const Image<float> src({8, 8, 5}, 1, [] { return randomIn<float>(-1000, 1000); });
+    Image<float> dst({8, 8, 3});
+    float block[64], expected[64];
+    for (int i = 0; i < 64; ++i) block[i] = src(i % 8, i / 8);
+    rvxiDCT8x8Fwd_32f_C1(block, expected);
+    ASSERT_EQ(rvxiDCTFwd_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), forward.block.data<RvxiDctFwdSpec2D>(),
+                                 forward.work.data()),
+              0);
+    expectPixels("8x8", dst, [&](int x, int y, int) { return expected[8 * y + x]; });
+    // A side of 8 otherwise takes the fixed kernel of length 8: a constant row of ones gives exactly its DC.
+    Spec row({8, 1}, false);
+    Image<float> ones({8, 1}, 1, [] { return 1.0F; });
+    ASSERT_EQ(rvxiDCTFwd_32f_C1R(ones.data(), ones.step(), ones.data(), ones.step(), row.block.data<RvxiDctFwdSpec2D>(),
+                                 row.work.data()),
+              0);
+    EXPECT_NEAR(ones(0, 0), std::sqrt(8.0), 1e-6);
+}
+
+TEST(DctImage, SizesAndTheirChecks) {
+    const struct {
+        RvxiSize size;
+        RvxStatus status;
+        Sizes sizes;
+    } cases[] = {
+        {{8, 8}, 0, {128, 0, 1088}},  {{4, 4}, 0, {320, 0, 192}},        {{2, 4}, 0, {512, 0, 192}},
+        {{3, 3}, 0, {384, 0, 256}},   {{1, 1}, 0, {320, 0, 128}},        {{0, 4}, rvxStsBadSize, {}},
+        {{4, -1}, rvxStsBadSize, {}}, {{1 << 28, 1}, rvxStsBadSize, {}}, {{(1 << 25) + 1, 1}, rvxStsBadSize, {}},
+    };
+    for (const auto& c : cases) {
+        for (const bool inverse : {false, true}) {
+            Sizes s;
+            EXPECT_EQ((inverse ? rvxiDCTInvGetSize_32f : rvxiDCTFwdGetSize_32f)(c.size, &s.spec, &s.init, &s.work),
+                      c.status)
+                << c.size.width << " x " << c.size.height;
+            EXPECT_EQ(s.spec, c.sizes.spec);
+            EXPECT_EQ(s.init, c.sizes.init);
+            EXPECT_EQ(s.work, c.sizes.work);
+        }
+    }
+    int a, b;
+    EXPECT_EQ(rvxiDCTFwdGetSize_32f({0, 0}, &a, &b, nullptr), rvxStsNullPointer);
+    const Sizes wide = sizesOf({100, 60});
+    EXPECT_GE(wide.work, 16 * 100 + 64);
+}
+
+TEST(DctImage, StatusesInTheirOrder) {
+    Spec forward({64, 16}, false), inverse({64, 16}, true);
+    Image<float> src({64, 16}), dst({64, 16});
+    const auto* f = forward.block.data<RvxiDctFwdSpec2D>();
+    const auto* i = inverse.block.data<RvxiDctInvSpec2D>();
+    Rvx8u* work = forward.work.data();
+    EXPECT_EQ(rvxiDCTFwd_32f_C1R(src.data(), 256, dst.data(), 256, nullptr, work), rvxStsNullPointer);
+    EXPECT_EQ(rvxiDCTFwd_32f_C1R(src.data(), 256, dst.data(), 256, reinterpret_cast<const RvxiDctFwdSpec2D*>(i), work),
+              rvxStsBadSpec);
+    EXPECT_EQ(rvxiDCTFwd_32f_C3R(nullptr, 0, dst.data(), 0, f, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiDCTFwd_32f_C1R(src.data(), 0, dst.data(), 256, f, nullptr), rvxStsBadStep);
+    EXPECT_EQ(rvxiDCTFwd_32f_AC4R(src.data(), 256, dst.data(), 256, f, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiDCTInv_32f_C1R(src.data(), 256, dst.data(), -4, i, nullptr), rvxStsBadStep);
+    // The inverse C4R and AC4R test the buffer with the specification.
+    EXPECT_EQ(rvxiDCTInv_32f_C4R(src.data(), 0, dst.data(), 0, reinterpret_cast<const RvxiDctInvSpec2D*>(f), nullptr),
+              rvxStsNullPointer);
+    EXPECT_EQ(rvxiDCTInv_32f_AC4R(nullptr, 0, dst.data(), 0, i, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiDCTInv_32f_C3R(src.data(), 0, dst.data(), 0, reinterpret_cast<const RvxiDctInvSpec2D*>(f), nullptr),
+              rvxStsBadSpec);
+    EXPECT_TRUE(dst.isUntouched());
+    EXPECT_EQ(rvxiDCTFwdInit_32f(nullptr, {4, 4}, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiDCTInvInit_32f(inverse.block.data<RvxiDctInvSpec2D>(), {0, 4}, nullptr), rvxStsBadSize);
+}
+
+// An Init that fails once it has begun leaves a specification that every transform refuses, not one that it runs
+// with stale or missing lengths.
+TEST(DctImage, FailedInitIsRefused) {
+    // A side whose FFT needs an initialisation buffer, given none.
+    int side = 0;
+    for (const int candidate : {256, 4096, 65536, 65538, 1 << 17, 1 << 18})
+        if (!side && sizesOf({candidate, 1}).init > 0) side = candidate;
+    ASSERT_GT(side, 0);
+    const Sizes sizes = sizesOf({side, 1});
+    Buffer block(sizes.spec), work(std::max(sizes.work, 4096));
+    EXPECT_EQ(rvxiDCTFwdInit_32f(block.data<RvxiDctFwdSpec2D>(), {side, 1}, nullptr), rvxStsNullPointer);
+    Image<float> src({side, 1}), dst({side, 1});
+    EXPECT_EQ(
+        rvxiDCTFwd_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), block.data<RvxiDctFwdSpec2D>(), work.data()),
+        rvxStsBadSpec);
+    EXPECT_TRUE(dst.isUntouched());
+    // A block that held a working specification: the new row length is built, the column length is refused.
+    Spec earlier({64, 16}, false);
+    auto* spec = earlier.block.data<RvxiDctFwdSpec2D>();
+    Image<float> small({64, 16}), smallDst({64, 16});
+    EXPECT_EQ(rvxiDCTFwdInit_32f(spec, {16, (1 << 26) + 1}, earlier.initBuffer.data()), rvxStsBadSize);
+    EXPECT_EQ(
+        rvxiDCTFwd_32f_C1R(small.data(), small.step(), smallDst.data(), smallDst.step(), spec, earlier.work.data()),
+        rvxStsBadSpec);
+    EXPECT_TRUE(smallDst.isUntouched());
+}
+
+TEST(DctImage, RandomLifeCycles) {
+    const int sides[] = {1, 2, 3, 4, 5, 8, 12, 16, 31, 32, 35, 36, 40, 45, 64, 77, 100};
+    for (int round = 0; round < RVX_RANDOM_ROUNDS; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const Shape shape = {sides[randomIn(0, 16)], sides[randomIn(0, 16)], randomIn(0, 3),
+                             round % 2 ? Guard::behind : Guard::inFront, randomIn(0, 1) * 2};
+        expectTransform(kLayouts[randomIn(0, 3)], shape, round % 3 == 0);
+    }
+}
+
+TEST(DctImage, SharedSpecificationGivesTheSameBits) {
+    for (const RvxiSize size : {RvxiSize{64, 48}, RvxiSize{37, 20}, RvxiSize{8, 8}}) {
+        Spec spec(size, false);
+        const Image<float> src({size.width, size.height}, 1, [] { return randomIn<float>(-100, 100); });
+        std::deque<Image<float>> results;
+        std::deque<Buffer> works;
+        for (int i = 0; i <= kThreads; ++i)
+            results.emplace_back(Shape{size.width, size.height}), works.emplace_back(spec.sizes.work);
+        runAloneThenTogether([&](int slot) {
+            EXPECT_EQ(rvxiDCTFwd_32f_C1R(src.data(), src.step(), results[slot].data(), results[slot].step(),
+                                         spec.block.data<RvxiDctFwdSpec2D>(), works[slot].data()),
+                      0);
+        });
+        expectAsAlone("shared", results);
+    }
+}
+
+}  // namespace
+}  // namespace rvx::test
