@@ -14,14 +14,14 @@ void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
     using V = simd::Vec<T>;
     constexpr int64_t kLanes = simd::kLanes<T>;
     const Windows<T>& windows = job.windows;
-    const auto put = [&](T* p, V v, auto count) {
+    const auto put = [&](T* p, V v, auto count) RVX_INLINE_LAMBDA {
         if (job.keepsAlpha) simd::storeBlended(p, v, colorLanes<T>(), count);
         else simd::store(p, v, count);
     };
     for (int64_t y = 0; y < windows.height; y += rowsAtOnce) {
         const int64_t rows = std::min(rowsAtOnce, windows.height - y);
-        const auto step = [&](int64_t x, auto count) {
-            const auto at = [&](int64_t row, int64_t column) {
+        const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto at = [&](int64_t row, int64_t column) RVX_INLINE_LAMBDA {
                 return simd::load<kLanes>(windows.src[y + row] + x + column * windows.channels, count);
             };
             const auto results = network(at, rows);
@@ -47,46 +47,53 @@ struct Two {
 template <class T>
 void filterShape(Shape shape, const Job<T>& job) {
     using V = simd::Vec<T>;
-    const auto one = [&](auto network) { walk(job, 1, [&](auto at, int64_t) { return One<V>{network(at)}; }); };
+    const auto one = [&](auto network) RVX_INLINE_LAMBDA {
+        walk(job, 1, [&](auto at, int64_t) RVX_INLINE_LAMBDA { return One<V>{network(at)}; });
+    };
     switch (shape) {
-    case Shape::column3: return one([](auto at) { return medianOfColumn3(at(0, 0), at(1, 0), at(2, 0)); });
+    case Shape::column3:
+        return one([](auto at) RVX_INLINE_LAMBDA { return medianOfColumn3(at(0, 0), at(1, 0), at(2, 0)); });
     case Shape::column5:
         if (!job.pairsRows)
-            return one([](auto at) { return medianOfColumn5(at(0, 0), at(1, 0), at(2, 0), at(3, 0), at(4, 0)); });
+            return one([](auto at) RVX_INLINE_LAMBDA {
+                return medianOfColumn5(at(0, 0), at(1, 0), at(2, 0), at(3, 0), at(4, 0));
+            });
         // Both rows of a pair clamp their outer value between the middles of the four rows that they share.
-        return walk(job, 2, [](auto at, int64_t rows) {
+        return walk(job, 2, [](auto at, int64_t rows) RVX_INLINE_LAMBDA {
             const Middles<V> m = middlesOf(at(1, 0), at(2, 0), at(3, 0), at(4, 0));
             if (rows == 1) return Two<V>{{clampColumn5(at(0, 0), middlesOf(at(1, 0), at(2, 0), at(3, 0), at(4, 0)))}};
             return Two<V>{{clampColumn5(at(0, 0), m), clampColumn5(at(5, 0), m)}};
         });
-    case Shape::row3: return one([](auto at) { return medianOfRow3(at(0, 0), at(0, 1), at(0, 2)); });
+    case Shape::row3: return one([](auto at) RVX_INLINE_LAMBDA { return medianOfRow3(at(0, 0), at(0, 1), at(0, 2)); });
     case Shape::row5:
-        return one([](auto at) { return medianOfRow5(at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4)); });
+        return one([](auto at)
+                       RVX_INLINE_LAMBDA { return medianOfRow5(at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4)); });
     case Shape::square3:
-        return one([](auto at) {
-            const auto column = [&](int64_t x) { return sortColumn3(at(0, x), at(1, x), at(2, x)); };
+        return one([](auto at) RVX_INLINE_LAMBDA {
+            const auto column = [&](int64_t x) RVX_INLINE_LAMBDA { return sortColumn3(at(0, x), at(1, x), at(2, x)); };
             return medianOfSorted3x3(column(0), column(1), column(2));
         });
     case Shape::square5:
-        return one([](auto at) {
-            const auto column = [&](int64_t x) {
+        return one([](auto at) RVX_INLINE_LAMBDA {
+            const auto column = [&](int64_t x) RVX_INLINE_LAMBDA {
                 return sortColumn5(at(0, x), at(1, x), at(2, x), at(3, x), at(4, x));
             };
             const Sorted5<V> columns[5] = {column(0), column(1), column(2), column(3), column(4)};
             return medianOfSorted5x5(columns);
         });
     case Shape::cross3:
-        return one([](auto at) { return medianOfColumn5(at(1, 1), at(0, 1), at(1, 0), at(1, 2), at(2, 1)); });
+        return one([](auto at)
+                       RVX_INLINE_LAMBDA { return medianOfColumn5(at(1, 1), at(0, 1), at(1, 0), at(1, 2), at(2, 1)); });
     case Shape::cross5:
         // Any three triples of nine values give their median as the columns of a square do.
-        return one([](auto at) {
+        return one([](auto at) RVX_INLINE_LAMBDA {
             return medianOfSorted3x3(sortColumn3(at(2, 0), at(2, 1), at(2, 2)),
                                      sortColumn3(at(2, 3), at(2, 4), at(0, 2)),
                                      sortColumn3(at(1, 2), at(3, 2), at(4, 2)));
         });
     default: {
         const auto centre = [&]<int Weight>(std::integral_constant<int, Weight>) {
-            one([](auto at) {
+            one([](auto at) RVX_INLINE_LAMBDA {
                 V around[8] = {at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 2), at(2, 0), at(2, 1), at(2, 2)};
                 return medianOfWeightedCentre<Weight>(at(1, 1), around);
             });

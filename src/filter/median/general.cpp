@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <limits>
 #include "filter/median/kernels.h"
+
+#include "base/map_rows.h"
 #include "filter/median/keys.h"
 
 namespace rvx::filter::median {
@@ -82,10 +85,83 @@ void sortedRows(const Job<T>& job, Channel channel, Key<T>* keys) {
     }
 }
 
+/// The order keys of a vector of values.
+template <class T, class V>
+RVX_INLINE auto keysOf(V values) {
+    using K = Key<T>;
+    const auto bits = simd::bitCast<K>(values);
+    if constexpr (std::is_floating_point_v<T>) {
+        using S = std::make_signed_t<K>;
+        const auto negative = simd::bitCast<K>(simd::bitCast<S>(bits) >> int(8 * sizeof(K) - 1));
+        return bits ^ (negative | simd::Vec<K>(K(K(1) << (8 * sizeof(K) - 1))));
+    } else if constexpr (std::is_signed_v<T>) {
+        return bits ^ simd::Vec<K>(K(K(1) << (8 * sizeof(K) - 1)));
+    } else {
+        return bits;
+    }
+}
+
+template <class T, class V>
+RVX_INLINE auto valuesOf(V keys) {
+    using K = Key<T>;
+    constexpr K kSign = K(K(1) << (8 * sizeof(K) - 1));
+    if constexpr (std::is_floating_point_v<T>) {
+        using S = std::make_signed_t<K>;
+        const auto negative = simd::bitCast<K>(simd::bitCast<S>(keys) >> int(8 * sizeof(K) - 1));
+        return simd::bitCast<T>(keys ^ (~negative | simd::Vec<K>(kSign)));
+    } else {
+        return simd::bitCast<T>(std::is_signed_v<T> ? keys ^ simd::Vec<K>(kSign) : keys);
+    }
+}
+
+/// Whether a window's count fits the lanes of its keys.
+template <class T>
+bool countsInLanes(Size mask) {
+    return mask.width * mask.height <= int64_t{std::numeric_limits<Key<T>>::max()};
+}
+
+/// Each lane's median found bit by bit from the top: a bit is set when fewer than n / 2 + 1 keys lie below the bits
+/// found so far with that bit set.
+template <class T>
+void radixInLanes(const Job<T>& job) {
+    using K = Key<T>;
+    using V = simd::Vec<K>;
+    constexpr int64_t kLanes = simd::kLanes<K>;
+    const Windows<T>& windows = job.windows;
+    const auto [mw, mh] = job.mask;
+    const V rank(K(mw * mh / 2));
+    for (int64_t y = 0; y < windows.height; ++y) {
+        const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            V median(K(0));
+            for (int bit = 8 * sizeof(K) - 1; bit >= 0; --bit) {
+                const V candidate = median | V(K(K(1) << bit));
+                V below(K(0));
+                for (int64_t row = 0; row < mh; ++row) {
+                    const T* const first = windows.src[y + row] + x;
+                    for (int64_t column = 0; column < mw; ++column) {
+                        const V keys = keysOf<T>(simd::load<kLanes>(first + column * windows.channels, count));
+                        below = simd::select(keys < candidate, below + K(1), below);
+                    }
+                }
+                median = simd::select(below <= rank, candidate, median);
+            }
+            T* const out = job.dst[y] + x;
+            if (job.keepsAlpha) simd::storeBlended(out, valuesOf<T>(median), colorLanes<T>(), count);
+            else simd::store(out, valuesOf<T>(median), count);
+        };
+        int64_t x = 0;
+        for (; x + kLanes <= windows.length; x += kLanes) step(x, simd::whole);
+        if (x < windows.length) step(x, windows.length - x);
+    }
+}
+
 }  // namespace
 
 template <class T>
 void filterGeneral(const Job<T>& job, void* scratch) {
+    if constexpr (sizeof(T) <= 4) {
+        if (countsInLanes<T>(job.mask)) return radixInLanes(job);
+    }
     const int64_t distance = job.windows.channels, colors = job.keepsAlpha ? 3 : distance;
     for (int64_t c = 0; c < colors; ++c) {
         const Channel channel{c, distance, job.windows.length / distance};

@@ -126,16 +126,24 @@ RVX_INLINE V medianOfSorted5x5(const Sorted5<V> (&c)[5]) {
     return lo(hi(l, h), hi(m, lo(l, h)));
 }
 
+/// Puts the lesser of two values first.
+template <class V>
+RVX_INLINE void exchange(V& a, V& b) {
+    const V low = lo(a, b);
+    b = hi(a, b);
+    a = low;
+}
+
 /// Sorts eight values in place, by 19 exchanges.
 template <class V>
 RVX_INLINE void sort8(V (&v)[8]) {
-    constexpr int kPairs[19][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {1, 2}, {5, 6},
-                                   {0, 4}, {3, 7}, {1, 5}, {2, 6}, {1, 4}, {3, 6}, {2, 4}, {3, 5}, {3, 4}};
-    for (const auto& [i, j] : kPairs) {
-        const V low = lo(v[i], v[j]);
-        v[j] = hi(v[i], v[j]);
-        v[i] = low;
-    }
+    exchange(v[0], v[1]), exchange(v[2], v[3]), exchange(v[4], v[5]), exchange(v[6], v[7]);
+    exchange(v[0], v[2]), exchange(v[1], v[3]), exchange(v[4], v[6]), exchange(v[5], v[7]);
+    exchange(v[1], v[2]), exchange(v[5], v[6]), exchange(v[0], v[4]), exchange(v[3], v[7]);
+    exchange(v[1], v[5]), exchange(v[2], v[6]);
+    exchange(v[1], v[4]), exchange(v[3], v[6]);
+    exchange(v[2], v[4]), exchange(v[3], v[5]);
+    exchange(v[3], v[4]);
 }
 
 /// The median of a centre that counts `weight` times (3, 5 or 7) among its eight neighbours: the centre kept between
