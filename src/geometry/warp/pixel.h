@@ -30,6 +30,15 @@ RVX_INLINE void storeElements(T* dst, simd::Vec<Real<T>, N> values, Count count 
     else simd::store(dst, values, count);
 }
 
+/// Blends two elements, as the smooth edges do. The weights add up to 1, so no result needs saturating.
+template <class T>
+T mix(double own, double ownWeight, double other, double otherWeight) {
+    if constexpr (std::is_unsigned_v<T>) return T(std::fma(other, otherWeight, std::fma(own, ownWeight, 0.5)));
+    const double sum = std::fma(own, ownWeight, otherWeight * other);
+    if constexpr (std::is_integral_v<T>) return T(sum > 0 ? sum + 0.5 : sum - 0.5);
+    else return T(sum);
+}
+
 template <class T>
 T elementOf(const std::byte* pixel, int channel) {
     return loadValue(reinterpret_cast<const T*>(pixel) + channel);

@@ -6,15 +6,6 @@
 namespace rvx::warp {
 namespace {
 
-/// The weights add up to 1, so no result needs saturating.
-template <class T>
-T mix(double own, double ownWeight, double other, double otherWeight) {
-    if constexpr (std::is_unsigned_v<T>) return T(std::fma(other, otherWeight, std::fma(own, ownWeight, 0.5)));
-    const double sum = std::fma(own, ownWeight, otherWeight * other);
-    if constexpr (std::is_integral_v<T>) return T(sum > 0 ? sum + 0.5 : sum - 0.5);
-    else return T(sum);
-}
-
 using PixelBlend = void (*)(std::byte* own, double ownWeight, const std::byte* other, double otherWeight);
 
 template <class T, int C>
