@@ -8,16 +8,15 @@ namespace {
 
 template <class T, class Layout, bool Smooth>
 struct Cubic {
-    static constexpr CubicForm kForm = Smooth                      ? CubicForm::factored
-                                       : std::is_same_v<T, Rvx8u>  ? CubicForm::table
-                                       : std::is_same_v<T, Rvx32f> ? CubicForm::powers
-                                                                   : CubicForm::factored;
-
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
-        const Source<T, Layout> src{{pSrc, srcStep}};
-        regionRow<Smooth>(src, dst, xs, ys, width, b,
-                          [&](Real<T> x, Real<T> y, T* d) { cubicPixel<kForm>(src, x, y, b, d); });
+        if constexpr (Smooth) {
+            const Source<T, Layout> src{{pSrc, srcStep}};
+            regionRow<true>(src, dst, xs, ys, width, b,
+                            [&](Real<T> x, Real<T> y, T* d) { cubicPixel<CubicForm::factored>(src, x, y, b, d); });
+        } else {
+            cubicRow<T, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
+        }
     }
 
     static constexpr Entry run = eachRow<T, row>;

@@ -101,4 +101,20 @@ inline void cubicPixel(const Source<T, Layout>& src, Real<T> x, Real<T> y, const
     }
 }
 
+/// The Lagrange cubic of a plain remap: 8u by table, 32f by powers, the other types factored.
+template <class T>
+inline constexpr CubicForm kPlainCubicForm = std::is_same_v<T, Rvx8u>    ? CubicForm::table
+                                             : std::is_same_v<T, Rvx32f> ? CubicForm::powers
+                                                                         : CubicForm::factored;
+
+/// Writes the points of a row that lie in the region; the warps also pass points up to a pixel outside the image.
+template <class T, class Layout>
+void cubicRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
+    const Source<T, Layout> src{{pSrc, srcStep}};
+    for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
+        const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
+        if (inside(x, y, b)) cubicPixel<kPlainCubicForm<T>>(src, x, y, b, dst);
+    }
+}
+
 }  // namespace rvx::remap

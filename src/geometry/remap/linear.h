@@ -25,7 +25,8 @@ inline constexpr bool kIsGatherType =
 template <LinearForm kForm, bool kWraps, bool kColumnsFirst = false, bool kClampFraction = false, class T, class Layout>
 inline void linearPixel(const Source<T, Layout>& src, Real<T> x, Real<T> y, int32_t lastX, int32_t lastY, T* dst) {
     using R = Real<T>;
-    const int32_t tx = truncated(x), ty = truncated(y);
+    // Clamped, so that no point strays from the image: points of a region or of the warps' maps keep their taps.
+    const int32_t tx = std::clamp(truncated(x), 0, lastX), ty = std::clamp(truncated(y), 0, lastY);
     const int32_t ix = tx == lastX && lastX > 0 ? tx - 1 : tx, iy = ty == lastY && lastY > 0 ? ty - 1 : ty;
     const int32_t nextX = ix + (lastX > 0), nextY = iy + (lastY > 0);
     const R fx = x - R(ix), fy = y - R(iy);
@@ -63,6 +64,21 @@ inline void linearPixel(const Source<T, Layout>& src, Real<T> x, Real<T> y, int3
                 store(c, top * gy + bottom * fy);
             }
         }
+    }
+}
+
+/// The linear kernel of a plain remap of 8u, 16u and 32f, whose region decides which pixels are written and where
+/// the taps step back. The bounded warps call it too.
+template <class T, class Layout>
+void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
+                      const Bounds& b) {
+    constexpr LinearForm kForm = sizeof(T) == 1           ? LinearForm::fixedPoint
+                                 : Layout::kChannels == 1 ? LinearForm::weights
+                                                          : LinearForm::differences;
+    const Source<T, Layout> src{{pSrc, srcStep}};
+    for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
+        const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
+        if (inside(x, y, b)) linearPixel<kForm, true>(src, x, y, b.xMax, b.yMax, dst);
     }
 }
 

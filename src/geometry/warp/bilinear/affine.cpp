@@ -1,0 +1,340 @@
+// The affine case of the bilinear warps: the covered rows of the mapped source region, and their pixels, each taken
+// from the source point of a destination-to-source map that is stepped along rows and spans.
+#include "base/float_scope.h"
+#include "geometry/remap/catmull_rom.h"
+#include "geometry/remap/cubic.h"
+#include "geometry/remap/linear.h"
+#include "geometry/warp/bilinear/warp.h"
+
+namespace rvx::warp {
+namespace {
+
+using remap::Source;
+
+template <class T, int C>
+struct Rows {
+    Source<T, Interleaved<C>> src;
+    rvx::Rows<T> dst;  ///< At pixel (0, 0).
+    Range rows;
+    const Span* spans;
+    AffineMap toSource;
+    int32_t lastX, lastY;
+    float* coordinates;
+
+    /// Calls pixel(x, y, row start) for each span, with the row's start as the map gives it with one product.
+    template <bool kFused, class F>
+    void eachSpan(F span) const {
+        const AffineMap& m = toSource;
+        double startX = kFused ? std::fma(double(rows.first), m.c01, m.c02) : m.c01 * double(rows.first) + m.c02;
+        double startY = kFused ? std::fma(double(rows.first), m.c11, m.c12) : m.c11 * double(rows.first) + m.c12;
+        for (int64_t y = rows.first; y <= rows.last; ++y, startX += m.c01, startY += m.c11) {
+            const Span s = spans[y - rows.first];
+            if (s.first <= s.last) span(y, s, startX, startY);
+        }
+    }
+
+    T* at(int64_t x, int64_t y) const { return dst[y] + x * C; }
+};
+
+using remap::Real;
+
+/// The arithmetic of the span kernels: doubles to the fractions, then 14-bit weights for 8u and floats otherwise.
+template <class T, int C>
+void linearSpanPixel(const Rows<T, C>& r, double x, double y, T* dst) {
+    int32_t i = std::clamp(remap::truncated(x), 0, r.lastX), j = std::clamp(remap::truncated(y), 0, r.lastY);
+    if (i == r.lastX) --i;
+    if (j == r.lastY) --j;
+    const double fx = x - i, fy = y - j;
+    const T *tl = r.src.pixel(i, j), *tr = r.src.pixel(i + 1, j), *bl = r.src.pixel(i, j + 1),
+            *br = r.src.pixel(i + 1, j + 1);
+    if constexpr (sizeof(T) == 1) {
+        const int32_t wx = int32_t(std::nearbyint(fx * 16384)), wy = int32_t(std::nearbyint(fy * 16384));
+        for (int c = 0; c < C; ++c) {
+            const int32_t top = (tl[c] * (16384 - wx) + tr[c] * wx) >> 8,
+                          bottom = (bl[c] * (16384 - wx) + br[c] * wx) >> 8;
+            dst[c] = T((top * (16384 - wy) + bottom * wy + 524288) >> 20);
+        }
+    } else {
+        const float gx = 1 - float(fx), gy = 1 - float(fy), ffx = float(fx), ffy = float(fy);
+        for (int c = 0; c < C; ++c) {
+            const float a = loadValue(tl + c), b = loadValue(tr + c), d = loadValue(bl + c), e = loadValue(br + c);
+            float v;
+            if constexpr (C > 1) {
+                const float top = a + (b - a) * ffx, bottom = d + (e - d) * ffx;
+                v = top + (bottom - top) * ffy;
+            } else if constexpr (std::is_same_v<T, float>) {
+                v = (a * gx + b * ffx) * gy + (d * gx + e * ffx) * ffy;
+            } else {
+                v = (a * gy + d * ffy) * gx + (b * gy + e * ffy) * ffx;
+            }
+            storeValue(dst + c, std::is_same_v<T, float> ? T(v) : T(remap::truncated(std::nearbyint(v))));
+        }
+    }
+}
+
+/// Nearest and linear: the start of a span is a product and a sum, each pixel one sum more.
+template <class T, int C, int kKind>
+void spanRow(const Rows<T, C>& r) {
+    const AffineMap& m = r.toSource;
+    r.template eachSpan<false>([&](int64_t y, Span s, double startX, double startY) {
+        double x = m.c00 * double(s.first) + startX, v = m.c10 * double(s.first) + startY;
+        if (kKind == rvxInterpNearest) x += 0.5, v += 0.5;
+        for (int64_t column = s.first; column <= s.last; ++column, x += m.c00, v += m.c10) {
+            T* d = r.at(column, y);
+            if constexpr (kKind == rvxInterpNearest) {
+                // Clamped against maps whose rounding strays from the spans.
+                const int32_t i = std::clamp(remap::truncated(x), 0, r.lastX),
+                              j = std::clamp(remap::truncated(v), 0, r.lastY);
+                std::memcpy(static_cast<void*>(d), r.src.pixel(i, j), sizeof(T) * C);
+            } else {
+                linearSpanPixel(r, x, v, d);
+            }
+        }
+    });
+}
+
+/// 8u one channel: positions in groups of four from the span's start, values in floats, halves rounded up.
+void linearGroupsRow(const Rows<Rvx8u, 1>& r) {
+    const AffineMap& m = r.toSource;
+    r.template eachSpan<true>([&](int64_t y, Span s, double startX, double startY) {
+        double xs[4], ys[4];
+        for (int k = 0; k < 4; ++k)
+            xs[k] = std::fma(double(s.first + k), m.c00, startX), ys[k] = std::fma(double(s.first + k), m.c10, startY);
+        const double stepX = 4 * m.c00, stepY = 4 * m.c10;
+        for (int64_t column = s.first; column <= s.last; ++column) {
+            const int k = int(column - s.first) % 4;
+            const float x = float(xs[k]), v = float(ys[k]);
+            int32_t i = std::clamp(remap::truncated(x), 0, r.lastX), j = std::clamp(remap::truncated(v), 0, r.lastY);
+            if (i == r.lastX) --i;
+            if (j == r.lastY) --j;
+            const float fx = x - float(i), fy = v - float(j);
+            const auto p = [&](int32_t c, int32_t row) { return float(*r.src.pixel(c, row)); };
+            const float top = std::fma(fx, p(i + 1, j) - p(i, j), p(i, j)),
+                        bottom = std::fma(fx, p(i + 1, j + 1) - p(i, j + 1), p(i, j + 1)),
+                        value = std::fma(fy, bottom - top, top);
+            *r.at(column, y) = Rvx8u(std::clamp(int32_t(value + 0.5f), 0, 255));
+            xs[k] += stepX, ys[k] += stepY;
+        }
+    });
+}
+
+/// The Lagrange cubic: rows of float points, which the remap kernel takes up to a pixel beyond the image.
+template <class T, int C>
+void cubicRow(const Rows<T, C>& r) {
+    const AffineMap& m = r.toSource;
+    const remap::Bounds bounds{-1, -1, r.lastX + 1, r.lastY + 1, r.lastX, r.lastY};
+    r.template eachSpan<true>([&](int64_t y, Span s, double startX, double startY) {
+        const int n = int(s.last - s.first + 1);
+        float *xs = r.coordinates, *ys = xs + n;
+        double x = std::fma(double(s.first), m.c00, startX), v = std::fma(double(s.first), m.c10, startY);
+        for (int k = 0; k < n; ++k, x += m.c00, v += m.c10) xs[k] = float(x), ys[k] = float(v);
+        remap::cubicRow<T, Interleaved<C>>(r.src.rows.origin, r.src.rows.step, r.at(s.first, y), xs, ys, n, bounds);
+    });
+}
+
+/// How the Catmull-Rom kernels sum within the image: A and C in pairs of products, B and D with fused products.
+enum class SumForm { a, b, c, d };
+
+template <SumForm kForm>
+float catmullRomSum(const std::array<float, 4>& wx, const std::array<float, 4>& wy, const float p[4][4]) {
+    const auto pairs = [&](int j) { return (wx[0] * p[j][0] + wx[1] * p[j][1]) + (wx[2] * p[j][2] + wx[3] * p[j][3]); };
+    const auto fusedPairs = [&](int j) {
+        return std::fma(wx[0], p[j][0], wx[1] * p[j][1]) + std::fma(wx[2], p[j][2], wx[3] * p[j][3]);
+    };
+    const auto chain = [&](int j) {
+        return std::fma(wx[0], p[j][0], std::fma(wx[1], p[j][1], std::fma(wx[2], p[j][2], wx[3] * p[j][3])));
+    };
+    if constexpr (kForm == SumForm::a) {
+        return std::fma(wy[0], pairs(0), wy[2] * pairs(2)) + std::fma(wy[1], pairs(1), wy[3] * pairs(3));
+    } else if constexpr (kForm == SumForm::b) {
+        return std::fma(wy[0], fusedPairs(0), wy[1] * chain(1)) + std::fma(wy[2], fusedPairs(2), wy[3] * chain(3));
+    } else if constexpr (kForm == SumForm::c) {
+        return (wy[0] * pairs(0) + wy[2] * pairs(2)) + (wy[1] * pairs(1) + wy[3] * pairs(3));
+    } else {
+        return std::fma(wy[1], chain(1), std::fma(wy[0], chain(0), std::fma(wy[2], fusedPairs(2), wy[3] * chain(3))));
+    }
+}
+
+std::array<float, 4> catmullRomWeights(float t) {
+    const float h = t * 0.5f, a = t - 1, q = a * h;
+    return {-(a * q), std::fma(h, std::fma(-5.0f, t, (t * t) * 3), 1.0f),
+            h * std::fma(-t, std::fma(3.0f, t, -4.0f), 1.0f), t * q};
+}
+
+/// One point of a Catmull-Rom row: the whole parts of x + 1e-7, and the fractions in floats.
+struct CatmullRomPoint {
+    int32_t ix, iy;
+    float tx, ty;
+
+    CatmullRomPoint(double x, double y) {
+        const double nudgedX = x + 1e-7, nudgedY = y + 1e-7;
+        ix = remap::truncated(nudgedX), iy = remap::truncated(nudgedY);
+        tx = float(nudgedX) - float(ix), ty = float(nudgedY) - float(iy);
+    }
+    bool isInterior(int32_t lastX, int32_t lastY) const {
+        return ix >= 1 && ix <= lastX - 2 && iy >= 1 && iy <= lastY - 2;
+    }
+};
+
+template <SumForm kForm, class T, int C>
+void catmullRomInner(const Rows<T, C>& r, const CatmullRomPoint& p, T* dst) {
+    const auto wx = catmullRomWeights(p.tx), wy = catmullRomWeights(p.ty);
+    for (int c = 0; c < C; ++c) {
+        float taps[4][4];
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k) taps[j][k] = float(r.src.at(p.ix - 1 + k, p.iy - 1 + j, c));
+        storeValue(dst + c, remap::rounded<T>(catmullRomSum<kForm>(wx, wy, taps)));
+    }
+}
+
+template <class T, int C>
+void catmullRomEdge(const Rows<T, C>& r, const CatmullRomPoint& p, T* dst) {
+    const remap::Bounds image{0, 0, r.lastX, r.lastY, r.lastX, r.lastY};
+    remap::catmullRomEdgePixel(r.src, p.ix, p.iy, p.tx, p.ty, image, dst);
+}
+
+template <class T, int C>
+void catmullRomRow(const Rows<T, C>& r) {
+    constexpr bool kPairs = std::is_same_v<T, float> && C < 4;
+    constexpr SumForm kPairForm = C == 1 && kPairs ? SumForm::c : C == 1 ? SumForm::a : SumForm::b;
+    constexpr SumForm kLoneForm = !kPairs ? kPairForm : C == 1 ? SumForm::a : SumForm::d;
+    constexpr bool kPaired = std::is_same_v<T, float>;
+    const AffineMap& m = r.toSource;
+    r.template eachSpan<true>([&](int64_t y, Span s, double startX, double startY) {
+        double x = std::fma(double(s.first), m.c00, startX), v = std::fma(double(s.first), m.c10, startY);
+        int64_t column = s.first;
+        if constexpr (kPaired) {
+            for (; column < s.last; column += 2) {
+                const CatmullRomPoint left(x, v);
+                x += m.c00, v += m.c10;
+                const CatmullRomPoint right(x, v);
+                x += m.c00, v += m.c10;
+                if (left.isInterior(r.lastX, r.lastY) && right.isInterior(r.lastX, r.lastY)) {
+                    catmullRomInner<kPairForm>(r, left, r.at(column, y));
+                    catmullRomInner<kPairForm>(r, right, r.at(column + 1, y));
+                } else {
+                    catmullRomEdge(r, left, r.at(column, y));
+                    catmullRomEdge(r, right, r.at(column + 1, y));
+                }
+            }
+        }
+        for (; column <= s.last; ++column, x += m.c00, v += m.c10) {
+            const CatmullRomPoint p(x, v);
+            if (p.isInterior(r.lastX, r.lastY)) catmullRomInner<kLoneForm>(r, p, r.at(column, y));
+            else catmullRomEdge(r, p, r.at(column, y));
+        }
+    });
+}
+
+template <class T, int C>
+using RowKernel = void (*)(const Rows<T, C>&);
+
+template <class T, int C>
+RowKernel<T, C> rowKernelOf(int kind) {
+    switch (kind) {
+    case rvxInterpNearest: return spanRow<T, C, rvxInterpNearest>;
+    case rvxInterpLinear:
+        if constexpr (sizeof(T) == 1 && C == 1) return linearGroupsRow;
+        else return spanRow<T, C, rvxInterpLinear>;
+    case rvxInterpCubic: return cubicRow<T, C>;
+    default: return catmullRomRow<T, C>;
+    }
+}
+
+/// Out of line, so that no arithmetic of the rows moves across the change of the control state around it.
+template <class T, int C>
+RVX_OUT_OF_LINE void runRows(RowKernel<T, C> kernel, const Rows<T, C>& rows) {
+    kernel(rows);
+}
+
+/// The map back from the quadrangle that the forward map gives the source region, so that its first three corners
+/// map back exactly.
+AffineMap inverseFromQuad(const Quad& q, const Bounds& corners) {
+    const Position e01 = q[1] - q[0], e12 = q[2] - q[1];
+    const double r = 1 / (e01.x * e12.y - e12.x * e01.y);
+    const double sx = (corners.high.x - corners.low.x) * r, sy = (corners.high.y - corners.low.y) * r;
+    AffineMap b{e12.y * sx, -(e12.x * sx), 0, -(e01.y * sy), e01.x * sy, 0};
+    b.c02 = corners.low.x - b.c00 * q[0].x - b.c01 * q[0].y;
+    b.c12 = corners.low.y - b.c10 * q[0].x - b.c11 * q[0].y;
+    return b;
+}
+
+/// The inverse of a backward map, with which its quadrangle is found.
+AffineMap inverseOfBackward(const AffineMap& a) {
+    const double r = 1 / (a.c00 * a.c11 - a.c01 * a.c10);
+    return {a.c11 * r,    -(a.c01 * r), (a.c01 * a.c12 - a.c11 * a.c02) * r,
+            -(a.c10 * r), a.c00 * r,    (a.c10 * a.c02 - a.c00 * a.c12) * r};
+}
+
+Quad plainQuad(const AffineMap& m, const Bounds& c) {
+    const auto at = [&](double u, double v) {
+        return Position{m.c00 * u + m.c01 * v + m.c02, m.c10 * u + m.c11 * v + m.c12};
+    };
+    return {at(c.low.x, c.low.y), at(c.high.x, c.low.y), at(c.high.x, c.high.y), at(c.low.x, c.high.y)};
+}
+
+}  // namespace
+
+template <class T, int C, RvxiWarpDirection kDirection>
+RvxStatus warpBilinearAffine(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,
+                             RvxiRect dstRoi, const AffineMap& map, int interpolation, Rvx8u* pBuffer) {
+    constexpr bool kForward = kDirection == rvxWarpForward;
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));
+    int kind = interpolation & ~rvxSmoothEdge;
+    RVX_CHECK(checkKind(kind, kForward));
+    RVX_CHECK(require(!isSingular(map), rvxStsBadCoefficients));
+    if (kind == rvxInterpCubic && (srcSize.width < 4 || srcSize.height < 4)) kind = rvxInterpLinear;
+    // A source one pixel wide or high has no pair of taps to interpolate between.
+    if (srcSize.width == 1 || srcSize.height == 1) kind = rvxInterpNearest;
+    if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
+    const RvxiRect roi = clipped(srcSize, srcRoi);
+    if (kForward) RVX_CHECK(require(roi.width > 1 && roi.height > 1, rvxStsBadSrcRoi));
+
+    const Bounds corners = cornersOfRegion(roi);
+    const Quad quad = kForward ? ownGetAffineQuad(map, corners) : plainQuad(inverseOfBackward(map), corners);
+    RVX_CHECK(require(ownCheckQuad(quad), rvxStsBadCoefficients));
+    const Box destination = boxOf(dstRoi);
+    const std::optional<Covered> covered = coveredBy(quad, destination);
+    if (!covered) return rvxStsNothingCovered;
+
+    const Work work = Work::of(pBuffer, covered->rows.length());
+    ownPolygonRowSpans(covered->polygon, covered->clockwise, covered->rows, work.spans);
+    const rvx::Rows<T> dst{pDst, dstStep};
+    const Rows<T, C> rows{{{pSrc, srcStep}},
+                          dst,
+                          covered->rows,
+                          work.spans,
+                          kForward ? inverseFromQuad(quad, corners) : map,
+                          srcSize.width - 1,
+                          srcSize.height - 1,
+                          work.coordinates};
+    if constexpr (kForward) {
+        {
+            const FloatScope quiet(mxcsr::kUnderflowMask, mxcsr::kUnderflowMask, mxcsr::kUnderflowFlag);
+            runRows(rowKernelOf<T, C>(kind), rows);
+        }
+        if (interpolation & rvxSmoothEdge) smoothQuadEdges<T, C>(dst, quad, destination, covered->clockwise);
+    } else {
+        runRows(rowKernelOf<T, C>(kind), rows);
+    }
+    return rvxStsNoError;
+}
+
+#define RVX_INSTANCES(T, C)                                                                                            \
+    template RvxStatus warpBilinearAffine<T, C, rvxWarpForward>(const T*, RvxiSize, int, RvxiRect, T*, int, RvxiRect,  \
+                                                                const AffineMap&, int, Rvx8u*);                        \
+    template RvxStatus warpBilinearAffine<T, C, rvxWarpBackward>(const T*, RvxiSize, int, RvxiRect, T*, int, RvxiRect, \
+                                                                 const AffineMap&, int, Rvx8u*)
+RVX_INSTANCES(Rvx8u, 1);
+RVX_INSTANCES(Rvx8u, 3);
+RVX_INSTANCES(Rvx8u, 4);
+RVX_INSTANCES(Rvx16u, 1);
+RVX_INSTANCES(Rvx16u, 3);
+RVX_INSTANCES(Rvx16u, 4);
+RVX_INSTANCES(Rvx32f, 1);
+RVX_INSTANCES(Rvx32f, 3);
+RVX_INSTANCES(Rvx32f, 4);
+#undef RVX_INSTANCES
+
+}  // namespace rvx::warp

@@ -1,0 +1,147 @@
+// The backward bilinear warp of a map that is not affine: every pixel of the destination region takes the source
+// value at the point that the map gives it; with a corner of the mapped region outside the source region, only the
+// pixels whose points lie in it.
+#include "geometry/remap/gathers.h"
+#include "geometry/warp/bilinear/warp.h"
+
+namespace rvx::warp {
+namespace {
+
+using Limits = remap::Bounds;
+
+/// The source points of a row, in blocks of 16 whose lanes each keep their own sum. Long rows start with a short
+/// block, so that the blocks of the second row of points end on 64 bytes.
+void backwardPoints(double slopeX, double slopeY, double startX, double startY, int width, float* xs, float* ys) {
+    const int head = width < 345 ? 0 : (16 - width % 16) % 16;
+    const int end = width < 345 ? width / 16 * 16 : width - (width - head) % 16;
+    const auto segment = [&](int first, int last) {
+        if (first >= last) return;
+        double x[16], y[16];
+        for (int l = 0; l < 16; ++l) {
+            const double base = l < 8 ? first : first + 8, k = l % 8;
+            const double baseX = base == 0 ? startX : std::fma(base, slopeX, startX),
+                         baseY = base == 0 ? startY : std::fma(base, slopeY, startY);
+            x[l] = std::fma(k, slopeX, baseX), y[l] = std::fma(k, slopeY, baseY);
+        }
+        const double blockX = slopeX * 16, blockY = slopeY * 16;
+        for (int i = first; i < last; i += 16) {
+            for (int l = 0; l < 16 && i + l < last; ++l) xs[i + l] = float(x[l]), ys[i + l] = float(y[l]);
+            for (int l = 0; l < 16; ++l) x[l] += blockX, y[l] += blockY;
+        }
+    };
+    segment(0, head);
+    segment(head, end);
+    segment(end, width);
+}
+
+template <class T, int C>
+using Gather = void (*)(const T*, int64_t, T*, const float*, const float*, int, const Limits&);
+
+/// The rows of a region, each through its points and one gather.
+template <class T, int C>
+void gatheredRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, const Box& region, const BilinearMap& m,
+                  const Limits& bounds, float* points, Gather<T, C> gather) {
+    const int width = int(region.columns.length());
+    const double y0 = double(region.rows.first), x0 = double(region.columns.first);
+    double a = std::fma(y0, m.c00, m.c01), b = std::fma(y0, m.c02, m.c03), c = std::fma(y0, m.c10, m.c11),
+           d = std::fma(y0, m.c12, m.c13);
+    for (int64_t y = region.rows.first; y <= region.rows.last; ++y, a += m.c00, c += m.c10, b += m.c02, d += m.c12) {
+        backwardPoints(a, c, std::fma(x0, a, b), std::fma(x0, c, d), width, points, points + width);
+        gather(src, srcStep, dst[y] + region.columns.first * C, points, points + width, width, bounds);
+    }
+}
+
+/// Nearest within the source region: the map in plain products and sums, each point rounded straight to a pixel.
+template <class T, int C>
+void nearestRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, const Box& region, const BilinearMap& m,
+                 const Limits& bounds) {
+    const remap::Source<T, Interleaved<C>> source{{src, srcStep}};
+    const double y0 = double(region.rows.first), x0 = double(region.columns.first);
+    double a = m.c01 + m.c00 * y0, b = m.c03 + m.c02 * y0, c = m.c11 + m.c10 * y0, d = m.c13 + m.c12 * y0;
+    for (int64_t y = region.rows.first; y <= region.rows.last; ++y, a += m.c00, c += m.c10, b += m.c02, d += m.c12) {
+        double x = a * x0 + b, v = c * x0 + d;
+        T* out = dst[y] + region.columns.first * C;
+        for (int64_t i = 0; i < region.columns.length(); ++i, x += a, v += c, out += C) {
+            if (x != x || v != v) continue;
+            const int32_t column = std::clamp(remap::truncated(std::nearbyint(x)), 0, bounds.xLast),
+                          row = std::clamp(remap::truncated(std::nearbyint(v)), 0, bounds.yLast);
+            std::memcpy(static_cast<void*>(out), source.pixel(column, row), sizeof(T) * C);
+        }
+    }
+}
+
+/// Four corners in the order of the destination region; the top right one sums its column terms first.
+Quad backwardQuad(const BilinearMap& m, const Box& r) {
+    const double x0 = double(r.columns.first), x1 = double(r.columns.last), y0 = double(r.rows.first),
+                 y1 = double(r.rows.last);
+    const auto byRow = [&](double x, double y) {
+        return Position{std::fma(x, std::fma(y, m.c00, m.c01), std::fma(y, m.c02, m.c03)),
+                        std::fma(x, std::fma(y, m.c10, m.c11), std::fma(y, m.c12, m.c13))};
+    };
+    const Position topRight{std::fma(y0, std::fma(x1, m.c00, m.c02), std::fma(x1, m.c01, m.c03)),
+                            std::fma(y0, std::fma(x1, m.c10, m.c12), std::fma(x1, m.c11, m.c13))};
+    return {byRow(x0, y0), topRight, byRow(x1, y1), byRow(x0, y1)};
+}
+
+}  // namespace
+
+template <class T, int C>
+RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,
+                                  RvxiRect dstRoi, const BilinearMap& map, int interpolation, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));
+    RVX_CHECK(positiveSteps(srcStep, dstStep));
+    int kind = interpolation & ~rvxSmoothEdge;
+    RVX_CHECK(checkKind(kind, false));
+    RVX_CHECK(require(!isSingular({map.c01, map.c02, 0, map.c11, map.c12, 0}), rvxStsBadCoefficients));
+    if (srcSize.width == 1 || srcSize.height == 1) kind = rvxInterpNearest;
+    else if (kind == rvxInterpCubic && (srcSize.width < 4 || srcSize.height < 4)) kind = rvxInterpLinear;
+    if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
+    const RvxiRect roi = clipped(srcSize, srcRoi);
+    const Limits bounds{
+        roi.x, roi.y, roi.x + roi.width - 1, roi.y + roi.height - 1, srcSize.width - 1, srcSize.height - 1};
+
+    const Box region = boxOf(dstRoi);
+    const Quad quad = backwardQuad(map, region);
+    RVX_CHECK(require(ownCheckQuad(quad), rvxStsBadCoefficients));
+    const Bounds reach = ownGetQuadBound(quad);
+    if (reach.low.x > bounds.xMax || reach.low.y > bounds.yMax || bounds.xMin > reach.high.x ||
+        bounds.yMin > reach.high.y)
+        return rvxStsNothingCovered;
+
+    const auto isInside = [&](Position p) {
+        return !(bounds.xMin > p.x || bounds.yMin > p.y || p.x > bounds.xMax || p.y > bounds.yMax);
+    };
+    const bool allInside = std::ranges::all_of(quad, isInside);
+    const rvx::Rows<T> dst{pDst, dstStep};
+    float* points = Work::of(pBuffer, 0).coordinates;
+    using Layout = Interleaved<C>;
+    if (kind == rvxInterpNearest && allInside) {
+        nearestRows<T, C>(pSrc, srcStep, dst, region, map, bounds);
+        return rvxStsNoError;
+    }
+    const Limits widened{-1, -1, bounds.xLast + 1, bounds.yLast + 1, bounds.xLast, bounds.yLast};
+    Gather<T, C> gather = remap::nearestGatherRow<T, Layout, true>;
+    if (kind == rvxInterpLinear)
+        gather = allInside ? remap::linearGatherRow<T, Layout> : remap::linearBoundedRow<T, Layout>;
+    if (kind == rvxInterpCubic) gather = remap::cubicRow<T, Layout>;
+    gatheredRows<T, C>(pSrc, srcStep, dst, region, map, kind == rvxInterpCubic && allInside ? widened : bounds, points,
+                       gather);
+    return rvxStsNoError;
+}
+
+#define RVX_INSTANCE(T, C)                                                                                 \
+    template RvxStatus warpBilinearBackGeneral<T, C>(const T*, RvxiSize, int, RvxiRect, T*, int, RvxiRect, \
+                                                     const BilinearMap&, int, Rvx8u*)
+RVX_INSTANCE(Rvx8u, 1);
+RVX_INSTANCE(Rvx8u, 3);
+RVX_INSTANCE(Rvx8u, 4);
+RVX_INSTANCE(Rvx16u, 1);
+RVX_INSTANCE(Rvx16u, 3);
+RVX_INSTANCE(Rvx16u, 4);
+RVX_INSTANCE(Rvx32f, 1);
+RVX_INSTANCE(Rvx32f, 3);
+RVX_INSTANCE(Rvx32f, 4);
+#undef RVX_INSTANCE
+
+}  // namespace rvx::warp

@@ -1,0 +1,85 @@
+// The work buffers of the bilinear and quadrangle warps: row spans, and rows of source coordinates at 64 bytes.
+#include <rvxip/bilinear.h>
+
+#include "base/checks.h"
+#include "frame/export.h"
+#include "geometry/warp/bilinear/warp.h"
+
+namespace rvx::warp {
+namespace {
+
+/// Sizes are formed in 64 bits; one that no int holds is an error.
+RvxStatus report(int64_t bytes, int* pBufSize) {
+    RVX_CHECK(require(bytes <= INT32_MAX, rvxStsSizeOverflow));
+    *pBufSize = int(bytes);
+    return rvxStsNoError;
+}
+
+int64_t roundUp(int64_t v, int64_t to) { return (v + to - 1) / to * to; }
+
+RvxStatus bufferSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWarpDirection direction,
+                     const double coeffs[2][4], int interpolation, int* pBufSize) {
+    RVX_CHECK(notNull(pBufSize, coeffs));
+    RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));
+    RVX_CHECK(require(direction == rvxWarpForward || direction == rvxWarpBackward, rvxStsBadDirection));
+    const BilinearMap map = BilinearMap::of(coeffs);
+    const int kind = interpolation & ~rvxSmoothEdge;
+    const int64_t width = dstRoi.width;
+    const Box destination = boxOf(dstRoi);
+    if (direction == rvxWarpBackward) {
+        RVX_CHECK(checkKind(kind, false));
+        if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
+        if (!map.isAffine()) return report(8 * width + 128, pBufSize);
+        RVX_CHECK(require(!isSingular(map.affine()), rvxStsBadCoefficients));
+        const Quad quad = ownGetAffineQuad(inverseForSize(map.affine()), cornersOfRegion(clipped(srcSize, srcRoi)));
+        RVX_CHECK(require(ownCheckQuad(quad), rvxStsBadCoefficients));
+        const std::optional<Covered> covered = coveredBy(quad, destination);
+        if (!covered) return rvxStsNothingCovered;
+        return report(8 * covered->rows.length() + 80 + (kind == rvxInterpCubic ? 8 * width + 64 : 0), pBufSize);
+    }
+    if (map.isAffine()) {
+        RVX_CHECK(checkKind(kind, true));
+        RVX_CHECK(require(!isSingular(map.affine()), rvxStsBadCoefficients));
+    } else {
+        RVX_CHECK(checkKind(kind, false));
+    }
+    if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
+    const RvxiRect roi = clipped(srcSize, srcRoi);
+    RVX_CHECK(require(roi.width > 1 && roi.height > 1, rvxStsBadSrcRoi));
+    const Quad quad = map.isAffine() ? ownGetAffineQuad(map.affine(), cornersOfRegion(roi))
+                                     : ownGetBilinearQuad(map, cornersOfRegion(roi));
+    RVX_CHECK(require(ownCheckQuad(quad), rvxStsBadCoefficients));
+    const std::optional<Covered> covered = coveredBy(quad, destination);
+    if (!covered) return rvxStsNothingCovered;
+    return report(8 * width + 128 + roundUp(8 * covered->rows.length() + 16, 32), pBufSize);
+}
+
+/// Whether the bound of a quadrangle meets a rectangle; touching counts.
+bool meets(const Quad& quad, const Bounds& rect) {
+    const Bounds b = ownGetQuadBound(quad);
+    return !(b.low.x > rect.high.x || b.low.y > rect.high.y || b.high.x < rect.low.x || b.high.y < rect.low.y);
+}
+
+RvxStatus quadBufferSize(RvxiSize srcSize, RvxiRect srcRoi, const double srcQuad[4][2], RvxiRect dstRoi,
+                         const double dstQuad[4][2], int interpolation, int* pBufSize) {
+    RVX_CHECK(notNull(pBufSize, srcQuad, dstQuad));
+    RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));
+    RVX_CHECK(checkKind(interpolation & ~rvxSmoothEdge, false));
+    const Quad from = loadValue(reinterpret_cast<const Quad*>(srcQuad)),
+               to = loadValue(reinterpret_cast<const Quad*>(dstQuad));
+    RVX_CHECK(require(ownCheckQuad(from) && ownCheckQuad(to), rvxStsBadQuad));
+    if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
+    const Box destination = boxOf(dstRoi);
+    if (!meets(from, cornersOfRegion(clipped(srcSize, srcRoi))) || !meets(to, destination.bounds()))
+        return rvxStsNothingCovered;
+    const std::optional<Covered> covered = coveredBy(to, destination);
+    if (!covered) return rvxStsNothingCovered;
+    return report(64 + 8 * roundUp(dstRoi.width, 32) + 8 * covered->rows.length(), pBufSize);
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiWarpBilinearGetBufferSize, bufferSize);
+RVX_EXPORT(rvxiWarpBilinearQuadGetBufferSize, quadBufferSize);
+
+}  // namespace rvx::warp

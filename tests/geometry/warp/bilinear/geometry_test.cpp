@@ -1,0 +1,173 @@
+// The geometry of bilinear maps and the buffer sizes of their warps, with values worked by hand.
+#include <rvxip/bilinear.h>
+
+#include "support/support.h"
+
+namespace rvx::test {
+namespace {
+
+constexpr double kIdentity[2][4] = {{0, 1, 0, 0}, {0, 0, 1, 0}};
+
+TEST(BilinearGeometry, QuadBoundAndTransform) {
+    double quad[4][2], bound[2][2], coeffs[2][4];
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearQuad)({2, 3, 4, 5}, quad, kIdentity), rvxStsNoError);
+    const double expected[4][2] = {{2, 3}, {5, 3}, {5, 7}, {2, 7}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(quad[i][0], expected[i][0]);
+        EXPECT_EQ(quad[i][1], expected[i][1]);
+    }
+    // One pixel maps to one point: degenerate, but written.
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearQuad)({4, 4, 1, 1}, quad, kIdentity), rvxStsBadCoefficients);
+    EXPECT_EQ(quad[2][0], 4);
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearBound)({4, 4, 1, 1}, bound, kIdentity), rvxStsBadCoefficients);
+    EXPECT_EQ(bound[1][1], 4);
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearQuad)({-1, 0, 3, 3}, quad, kIdentity), rvxStsBadSize);
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearQuad)({0, 0, 3, 3}, nullptr, kIdentity), rvxStsNullPointer);
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearBound)({0, 0, 3, 3}, bound, nullptr), rvxStsNullPointer);
+
+    const double target[4][2] = {{10, 5}, {90, 12}, {85, 70}, {3, 60}};
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearTransform)({4, 6, 30, 20}, target, coeffs), rvxStsNoError);
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearQuad)({4, 6, 30, 20}, quad, coeffs), rvxStsNoError);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(quad[i][0], target[i][0], 1e-9);
+        EXPECT_NEAR(quad[i][1], target[i][1], 1e-9);
+    }
+    // The other turn works as well, and a parallelogram gives an affine map.
+    const double reversed[4][2] = {{3, 60}, {85, 70}, {90, 12}, {10, 5}};
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearTransform)({0, 0, 9, 9}, reversed, coeffs), rvxStsNoError);
+    const double parallelogram[4][2] = {{0, 0}, {10, 2}, {13, 12}, {3, 10}};
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearTransform)({0, 0, 9, 9}, parallelogram, coeffs), rvxStsNoError);
+    EXPECT_NEAR(coeffs[0][0], 0, 1e-15);
+    EXPECT_NEAR(coeffs[1][0], 0, 1e-15);
+    // The quadrangle is tested before the region's width.
+    const double line[4][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}};
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearTransform)({0, 0, 1, 9}, line, coeffs), rvxStsBadQuad);
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearTransform)({0, 0, 1, 9}, target, coeffs), rvxStsBadSrcRoi);
+    // A region past 2^31 - 1 keeps its true corners.
+    EXPECT_EQ(RVX_NAMED(rvxiGetBilinearQuad)({INT32_MAX - 1, 0, 10, 2}, quad, kIdentity), rvxStsNoError);
+    EXPECT_EQ(quad[1][0], double(INT32_MAX) + 8);
+}
+
+struct SizeCase {
+    RvxiSize srcSize;
+    RvxiRect srcRoi, dstRoi;
+    RvxiWarpDirection direction;
+    double coeffs[2][4];
+    int interpolation;
+    RvxStatus status;
+    int size;
+};
+
+TEST(BilinearGeometry, BufferSizes) {
+    const double bent[2][4] = {{1e-3, 1, 0, 0}, {0, 0, 1, 0}};
+    // The identity's quadrangle covers the rows of its region.
+    const SizeCase cases[] = {
+        {{200, 200}, {0, 0, 50, 50}, {0, 0, 100, 100}, rvxWarpBackward, {{1e-3, 1, 0, 0}, {0, 0, 1, 0}}, 2, 0, 928},
+        {{200, 200}, {0, 10, 100, 10}, {0, 0, 100, 100}, rvxWarpForward, {{0, 1, 0, 0}, {0, 0, 1, 0}}, 2, 0, 1024},
+        {{200, 200}, {0, 10, 100, 10}, {0, 0, 100, 100}, rvxWarpForward, {{0, 1, 0, 0}, {0, 0, 1, 0}}, 6, 0, 1024},
+        {{200, 200}, {0, 10, 100, 10}, {0, 0, 100, 11}, rvxWarpForward, {{0, 1, 0, 0}, {0, 0, 1, 0}}, 1, 0, 960},
+        {{200, 200}, {0, 10, 100, 10}, {0, 0, 100, 100}, rvxWarpBackward, {{0, 1, 0, 0}, {0, 0, 1, 0}}, 1, 0, 160},
+        {{200, 200}, {0, 10, 100, 10}, {0, 0, 100, 100}, rvxWarpBackward, {{0, 1, 0, 0}, {0, 0, 1, 0}}, 4, 0, 1024},
+        {{200, 200}, {0, 10, 100, 10}, {0, 0, 100, 100}, 2, {{0, 1, 0, 0}, {0, 0, 1, 0}}, 1, rvxStsBadDirection, 0},
+        {{200, 200},
+         {0, 10, 100, 10},
+         {0, 0, 100, 100},
+         rvxWarpForward,
+         {{1e-30, 1, 0, 0}, {0, 0, 1, 0}},
+         6,
+         rvxStsBadInterpolation,
+         0},
+        {{200, 200},
+         {0, 10, 100, 10},
+         {0, 0, 100, 100},
+         rvxWarpBackward,
+         {{0, 1, 0, 0}, {0, 0, 1, 0}},
+         6,
+         rvxStsBadInterpolation,
+         0},
+        {{200, 200},
+         {199, 10, 100, 10},
+         {0, 0, 100, 100},
+         rvxWarpForward,
+         {{0, 1, 0, 0}, {0, 0, 1, 0}},
+         2,
+         rvxStsBadSrcRoi,
+         0},
+        {{200, 200},
+         {200, 10, 100, 10},
+         {0, 0, 100, 100},
+         rvxWarpForward,
+         {{0, 1, 0, 0}, {0, 0, 1, 0}},
+         2,
+         rvxStsNoIntersection,
+         0},
+        {{200, 200},
+         {0, 10, 100, 10},
+         {0, 150, 100, 10},
+         rvxWarpForward,
+         {{0, 1, 0, 0}, {0, 0, 1, 0}},
+         2,
+         rvxStsNothingCovered,
+         0},
+        {{200, 200},
+         {0, 10, 100, 10},
+         {0, 0, 100, 100},
+         rvxWarpForward,
+         {{0, 1, 0, 0}, {0, 1e-201, 0, 0}},
+         2,
+         rvxStsBadCoefficients,
+         0},
+        {{200, 200},
+         {0, 10, 100, 10},
+         {0, 0, 100, 100},
+         rvxWarpForward,
+         {{0, 1, 0, 0}, {0, 0, NAN, 0}},
+         2,
+         rvxStsBadCoefficients,
+         0},
+        {{200, 200},
+         {0, 10, 100, 10},
+         {0, -1, 100, 100},
+         rvxWarpForward,
+         {{0, 1, 0, 0}, {0, 0, 1, 0}},
+         2,
+         rvxStsBadSize,
+         0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const SizeCase& c = cases[i];
+        int size = -1;
+        EXPECT_EQ(RVX_NAMED(rvxiWarpBilinearGetBufferSize)(c.srcSize, c.srcRoi, c.dstRoi, c.direction, c.coeffs,
+                                                           c.interpolation, &size),
+                  c.status)
+            << "case " << i;
+        EXPECT_EQ(size, c.status == 0 ? c.size : -1) << "case " << i;
+    }
+    int size = 0;
+    EXPECT_EQ(RVX_NAMED(rvxiWarpBilinearGetBufferSize)({9, 9}, {0, 0, 9, 9}, {0, 0, 9, 9}, 2, nullptr, 1, &size),
+              rvxStsNullPointer);
+    EXPECT_EQ(RVX_NAMED(rvxiWarpBilinearGetBufferSize)({9, 9}, {0, 0, 1, 9}, {0, 0, 9, 9}, rvxWarpBackward, bent,
+                                                       1 | rvxSmoothEdge, &size),
+              rvxStsNoError);
+
+    const double from[4][2] = {{0, 0}, {99, 0}, {99, 99}, {0, 99}}, to[4][2] = {{0, 10}, {99, 10}, {99, 19}, {0, 19}};
+    EXPECT_EQ(RVX_NAMED(rvxiWarpBilinearQuadGetBufferSize)({200, 200}, {0, 0, 100, 100}, from, {0, 0, 100, 100}, to, 2,
+                                                           &size),
+              rvxStsNoError);
+    EXPECT_EQ(size, 1168);
+    EXPECT_EQ(
+        RVX_NAMED(rvxiWarpBilinearQuadGetBufferSize)({200, 200}, {0, 0, 100, 100}, from, {0, 0, 96, 100}, to, 2, &size),
+        rvxStsNoError);
+    EXPECT_EQ(size, 912);
+    const double flat[4][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}};
+    EXPECT_EQ(
+        RVX_NAMED(rvxiWarpBilinearQuadGetBufferSize)({200, 200}, {0, 0, 100, 100}, flat, {0, 0, 96, 100}, to, 2, &size),
+        rvxStsBadQuad);
+    const double far[4][2] = {{300, 0}, {399, 0}, {399, 99}, {300, 99}};
+    EXPECT_EQ(
+        RVX_NAMED(rvxiWarpBilinearQuadGetBufferSize)({200, 200}, {0, 0, 100, 100}, far, {0, 0, 96, 100}, to, 2, &size),
+        rvxStsNothingCovered);
+}
+
+}  // namespace
+}  // namespace rvx::test

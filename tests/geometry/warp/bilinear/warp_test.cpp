@@ -1,0 +1,292 @@
+// The bilinear warps: statuses, copies, the inversion against a direct solve, roundings, the smooth edge, and a random
+// life cycle on buffers of exactly the reported size.
+#include <rvxip/bilinear.h>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "support/support.h"
+
+namespace rvx::test {
+namespace {
+
+template <class T>
+struct Warp {
+    using Element = T;
+    Named<RvxStatus(const T*, RvxiSize, int, RvxiRect, T*, int, RvxiRect, const double[2][4], int, Rvx8u*)> function;
+    int channels;
+    RvxiWarpDirection direction;
+};
+
+const auto kWarps =
+    std::make_tuple(std::vector<Warp<Rvx8u>>{{RVX_NAMED(rvxiWarpBilinear_8u_C1R), 1, rvxWarpForward},
+                                             {RVX_NAMED(rvxiWarpBilinear_8u_C3R), 3, rvxWarpForward},
+                                             {RVX_NAMED(rvxiWarpBilinear_8u_C4R), 4, rvxWarpForward},
+                                             {RVX_NAMED(rvxiWarpBilinearBack_8u_C1R), 1, rvxWarpBackward},
+                                             {RVX_NAMED(rvxiWarpBilinearBack_8u_C3R), 3, rvxWarpBackward},
+                                             {RVX_NAMED(rvxiWarpBilinearBack_8u_C4R), 4, rvxWarpBackward}},
+                    std::vector<Warp<Rvx16u>>{{RVX_NAMED(rvxiWarpBilinear_16u_C1R), 1, rvxWarpForward},
+                                              {RVX_NAMED(rvxiWarpBilinear_16u_C3R), 3, rvxWarpForward},
+                                              {RVX_NAMED(rvxiWarpBilinear_16u_C4R), 4, rvxWarpForward},
+                                              {RVX_NAMED(rvxiWarpBilinearBack_16u_C1R), 1, rvxWarpBackward},
+                                              {RVX_NAMED(rvxiWarpBilinearBack_16u_C3R), 3, rvxWarpBackward},
+                                              {RVX_NAMED(rvxiWarpBilinearBack_16u_C4R), 4, rvxWarpBackward}},
+                    std::vector<Warp<Rvx32f>>{{RVX_NAMED(rvxiWarpBilinear_32f_C1R), 1, rvxWarpForward},
+                                              {RVX_NAMED(rvxiWarpBilinear_32f_C3R), 3, rvxWarpForward},
+                                              {RVX_NAMED(rvxiWarpBilinear_32f_C4R), 4, rvxWarpForward},
+                                              {RVX_NAMED(rvxiWarpBilinearBack_32f_C1R), 1, rvxWarpBackward},
+                                              {RVX_NAMED(rvxiWarpBilinearBack_32f_C3R), 3, rvxWarpBackward},
+                                              {RVX_NAMED(rvxiWarpBilinearBack_32f_C4R), 4, rvxWarpBackward}});
+
+template <class F>
+void forEachWarp(F f) {
+    std::apply(
+        [&](const auto&... lists) {
+            (..., [&](const auto& list) {
+                for (const auto& w : list) f(w);
+            }(lists));
+        },
+        kWarps);
+}
+
+template <class T>
+const Warp<T>& warpOf(int channels, RvxiWarpDirection direction) {
+    for (const auto& w : std::get<std::vector<Warp<T>>>(kWarps))
+        if (w.channels == channels && w.direction == direction) return w;
+    std::abort();
+}
+
+struct Coefficients {
+    double c[2][4];
+};
+
+/// Warps with a buffer of exactly the size that the query reports; the query's status is returned if it fails.
+template <class T>
+RvxStatus warp(const Warp<T>& w, const Image<T>& src, RvxiRect srcRoi, Image<T>& dst, RvxiRect dstRoi,
+               const Coefficients& m, int interpolation) {
+    int size = 0;
+    const RvxStatus query =
+        rvxiWarpBilinearGetBufferSize(src.size(), srcRoi, dstRoi, w.direction, m.c, interpolation, &size);
+    if (query != rvxStsNoError) return query;
+    Buffer buffer(size);
+    return w.function(src.data(), src.size(), src.step(), srcRoi, dst.data(), dst.step(), dstRoi, m.c, interpolation,
+                      buffer.data());
+}
+
+constexpr Coefficients kIdentity{{{0, 1, 0, 0}, {0, 0, 1, 0}}};
+// Not affine, but the same map to the last bit.
+constexpr Coefficients kBentIdentity{{{1e-300, 1, 0, 0}, {0, 0, 1, 0}}};
+
+TEST(BilinearWarp, ChecksComeInTheOrderOfEachPath) {
+    const Image<Rvx8u> src({8, 8}, 1, randomValue<Rvx8u>);
+    Image<Rvx8u> dst({8, 8});
+    Rvx8u buffer[512];
+    const auto call = [&](RvxiWarpDirection direction, const Coefficients* m, const Rvx8u* s, int srcStep,
+                          RvxiRect srcRoi, int interpolation, Rvx8u* b = nullptr) {
+        const Warp<Rvx8u>& w = warpOf<Rvx8u>(1, direction);
+        return w.function(s, src.size(), srcStep, srcRoi, dst.data(), dst.step(), {0, 0, 8, 8}, m ? m->c : nullptr,
+                          interpolation, b ? b : buffer);
+    };
+    const RvxiRect all{0, 0, 8, 8};
+    for (const RvxiWarpDirection d : {rvxWarpForward, rvxWarpBackward}) {
+        EXPECT_EQ(call(d, nullptr, nullptr, 0, all, 0), rvxStsNullPointer);
+        // Affine maps test steps before pointers, the others after.
+        EXPECT_EQ(call(d, &kIdentity, nullptr, 0, all, 1), rvxStsBadStep);
+        EXPECT_EQ(call(d, &kBentIdentity, nullptr, 0, all, 1), rvxStsNullPointer);
+        EXPECT_EQ(call(d, &kBentIdentity, src.data(), 0, {-1, 0, 8, 8}, 1), rvxStsBadSize);
+        EXPECT_EQ(call(d, &kBentIdentity, src.data(), 0, all, 1), rvxStsBadStep);
+        EXPECT_EQ(call(d, &kIdentity, src.data(), src.step(), all, 3), rvxStsBadInterpolation);
+        EXPECT_EQ(call(d, &kBentIdentity, src.data(), src.step(), all, 6), rvxStsBadInterpolation);
+        EXPECT_EQ(call(d, &kIdentity, src.data(), src.step(), {8, 0, 1, 1}, 1), rvxStsNoIntersection);
+        const Coefficients flat{{{0, 1, 2, 0}, {0, 2, 4, 0}}}, nan{{{0, 1, 0, 0}, {0, 0, NAN, 0}}};
+        EXPECT_EQ(call(d, &flat, src.data(), src.step(), {8, 0, 1, 1}, 1), rvxStsBadCoefficients);
+        EXPECT_EQ(call(d, &nan, src.data(), src.step(), all, 1), rvxStsBadCoefficients);
+        const Coefficients away{{{0, 1, 0, 100}, {0, 0, 1, 0}}}, backAway{{{0, 1, 0, -100}, {0, 0, 1, 0}}};
+        EXPECT_EQ(call(d, d == rvxWarpForward ? &away : &backAway, src.data(), src.step(), all, 1),
+                  rvxStsNothingCovered);
+    }
+    EXPECT_EQ(call(rvxWarpForward, &kIdentity, src.data(), src.step(), all, 6), rvxStsNoError);
+    EXPECT_EQ(call(rvxWarpBackward, &kIdentity, src.data(), src.step(), all, 6), rvxStsBadInterpolation);
+    EXPECT_EQ(call(rvxWarpForward, &kIdentity, src.data(), src.step(), {7, 0, 5, 5}, 1), rvxStsBadSrcRoi);
+    EXPECT_EQ(call(rvxWarpBackward, &kIdentity, src.data(), src.step(), {7, 0, 5, 5}, 1), rvxStsBadCoefficients);
+    const Coefficients fold{{{-0.3, 1, 0, 0}, {0, 0, 1, 0}}};
+    EXPECT_EQ(call(rvxWarpForward, &fold, src.data(), src.step(), {0, 0, 8, 8}, 1), rvxStsBadCoefficients);
+}
+
+TEST(BilinearWarp, TheIdentityCopiesTheRegionOnEveryPath) {
+    forEachWarp([](const auto& w) {
+        using T = typename std::decay_t<decltype(w)>::Element;
+        const Image<T> src({19, 13}, w.channels, randomValue<T>);
+        const RvxiRect roi{2, 3, 15, 9};
+        for (const Coefficients* m : {&kIdentity, &kBentIdentity})
+            for (const int kind : {1, 2, 4, 6, 2 | int(rvxSmoothEdge)}) {
+                if (kind == 6 && (m != &kIdentity || w.direction == rvxWarpBackward)) continue;
+                SCOPED_TRACE(testing::Message() << w.function.name << " kind " << kind << " c00 " << m->c[0][0]);
+                Image<T> dst({21, 14}, w.channels, randomValue<T>);
+                const Image<T> before(dst);
+                ASSERT_EQ(warp(w, src, roi, dst, roi, *m, kind), rvxStsNoError);
+                // The Lagrange 32f weights are polynomials in floats: near the last rows they miss 1 and 0 a little.
+                const double tolerance = std::is_floating_point_v<T> && (kind & 7) == 4 ? 1e-3 : 0;
+                expectPixels<T>("dst", dst,
+                                [&](int x, int y, int c) {
+                                    const bool in = x >= 2 && x < 17 && y >= 3 && y < 12;
+                                    return in ? src(x, y, c) : before(x, y, c);
+                                },
+                                {.tolerance = tolerance});
+            }
+    });
+}
+
+/// The source point that a forward map carries onto (x, y), by Newton's method from (x, y).
+std::pair<double, double> solve(const Coefficients& m, double x, double y) {
+    double u = x, v = y;
+    for (int i = 0; i < 60; ++i) {
+        const double fx = m.c[0][0] * u * v + m.c[0][1] * u + m.c[0][2] * v + m.c[0][3] - x,
+                     fy = m.c[1][0] * u * v + m.c[1][1] * u + m.c[1][2] * v + m.c[1][3] - y;
+        const double a = m.c[0][0] * v + m.c[0][1], b = m.c[0][0] * u + m.c[0][2], c = m.c[1][0] * v + m.c[1][1],
+                     d = m.c[1][0] * u + m.c[1][2], det = a * d - b * c;
+        u -= (d * fx - b * fy) / det, v -= (a * fy - c * fx) / det;
+    }
+    return {u, v};
+}
+
+TEST(BilinearWarp, ForwardPixelsTakeTheSourceAtTheirInversePoint) {
+    // A ramp, which linear interpolation reproduces at any point.
+    const Image<Rvx32f> src({60, 50}, 1, [](int x, int y, int) { return 0.5f * x + 0.25f * y; });
+    const RvxiRect roi{5, 4, 50, 40};
+    // No two sides parallel; top and bottom parallel; left and right parallel; a parallelogram.
+    const double quads[][4][2] = {{{12, 5}, {70, 15}, {62, 58}, {4, 44}},
+                                  {{10, 5}, {70, 5}, {60, 50}, {5, 50}},
+                                  {{10, 5}, {60, 15}, {60, 50}, {10, 40}},
+                                  {{10, 5}, {60, 10}, {65, 50}, {15, 45}}};
+    for (const auto& quad : quads) {
+        Coefficients m;
+        ASSERT_EQ(rvxiGetBilinearTransform(roi, quad, m.c), rvxStsNoError);
+        m.c[0][0] = m.c[0][0] == 0 ? 1e-300 : m.c[0][0];  // the general path
+        Image<Rvx32f> dst({80, 64}, 1, [] { return -1.0f; });
+        ASSERT_EQ(warp(warpOf<Rvx32f>(1, rvxWarpForward), src, roi, dst, {0, 0, 80, 64}, m, rvxInterpLinear), 0);
+        int written = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 80; ++x) {
+                if (dst(x, y) == -1.0f) continue;
+                ++written;
+                const auto [u, v] = solve(m, x, y);
+                ASSERT_NEAR(dst(x, y), 0.5 * u + 0.25 * v, 1e-3) << x << ", " << y;
+                ASSERT_TRUE(u > 4.99 && u < 54.01 && v > 3.99 && v < 43.01) << x << ", " << y;
+            }
+        EXPECT_GT(written, 1500);
+    }
+}
+
+TEST(BilinearWarp, BackwardPixelsTakeTheSourceAtTheirPointAndOnlyInsideTheRegion) {
+    const Image<Rvx32f> src({60, 50}, 1, [](int x, int y, int) { return 0.5f * x + 0.25f * y; });
+    const Coefficients m{{{0.002, 0.9, 0.1, 3}, {-0.001, 0.05, 1.1, -2}}};
+    for (const RvxiRect roi : {RvxiRect{0, 0, 60, 50}, RvxiRect{10, 8, 30, 20}}) {
+        Image<Rvx32f> dst({50, 45}, 1, [] { return -1.0f; });
+        ASSERT_EQ(warp(warpOf<Rvx32f>(1, rvxWarpBackward), src, roi, dst, {1, 2, 48, 42}, m, rvxInterpLinear), 0);
+        for (int y = 0; y < 45; ++y)
+            for (int x = 0; x < 50; ++x) {
+                const double u = m.c[0][0] * x * y + m.c[0][1] * x + m.c[0][2] * y + m.c[0][3],
+                             v = m.c[1][0] * x * y + m.c[1][1] * x + m.c[1][2] * y + m.c[1][3];
+                const bool in = x >= 1 && x < 49 && y >= 2 && y < 44 && u >= roi.x - 1e-3 &&
+                                u <= roi.x + roi.width - 1 + 1e-3 && v >= roi.y - 1e-3 &&
+                                v <= roi.y + roi.height - 1 + 1e-3;
+                if (in) {
+                    ASSERT_NEAR(dst(x, y), 0.5 * u + 0.25 * v, 1e-3) << x << ", " << y;
+                } else if (!(x >= 1 && x < 49 && y >= 2 && y < 44)) {
+                    ASSERT_EQ(dst(x, y), -1.0f);
+                }
+            }
+    }
+}
+
+TEST(BilinearWarp, EachAffineKernelRoundsItsOwnWay) {
+    // Half a pixel to the right of each destination pixel; rows hold 0, 1, 2, 3, ...
+    const Coefficients half{{{0, 1, 0, 0.5}, {0, 0, 1, 0}}};
+    const auto sample = [&](auto type, int channels, int kind, RvxiWarpDirection direction, int column,
+                            std::vector<int> row = {0, 1, 2, 3, 4, 2, 3}) {
+        using T = decltype(type);
+        row.resize(12);
+        const Image<T> src({12, 10}, channels, [&](int x, int, int) { return T(row[x]); });
+        Image<T> dst({12, 10}, channels, [] { return T(99); });
+        const Coefficients& m = direction == rvxWarpBackward ? half : Coefficients{{{0, 1, 0, -0.5}, {0, 0, 1, 0}}};
+        // The inverse of the forward map is exact for a square of 9 pixels.
+        EXPECT_EQ(warp(warpOf<T>(channels, direction), src, {0, 0, 9, 9}, dst, {0, 0, 11, 8}, m, kind), 0);
+        return dst(column, 4);
+    };
+    EXPECT_EQ(sample(Rvx8u{}, 1, rvxInterpLinear, rvxWarpBackward, 0), 1);  // 0.5 rounds up
+    EXPECT_EQ(sample(Rvx8u{}, 3, rvxInterpLinear, rvxWarpBackward, 0), 1);  // +2^19
+    EXPECT_EQ(sample(Rvx8u{}, 1, rvxInterpLinear, rvxWarpBackward, 5), 3);  // 2.5 rounds up in floats
+    EXPECT_EQ(sample(Rvx16u{}, 1, rvxInterpLinear, rvxWarpBackward, 0), 0);  // ties to even
+    EXPECT_EQ(sample(Rvx16u{}, 1, rvxInterpLinear, rvxWarpBackward, 1), 2);
+    EXPECT_EQ(sample(Rvx8u{}, 1, rvxInterpNearest, rvxWarpBackward, 1), 2);  // halves up
+    // Catmull-Rom: 126.5 inside goes to even. At the edge the fraction keeps the 1e-7 of the index: 2.5 less a little.
+    const std::vector<int> tie = {5, 0, 0, 0, 1, 112, 113, 0};
+    EXPECT_EQ(sample(Rvx8u{}, 1, rvxInterpCubic3, rvxWarpForward, 5, tie), 126);
+    EXPECT_EQ(sample(Rvx16u{}, 4, rvxInterpCubic3, rvxWarpForward, 5, tie), 126);
+    EXPECT_EQ(sample(Rvx8u{}, 1, rvxInterpCubic3, rvxWarpForward, 0, tie), 2);
+    EXPECT_NEAR(sample(Rvx32f{}, 1, rvxInterpCubic3, rvxWarpForward, 0, tie), 2.5f, 1e-5);
+    EXPECT_EQ(sample(Rvx32f{}, 3, rvxInterpCubic3, rvxWarpForward, 5, tie), 126.5f);
+}
+
+TEST(BilinearWarp, TheSmoothEdgeBlendsOnlyBesideSlantedSides) {
+    const Image<Rvx8u> src({40, 40}, 1, [] { return Rvx8u{200}; });
+    const double turned[4][2] = {{10, 2}, {38, 9}, {31, 37}, {3, 30}},
+                 upright[4][2] = {{4, 4}, {30, 4}, {30, 30}, {4, 30}};
+    for (const auto& quad : {turned, upright}) {
+        Coefficients m;
+        ASSERT_EQ(rvxiGetBilinearTransform({0, 0, 40, 40}, quad, m.c), 0);
+        m.c[0][0] = m.c[1][0] = 0;
+        Image<Rvx8u> plain({40, 40}, 1, [] { return Rvx8u{0}; }), smooth(plain);
+        const auto& w = warpOf<Rvx8u>(1, rvxWarpForward);
+        ASSERT_EQ(warp(w, src, {0, 0, 40, 40}, plain, {0, 0, 40, 40}, m, rvxInterpLinear), 0);
+        ASSERT_EQ(warp(w, src, {0, 0, 40, 40}, smooth, {0, 0, 40, 40}, m, rvxInterpLinear | rvxSmoothEdge), 0);
+        int blended = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                if (plain(x, y) == smooth(x, y)) continue;
+                ++blended;
+                EXPECT_EQ(plain(x, y), 0) << x << ", " << y;  // only pixels outside the quadrangle
+                EXPECT_GT(smooth(x, y), 0);
+                EXPECT_LT(smooth(x, y), 200);
+            }
+        EXPECT_EQ(blended > 40, quad == turned);
+    }
+}
+
+TEST(BilinearWarp, RandomCallsStayInTheirImagesAndBuffers) {
+    randomState = 23;
+    forEachWarp([](const auto& w) {
+        using T = typename std::decay_t<decltype(w)>::Element;
+        for (int round = 0; round < 40; ++round) {
+            const int sw = randomIn(1, 30), sh = randomIn(1, 30);
+            const Image<T> src({sw, sh, randomIn(0, 2)}, w.channels, hostileValue<T>);
+            const RvxiRect srcRoi{randomIn(0, sw), randomIn(0, sh), randomIn(1, 35), randomIn(1, 35)};
+            Coefficients m;
+            const double angle = randomIn(-1.0, 1.0), scale = randomIn(0.3, 2.5);
+            m.c[0][0] = randomBits() % 2 ? 0 : randomIn(-0.02, 0.02);
+            m.c[1][0] = randomBits() % 3 ? m.c[0][0] : randomIn(-0.02, 0.02);
+            m.c[0][1] = scale * std::cos(angle), m.c[0][2] = -scale * std::sin(angle), m.c[0][3] = randomIn(-10, 30);
+            m.c[1][1] = scale * std::sin(angle), m.c[1][2] = scale * std::cos(angle), m.c[1][3] = randomIn(-10, 30);
+            if (randomBits() % 16 == 0) m.c[randomBits() % 2][randomBits() % 4] = NAN;
+            const int kinds[] = {1, 2, 4, 6};
+            const int kind = kinds[randomBits() % 4] | (randomBits() % 2 ? int(rvxSmoothEdge) : 0);
+            Image<T> dst({randomIn(1, 40), randomIn(1, 40), randomIn(0, 1)}, w.channels, randomValue<T>);
+            const RvxiRect dstRoi{randomIn(0, dst.width() - 1), randomIn(0, dst.height() - 1), 1, 1};
+            const RvxiRect inside{dstRoi.x, dstRoi.y, randomIn(1, dst.width() - dstRoi.x),
+                                  randomIn(1, dst.height() - dstRoi.y)};
+            const Image<T> before(dst);
+            const RvxStatus status = warp(w, src, srcRoi, dst, inside, m, kind);
+            EXPECT_TRUE(status <= 0 || status == rvxStsNoIntersection || status == rvxStsNothingCovered) << status;
+            expectPixels<T>("outside the region", dst, [&](int x, int y, int c) {
+                const bool in =
+                    x >= inside.x && x < inside.x + inside.width && y >= inside.y && y < inside.y + inside.height;
+                return in && status == 0 ? dst(x, y, c) : before(x, y, c);
+            });
+        }
+    });
+}
+
+}  // namespace
+}  // namespace rvx::test
