@@ -1,7 +1,5 @@
-// The forward bilinear warp of a map that is not affine: each covered destination pixel takes the source value at
-// the point that the map carries onto it, found by inverting the map in closed form.
+// The closed-form inverse of a bilinear map, which the forward warp and the quadrangle warp share.
 #include "core/math/scalar.h"
-#include "geometry/remap/gathers.h"
 #include "geometry/warp/bilinear/warp.h"
 
 namespace rvx::warp {
@@ -75,76 +73,5 @@ void ownBilinearInverseRow_64f(const BilinearInverse& inv, int64_t y, int64_t x0
         xs[i] = float(x), ys[i] = float(v);
     }
 }
-
-namespace {
-
-template <class T, int C>
-using Gather = void (*)(const T*, int64_t, T*, const float*, const float*, int, const remap::Bounds&);
-
-template <class T, int C>
-void forwardRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range rows, const Span* spans,
-                 const BilinearInverse& inv, float* points, Gather<T, C> gather, const remap::Bounds& bounds) {
-    double hRow = std::fma(inv.t[6], double(rows.first), inv.t[8]),
-           mRow = std::fma(inv.t[7], double(rows.first), inv.t[9]);
-    for (int64_t y = rows.first; y <= rows.last; ++y, hRow += inv.t[6], mRow += inv.t[7]) {
-        const Span s = spans[y - rows.first];
-        const int n = int(int64_t{s.last} - s.first + 1);
-        if (n < 1) continue;
-        ownBilinearInverseRow_64f(inv, y, s.first, n, hRow, mRow, points, points + n);
-        gather(src, srcStep, dst[y] + int64_t{s.first} * C, points, points + n, n, bounds);
-    }
-}
-
-}  // namespace
-
-template <class T, int C>
-RvxStatus warpBilinearForwardGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst,
-                                     int dstStep, RvxiRect dstRoi, const BilinearMap& map, int interpolation,
-                                     Rvx8u* pBuffer) {
-    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
-    RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));
-    RVX_CHECK(positiveSteps(srcStep, dstStep));
-    int kind = interpolation & ~rvxSmoothEdge;
-    RVX_CHECK(checkKind(kind, false));
-    if (kind == rvxInterpCubic && (srcSize.width < 4 || srcSize.height < 4)) kind = rvxInterpLinear;
-    if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
-    const RvxiRect roi = clipped(srcSize, srcRoi);
-    RVX_CHECK(require(roi.width > 1 && roi.height > 1, rvxStsBadSrcRoi));
-    const Bounds corners = cornersOfRegion(roi);
-    const Quad quad = ownGetBilinearQuad(map, corners);
-    RVX_CHECK(require(map.isFinite() && ownCheckQuad(quad), rvxStsBadCoefficients));
-    const BilinearInverse inverse = ownBilinearInverseSetup_64f(corners, quad);
-    const Box destination = boxOf(dstRoi);
-    const std::optional<Covered> covered = coveredBy(quad, destination);
-    if (!covered) return rvxStsNothingCovered;
-
-    const Work work = Work::of(pBuffer, covered->rows.length());
-    ownPolygonRowSpans(covered->polygon, covered->clockwise, covered->rows, work.spans);
-    using Layout = Interleaved<C>;
-    const int32_t lastX = srcSize.width - 1, lastY = srcSize.height - 1;
-    Gather<T, C> gather = remap::nearestGatherRow<T, Layout, false>;
-    remap::Bounds bounds{0, 0, lastX, lastY, lastX, lastY};
-    if (kind == rvxInterpLinear) gather = remap::linearGatherRow<T, Layout>;
-    if (kind == rvxInterpCubic)
-        gather = remap::cubicRow<T, Layout>, bounds = {-1, -1, lastX + 1, lastY + 1, lastX, lastY};
-    const rvx::Rows<T> dst{pDst, dstStep};
-    forwardRows<T, C>(pSrc, srcStep, dst, covered->rows, work.spans, inverse, work.coordinates, gather, bounds);
-    if (interpolation & rvxSmoothEdge) smoothQuadEdges<T, C>(dst, quad, destination, inverse.clockwise);
-    return rvxStsNoError;
-}
-
-#define RVX_INSTANCE(T, C)                                                                                    \
-    template RvxStatus warpBilinearForwardGeneral<T, C>(const T*, RvxiSize, int, RvxiRect, T*, int, RvxiRect, \
-                                                        const BilinearMap&, int, Rvx8u*)
-RVX_INSTANCE(Rvx8u, 1);
-RVX_INSTANCE(Rvx8u, 3);
-RVX_INSTANCE(Rvx8u, 4);
-RVX_INSTANCE(Rvx16u, 1);
-RVX_INSTANCE(Rvx16u, 3);
-RVX_INSTANCE(Rvx16u, 4);
-RVX_INSTANCE(Rvx32f, 1);
-RVX_INSTANCE(Rvx32f, 3);
-RVX_INSTANCE(Rvx32f, 4);
-#undef RVX_INSTANCE
 
 }  // namespace rvx::warp

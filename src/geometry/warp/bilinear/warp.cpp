@@ -2,6 +2,8 @@
 #include <rvxip/bilinear.h>
 
 #include "frame/export.h"
+#include "geometry/warp/bilinear/back.h"
+#include "geometry/warp/bilinear/forward.h"
 #include "geometry/warp/bilinear/warp.h"
 
 namespace rvx::warp {

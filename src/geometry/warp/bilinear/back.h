@@ -1,17 +1,20 @@
 // The backward bilinear warp of a map that is not affine: every pixel of the destination region takes the source
 // value at the point that the map gives it; with a corner of the mapped region outside the source region, only the
 // pixels whose points lie in it.
+#pragma once
+
 #include "geometry/remap/gathers.h"
 #include "geometry/warp/bilinear/warp.h"
 
 namespace rvx::warp {
-namespace {
+namespace back {
 
 using Limits = remap::Bounds;
 
 /// The source points of a row, in blocks of 16 whose lanes each keep their own sum. Long rows start with a short
 /// block, so that the blocks of the second row of points end on 64 bytes.
-void backwardPoints(double slopeX, double slopeY, double startX, double startY, int width, float* xs, float* ys) {
+inline void backwardPoints(double slopeX, double slopeY, double startX, double startY, int width, float* xs,
+                           float* ys) {
     const int head = width < 345 ? 0 : (16 - width % 16) % 16;
     const int end = width < 345 ? width / 16 * 16 : width - (width - head) % 16;
     const auto segment = [&](int first, int last) {
@@ -71,7 +74,7 @@ void nearestRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, const B
 }
 
 /// Four corners in the order of the destination region; the top right one sums its column terms first.
-Quad backwardQuad(const BilinearMap& m, const Box& r) {
+inline Quad backwardQuad(const BilinearMap& m, const Box& r) {
     const double x0 = double(r.columns.first), x1 = double(r.columns.last), y0 = double(r.rows.first),
                  y1 = double(r.rows.last);
     const auto byRow = [&](double x, double y) {
@@ -83,7 +86,7 @@ Quad backwardQuad(const BilinearMap& m, const Box& r) {
     return {byRow(x0, y0), topRight, byRow(x1, y1), byRow(x0, y1)};
 }
 
-}  // namespace
+}  // namespace back
 
 template <class T, int C>
 RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,
@@ -98,11 +101,11 @@ RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, 
     else if (kind == rvxInterpCubic && (srcSize.width < 4 || srcSize.height < 4)) kind = rvxInterpLinear;
     if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
     const RvxiRect roi = clipped(srcSize, srcRoi);
-    const Limits bounds{
+    const back::Limits bounds{
         roi.x, roi.y, roi.x + roi.width - 1, roi.y + roi.height - 1, srcSize.width - 1, srcSize.height - 1};
 
     const Box region = boxOf(dstRoi);
-    const Quad quad = backwardQuad(map, region);
+    const Quad quad = back::backwardQuad(map, region);
     RVX_CHECK(require(ownCheckQuad(quad), rvxStsBadCoefficients));
     const Bounds reach = ownGetQuadBound(quad);
     if (reach.low.x > bounds.xMax || reach.low.y > bounds.yMax || bounds.xMin > reach.high.x ||
@@ -117,31 +120,17 @@ RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, 
     float* points = Work::of(pBuffer, 0).coordinates;
     using Layout = Interleaved<C>;
     if (kind == rvxInterpNearest && allInside) {
-        nearestRows<T, C>(pSrc, srcStep, dst, region, map, bounds);
+        back::nearestRows<T, C>(pSrc, srcStep, dst, region, map, bounds);
         return rvxStsNoError;
     }
-    const Limits widened{-1, -1, bounds.xLast + 1, bounds.yLast + 1, bounds.xLast, bounds.yLast};
-    Gather<T, C> gather = remap::nearestGatherRow<T, Layout, true>;
+    const back::Limits widened{-1, -1, bounds.xLast + 1, bounds.yLast + 1, bounds.xLast, bounds.yLast};
+    back::Gather<T, C> gather = remap::nearestGatherRow<T, Layout, true>;
     if (kind == rvxInterpLinear)
         gather = allInside ? remap::linearGatherRow<T, Layout> : remap::linearBoundedRow<T, Layout>;
     if (kind == rvxInterpCubic) gather = remap::cubicRow<T, Layout>;
-    gatheredRows<T, C>(pSrc, srcStep, dst, region, map, kind == rvxInterpCubic && allInside ? widened : bounds, points,
-                       gather);
+    back::gatheredRows<T, C>(pSrc, srcStep, dst, region, map, kind == rvxInterpCubic && allInside ? widened : bounds,
+                             points, gather);
     return rvxStsNoError;
 }
-
-#define RVX_INSTANCE(T, C)                                                                                 \
-    template RvxStatus warpBilinearBackGeneral<T, C>(const T*, RvxiSize, int, RvxiRect, T*, int, RvxiRect, \
-                                                     const BilinearMap&, int, Rvx8u*)
-RVX_INSTANCE(Rvx8u, 1);
-RVX_INSTANCE(Rvx8u, 3);
-RVX_INSTANCE(Rvx8u, 4);
-RVX_INSTANCE(Rvx16u, 1);
-RVX_INSTANCE(Rvx16u, 3);
-RVX_INSTANCE(Rvx16u, 4);
-RVX_INSTANCE(Rvx32f, 1);
-RVX_INSTANCE(Rvx32f, 3);
-RVX_INSTANCE(Rvx32f, 4);
-#undef RVX_INSTANCE
 
 }  // namespace rvx::warp
