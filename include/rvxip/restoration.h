@@ -104,6 +104,64 @@ RvxStatus rvxiFilterWiener_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDs
                                     RvxiSize maskSize, RvxiPoint anchor, Rvx32f* noise, Rvx8u* pBuffer);
 /** @} */
 
+/** @name Deconvolution through the FFT
+ * A state holds a k x k kernel (one per channel for C3) on an N x N grid, N = 2^FFTorder, with the inverse of its
+ * spectrum: where a component of the spectrum exceeds `threshold` the inverse is 1 / H, elsewhere 1; components and
+ * kernel coefficients of a magnitude up to the threshold count as 0. A call extends the ROI by k - 1 pixels, each edge
+ * pixel fading by the share of the kernel that overlaps the image, multiplies the spectra and writes the result, with
+ * magnitudes up to the threshold as +0. The ROI must fit the grid with its extension.
+ *
+ * The state lies at the start of the caller's block, at any alignment, and must not be moved. Calls write into it, so
+ * a state serves one call at a time.
+ *
+ * GetSize returns, in this order: #rvxStsNullPointer, #rvxStsBadSize (k below 1), #rvxStsBadChannelCount (not 1 or
+ * 3), #rvxStsBadSize (k above N, as for every negative order), #rvxStsBadFftOrder (above 28), #rvxStsSizeOverflow.
+ * Init returns #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadArgument (a threshold below 0), then as GetSize. The
+ * processing calls return #rvxStsNullPointer, #rvxStsBadSize (also for a ROI that does not fit), #rvxStsBadStep (below
+ * the row), #rvxStsStepNotMultiple (of 4).
+ * @{ */
+typedef struct RvxiDeconvFFTState_32f_C1R RvxiDeconvFFTState_32f_C1R;
+typedef struct RvxiDeconvFFTState_32f_C3R RvxiDeconvFFTState_32f_C3R;
+RvxStatus rvxiDeconvFFTGetSize_32f(int nChannels, int kernelSize, int FFTorder, int* pSize);
+RvxStatus rvxiDeconvFFTInit_32f_C1R(RvxiDeconvFFTState_32f_C1R* pDeconvFFTState, const Rvx32f* pKernel, int kernelSize,
+                                    int FFTorder, Rvx32f threshold);
+RvxStatus rvxiDeconvFFTInit_32f_C3R(RvxiDeconvFFTState_32f_C3R* pDeconvFFTState, const Rvx32f* pKernel, int kernelSize,
+                                    int FFTorder, Rvx32f threshold);
+RvxStatus rvxiDeconvFFT_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                RvxiDeconvFFTState_32f_C1R* pDeconvFFTState);
+RvxStatus rvxiDeconvFFT_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                RvxiDeconvFFTState_32f_C3R* pDeconvFFTState);
+/** @} */
+
+/** @name Lucy-Richardson deconvolution
+ * A state holds a k x k kernel K (one plane per channel for C3) for every ROI up to maxRoi less k - 1 pixels in each
+ * direction. A call extends the ROI by k - 1 pixels as the FFT deconvolution does, takes that as the first estimate E
+ * and runs `numIter` times: B = E convolved with K; R = O / B where |B| > threshold, else 0; C = R filtered with K
+ * reflected about its anti-diagonal; E = E · C where both factors exceed 1.1754943e-15 in magnitude, else 0. It writes
+ * E over the ROI, with magnitudes up to the threshold as 0, so a NaN never reaches the destination.
+ *
+ * The state lies at the start of the caller's block, at any alignment, and must not be moved. Calls write into it, so
+ * a state serves one call at a time.
+ *
+ * GetSize returns, in this order: #rvxStsNullPointer, #rvxStsBadSize (k, or a side of maxRoi, below 1, or k above a
+ * side), #rvxStsBadChannelCount (not 1 or 3), #rvxStsSizeOverflow. Init returns #rvxStsNullPointer, #rvxStsBadSize,
+ * #rvxStsBadArgument (a threshold below 0), #rvxStsSizeOverflow. The processing calls return #rvxStsNullPointer,
+ * #rvxStsBadSize (also for a ROI that the state does not serve), #rvxStsBadStep (below the row),
+ * #rvxStsStepNotMultiple (of 4) and #rvxStsBadArgument (`numIter` below 1).
+ * @{ */
+typedef struct RvxiDeconvLRState_32f_C1R RvxiDeconvLRState_32f_C1R;
+typedef struct RvxiDeconvLRState_32f_C3R RvxiDeconvLRState_32f_C3R;
+RvxStatus rvxiDeconvLRGetSize_32f(int nChannels, int kernelSize, RvxiSize maxRoi, int* pSize);
+RvxStatus rvxiDeconvLRInit_32f_C1R(RvxiDeconvLRState_32f_C1R* pState, const Rvx32f* pKernel, int kernelSize,
+                                   RvxiSize maxRoi, Rvx32f threshold);
+RvxStatus rvxiDeconvLRInit_32f_C3R(RvxiDeconvLRState_32f_C3R* pState, const Rvx32f* pKernel, int kernelSize,
+                                   RvxiSize maxRoi, Rvx32f threshold);
+RvxStatus rvxiDeconvLR_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                               int numIter, RvxiDeconvLRState_32f_C1R* pState);
+RvxStatus rvxiDeconvLR_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                               int numIter, RvxiDeconvLRState_32f_C3R* pState);
+/** @} */
+
 RVX_END_DECLS
 
 #endif
