@@ -144,13 +144,7 @@ RvxStatus deconvFFT(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, 
         fourier::transformComplexImage(fourier::Kind::fft, Direction::inverse, {spectrum, 8 * n}, {work, 8 * n},
                                        s.fftSpec, s.fftBuffer);
         // The kernel sits at the grid's origin, so the result lies at the corner, h rows and columns before the ROI.
-        for (int64_t y = 0; y < ht; ++y) {
-            float* row = addBytes(pDst, y * dstStep) + c;
-            for (int64_t x = 0; x < w; ++x) {
-                const float v = work[y * n + x].re;
-                storeValue(row + Channels * x, std::abs(v) > t ? v : 0.0F);
-            }
-        }
+        writeAboveThreshold(&work->re, 2 * n, 2, pDst + c, dstStep, Channels, roiSize, t);
     }
     return rvxStsNoError;
 }

@@ -149,13 +149,7 @@ void restore(const State& s, int c, int channels, const float* pSrc, int64_t src
             simd::store(e, simd::select(kept, estimate * factor, 0.0F), count);
         });
     }
-    for (int64_t y = 0; y < roi.height; ++y) {
-        float* row = addBytes(pDst, y * dstStep) + c;
-        for (int64_t x = 0; x < roi.width; ++x) {
-            const float v = *at(s.estimate, y + m, x + m);
-            storeValue(row + channels * x, std::abs(v) > t ? v : 0.0F);
-        }
-    }
+    writeAboveThreshold(at(s.estimate, m, m), len, 1, pDst + c, dstStep, channels, roi, t);
 }
 
 template <int Channels>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/geometry.h"
 #include "base/rows.h"
@@ -70,6 +71,19 @@ inline void extendImage(float* grid, int64_t rowStride, int64_t stride, const fl
             }
             const float v = pixel(y, std::clamp<int64_t>(s - h, 0, w - 1));
             storeValue(row + s * stride, (v * numerator) / normaliser);
+        }
+    }
+}
+
+/// Writes a result of the deconvolutions: element (y, x) of the grid, or +0 where its magnitude is not above the
+/// threshold, so a NaN gives 0 too. The channel's elements of `dst` lie `dstStride` floats apart.
+inline void writeAboveThreshold(const float* grid, int64_t rowStride, int64_t stride, float* dst, int64_t dstStep,
+                                int64_t dstStride, Size roi, float threshold) {
+    for (int64_t y = 0; y < roi.height; ++y) {
+        float* row = addBytes(dst, y * dstStep);
+        for (int64_t x = 0; x < roi.width; ++x) {
+            const float v = grid[y * rowStride + x * stride];
+            storeValue(row + dstStride * x, std::abs(v) > threshold ? v : 0.0F);
         }
     }
 }
