@@ -49,8 +49,8 @@ auto warp(Apply<T> apply, RvxiInterpolationType interpolation, int channels, Map
             for (int y = 0; y < kFullHd.height; y += tile.height)
                 for (int x = 0; x < kFullHd.width; x += tile.width) {
                     T* const at = addBytes(dst.data(), int64_t{y} * dst.step()) + int64_t{x} * channels;
-                    status = std::min(status, apply(src.data(), src.step(), at, dst.step(), {x, y}, tile, spec,
-                                                    buffer.data()));
+                    status = std::min(status,
+                                      apply(src.data(), src.step(), at, dst.step(), {x, y}, tile, spec, buffer.data()));
                 }
             return status;
         });

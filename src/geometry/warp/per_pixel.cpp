@@ -8,43 +8,93 @@ namespace {
 
 using Eight = simd::Vec<double, 8>;
 
-/// To the nearest whole number, halves up, in the caller's rounding mode.
-RVX_INLINE Eight nearestIndex(Eight v) {
-    const Eight rounded = simd::round<simd::Rounding::current>(v);
+/// Positions in blocks of eight: the whole blocks of a run from its first column, and then the rest, each part starting
+/// with one product a block and adding eight steps to the next. The division is exact.
+class BlockPositions {
+public:
+    BlockPositions(const ProjectiveMap& m, const Row& row, Range run)
+        : m_(m), row_(row), tail_(run.first + run.length() / 8 * 8) {
+        start(run.first);
+    }
+
+    RVX_INLINE Positions take(int64_t) {
+        const auto [lowX, lowY] = takeEight();
+        const auto [highX, highY] = takeEight();
+        return {simd::join(lowX, highX), simd::join(lowY, highY)};
+    }
+
+private:
+    RVX_INLINE void start(int64_t column) {
+        const auto first = [&](double slope, double atZero) RVX_INLINE_LAMBDA {
+            return simd::fma(Eight(slope), simd::iota<double, 8>(),
+                             std::fma(slope, double(column + 1), -(slope - atZero)));
+        };
+        x_ = first(m_.c00, row_.start.x), y_ = first(m_.c10, row_.start.y), w_ = first(m_.c20, row_.denominators[0]);
+        column_ = column;
+    }
+
+    /// The next eight.
+    RVX_INLINE std::pair<Eight, Eight> takeEight() {
+        if (column_ == tail_ && !restarted_) start(tail_), restarted_ = true;
+        const Eight r = 1.0 / w_;
+        const std::pair<Eight, Eight> taken{x_ * r, r * y_};
+        x_ += 8 * m_.c00, y_ += 8 * m_.c10, w_ += 8 * m_.c20;
+        column_ += 8;
+        return taken;
+    }
+
+    const ProjectiveMap& m_;
+    const Row& row_;
+    const int64_t tail_;  ///< Where the part after the whole blocks starts.
+    int64_t column_;
+    bool restarted_ = false;
+    Eight x_, y_, w_;
+};
+
+/// Halves go up: a position is rounded in the caller's mode, and a half below the result goes one further.
+RVX_INLINE Coordinates nearestIndex(Coordinates v) {
+    const Coordinates rounded = simd::round<simd::Rounding::current>(v);
     return simd::select(v - rounded == 0.5, simd::round<simd::Rounding::current>(v + 0.5), rounded);
 }
 
-/// Writes `count` pixels from `first` on. Blocks of eight start from the pass's first column with one product each,
-/// and then add eight steps; the division is exact.
 template <int PixelBytes>
-RVX_INLINE void perPixelPass(const Tile& tile, const Row& row, int64_t first, int64_t count) {
-    const ProjectiveMap& m = tile.spec.toSource;
-    const Source& src = tile.src;
-    const auto start = [&](double slope, double atZero) RVX_INLINE_LAMBDA {
-        return simd::fma(Eight(slope), simd::iota<double, 8>(), std::fma(slope, double(first + 1), -(slope - atZero)));
+struct CheckedNearestSampler {
+    static constexpr int kPixelBytes = PixelBytes;
+
+    struct Batch {
+        alignas(64) const std::byte* pixels[kBatch];
     };
-    Eight x = start(m.c00, row.start.x), y = start(m.c10, row.start.y), w = start(m.c20, row.denominators[0]);
-    std::byte* dst = tile.at(first, row.y);
-    for (int64_t done = 0; done < count; done += 8, dst += 8 * PixelBytes) {
-        const Eight r = 1.0 / w, column = nearestIndex(x * r), line = nearestIndex(r * y);
-        const auto inside =
-            column >= 0.0 & column <= double(src.lastColumn) & line >= 0.0 & line <= double(src.lastRow);
-        alignas(64) int64_t offsets[8];
-        simd::store(offsets, offsetsOf(simd::select(inside, column, 0.0), simd::select(inside, line, 0.0), PixelBytes,
-                                       src.step));
-        const uint64_t isInside = simd::toBits(inside);
-        for (int i = 0; i < std::min<int64_t>(8, count - done); ++i)
-            std::memcpy(dst + i * PixelBytes, isInside >> i & 1 ? src.origin + offsets[i] : tile.borderPixel,
-                        PixelBytes);
-        x += 8 * m.c00, y += 8 * m.c10, w += 8 * m.c20;
+
+    const Source src;
+    const std::byte* const borderPixel;
+
+    explicit CheckedNearestSampler(const Tile& tile) : src(tile.src), borderPixel(tile.borderPixel) {}
+
+    RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
+        const Coordinates column = nearestIndex(x), row = nearestIndex(y);
+        const auto inside = column >= 0.0 & column <= double(src.lastColumn) & row >= 0.0 & row <= double(src.lastRow);
+        const auto offsets =
+            offsetsOf(simd::select(inside, column, 0.0), simd::select(inside, row, 0.0), PixelBytes, src.step);
+        const auto origin = int64_t(reinterpret_cast<uintptr_t>(src.origin)),
+                   border = int64_t(reinterpret_cast<uintptr_t>(borderPixel));
+        simd::store(reinterpret_cast<int64_t*>(batch.pixels),
+                    simd::select(simd::maskFor<int64_t>(inside), offsets + origin, border));
     }
-}
+
+    RVX_INLINE void write(const Batch& batch, std::byte* dst) const {
+        simd::unroll<kBatch>([&](int i)
+                                 RVX_INLINE_LAMBDA { std::memcpy(dst + i * PixelBytes, batch.pixels[i], PixelBytes); });
+    }
+
+    RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
+        for (int i = 0; i < count; ++i) std::memcpy(dst + i * PixelBytes, batch.pixels[i], PixelBytes);
+    }
+};
 
 template <int PixelBytes>
 void perPixelRow(const Tile& tile, const Row& row) {
-    const int64_t whole = row.written.length() / 8 * 8;
-    perPixelPass<PixelBytes>(tile, row, row.written.first, whole);
-    perPixelPass<PixelBytes>(tile, row, row.written.first + whole, row.written.length() - whole);
+    sampleRunFrom<CheckedNearestSampler<PixelBytes>>(tile, row, row.written,
+                                                     BlockPositions(tile.spec.toSource, row, row.written));
 }
 
 }  // namespace

@@ -266,6 +266,62 @@ TEST(PerspectiveWarp, TilesMatchTheModels) {
     });
 }
 
+/// Rows whose pixels are each tested against the source: positions in blocks of eight, the exact reciprocal, halves up.
+template <class T>
+void perPixelModel(const warp::Spec& spec, const Image<T>& src, Image<T>& dst, Area tile) {
+    const warp::ProjectiveMap& m = spec.toSource;
+    warp::Position start = m.rowStart(double(tile.y));
+    double den = m.rowDenominators(double(tile.y))[0];
+    const int64_t first = tile.x, tail = first + tile.width / 8 * 8;
+    for (int y = 0; y < tile.height; ++y) {
+        for (int64_t x = first; x < first + tile.width; ++x) {
+            const int64_t pass = x < tail ? first : tail, j = (x - pass) % 8;
+            const auto value = [&](double a, double b) {
+                double v = std::fma(a, double(j), std::fma(a, double(pass + 1), -(a - b)));
+                for (int64_t block = 0; block < (x - pass) / 8; ++block) v += 8 * a;
+                return v;
+            };
+            const double r = 1 / value(m.c20, den);
+            const auto index = [](double v) {
+                const double rounded = std::nearbyint(v);
+                return v - rounded == 0.5 ? std::nearbyint(v + 0.5) : rounded;
+            };
+            const double sx = index(value(m.c00, start.x) * r), sy = index(r * value(m.c10, start.y));
+            const bool inside = sx >= 0 && sx < src.width() && sy >= 0 && sy < src.height();
+            for (int c = 0; c < src.channels; ++c)
+                dst.set(int(x - first), y, c, inside ? src(int(sx), int(sy), c) : T(kBorderValue[c]));
+        }
+        start = {start.x + m.c01, start.y + m.c11};
+        den += m.c21;
+    }
+}
+
+TEST(PerspectiveWarp, TestsEachPixelWhereTheWidenedSourceBends) {
+    // The denominator vanishes within half a pixel beyond the last source column; the destination's first columns and
+    // rows lie before the source.
+    const Map vanishing{{{1, 0, 5}, {0, 1, 3}, {-1 / 22.3, 0, 1}}, rvxWarpForward};
+    forEachPerspectiveForm([&](const auto& form) {
+        using T = typename std::remove_cvref_t<decltype(form)>::Element;
+        if (form.interpolation != rvxInterpNearest) return;
+        const Image<T> src({23, 17}, form.channels, randomValue<T>);
+        const Perspective<T> warp(form, src.size(), {40, 22}, vanishing, rvxBorderConst);
+        ASSERT_EQ(warp.status, rvxStsNoError);
+        ASSERT_TRUE(warp.contents().perPixelCheck);
+        for (const Area tile : {Area{0, 0, 40, 22}, Area{3, 5, 21, 4}, Area{39, 0, 1, 22}}) {
+            Image<T> dst({tile.width, tile.height}, form.channels), want(dst);
+            perPixelModel(warp.contents(), src, want, tile);
+            EXPECT_EQ(warp(src, dst, tile.x, tile.y), rvxStsNoError);
+            expectPixels(form.name, dst, [&](int x, int y, int c) { return want(x, y, c); });
+        }
+    });
+    // The same map leaves a linear warp the outer region of every pixel, whose edge pixels fade into the border.
+    const Perspective<Rvx8u> linear({"Linear_8u_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_8u_C1R}, {23, 17},
+                                    {40, 22}, vanishing, rvxBorderConst);
+    EXPECT_EQ(linear.status, rvxStsNoError);
+    EXPECT_FALSE(linear.contents().perPixelCheck);
+    EXPECT_EQ(linear.contents().outer.rows.length(), 22);
+}
+
 const PerspectiveForm<Rvx8u> kNearest8u{"Nearest_8u_C1R", rvxInterpNearest, 1, rvxiWarpPerspectiveNearest_8u_C1R};
 const PerspectiveForm<Rvx16u> kLinear16u{"Linear_16u_C3R", rvxInterpLinear, 3, rvxiWarpPerspectiveLinear_16u_C3R};
 constexpr double kIdentity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
