@@ -37,6 +37,7 @@
 #include "rvxip/unary.h"
 #include "rvxip/volume.h"
 #include "rvxip/warp.h"
+#include "rvxip/wavelet.h"
 #include "rvxip/window.h"
 
 #endif

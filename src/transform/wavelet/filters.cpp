@@ -1,0 +1,35 @@
+#include "transform/wavelet/filters.h"
+
+#include <cstring>
+
+#include "base/checks.h"
+
+namespace rvx::wavelet {
+
+RvxStatus checkFilters(int lowLen, int lowAnchor, int highLen, int highAnchor) {
+    RVX_CHECK(require(lowLen >= 2 && highLen >= 2, rvxStsBadSize));
+    return require(lowAnchor >= 0 && highAnchor >= 0 && lowAnchor < lowLen && highAnchor < highLen, rvxStsBadAnchor);
+}
+
+void writeBank(void* pSpec, int32_t tag, Filter low, const float* pLowTaps, Filter high, const float* pHighTaps) {
+    const Bank bank = {tag, low, high};
+    auto* const block = static_cast<char*>(pSpec);
+    std::memcpy(block, &bank, sizeof bank);
+    std::memcpy(block + Bank::kTapsOffset, pLowTaps, 4 * size_t(low.len));
+    std::memcpy(block + Bank::kTapsOffset + 4 * int64_t{low.len}, pHighTaps, 4 * size_t(high.len));
+}
+
+RvxStatus readBank(const void* pSpec, int32_t tag, Bank& bank) {
+    std::memcpy(&bank, pSpec, sizeof bank);
+    RVX_CHECK(require(bank.tag == tag, rvxStsBadSpec));
+    const bool intact = checkFilters(bank.low.len, bank.low.anchor, bank.high.len, bank.high.anchor) == 0;
+    return require(intact, rvxStsBadSpec);
+}
+
+RvxStatus reportSizes(ByteCount spec, ByteCount work, int* pSpecSize, int* pBufSize) {
+    RVX_CHECK(require(spec.fits<int>() && work.fits<int>(), rvxStsSizeOverflow));
+    *pSpecSize = spec.as<int>(), *pBufSize = work.as<int>();
+    return rvxStsNoError;
+}
+
+}  // namespace rvx::wavelet

@@ -1,0 +1,58 @@
+// What the forward and the inverse wavelet transforms share: the filter bank as a specification keeps it, and the
+// column pass that moves down a window of rows.
+#pragma once
+
+#include <rvxip/wavelet.h>
+
+#include "base/byte_count.h"
+#include "base/rows.h"
+#include "simd/simd.h"
+
+namespace rvx::wavelet {
+
+inline constexpr int32_t kTagForward = 48, kTagForwardC3 = 50, kTagInverse = 49, kTagInverseC3 = 51;
+
+struct Filter {
+    int32_t len, anchor;
+};
+
+/// The header at the block's first byte, at any alignment; the low taps and then the high ones follow 64 bytes on.
+struct Bank {
+    int32_t tag;
+    Filter low, high;
+
+    static constexpr int64_t kTapsOffset = 64;
+};
+
+/// rvxStsBadSize for a length below 2, then rvxStsBadAnchor for an anchor outside its filter.
+RvxStatus checkFilters(int lowLen, int lowAnchor, int highLen, int highAnchor);
+
+/// Writes a bank whose size has been checked.
+void writeBank(void* pSpec, int32_t tag, Filter low, const float* pLowTaps, Filter high, const float* pHighTaps);
+
+/// The bank of a specification with this tag, or rvxStsBadSpec.
+RvxStatus readBank(const void* pSpec, int32_t tag, Bank& bank);
+
+inline const float* lowTaps(const void* pSpec) {
+    return reinterpret_cast<const float*>(static_cast<const char*>(pSpec) + Bank::kTapsOffset);
+}
+inline const float* highTaps(const void* pSpec, const Bank& bank) { return lowTaps(pSpec) + bank.low.len; }
+
+/// Stores two sizes that fit an int, or returns rvxStsSizeOverflow.
+RvxStatus reportSizes(ByteCount spec, ByteCount work, int* pSpecSize, int* pBufSize);
+
+/// out[c] = sum over e of rows[e][c] * taps[e], from the first row down: a product, then an addition, per row. With
+/// Add the sum is added to out. Rows lie `rowStep` bytes apart, and taps are `tapStride` floats apart.
+template <bool Add = false>
+void columnSums(const float* top, int64_t rowStep, int64_t rows, const float* taps, int64_t tapStride, float* out,
+                int64_t count) {
+    constexpr int kLanes = simd::kLanes<float>;
+    simd::forEachBlock<kLanes>(count, [&](int64_t c, auto lanes) RVX_INLINE_LAMBDA {
+        simd::Vec<float> sum = Add ? simd::load(out + c, lanes) : simd::Vec<float>(0.0F);
+        for (int64_t e = 0; e < rows; ++e)
+            sum = sum + simd::load(addBytes(top, e * rowStep) + c, lanes) * loadValue(taps + e * tapStride);
+        simd::store(out + c, sum, lanes);
+    });
+}
+
+}  // namespace rvx::wavelet

@@ -1,0 +1,131 @@
+// The forward wavelet transform: in strips of 256 output columns, each row pair filtered down the columns by both
+// filters into two work rows, and each work row filtered along with decimation by both.
+#include <algorithm>
+
+#include "base/checks.h"
+#include "frame/export.h"
+#include "transform/wavelet/filters.h"
+
+namespace rvx::wavelet {
+namespace {
+
+constexpr int64_t kStrip = 256;
+constexpr int kLanes = simd::kLanes<float>;
+
+/// How far the filters reach before position 0 and after the last even one.
+struct Reach {
+    int64_t before, after;
+    explicit Reach(const Bank& b)
+        : before(std::max<int64_t>({b.low.len - 1 - b.low.anchor, b.high.len - 1 - b.high.anchor, 0})),
+          after(std::max<int64_t>({b.low.anchor - 1, b.high.anchor - 1, -1})) {}
+    int64_t workLength() const { return before + after + 2 * kStrip; }
+};
+
+RvxStatus getSize(int numChannels, int lowLen, int lowAnchor, int highLen, int highAnchor, int* pSpecSize,
+                  int* pBufSize) {
+    RVX_CHECK(notNull(pSpecSize, pBufSize));
+    RVX_CHECK(require(numChannels == 1 || numChannels == 3, rvxStsBadChannelCount));
+    RVX_CHECK(checkFilters(lowLen, lowAnchor, highLen, highAnchor));
+    const auto rowTaps = [&](int64_t len) {
+        return numChannels == 1 ? ByteCount(16 * ((len + 1) / 2)) + roundUp(4 * len, 16) + 32
+                                : ByteCount(roundUp(12 * len, 16)) + 16;
+    };
+    const auto columnTaps = [](int64_t len) { return ByteCount(16 * len) + 16; };
+    const ByteCount spec =
+        ByteCount(128) + rowTaps(lowLen) + columnTaps(lowLen) + rowTaps(highLen) + columnTaps(highLen);
+    const Bank bank = {0, {lowLen, lowAnchor}, {highLen, highAnchor}};
+    const ByteCount row = ByteCount(Reach(bank).workLength()) * 4 * numChannels;
+    return reportSizes(spec, row.roundedUp(32) + row + 16, pSpecSize, pBufSize);
+}
+
+template <int Channels>
+RvxStatus init(void* pSpec, const float* pLowTaps, int lowLen, int lowAnchor, const float* pHighTaps, int highLen,
+               int highAnchor) {
+    RVX_CHECK(notNull(pSpec, pLowTaps, pHighTaps));
+    RVX_CHECK(checkFilters(lowLen, lowAnchor, highLen, highAnchor));
+    int specSize, bufSize;
+    RVX_CHECK(getSize(Channels, lowLen, lowAnchor, highLen, highAnchor, &specSize, &bufSize));
+    writeBank(pSpec, Channels == 1 ? kTagForward : kTagForwardC3, {lowLen, lowAnchor}, pLowTaps, {highLen, highAnchor},
+              pHighTaps);
+    return rvxStsNoError;
+}
+
+/// out[i] = sum over k of taps[k] p[2i - k], for pixels of `Channels` floats.
+template <int Channels>
+void decimate(const float* p, const float* taps, int64_t len, float* out, int64_t outputs) {
+    int64_t i = 0;
+    if constexpr (Channels == 1) {
+        // The evens of two vectors from 2i - k; the last ones need floats beyond what a row holds.
+        for (; i + kLanes + 1 <= outputs; i += kLanes) {
+            simd::Vec<float> sum = 0.0F;
+            for (int64_t k = 0; k < len; ++k) {
+                const float* from = p + 2 * i - k;
+                const auto evens = simd::deinterleave(std::array{simd::load(from), simd::load(from + kLanes)})[0];
+                sum = simd::fma(evens, loadValue(taps + k), sum);
+            }
+            simd::store(out + i, sum);
+        }
+    }
+    for (; i < outputs; ++i)
+        for (int c = 0; c < Channels; ++c) {
+            float sum = 0;
+            for (int64_t k = 0; k < len; ++k) sum += loadValue(taps + k) * p[(2 * i - k) * Channels + c];
+            storeValue(out + i * Channels + c, sum);
+        }
+}
+
+template <int Channels>
+RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, float* pDstLH, int dstStepLH,
+                  float* pDstHL, int dstStepHL, float* pDstHH, int dstStepHH, RvxiSize dstRoiSize, const void* pSpec,
+                  Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSpec, pBuffer));
+    if constexpr (Channels == 1) RVX_CHECK(notNull(pSrc, pDstLL, pDstLH, pDstHL, pDstHH));
+    Bank bank;
+    RVX_CHECK(readBank(pSpec, Channels == 1 ? kTagForward : kTagForwardC3, bank));
+    RVX_CHECK(notNull(pSrc, pDstLL, pDstLH, pDstHL, pDstHH));
+    RVX_CHECK(notEmpty(dstRoiSize));
+    RVX_CHECK(positiveSteps(srcStep, dstStepLL, dstStepLH, dstStepHL, dstStepHH));
+
+    const Reach reach(bank);
+    const int64_t rowBytes = roundUp(reach.workLength() * 4 * Channels, 32);
+    float* const rowLow = reinterpret_cast<float*>(pBuffer);
+    float* const rowHigh = reinterpret_cast<float*>(pBuffer + rowBytes);
+    const Filter filters[2] = {bank.low, bank.high};
+    const float* const taps[2] = {lowTaps(pSpec), highTaps(pSpec, bank)};
+    const Rows<const float> src = {pSrc, srcStep};
+    // By the filter along columns, then the one along rows.
+    const Rows<float> bands[2][2] = {{{pDstLL, dstStepLL}, {pDstHL, dstStepHL}},
+                                     {{pDstLH, dstStepLH}, {pDstHH, dstStepHH}}};
+    float* const work[2] = {rowLow, rowHigh};
+
+    const int64_t width = dstRoiSize.width;
+    for (int64_t x = 0; x < width; x += kStrip) {
+        const int64_t r = width - x <= kStrip ? width - x : kStrip;
+        const int64_t columns = 2 * r + reach.before + reach.after;
+        for (int64_t j = 0; j < dstRoiSize.height; ++j) {
+            for (int v = 0; v < 2; ++v) {
+                const Filter f = filters[v];
+                const float* top = src[2 * j - (f.len - 1 - f.anchor)] + (2 * x - reach.before) * Channels;
+                columnSums(top, srcStep, f.len, taps[v] + f.len - 1, -1, work[v], columns * Channels);
+            }
+            for (int v = 0; v < 2; ++v)
+                for (int h = 0; h < 2; ++h) {
+                    const Filter f = filters[h];
+                    decimate<Channels>(work[v] + (reach.before + f.anchor) * Channels, taps[h], f.len,
+                                       bands[v][h][j] + x * Channels, r);
+                }
+        }
+    }
+    return rvxStsNoError;
+}
+
+}  // namespace
+}  // namespace rvx::wavelet
+
+using namespace rvx::wavelet;
+
+RVX_EXPORT(rvxiWTFwdGetSize_32f, getSize);
+RVX_EXPORT(rvxiWTFwdInit_32f_C1R, init<1>);
+RVX_EXPORT(rvxiWTFwdInit_32f_C3R, init<3>);
+RVX_EXPORT(rvxiWTFwd_32f_C1R, forward<1>);
+RVX_EXPORT(rvxiWTFwd_32f_C3R, forward<3>);

@@ -1,0 +1,153 @@
+// The inverse wavelet transform: in strips of 256 input columns, each destination row the sum of two work rows, each
+// made down the columns from two sub-bands and then upsampled and filtered along the row.
+#include <algorithm>
+
+#include "base/checks.h"
+#include "frame/export.h"
+#include "transform/wavelet/filters.h"
+
+namespace rvx::wavelet {
+namespace {
+
+constexpr int64_t kStrip = 256;
+constexpr int kLanes = simd::kLanes<float>;
+
+/// Inputs read before the first and after the last along an axis.
+struct Extent {
+    int64_t before, after;
+    explicit Extent(Filter f) : before((f.len - 1 - f.anchor) / 2), after((f.anchor + 1) / 2) {}
+    int64_t workLength() const { return before + after + kStrip; }
+};
+
+int64_t rowTapsBytes(int channels, int64_t len) {
+    if (channels == 1) return 32 + roundUp(4 * len, 16) + 16 * roundUp(len, 2);
+    return 48 + roundUp(4 * len, 16) + roundUp(4 * divideUp(len, 2), 16) + roundUp(4 * (len / 2), 16);
+}
+
+RvxStatus getSize(int numChannels, int lowLen, int lowAnchor, int highLen, int highAnchor, int* pSpecSize,
+                  int* pBufSize) {
+    RVX_CHECK(notNull(pSpecSize, pBufSize));
+    RVX_CHECK(require(numChannels == 1 || numChannels == 3, rvxStsBadChannelCount));
+    RVX_CHECK(checkFilters(lowLen, lowAnchor, highLen, highAnchor));
+    const auto block = [&](int64_t len) { return ByteCount(rowTapsBytes(numChannels, len)) + 16 * len + 112; };
+    const ByteCount spec = ByteCount(numChannels == 1 ? 64 : 80) + block(lowLen) + block(highLen);
+    const ByteCount low = ByteCount(Extent({lowLen, lowAnchor}).workLength()) * 4 * numChannels;
+    const ByteCount high = ByteCount(Extent({highLen, highAnchor}).workLength()) * 4 * numChannels;
+    return reportSizes(spec, low.roundedUp(32) + high + 16, pSpecSize, pBufSize);
+}
+
+template <int Channels>
+RvxStatus init(void* pSpec, const float* pLowTaps, int lowLen, int lowAnchor, const float* pHighTaps, int highLen,
+               int highAnchor) {
+    RVX_CHECK(notNull(pSpec, pLowTaps, pHighTaps));
+    RVX_CHECK(checkFilters(lowLen, lowAnchor, highLen, highAnchor));
+    int specSize, bufSize;
+    RVX_CHECK(getSize(Channels, lowLen, lowAnchor, highLen, highAnchor, &specSize, &bufSize));
+    writeBank(pSpec, Channels == 1 ? kTagInverse : kTagInverseC3, {lowLen, lowAnchor}, pLowTaps, {highLen, highAnchor},
+              pHighTaps);
+    return rvxStsNoError;
+}
+
+/// The taps g[d] of parity q, from the largest down: d = top - 2e for e below count.
+struct Phase {
+    int64_t top, count;
+    Phase(int64_t len, int64_t q) : top((len - 1) % 2 == q ? len - 1 : len - 2), count(top < 0 ? 0 : top / 2 + 1) {}
+};
+
+/// Row p of a destination row pair from the input rows of a band, row m: the sum over d of g[d] times input row
+/// m + (p + anchor - d) / 2, for the taps d of the parity of p + anchor. With Add it is added to out.
+template <bool Add>
+void columnPhase(Rows<const float> band, int64_t m, int p, Filter f, const float* g, int64_t offset, float* out,
+                 int64_t count) {
+    const Phase phase(f.len, (p + f.anchor) % 2);
+    const int64_t firstRow = m + (p + f.anchor - phase.top) / 2;
+    columnSums<Add>(band[firstRow] + offset, band.step, phase.count, g + phase.top, -2, out, count);
+}
+
+/// Destination pixel n of a strip row from the work row's inputs x(i) = in[i + before]: the sum over i of
+/// g[n + anchor - 2i] x(i), written or added.
+template <int Channels, bool Add>
+void upsample(const float* in, Filter f, const float* g, float* out, int64_t r) {
+    const Phase even(f.len, f.anchor % 2), odd(f.len, (f.anchor + 1) % 2);
+    // x(t + (a - d) / 2) for output 2t, and x(t + (a + 1 - d) / 2) for 2t + 1.
+    int64_t t = 0;
+    if constexpr (Channels == 1) {
+        for (; t + kLanes <= r; t += kLanes) {
+            simd::Vec<float> sums[2] = {0.0F, 0.0F};
+            const Phase* phases[2] = {&even, &odd};
+            for (int q = 0; q < 2; ++q)
+                for (int64_t e = 0; e < phases[q]->count; ++e) {
+                    const int64_t d = phases[q]->top - 2 * e;
+                    sums[q] = simd::fma(simd::load(in + t + (f.anchor + q - d) / 2), loadValue(g + d), sums[q]);
+                }
+            auto pairs = simd::interleave(std::array{sums[0], sums[1]});
+            if constexpr (Add) pairs[0] += simd::load(out + 2 * t), pairs[1] += simd::load(out + 2 * t + kLanes);
+            simd::store(out + 2 * t, pairs[0]), simd::store(out + 2 * t + kLanes, pairs[1]);
+        }
+    }
+    for (; t < r; ++t)
+        for (int q = 0; q < 2; ++q) {
+            const Phase& phase = q ? odd : even;
+            for (int c = 0; c < Channels; ++c) {
+                float sum = 0;
+                for (int64_t e = 0; e < phase.count; ++e) {
+                    const int64_t d = phase.top - 2 * e;
+                    sum += loadValue(g + d) * in[(t + (f.anchor + q - d) / 2) * Channels + c];
+                }
+                float* const p = out + (2 * t + q) * Channels + c;
+                storeValue(p, Add ? loadValue(p) + sum : sum);
+            }
+        }
+}
+
+template <int Channels>
+RvxStatus inverse(const float* pSrcLL, int srcStepLL, const float* pSrcLH, int srcStepLH, const float* pSrcHL,
+                  int srcStepHL, const float* pSrcHH, int srcStepHH, RvxiSize srcRoiSize, float* pDst, int dstStep,
+                  const void* pSpec, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSpec, pBuffer));
+    Bank bank;
+    RVX_CHECK(readBank(pSpec, Channels == 1 ? kTagInverse : kTagInverseC3, bank));
+    RVX_CHECK(notNull(pDst, pSrcLL, pSrcLH, pSrcHL, pSrcHH));
+    RVX_CHECK(notEmpty(srcRoiSize));
+    RVX_CHECK(positiveSteps(srcStepLL, srcStepLH, srcStepHL, srcStepHH, dstStep));
+
+    const Filter low = bank.low, high = bank.high;
+    const Extent lowExtent(low), highExtent(high);
+    float* const rowLow = reinterpret_cast<float*>(pBuffer);
+    float* const rowHigh = reinterpret_cast<float*>(pBuffer + roundUp(lowExtent.workLength() * 4 * Channels, 32));
+    const float *gL = lowTaps(pSpec), *gH = highTaps(pSpec, bank);
+    const Rows<const float> ll = {pSrcLL, srcStepLL}, lh = {pSrcLH, srcStepLH}, hl = {pSrcHL, srcStepHL},
+                            hh = {pSrcHH, srcStepHH};
+    const Rows<float> dst = {pDst, dstStep};
+
+    const int64_t width = srcRoiSize.width;
+    for (int64_t x = 0; x < width; x += kStrip) {
+        const int64_t r = width - x <= kStrip ? width - x : kStrip;
+        const int64_t lowFloats = (lowExtent.before + r + lowExtent.after) * Channels;
+        const int64_t highFloats = (highExtent.before + r + highExtent.after) * Channels;
+        const int64_t lowOffset = (x - lowExtent.before) * Channels, highOffset = (x - highExtent.before) * Channels;
+        for (int64_t m = 0; m < srcRoiSize.height; ++m)
+            for (int p = 0; p < 2; ++p) {
+                float* const out = dst[2 * m + p] + 2 * x * Channels;
+                // Low along rows: LL down the columns by the low filter, LH by the high one.
+                columnPhase<false>(ll, m, p, low, gL, lowOffset, rowLow, lowFloats);
+                columnPhase<true>(lh, m, p, high, gH, lowOffset, rowLow, lowFloats);
+                upsample<Channels, false>(rowLow + lowExtent.before * Channels, low, gL, out, r);
+                columnPhase<false>(hl, m, p, low, gL, highOffset, rowHigh, highFloats);
+                columnPhase<true>(hh, m, p, high, gH, highOffset, rowHigh, highFloats);
+                upsample<Channels, true>(rowHigh + highExtent.before * Channels, high, gH, out, r);
+            }
+    }
+    return rvxStsNoError;
+}
+
+}  // namespace
+}  // namespace rvx::wavelet
+
+using namespace rvx::wavelet;
+
+RVX_EXPORT(rvxiWTInvGetSize_32f, getSize);
+RVX_EXPORT(rvxiWTInvInit_32f_C1R, init<1>);
+RVX_EXPORT(rvxiWTInvInit_32f_C3R, init<3>);
+RVX_EXPORT(rvxiWTInv_32f_C1R, inverse<1>);
+RVX_EXPORT(rvxiWTInv_32f_C3R, inverse<3>);
