@@ -27,8 +27,12 @@ struct Bank {
 /// rvxStsBadSize for a length below 2, then rvxStsBadAnchor for an anchor outside its filter.
 RvxStatus checkFilters(int lowLen, int lowAnchor, int highLen, int highAnchor);
 
-/// Writes a bank whose size has been checked.
-void writeBank(void* pSpec, int32_t tag, Filter low, const float* pLowTaps, Filter high, const float* pHighTaps);
+using SizeQuery = RvxStatus (*)(int numChannels, int lowLen, int lowAnchor, int highLen, int highAnchor, int* pSpecSize,
+                                int* pBufSize);
+
+/// The body of every Init: the checks in their order, including that the sizes fit, then the bank.
+RvxStatus initBank(SizeQuery query, int channels, int32_t tag, void* pSpec, const float* pLowTaps, int lowLen,
+                   int lowAnchor, const float* pHighTaps, int highLen, int highAnchor);
 
 /// The bank of a specification with this tag, or rvxStsBadSpec.
 RvxStatus readBank(const void* pSpec, int32_t tag, Bank& bank);

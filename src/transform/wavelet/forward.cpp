@@ -41,13 +41,8 @@ RvxStatus getSize(int numChannels, int lowLen, int lowAnchor, int highLen, int h
 template <int Channels>
 RvxStatus init(void* pSpec, const float* pLowTaps, int lowLen, int lowAnchor, const float* pHighTaps, int highLen,
                int highAnchor) {
-    RVX_CHECK(notNull(pSpec, pLowTaps, pHighTaps));
-    RVX_CHECK(checkFilters(lowLen, lowAnchor, highLen, highAnchor));
-    int specSize, bufSize;
-    RVX_CHECK(getSize(Channels, lowLen, lowAnchor, highLen, highAnchor, &specSize, &bufSize));
-    writeBank(pSpec, Channels == 1 ? kTagForward : kTagForwardC3, {lowLen, lowAnchor}, pLowTaps, {highLen, highAnchor},
-              pHighTaps);
-    return rvxStsNoError;
+    return initBank(getSize, Channels, Channels == 1 ? kTagForward : kTagForwardC3, pSpec, pLowTaps, lowLen, lowAnchor,
+                    pHighTaps, highLen, highAnchor);
 }
 
 /// out[i] = sum over k of taps[k] p[2i - k], for pixels of `Channels` floats.

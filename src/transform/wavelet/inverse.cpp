@@ -39,13 +39,8 @@ RvxStatus getSize(int numChannels, int lowLen, int lowAnchor, int highLen, int h
 template <int Channels>
 RvxStatus init(void* pSpec, const float* pLowTaps, int lowLen, int lowAnchor, const float* pHighTaps, int highLen,
                int highAnchor) {
-    RVX_CHECK(notNull(pSpec, pLowTaps, pHighTaps));
-    RVX_CHECK(checkFilters(lowLen, lowAnchor, highLen, highAnchor));
-    int specSize, bufSize;
-    RVX_CHECK(getSize(Channels, lowLen, lowAnchor, highLen, highAnchor, &specSize, &bufSize));
-    writeBank(pSpec, Channels == 1 ? kTagInverse : kTagInverseC3, {lowLen, lowAnchor}, pLowTaps, {highLen, highAnchor},
-              pHighTaps);
-    return rvxStsNoError;
+    return initBank(getSize, Channels, Channels == 1 ? kTagInverse : kTagInverseC3, pSpec, pLowTaps, lowLen, lowAnchor,
+                    pHighTaps, highLen, highAnchor);
 }
 
 /// The taps g[d] of parity q, from the largest down: d = top - 2e for e below count.
