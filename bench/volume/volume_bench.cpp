@@ -1,5 +1,6 @@
 #include <rvxip/volume.h>
 
+#include <cmath>
 #include <vector>
 
 #include "support/bench.h"
@@ -49,10 +50,72 @@ auto filter(int side) {
     };
 }
 
+/// The whole source resized by `factor` on every axis.
+template <class T>
+auto resize(RvxrVolume srcVolume, double factor, int interpolation, bool planes) {
+    return [=](Timer& timer) {
+        const RvxrVolume dstVolume = {int(srcVolume.width * factor), int(srcVolume.height * factor),
+                                      int(srcVolume.depth * factor)};
+        const Volume<T> src(srcVolume), dst(dstVolume);
+        const RvxrCuboid srcVoi = {0, 0, 0, srcVolume.width, srcVolume.height, srcVolume.depth};
+        const RvxrCuboid dstVoi = {0, 0, 0, dstVolume.width, dstVolume.height, dstVolume.depth};
+        int bytes = 0;
+        rvxrResizeGetBufSize(srcVoi, dstVoi, 1, interpolation, &bytes);
+        const Buffer buffer(bytes);
+        std::vector<const T*> srcPlanes;
+        std::vector<T*> dstPlanes;
+        for (int z = 0; z < srcVolume.depth; ++z)
+            srcPlanes.push_back(src.origin() + int64_t{src.planeStep()} / sizeof(T) * z);
+        for (int z = 0; z < dstVolume.depth; ++z)
+            dstPlanes.push_back(dst.origin() + int64_t{dst.planeStep()} / sizeof(T) * z);
+        const Buffer& copied = factor < 1 ? src.voxels : dst.voxels;
+        timer.measure(copied, [&] {
+            if (!planes)
+                return rvxrResize_16u_C1V(reinterpret_cast<const Rvx16u*>(src.origin()), srcVolume, src.rowStep(),
+                                          src.planeStep(), srcVoi, reinterpret_cast<Rvx16u*>(dst.origin()),
+                                          dst.rowStep(), dst.planeStep(), dstVoi, factor, factor, factor, 0, 0, 0,
+                                          interpolation, buffer.data());
+            return rvxrResize_32f_C1PV(reinterpret_cast<const Rvx32f* const*>(srcPlanes.data()), srcVolume,
+                                       src.rowStep(), srcVoi, reinterpret_cast<Rvx32f* const*>(dstPlanes.data()),
+                                       dst.rowStep(), dstVoi, factor, factor, factor, 0, 0, 0, interpolation,
+                                       buffer.data());
+        });
+    };
+}
+
+/// The whole source sampled at the points of a rotation by 10 degrees about the z axis through its centre.
+auto remap(int interpolation) {
+    return [=](Timer& timer) {
+        const Volume<Rvx32f> src(kVolume), dst(kVolume);
+        Volume<Rvx32f> maps[3] = {Volume<Rvx32f>(kVolume), Volume<Rvx32f>(kVolume), Volume<Rvx32f>(kVolume)};
+        const double angle = 10 * 3.14159265358979 / 180, cx = kVolume.width / 2.0, cy = kVolume.height / 2.0;
+        for (int z = 0; z < kVolume.depth; ++z)
+            for (int y = 0; y < kVolume.height; ++y)
+                for (int x = 0; x < kVolume.width; ++x) {
+                    const int64_t i = (int64_t{z} * kVolume.height + y) * kVolume.width + x;
+                    maps[0].voxels.data()[i] = float(cx + (x - cx) * std::cos(angle) - (y - cy) * std::sin(angle));
+                    maps[1].voxels.data()[i] = float(cy + (x - cx) * std::sin(angle) + (y - cy) * std::cos(angle));
+                    maps[2].voxels.data()[i] = float(z);
+                }
+        timer.measure(src.voxels, [&] {
+            return rvxrRemap_32f_C1V(src.origin(), kVolume, src.rowStep(), src.planeStep(),
+                                     {0, 0, 0, kVolume.width, kVolume.height, kVolume.depth}, maps[0].origin(),
+                                     maps[1].origin(), maps[2].origin(), maps[0].rowStep(), maps[0].planeStep(),
+                                     dst.origin(), dst.rowStep(), dst.planeStep(), kVolume, interpolation);
+        });
+    };
+}
+
 const Cases kCases = {
     {"Filter 16s C1V 3x3x3", 12, filter(3)},
     {"Filter 16s C1V 5x5x5", 40, filter(5)},
     {"Filter 16s C1V 4x4x4", 25, filter(4)},
+    {"Resize 16u C1V to 192x192x24 linear", 3, resize<Rvx16u>(kVolume, 0.75, rvxInterpLinear, false)},
+    {"Resize 16u C1V to 192x192x24 cubic 6", 6, resize<Rvx16u>(kVolume, 0.75, rvxInterpCubic3, false)},
+    {"Resize 32f C1PV from 128x128x16 linear", 2, resize<Rvx32f>({128, 128, 16}, 2, rvxInterpLinear, true)},
+    {"Resize 32f C1PV from 128x128x16 cubic 5", 4, resize<Rvx32f>({128, 128, 16}, 2, rvxInterpCubic2, true)},
+    {"Remap 32f C1V rotated 10 degrees linear", 10, remap(rvxInterpLinear)},
+    {"Remap 32f C1V rotated 10 degrees cubic 6", 60, remap(rvxInterpCubic3)},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 /** @file
- * Volumes: filtering and resizing one-channel volumes.
+ * Volumes: filtering, resizing and remapping one-channel volumes.
  *
  * A volume comes in one of two forms. A `PV` function takes an array of plane pointers, each at voxel (0, 0) of its
  * plane, and one row step; a `V` function takes a pointer to voxel (0, 0, 0), a row step and a plane step. Steps are in
@@ -118,6 +118,51 @@ RvxStatus rvxrGetResizeCuboid(RvxrCuboid srcVoi, RvxrCuboid* pDstCuboid, double 
  * @return In this order: #rvxStsNullPointer; #rvxStsBadSize for srcVoi, then dstVoi; #rvxStsBadChannelCount;
  *         #rvxStsBadInterpolation; #rvxStsSizeOverflow if the size reaches 2^31. */
 RvxStatus rvxrResizeGetBufSize(RvxrCuboid srcVoi, RvxrCuboid dstVoi, int nChannel, int interpolation, int* pSize);
+
+/** @name Remapping
+ * Samples the source at the point (x, y, z) that three maps of 32-bit floats give for each destination voxel, in
+ * coordinates of the whole source volume, where voxel (i, j, k) lies at the point (i, j, k). A voxel whose point lies
+ * outside srcVoi (clipped to the source volume) is not written.
+ *
+ * - rvxInterpNearest takes the voxel that the point rounds to in the current rounding mode.
+ * - rvxInterpLinear blends the 2 x 2 x 2 voxels from the base below the point, which steps back on the upper bound of
+ *   srcVoi; 8u and 16u round in the current mode.
+ * - rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3 and rvxInterpCubic4 take 4 x 4 x 4 voxels, with weights from
+ *   tables of the four cubics sampled every 0.01, and no prefilter. Taps are held at 0 below and at the upper bound of
+ *   srcVoi above. Where they are held, 8u and 16u round as trunc(v + 0.5000001), elsewhere in the current mode.
+ *   A point that is not a number gives 0.
+ *
+ * A source whose width, height or depth is below 4 is sampled linearly in place of a cubic, and one whose width or
+ * height is 1 by the nearest voxel. A point that is not a number leaves its voxel unwritten under those two kinds.
+ * A source of one plane is remapped as an image by rvxiRemap of its type, whose status the call returns: only the first
+ * destination plane is written, the z map is not read, and the rules of the image remap apply.
+ *
+ * @param dstVolume The size of the destination, and of each map.
+ * @return In this order: #rvxStsNullPointer for pSrc, pDst, pxMap, pyMap or pzMap; #rvxStsBadSize for srcVolume,
+ *         srcVoi and dstVolume; #rvxStsBadInterpolation for any other value, flags included; the image remap's status
+ *         for a source of one plane; #rvxStsVoiNoIntersection if srcVoi starts outside the source.
+ * @{ */
+RvxStatus rvxrRemap_8u_C1PV(const Rvx8u* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                            const Rvx32f* const pxMap[], const Rvx32f* const pyMap[], const Rvx32f* const pzMap[],
+                            int mapStep, Rvx8u* const pDst[], int dstStep, RvxrVolume dstVolume, int interpolation);
+RvxStatus rvxrRemap_16u_C1PV(const Rvx16u* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                             const Rvx32f* const pxMap[], const Rvx32f* const pyMap[], const Rvx32f* const pzMap[],
+                             int mapStep, Rvx16u* const pDst[], int dstStep, RvxrVolume dstVolume, int interpolation);
+RvxStatus rvxrRemap_32f_C1PV(const Rvx32f* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                             const Rvx32f* const pxMap[], const Rvx32f* const pyMap[], const Rvx32f* const pzMap[],
+                             int mapStep, Rvx32f* const pDst[], int dstStep, RvxrVolume dstVolume, int interpolation);
+RvxStatus rvxrRemap_8u_C1V(const Rvx8u* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep, RvxrCuboid srcVoi,
+                           const Rvx32f* pxMap, const Rvx32f* pyMap, const Rvx32f* pzMap, int mapStep, int mapPlaneStep,
+                           Rvx8u* pDst, int dstStep, int dstPlaneStep, RvxrVolume dstVolume, int interpolation);
+RvxStatus rvxrRemap_16u_C1V(const Rvx16u* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep, RvxrCuboid srcVoi,
+                            const Rvx32f* pxMap, const Rvx32f* pyMap, const Rvx32f* pzMap, int mapStep,
+                            int mapPlaneStep, Rvx16u* pDst, int dstStep, int dstPlaneStep, RvxrVolume dstVolume,
+                            int interpolation);
+RvxStatus rvxrRemap_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep, RvxrCuboid srcVoi,
+                            const Rvx32f* pxMap, const Rvx32f* pyMap, const Rvx32f* pzMap, int mapStep,
+                            int mapPlaneStep, Rvx32f* pDst, int dstStep, int dstPlaneStep, RvxrVolume dstVolume,
+                            int interpolation);
+/** @} */
 
 RVX_END_DECLS
 

@@ -1,0 +1,174 @@
+// Remapping volumes: each destination voxel samples the source at the point that three coordinate maps give, when that
+// point lies in the source volume of interest. A source of one plane is remapped as an image.
+#include <rvxip/volume.h>
+
+#include <cmath>
+
+#include "base/checks.h"
+#include "base/float_scope.h"
+#include "frame/export.h"
+#include "geometry/remap/remap.h"
+#include "volume/sampling.h"
+
+namespace rvx::volume {
+namespace {
+
+struct Bounds {
+    int64_t min[3], max[3];
+};
+
+template <class T>
+struct Remap {
+    Voxels<T> src;
+    Planes<const float> maps[3];
+    Planes<T> dst;
+    RvxrVolume size;
+    Bounds bounds;
+};
+
+/// A map coordinate that is not a number sends neither kind anywhere: the voxel is left as it is.
+struct Nearest {
+    template <class T>
+    static bool sample(const Voxels<T>& src, const Bounds&, const float (&c)[3], T& out) {
+        out = src.raw(int64_t(std::nearbyint(c[0])), int64_t(std::nearbyint(c[1])), int64_t(std::nearbyint(c[2])));
+        return true;
+    }
+};
+
+struct Linear {
+    template <class T>
+    static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
+        int64_t base[3];
+        float f[3], g[3];
+        for (int a = 0; a < 3; ++a) {
+            // On the upper bound the base steps back and the fraction is 1; a region of one voxel at 0 keeps base 0.
+            base[a] = int64_t(c[a]);
+            if (base[a] == b.max[a]) base[a] = std::max<int64_t>(base[a] - 1, 0);
+            f[a] = c[a] - float(base[a]);
+            g[a] = 1 - f[a];
+        }
+        const auto [x0, y0, z0] = base;
+        const auto plane = [&](int64_t z) {
+            const float a0 = src.at(x0, y0, z), b0 = src.at(x0 + 1, y0, z);
+            const float a1 = src.at(x0, y0 + 1, z), b1 = src.at(x0 + 1, y0 + 1, z);
+            const float upper = std::fma(f[0], b1, g[0] * a1) * f[1], lower = a0 * g[1];
+            return std::fma(f[0], std::fma(g[1], b0, -lower), lower + upper);
+        };
+        out = roundedVoxel<T>(plane(z0) * g[2] + plane(z0 + 1) * f[2]);
+        return true;
+    }
+};
+
+/// A coordinate that is not a number lies at the low edge with weights of 0.
+template <int Kind>
+struct Cubic {
+    template <class T>
+    static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
+        const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
+        const auto axis = [&](int a) {
+            const int64_t base = std::isnan(c[a]) ? INT32_MIN : int64_t(c[a]);
+            return CubicAxis(table, base, c[a] - float(base), b.max[a]);
+        };
+        out = cubicSample(src, axis(0), axis(1), axis(2));
+        return true;
+    }
+};
+
+template <class Kind, class T>
+RVX_OUT_OF_LINE void remapVoxels(const Remap<T>& job) {
+    float lower[3], upper[3];
+    for (int a = 0; a < 3; ++a) lower[a] = float(job.bounds.min[a]), upper[a] = float(job.bounds.max[a]);
+    // Cubic sampling lets a coordinate that is not a number through; the others do not.
+    constexpr bool kLetsNanIn = !std::is_same_v<Kind, Nearest> && !std::is_same_v<Kind, Linear>;
+    for (int64_t k = 0; k < job.size.depth; ++k)
+        for (int64_t j = 0; j < job.size.height; ++j) {
+            const float *xs = job.maps[0][k][j], *ys = job.maps[1][k][j], *zs = job.maps[2][k][j];
+            T* const pDst = job.dst[k][j];
+            for (int64_t i = 0; i < job.size.width; ++i) {
+                const float c[3] = {loadValue(xs + i), loadValue(ys + i), loadValue(zs + i)};
+                bool inside = true;
+                for (int a = 0; a < 3; ++a)
+                    inside = inside && (kLetsNanIn ? !(c[a] < lower[a] || c[a] > upper[a])
+                                                   : c[a] >= lower[a] && c[a] <= upper[a]);
+                T value;
+                if (inside && Kind::sample(job.src, job.bounds, c, value)) storeValue(pDst + i, value);
+            }
+        }
+}
+
+template <class T>
+RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, const Planes<const float> (&maps)[3],
+                Planes<T> dst, RvxrVolume dstVolume, int interpolation) {
+    RVX_CHECK(require(!isEmpty(srcVolume), rvxStsBadSize));
+    RVX_CHECK(require(
+        srcVoi.x >= 0 && srcVoi.width >= 1 && srcVoi.y >= 0 && srcVoi.height >= 1 && srcVoi.z >= 0 && srcVoi.depth >= 1,
+        rvxStsBadSize));
+    RVX_CHECK(require(!isEmpty(dstVolume), rvxStsBadSize));
+    RVX_CHECK(require(interpolation == rvxInterpNearest || interpolation == rvxInterpLinear ||
+                          (interpolation >= rvxInterpCubic && interpolation <= rvxInterpCubic4),
+                      rvxStsBadInterpolation));
+    if (srcVolume.depth == 1) {
+        return remap::remap<T, C1>(src[0].origin, {srcVolume.width, srcVolume.height}, int(src.rowStep),
+                                   {srcVoi.x, srcVoi.y, srcVoi.width, srcVoi.height}, maps[0][0].origin,
+                                   int(maps[0].rowStep), maps[1][0].origin, int(maps[1].rowStep), dst[0].origin,
+                                   int(dst.rowStep), {dstVolume.width, dstVolume.height}, interpolation);
+    }
+    const int64_t size[3] = {srcVolume.width, srcVolume.height, srcVolume.depth};
+    const int64_t first[3] = {srcVoi.x, srcVoi.y, srcVoi.z}, length[3] = {srcVoi.width, srcVoi.height, srcVoi.depth};
+    Remap<T> job = {{src}, {maps[0], maps[1], maps[2]}, dst, dstVolume, {}};
+    for (int a = 0; a < 3; ++a) {
+        if (first[a] >= size[a]) return rvxStsVoiNoIntersection;
+        job.bounds.min[a] = first[a];
+        job.bounds.max[a] = first[a] + std::min(length[a], size[a] - first[a]) - 1;
+    }
+    // Small volumes, judged by their sides and not by the region, fall back to fewer taps.
+    const int64_t shortest = std::min({size[0], size[1], size[2]});
+    if (shortest < 4 && interpolation >= rvxInterpCubic) interpolation = rvxInterpLinear;
+    if (shortest < 2) interpolation = rvxInterpNearest;
+    switch (interpolation) {
+    case rvxInterpNearest: remapVoxels<Nearest>(job); break;
+    case rvxInterpLinear: remapVoxels<Linear>(job); break;
+    case rvxInterpCubic: remapVoxels<Cubic<4>>(job); break;
+    case rvxInterpCubic2: remapVoxels<Cubic<5>>(job); break;
+    case rvxInterpCubic3: remapVoxels<Cubic<6>>(job); break;
+    default: remapVoxels<Cubic<7>>(job);
+    }
+    return rvxStsNoError;
+}
+
+template <class T>
+RvxStatus remapPlanes(const T* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                      const Rvx32f* const pxMap[], const Rvx32f* const pyMap[], const Rvx32f* const pzMap[],
+                      int mapStep, T* const pDst[], int dstStep, RvxrVolume dstVolume, int interpolation) {
+    RVX_CHECK(notNull(pSrc, pDst, pxMap, pyMap, pzMap));
+    using Maps = Planes<const float>;
+    const Maps maps[3] = {Maps::ofPointers(pxMap, mapStep), Maps::ofPointers(pyMap, mapStep),
+                          Maps::ofPointers(pzMap, mapStep)};
+    return remap(Planes<const T>::ofPointers(pSrc, srcStep), srcVolume, srcVoi, maps,
+                 Planes<T>::ofPointers(pDst, dstStep), dstVolume, interpolation);
+}
+
+template <class T>
+RvxStatus remapStacked(const T* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep, RvxrCuboid srcVoi,
+                       const Rvx32f* pxMap, const Rvx32f* pyMap, const Rvx32f* pzMap, int mapStep, int mapPlaneStep,
+                       T* pDst, int dstStep, int dstPlaneStep, RvxrVolume dstVolume, int interpolation) {
+    RVX_CHECK(notNull(pSrc, pDst, pxMap, pyMap, pzMap));
+    using Maps = Planes<const float>;
+    const Maps maps[3] = {Maps::ofStep(pxMap, mapStep, mapPlaneStep), Maps::ofStep(pyMap, mapStep, mapPlaneStep),
+                          Maps::ofStep(pzMap, mapStep, mapPlaneStep)};
+    return remap(Planes<const T>::ofStep(pSrc, srcStep, srcPlaneStep), srcVolume, srcVoi, maps,
+                 Planes<T>::ofStep(pDst, dstStep, dstPlaneStep), dstVolume, interpolation);
+}
+
+}  // namespace
+}  // namespace rvx::volume
+
+using rvx::volume::remapPlanes;
+using rvx::volume::remapStacked;
+
+RVX_EXPORT(rvxrRemap_8u_C1PV, remapPlanes<Rvx8u>);
+RVX_EXPORT(rvxrRemap_8u_C1V, remapStacked<Rvx8u>);
+RVX_EXPORT(rvxrRemap_16u_C1PV, remapPlanes<Rvx16u>);
+RVX_EXPORT(rvxrRemap_16u_C1V, remapStacked<Rvx16u>);
+RVX_EXPORT(rvxrRemap_32f_C1PV, remapPlanes<Rvx32f>);
+RVX_EXPORT(rvxrRemap_32f_C1V, remapStacked<Rvx32f>);

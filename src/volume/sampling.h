@@ -1,0 +1,119 @@
+// Sampling a volume at a point, as the volume remap and the volume affine warp do: the cubic weight tables and the
+// cubic sampler that both share, and the conversions of a sum to the voxel type.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "base/rounding.h"
+#include "volume/volume.h"
+
+namespace rvx::volume {
+
+/// The voxels of a source volume, read one at a time at 64-bit offsets.
+template <class T>
+struct Voxels {
+    Planes<const T> planes;
+
+    float at(int64_t x, int64_t y, int64_t z) const { return float(loadValue(planes[z][y] + x)); }
+    T raw(int64_t x, int64_t y, int64_t z) const { return loadValue(planes[z][y] + x); }
+};
+
+/// A float sum rounded in the current mode and saturated to T; a NaN gives 0. Floats pass unchanged.
+template <class T>
+T roundedVoxel(float v) {
+    if constexpr (std::is_floating_point_v<T>) return v;
+    else return !(v > 0) ? T(0) : v < float(kHighest<T>) ? T(std::nearbyint(v)) : kHighest<T>;
+}
+
+/// A float sum plus 0.5000001 in double precision, truncated and clamped to T; a NaN gives 0.
+template <class T>
+T biasedVoxel(float v) {
+    if constexpr (std::is_floating_point_v<T>) return v;
+    else {
+        const double biased = double(v) + 0.5000001;
+        return !(biased > 0) ? T(0) : biased < double(kHighest<T>) ? T(biased) : kHighest<T>;
+    }
+}
+
+/// The weight function of a fixed cubic kind (4 to 7) at a distance from 0 to 2, in double precision.
+constexpr double cubicKernel(int kind, double d) {
+    if (d >= 2) return 0;
+    const bool inner = d < 1;
+    switch (kind) {
+    case 4: return inner ? ((d + 1) * (d - 1) * (d - 2)) / 2 : -((d - 1) * (d - 2) * (d - 3)) / 6;
+    case 5: return inner ? d * d * d / 2 - d * d + 2.0 / 3 : (2 - d) * (2 - d) * (2 - d) / 6;
+    case 6: return inner ? 1.5 * d * d * d - 2.5 * d * d + 1 : -0.5 * d * d * d + 2.5 * d * d - 4 * d + 2;
+    default:
+        return inner ? (5.7 * d * d * d - 10.2 * d * d + 5) / 6 : (-2.3 * d * d * d + 12 * d * d - 20.4 * d + 11.2) / 6;
+    }
+}
+
+/// The kernels of kinds 4, 5, 6 and 7 sampled every 0.01 up to 2, each sample rounded to eight decimals; zeros follow,
+/// so that a distance of 2 reads two zeros.
+inline constexpr int kTableEntries = 208;
+inline constexpr auto kCubicTables = [] {
+    std::array<float, 4 * kTableEntries> table{};
+    for (int kind = 4; kind <= 7; ++kind)
+        for (int i = 0; i <= 200; ++i) {
+            const double scaled = cubicKernel(kind, double(float(i / 100.0))) * 1e8;
+            const double rounded = double(int64_t(scaled + (scaled < 0 ? -0.5 : 0.5)));
+            table[(kind - 4) * kTableEntries + i] = float(rounded / 1e8);
+        }
+    return table;
+}();
+
+/// One axis of a cubic sample: the four voxels that its taps read, held at 0 below and at `last` above, and their
+/// weights from the table of the kind.
+struct CubicAxis {
+    int64_t taps[4];
+    float weights[4];
+    bool interior;
+
+    /// `base` is the truncated coordinate and `fraction` the distance above it.
+    CubicAxis(const float* table, int64_t base, float fraction, int64_t last) {
+        for (int k = 0; k < 4; ++k) {
+            float d = std::abs(-fraction + float(k - 1));
+            d = d < 2 ? d : 2;  // a NaN too
+            const int j = int(d * 100.f);
+            const float u = std::fma(d, 100.f, -float(j));
+            weights[k] = std::fma(table[j + 1] - table[j], u, table[j]);
+        }
+        interior = false;
+        if (base <= 0) taps[0] = 0, taps[1] = 0, taps[2] = 1, taps[3] = 2;
+        else if (base == last - 1) taps[0] = base - 1, taps[1] = base, taps[2] = base + 1, taps[3] = base + 1;
+        else if (base >= last) taps[0] = base - 1, taps[1] = base, taps[2] = base, taps[3] = base;
+        else taps[0] = base - 1, taps[1] = base, taps[2] = base + 1, taps[3] = base + 2, interior = true;
+    }
+};
+
+/// The weighted sum of the 4 x 4 x 4 voxels, x first. Inside the volume on every axis the products are added in pairs;
+/// at an edge they form chains of fused steps, and 8u and 16u round up from just below a half.
+template <class T>
+T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z) {
+    const bool interior = x.interior && y.interior && z.interior;
+    const auto pairs = [](const float(&v)[4], const float(&w)[4]) {
+        return (v[0] * w[0] + v[1] * w[1]) + (v[2] * w[2] + v[3] * w[3]);
+    };
+    const auto chain = [](const float(&v)[4], const float(&w)[4]) {
+        return std::fma(v[3], w[3], std::fma(v[2], w[2], std::fma(v[0], w[0], v[1] * w[1])));
+    };
+    float planes[4];
+    for (int c = 0; c < 4; ++c) {
+        float rows[4];
+        for (int r = 0; r < 4; ++r) {
+            float s[4];
+            for (int k = 0; k < 4; ++k) s[k] = src.at(x.taps[k], y.taps[r], z.taps[c]);
+            rows[r] = interior ? pairs(s, x.weights)
+                               : std::fma(s[1], x.weights[1], s[2] * x.weights[2]) +
+                                     std::fma(s[0], x.weights[0], s[3] * x.weights[3]);
+        }
+        planes[c] = interior ? pairs(rows, y.weights) : chain(rows, y.weights);
+    }
+    if (!interior) return biasedVoxel<T>(chain(planes, z.weights));
+    const float* w = z.weights;
+    return roundedVoxel<T>(std::fma(planes[0], w[0], planes[2] * w[2]) + std::fma(planes[1], w[1], planes[3] * w[3]));
+}
+
+}  // namespace rvx::volume
