@@ -29,6 +29,11 @@ RVX_INLINE Vec<T, M> shufflePart(Vec<T, N> v) {
             constexpr Register<Index> from = {
                 Index(picksFrom<Pick>(First + I, 1, Base, N) ? Pick{}(First + I) - Base : I)...};
             if constexpr (N == M) {
+#if RVX_AVX512
+                // GCC 12 takes some patterns of eight 8-byte lanes for in-lane permutes, which they are not.
+                if constexpr (sizeof(T) == 8 && M == 8)
+                    return Vec<T, M>::of(_mm512_permutexvar_epi64(detail::Raw(from), v.raw()));
+#endif
                 return Vec<T, M>::of(__builtin_shuffle(v.reg, from));
             } else if constexpr (!picksFrom<Pick>(First, M, Base + N / 2, N / 2)) {
                 return shufflePart<Pick, M, First, Base>(v.lo);

@@ -52,6 +52,10 @@ TEST(Simd, FixedShuffles) {
         expectLanes(zipHigh(a.vec(), b.vec()),
                     [&](int i) { return (i % 2 ? b : a)[i - i % kBlock + (kBlock + i % kBlock) / 2]; });
     });
+    // A pattern of eight 8-byte lanes that is not the same in both halves of each 16-byte block.
+    const Lanes<double, 8> eight;
+    static constexpr int kPicks[8] = {0, 1, 6, 3, 4, 5, 7, 7};
+    expectLanes(simd::shuffle(eight.vec(), [](int i) { return kPicks[i]; }), [&](int i) { return eight[kPicks[i]]; });
     const Lanes<uint8_t> bytes;
     const auto low = simd::bitCast<int16_t>(zipLow(bytes.vec(), 0)),
                high = simd::bitCast<int16_t>(zipHigh(bytes.vec(), 0));
