@@ -347,6 +347,131 @@ RvxStatus rvxiWarpAffineLinear_64f_C4R_L(const Rvx64f* pSrc, int64_t srcStep, Rv
                                          Rvx8u* pBuffer);
 /** @} */
 
+/** @name Affine set-up, cubic
+ * Prepares a cubic warp with the two-parameter filter of B and C (Catmull-Rom is B = 0, C = 0.5; the cubic B-spline
+ * B = 1, C = 0), as rvxiWarpAffineNearestInit() prepares its warp. `pInitBuf` is scratch of the size that
+ * rvxiWarpAffineGetSize() reports; nothing of it is kept. B and C are not checked.
+ *
+ * A shift by whole pixels is a copy only when B is 0. A map that scales by at least 2/3 along each axis, without turning
+ * or shearing, is resampled as a resize, except for 64f; B and C then pick their weights as single-precision numbers.
+ * With all four in-memory flags, any kind samples inside the source and leaves the rest alone (a constant border fills
+ * it first). A transparent border writes the pixels whose positions lie in the source, reading taps beyond its edges
+ * where a flag puts memory there and the nearest edge pixel elsewhere.
+ *
+ * Statuses, in this order: #rvxStsBadBorder; #rvxStsNullPointer for `pSpec` or `coeffs`; #rvxStsBadSize for an empty
+ * image; #rvxStsBadDataType; #rvxStsBadDirection; #rvxStsBadCoefficients; #rvxStsNullPointer for the value of a
+ * constant border; #rvxStsBadChannelCount; #rvxStsNotSupported for `smoothEdge` with a constant or replicated border;
+ * #rvxStsNullPointer for `pInitBuf`; #rvxStsBadSize for a source one pixel wide or high; #rvxStsSizeOverflow for a side
+ * of 2^25 or more; then as for the other set-ups.
+ * @{ */
+RvxStatus rvxiWarpAffineCubicInit(RvxiSize srcSize, RvxiSize dstSize, RvxDataType dataType, const double coeffs[2][3],
+                                  RvxiWarpDirection direction, int numChannels, double valueB, double valueC,
+                                  RvxiBorderType borderType, const double* pBorderValue, int smoothEdge,
+                                  RvxiWarpSpec* pSpec, Rvx8u* pInitBuf);
+RvxStatus rvxiWarpAffineCubicInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType,
+                                    const double coeffs[2][3], RvxiWarpDirection direction, int numChannels,
+                                    double valueB, double valueC, RvxiBorderType borderType, const double* pBorderValue,
+                                    int smoothEdge, RvxiWarpSpec* pSpec, Rvx8u* pInitBuf);
+/** @} */
+
+/** @name Affine warp, cubic
+ * As the nearest warp, but each pixel is the cubic interpolation of the 4 x 4 source pixels around its position, with
+ * weights in single precision (double for 64f) from the specification's B and C. Integer results are rounded in the
+ * current rounding mode and saturated; floats are not clamped. A replicated border repeats the edge pixels without end;
+ * a constant one puts its value in place of every tap outside the source.
+ *
+ * The statuses are those of the nearest warp. A map that the set-up resamples as a resize gives no
+ * #rvxStsNothingCovered for the tiles it splits.
+ * @{ */
+RvxStatus rvxiWarpAffineCubic_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstRoiOffset,
+                                     RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstRoiOffset,
+                                     RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstRoiOffset,
+                                     RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_64f_C1R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_64f_C3R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_64f_C4R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep,
+                                      RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_8u_C1R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                       RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_8u_C3R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                       RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_8u_C4R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                       RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16u_C1R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16u_C3R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16u_C4R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16s_C1R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16s_C3R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_16s_C4R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_32f_C1R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_32f_C3R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_64f_C1R_L(const Rvx64f* pSrc, int64_t srcStep, Rvx64f* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_64f_C3R_L(const Rvx64f* pSrc, int64_t srcStep, Rvx64f* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiWarpAffineCubic_64f_C4R_L(const Rvx64f* pSrc, int64_t srcStep, Rvx64f* pDst, int64_t dstStep,
+                                        RvxiPointL dstRoiOffset, RvxiSizeL dstRoiSize, const RvxiWarpSpec* pSpec,
+                                        Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

@@ -8,19 +8,20 @@
 namespace rvx::warp {
 namespace {
 
-bool isWide(int64_t step) { return step > INT32_MAX || step < -INT32_MAX; }
-
 /// Returns false for a tile that gets rvxStsNothingCovered.
 bool warpTile(const Tile& tile) {
     const Spec& spec = tile.spec;
+    const bool cubic = spec.interpolation == rvxInterpCubic3;
+    if (spec.scaleTables && cubic) return warpCubicScaled(tile);
     if (spec.scaleTables) {
         warpScaled(tile);
         return true;
     }
     const bool linear = spec.interpolation == rvxInterpLinear;
-    const auto kernelFor = isWide(tile.src.step) || isWide(tile.dstStep) ? wideStepKernel
-                           : linear                                      ? linearKernel
-                                                                         : nearestKernel;
+    const auto kernelFor = hasWideStep(tile) ? (cubic ? cubicWideStepKernel : wideStepKernel)
+                           : cubic           ? cubicKernel
+                           : linear          ? linearKernel
+                                             : nearestKernel;
     const bool covered = spec.isShift ? warpShift(tile) : warpRows(tile, kernelFor(spec));
     return covered || (linear && (spec.dataType == rvxDataType8u || spec.dataType == rvxDataType64f));
 }
@@ -136,5 +137,37 @@ RVX_EXPORT(rvxiWarpAffineLinear_32f_C4R_L, warpAffine<rvxInterpLinear, C4>);
 RVX_EXPORT(rvxiWarpAffineLinear_64f_C1R_L, warpAffine<rvxInterpLinear, C1>);
 RVX_EXPORT(rvxiWarpAffineLinear_64f_C3R_L, warpAffine<rvxInterpLinear, C3>);
 RVX_EXPORT(rvxiWarpAffineLinear_64f_C4R_L, warpAffine<rvxInterpLinear, C4>);
+
+RVX_EXPORT(rvxiWarpAffineCubic_8u_C1R, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_8u_C3R, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_8u_C4R, warpAffine<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpAffineCubic_16u_C1R, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_16u_C3R, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_16u_C4R, warpAffine<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpAffineCubic_16s_C1R, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_16s_C3R, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_16s_C4R, warpAffine<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpAffineCubic_32f_C1R, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_32f_C3R, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_32f_C4R, warpAffine<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpAffineCubic_64f_C1R, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_64f_C3R, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_64f_C4R, warpAffine<rvxInterpCubic3, C4>);
+
+RVX_EXPORT(rvxiWarpAffineCubic_8u_C1R_L, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_8u_C3R_L, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_8u_C4R_L, warpAffine<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpAffineCubic_16u_C1R_L, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_16u_C3R_L, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_16u_C4R_L, warpAffine<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpAffineCubic_16s_C1R_L, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_16s_C3R_L, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_16s_C4R_L, warpAffine<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpAffineCubic_32f_C1R_L, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_32f_C3R_L, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_32f_C4R_L, warpAffine<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpAffineCubic_64f_C1R_L, warpAffine<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpAffineCubic_64f_C3R_L, warpAffine<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpAffineCubic_64f_C4R_L, warpAffine<rvxInterpCubic3, C4>);
 
 }  // namespace rvx::warp

@@ -66,7 +66,7 @@ struct CubicSampler {
     explicit CubicSampler(const Tile& tile)
         : src(tile.src),
           frame(Frame::of(tile.spec)),
-          coefficients(ownCubicCoeffsBC<Real<T>>(tile.spec.valueB, tile.spec.valueC)) {}
+          coefficients(ownCubicCoeffsBC<Real<T>>(tile.spec.cubicB, tile.spec.cubicC)) {}
 };
 
 /// Pixels whose windows lie where the frame lets them be read: the base is clamped once, and no tap is tested.

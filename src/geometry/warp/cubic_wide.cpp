@@ -13,7 +13,7 @@ void cubicWideRow(const Tile& tile, const Row& row) {
     const Spec& spec = tile.spec;
     const Source& src = tile.src;
     const Frame f = Frame::of(spec);
-    const CubicMatrix<R> coefficients = ownCubicCoeffsBC<R>(spec.valueB, spec.valueC);
+    const CubicMatrix<R> coefficients = ownCubicCoeffsBC<R>(spec.cubicB, spec.cubicC);
     const auto limit = [](double v) { return v > -kPositionLimit ? std::min(v, kPositionLimit) : -kPositionLimit; };
     const int64_t pixelBytes = sizeof(T) * C;
 

@@ -29,8 +29,9 @@ std::optional<Coverage> innerCoverage(const Request& request, const AffineMap& m
     // The cubic taps need a margin, which may leave nothing of a small source.
     const Border border = request.border;
     const bool cubic = request.interpolation == rvxInterpCubic3;
-    const Box box =
-        cubic ? inset(request.source(), 1, 1, border.fillsOutside() ? kNoSideInMemory : border) : request.source();
+    // Only with every side in memory does a replicated or constant border sample up to the source's edges.
+    const bool hasRim = border.fillsOutside() && !border.inMemory(rvxBorderInMem);
+    const Box box = cubic ? inset(request.source(), 1, 1, hasRim ? kNoSideInMemory : border) : request.source();
     const Quad quad = ownGetAffineQuad(map, box.bounds());
     const bool mayDegenerate = cubic && !border.inMemory(rvxBorderInMem);
     if (mayDegenerate ? !allFinite(quad) : !ownCheckQuad(quad)) return std::nullopt;
@@ -41,7 +42,7 @@ std::optional<Coverage> innerCoverage(const Request& request, const AffineMap& m
 std::optional<double> outerMargin(const Request& request) {
     if (request.border.kind() == rvxBorderConst) return reachOf(request.interpolation);
     if (request.border.kind() != rvxBorderTransparent || request.interpolation != rvxInterpCubic3) return std::nullopt;
-    return request.border.type == rvxBorderTransparent ? 0 : reachOf(request.interpolation);
+    return request.border.type == rvxBorderTransparent || request.isSetUp ? 0 : reachOf(request.interpolation);
 }
 
 bool ownWarpIsScaleOnly(const Request& request, const AffineMap& map) {
@@ -76,7 +77,9 @@ std::optional<Box> scaleBoxOf(const Request& request, const AffineMap& map) {
     const Box source = request.source(), destination = request.destination();
     const Box core = request.interpolation == rvxInterpCubic3 ? inset(source, 1, 2, request.border)
                                                               : inset(source, 0, 1, kNoSideInMemory);
-    if (scaledBox(map, core.bounds(), destination, wholeNumbersIn).empty()) return std::nullopt;
+    const Box coreBox = scaledBox(map, core.bounds(), destination, wholeNumbersIn);
+    if (coreBox.empty()) return std::nullopt;
+    if (request.isSetUp && request.interpolation == rvxInterpCubic3) return coreBox;
 
     if (request.border.type == rvxBorderReplicate) return destination;
     const Box box = request.border.type == rvxBorderConst

@@ -11,6 +11,8 @@ struct Request {
     RvxiInterpolationType interpolation;
     RvxiWarpDirection direction;
     Border border;
+    /// The set-up builds what the size query reserves room for, and for cubic warps a little less.
+    bool isSetUp = false;
 
     Box source() const { return Box::of(srcSize); }
     Box destination() const { return Box::of(dstSize); }
@@ -28,7 +30,9 @@ struct Plan {
     std::optional<Point> shift;  ///< Of a map that moves by whole pixels.
     std::optional<Coverage> inner;  ///< Absent when the shift is all that the warp needs.
     std::optional<Coverage> outer;
-    std::optional<Box> scaleBox;  ///< What the separable tables cover, for a map that only scales and shifts.
+    /// What the separable tables cover, for a map that only scales and shifts. A cubic set-up has the part whose taps
+    /// all lie in the source.
+    std::optional<Box> scaleBox;
 };
 
 /// The part of a quadrangle in the destination, or nothing when the arithmetic overflows.

@@ -97,9 +97,16 @@ Region makeRegion(const Coverage& coverage, Carver& tail) {
     return {coverage.rows, spans};
 }
 
+/// What a cubic set-up takes beyond the others.
+struct CubicFilter {
+    double valueB, valueC;
+    Rvx8u* pInitBuf;
+};
+
 /// Fills in everything that follows from the plan.
-void describe(const Request& request, const Plan& plan, Spec& spec, Carver tail) {
-    if (plan.shift) {
+void describe(const Request& request, const Plan& plan, const CubicFilter* cubic, Spec& spec, Carver tail) {
+    // A cubic filter with B = 0 passes whole pixels through unchanged; any other blurs them.
+    if (plan.shift && (!cubic || cubic->valueB == 0.0)) {
         spec.isShift = true;
         spec.shift = *plan.shift;
         spec.status = shiftStatus(request, *plan.shift);
@@ -109,12 +116,16 @@ void describe(const Request& request, const Plan& plan, Spec& spec, Carver tail)
     spec.edgeQuad = ownGetAffineQuad(plan.toDestination, request.source().bounds());
     spec.inner = makeRegion(*plan.inner, tail);
     if (plan.outer) spec.outer = makeRegion(*plan.outer, tail);
-    if (plan.scaleBox) spec.scaleTables = ownWarpLinearScaleTables(request, plan, tail);
-    spec.status = require(!spec.inner.rows.empty() || request.border.fillsOutside(), rvxStsNothingCovered);
+    if (plan.scaleBox && cubic)
+        spec.scaleTables =
+            ownWarpCubicScaleTables(request, plan, float(cubic->valueB), float(cubic->valueC), cubic->pInitBuf, tail);
+    else if (plan.scaleBox) spec.scaleTables = ownWarpLinearScaleTables(request, plan, tail);
+    const bool writesAny = !spec.covered().rows.empty() || request.border.fillsOutside();
+    spec.status = require(writesAny, rvxStsNothingCovered);
 }
 
-RvxStatus setUp(uint32_t tag, const Request& request, const double coeffs[2][3], int numChannels,
-                const double* pBorderValue, bool smoothEdge, RvxiWarpSpec* pSpec) {
+RvxStatus setUp(uint32_t tag, Request request, const double coeffs[2][3], int numChannels, const double* pBorderValue,
+                bool smoothEdge, RvxiWarpSpec* pSpec, const CubicFilter* cubic = nullptr) {
     const bool isConstant = request.border.kind() == rvxBorderConst;
     RVX_CHECK(require(request.border.isValid(), rvxStsBadBorder));
     RVX_CHECK(require(pSpec && coeffs, rvxStsNullPointer));
@@ -125,9 +136,11 @@ RvxStatus setUp(uint32_t tag, const Request& request, const double coeffs[2][3],
     RVX_CHECK(require(pBorderValue || !isConstant, rvxStsNullPointer));
     RVX_CHECK(require(numChannels == 1 || numChannels == 3 || numChannels == 4, rvxStsBadChannelCount));
     RVX_CHECK(require(!smoothEdge || !request.border.fillsOutside(), rvxStsNotSupported));
+    RVX_CHECK(require(!cubic || cubic->pInitBuf, rvxStsNullPointer));
     RVX_CHECK(checkSourceHasArea(request));
     RVX_CHECK(checkSidesFit(request));
 
+    request.isSetUp = true;
     const std::optional<Plan> plan = makePlan(request, AffineMap::of(coeffs));
     Spec spec{};
     if (!plan) {
@@ -144,7 +157,8 @@ RvxStatus setUp(uint32_t tag, const Request& request, const double coeffs[2][3],
     spec.srcSize = request.srcSize;
     spec.dstSize = request.dstSize;
     if (isConstant) std::memcpy(spec.borderValue, pBorderValue, numChannels * sizeof(double));
-    describe(request, *plan, spec, Carver(addBytes(pSpec, kHeaderBytes)));
+    if (cubic) spec.cubicB = cubic->valueB, spec.cubicC = cubic->valueC;
+    describe(request, *plan, cubic, spec, Carver(addBytes(pSpec, kHeaderBytes)));
     spec.writeTo(pSpec);
     return spec.status;
 }
@@ -157,6 +171,16 @@ RvxStatus init(PublicSize srcSize, PublicSize dstSize, RvxDataType dataType, con
     return setUp(kAffineTag<PublicSize>, request, coeffs, numChannels, pBorderValue, smoothEdge != 0, pSpec);
 }
 
+template <class PublicSize>
+RvxStatus initCubic(PublicSize srcSize, PublicSize dstSize, RvxDataType dataType, const double coeffs[2][3],
+                    RvxiWarpDirection direction, int numChannels, double valueB, double valueC,
+                    RvxiBorderType borderType, const double* pBorderValue, int smoothEdge, RvxiWarpSpec* pSpec,
+                    Rvx8u* pInitBuf) {
+    const Request request{srcSize, dstSize, dataType, rvxInterpCubic3, direction, {borderType}};
+    const CubicFilter cubic{valueB, valueC, pInitBuf};
+    return setUp(kAffineTag<PublicSize>, request, coeffs, numChannels, pBorderValue, smoothEdge != 0, pSpec, &cubic);
+}
+
 }  // namespace
 
 RVX_EXPORT(rvxiWarpAffineGetSize, getSize<RvxiSize, int>);
@@ -165,5 +189,7 @@ RVX_EXPORT(rvxiWarpAffineNearestInit, init<rvxInterpNearest>);
 RVX_EXPORT(rvxiWarpAffineNearestInit_L, init<rvxInterpNearest>);
 RVX_EXPORT(rvxiWarpAffineLinearInit, init<rvxInterpLinear>);
 RVX_EXPORT(rvxiWarpAffineLinearInit_L, init<rvxInterpLinear>);
+RVX_EXPORT(rvxiWarpAffineCubicInit, initCubic<RvxiSize>);
+RVX_EXPORT(rvxiWarpAffineCubicInit_L, initCubic<RvxiSizeL>);
 
 }  // namespace rvx::warp

@@ -50,8 +50,8 @@ struct Region {
 struct ScaleAxis {
     Range range;
     Range inside;  ///< Where both taps lie in the source.
-    const int32_t* index;  ///< The first tap; with a constant border from -1 on.
-    const float* weight;  ///< Of the second tap.
+    const int32_t* index;  ///< The first tap; with a constant border from -1 on. Cubic: the second of four.
+    const float* weight;  ///< Of the second tap. Cubic: of all four.
     bool mirrored;
 
     int64_t indexAt(int64_t coordinate) const { return index[coordinate - range.first]; }

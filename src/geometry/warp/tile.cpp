@@ -1,6 +1,7 @@
 // The paths that walk a tile: as one shifted block, or row by row.
 #include "geometry/warp/tile.h"
 
+#include "base/float_scope.h"
 #include "core/border/border.h"
 
 namespace rvx::warp {
@@ -37,23 +38,20 @@ bool warpShift(const Tile& tile) {
     return true;
 }
 
-bool warpRows(const Tile& tile, RowKernel kernel) {
-    const Spec& spec = tile.spec;
-    const bool hasRim = spec.perPixelCheck || (spec.border.fillsOutside() && !spec.border.inMemory(rvxBorderInMem));
-    // With every side in memory a constant border has no rim, but still fills what the source does not cover. From a
-    // source region, a perspective warp leaves that alone.
-    const bool isConstant = spec.border.kind() == rvxBorderConst, writesAll = hasRim && !isConstant,
-               fills = isConstant && !spec.srcRoiFinite;
-    const Region& region = hasRim ? spec.outer : spec.inner;
-    const Range rows = writesAll ? tile.box.rows : region.rows & tile.box.rows;
-    if (fills) tile.fillAround({tile.box.columns, rows});
+namespace {
 
-    // Row starts are summed from the first row that is walked, except for linear 64f.
-    const bool mapsEachRow = spec.interpolation == rvxInterpLinear && spec.dataType == rvxDataType64f;
+/// Returns whether any row had pixels to write.
+RVX_OUT_OF_LINE bool sampleRows(const Tile& tile, RowKernel kernel, const Region& region, Range rows, bool writesAll,
+                                bool fills) {
+    const Spec& spec = tile.spec;
+    // Row starts are summed from the first row that is walked, except for linear 64f and the wide cubic 64f rows.
+    const bool mapsEachRow =
+        spec.dataType == rvxDataType64f &&
+        (spec.interpolation == rvxInterpLinear || (spec.interpolation == rvxInterpCubic3 && hasWideStep(tile)));
     const ProjectiveMap& map = spec.toSource;
     Position start = map.rowStart(double(rows.first));
     std::array<double, 2> denominators = map.rowDenominators(double(rows.first));
-    bool sampled = hasRim;
+    bool sampled = false;
     for (int64_t y = rows.first; y <= rows.last; ++y) {
         const Range written = writesAll ? tile.box.columns : region.columnsIn(y) & tile.box.columns;
         if (fills) tile.fill({tile.box.columns.before(written), {y, y}});
@@ -63,8 +61,33 @@ bool warpRows(const Tile& tile, RowKernel kernel) {
         start = mapsEachRow ? map.rowStart(double(y + 1)) : Position{start.x + map.c01, start.y + map.c11};
         denominators = {denominators[0] + map.c21, denominators[1] + map.c21};
     }
-    if (spec.smoothEdge) ownWarpSmoothEdge(tile);
     return sampled;
+}
+
+}  // namespace
+
+bool warpRows(const Tile& tile, RowKernel kernel) {
+    const Spec& spec = tile.spec;
+    const bool hasRim = spec.perPixelCheck || (spec.border.fillsOutside() && !spec.border.inMemory(rvxBorderInMem));
+    // With every side in memory a constant border has no rim, but still fills what the source does not cover. From a
+    // source region, a perspective warp leaves that alone.
+    const bool isConstant = spec.border.kind() == rvxBorderConst, writesAll = hasRim && !isConstant,
+               fills = isConstant && !spec.srcRoiFinite;
+    // A transparent border writes its outer region where it has one, with the inner one as its interior.
+    const Region& region = hasRim ? spec.outer : spec.border.inMemory(rvxBorderInMem) ? spec.inner : spec.covered();
+    const Range rows = writesAll ? tile.box.rows : region.rows & tile.box.rows;
+    if (fills) tile.fillAround({tile.box.columns, rows});
+
+    bool sampled = false;
+    if (spec.interpolation == rvxInterpCubic3) {
+        // Cubic weights that would be subnormal are zero, whatever the caller's setting.
+        const FloatScope flushing = FloatScope::flushingToZero();
+        sampled = sampleRows(tile, kernel, region, rows, writesAll, fills);
+    } else {
+        sampled = sampleRows(tile, kernel, region, rows, writesAll, fills);
+    }
+    if (spec.smoothEdge) ownWarpSmoothEdge(tile);
+    return sampled || hasRim;
 }
 
 }  // namespace rvx::warp

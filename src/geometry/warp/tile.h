@@ -56,6 +56,12 @@ RowKernel linearKernel(const Spec& spec);
 RowKernel wideStepKernel(const Spec& spec);
 /// Tests every pixel of a perspective warp against the source, where the covered pixels form no convex region.
 RowKernel perPixelKernel(const Spec& spec);
+RowKernel cubicKernel(const Spec& spec);
+RowKernel cubicWideStepKernel(const Spec& spec);
+
+/// Rows this far apart are addressed with 64-bit arithmetic throughout, pixel by pixel.
+inline bool isWideStep(int64_t step) { return step > INT32_MAX || step < -INT32_MAX; }
+inline bool hasWideStep(const Tile& tile) { return isWideStep(tile.src.step) || isWideStep(tile.dstStep); }
 
 /// Positions outside the source are limited to this magnitude, which keeps their side and fits any index.
 inline constexpr double kPositionLimit = 0x1p30;
@@ -64,6 +70,8 @@ inline constexpr double kPositionLimit = 0x1p30;
 bool warpShift(const Tile& tile);
 bool warpRows(const Tile& tile, RowKernel kernel);
 void warpScaled(const Tile& tile);
+/// The separable part of a cubic tile, and the general rows around it.
+bool warpCubicScaled(const Tile& tile);
 
 void ownWarpSmoothEdge(const Tile& tile);
 

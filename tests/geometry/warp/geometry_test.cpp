@@ -153,11 +153,12 @@ TEST(WarpGeometry, InfiniteRectangle) {
 
 TEST(WarpGeometry, CubicMatrices) {
     constexpr float kSixth = 1.0f / 6;
-    EXPECT_EQ(warp::ownCubicCoeffsBC(0, 0.5),
-              (warp::CubicMatrix{{{-0.5, 1.5, -1.5, 0.5}, {1, -2.5, 2, -0.5}, {-0.5, 0, 0.5, 0}, {0, 1, 0, 0}}}));
+    EXPECT_EQ(
+        warp::ownCubicCoeffsBC(0, 0.5),
+        (warp::CubicMatrix<float>{{{-0.5, 1.5, -1.5, 0.5}, {1, -2.5, 2, -0.5}, {-0.5, 0, 0.5, 0}, {0, 1, 0, 0}}}));
     EXPECT_EQ(
         warp::ownCubicCoeffsBC(1, 0),
-        (warp::CubicMatrix{
+        (warp::CubicMatrix<float>{
             {{-kSixth, 0.5, -0.5, kSixth}, {0.5, -1, 0.5, 0}, {-0.5, 0, 0.5, 0}, {kSixth, 4 * kSixth, kSixth, 0}}}));
 }
 

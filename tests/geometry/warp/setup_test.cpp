@@ -141,8 +141,8 @@ TEST(WarpSetup, ReportsSizes) {
         {{.map = {{{0.6, 0, 0}, {0, 2, 0}}, rvxWarpForward}, .interpolation = rvxInterpCubic3, .border = 0x17},
          {0, 336 + spans(17) + spans(23), 64}},
         {{.src = {3, 3}, .map = doubling, .interpolation = rvxInterpCubic3}, {0, 360, 64}},
-        {{.src = {3, 3}, .map = doubling, .interpolation = rvxInterpCubic3, .border = 0xF1},
-         {rvxStsBadCoefficients, -1, -1}},
+        // Every side in memory: the inner region is the source itself, whatever the kind.
+        {{.src = {3, 3}, .map = doubling, .interpolation = rvxInterpCubic3, .border = 0xF1}, {0, 1976, 320}},
     };
     for (const auto& one : cases) EXPECT_EQ(one.first.query(), one.second) << &one - cases;
 

@@ -44,6 +44,7 @@ struct Form {
     }
 
     bool isLinear() const { return interpolation == rvxInterpLinear; }
+    bool isCubic() const { return interpolation == rvxInterpCubic3; }
     /// What a tile gets that the source misses, when the border samples nothing.
     RvxStatus missStatus() const {
         return isLinear() && (sizeof(T) == 1 || sizeof(T) == 8) ? rvxStsNoError : rvxStsNothingCovered;
@@ -132,13 +133,68 @@ void forEachForm(F each) {
 inline const Form<Rvx8u> kNearest8u{RVX_NAMED(rvxiWarpAffineNearest_8u_C1R), rvxInterpNearest, 1};
 inline const Form<Rvx32f> kLinear32f{RVX_NAMED(rvxiWarpAffineLinear_32f_C1R_L), rvxInterpLinear, 1};
 
+/// Calls each(form) for every export of the cubic warp, until the test has failed.
+template <class F>
+void forEachCubicForm(F each) {
+    const auto check = [&](const auto& forms) {
+        for (const auto& form : forms)
+            if (!testing::Test::HasFailure()) each(form);
+    };
+    constexpr RvxiInterpolationType kCubic = rvxInterpCubic3;
+    check(std::vector<Form<Rvx8u>>{
+        {RVX_NAMED(rvxiWarpAffineCubic_8u_C1R), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_8u_C3R), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_8u_C4R), kCubic, 4},
+        {RVX_NAMED(rvxiWarpAffineCubic_8u_C1R_L), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_8u_C3R_L), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_8u_C4R_L), kCubic, 4},
+    });
+    check(std::vector<Form<Rvx16u>>{
+        {RVX_NAMED(rvxiWarpAffineCubic_16u_C1R), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_16u_C3R), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_16u_C4R), kCubic, 4},
+        {RVX_NAMED(rvxiWarpAffineCubic_16u_C1R_L), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_16u_C3R_L), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_16u_C4R_L), kCubic, 4},
+    });
+    check(std::vector<Form<Rvx16s>>{
+        {RVX_NAMED(rvxiWarpAffineCubic_16s_C1R), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_16s_C3R), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_16s_C4R), kCubic, 4},
+        {RVX_NAMED(rvxiWarpAffineCubic_16s_C1R_L), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_16s_C3R_L), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_16s_C4R_L), kCubic, 4},
+    });
+    check(std::vector<Form<Rvx32f>>{
+        {RVX_NAMED(rvxiWarpAffineCubic_32f_C1R), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_32f_C3R), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_32f_C4R), kCubic, 4},
+        {RVX_NAMED(rvxiWarpAffineCubic_32f_C1R_L), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_32f_C3R_L), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_32f_C4R_L), kCubic, 4},
+    });
+    check(std::vector<Form<Rvx64f>>{
+        {RVX_NAMED(rvxiWarpAffineCubic_64f_C1R), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_64f_C3R), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_64f_C4R), kCubic, 4},
+        {RVX_NAMED(rvxiWarpAffineCubic_64f_C1R_L), kCubic, 1},
+        {RVX_NAMED(rvxiWarpAffineCubic_64f_C3R_L), kCubic, 3},
+        {RVX_NAMED(rvxiWarpAffineCubic_64f_C4R_L), kCubic, 4},
+    });
+}
+
 inline constexpr double kBorderValue[4] = {77, 3, 250, 128};
+
+/// The parameters of a cubic filter: Catmull-Rom unless a test says otherwise.
+struct CubicFilter {
+    double b = 0, c = 0.5;
+};
 
 template <class T>
 class Warp {
 public:
     Warp(const Form<T>& form, RvxiSize src, RvxiSize dst, const Map& map, RvxiBorderType border,
-         const double* value = kBorderValue, int smoothEdge = 0)
+         const double* value = kBorderValue, int smoothEdge = 0, CubicFilter filter = {})
         : form_(form) {
         int bytes = 0, initBytes = 0;
         EXPECT_GE(rvxiWarpAffineGetSize(src, dst, kDataType<T>, map.c, form.interpolation, map.direction, border,
@@ -149,7 +205,14 @@ public:
             status = function({src.width, src.height}, {dst.width, dst.height}, kDataType<T>, map.c, map.direction,
                               form.channels, border, value, smoothEdge, spec());
         };
-        if (form.isL)
+        const auto initCubic = [&](auto function) {
+            const Buffer initBuffer(initBytes);
+            status = function({src.width, src.height}, {dst.width, dst.height}, kDataType<T>, map.c, map.direction,
+                              form.channels, filter.b, filter.c, border, value, smoothEdge, spec(), initBuffer.data());
+        };
+        if (form.isCubic() && form.isL) initCubic(RVX_NAMED(rvxiWarpAffineCubicInit_L));
+        else if (form.isCubic()) initCubic(RVX_NAMED(rvxiWarpAffineCubicInit));
+        else if (form.isL)
             init(form.isLinear() ? RVX_NAMED(rvxiWarpAffineLinearInit_L) : RVX_NAMED(rvxiWarpAffineNearestInit_L));
         else init(form.isLinear() ? RVX_NAMED(rvxiWarpAffineLinearInit) : RVX_NAMED(rvxiWarpAffineNearestInit));
         EXPECT_GE(status, 0);
