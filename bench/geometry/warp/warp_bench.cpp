@@ -45,6 +45,28 @@ auto warp(Apply<T> apply, RvxiInterpolationType interpolation, int channels, Map
     };
 }
 
+/// Catmull-Rom.
+template <class T>
+auto cubic(Apply<T> apply, int channels, Map (*makeMap)(), RvxiBorderType border = rvxBorderConst) {
+    return [=](Timer& timer) {
+        const Image<T> src(channels), dst(channels);
+        const Map map = makeMap();
+        const double value[4] = {10, 20, 30, 40};
+        int specBytes = 0, initBytes = 0, bufferBytes = 0;
+        rvxiWarpAffineGetSize(kFullHd, kFullHd, kDataType<T>, map.c, rvxInterpCubic3, rvxWarpForward, border,
+                              &specBytes, &initBytes);
+        const Buffer block(specBytes), init(initBytes);
+        auto* const spec = block.data<RvxiWarpSpec>();
+        rvxiWarpAffineCubicInit(kFullHd, kFullHd, kDataType<T>, map.c, rvxWarpForward, channels, 0, 0.5, border, value,
+                                0, spec, init.data());
+        rvxiWarpGetBufferSize(spec, kFullHd, &bufferBytes);
+        const Buffer buffer(bufferBytes);
+        timer.measure(src, [&] {
+            return apply(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, kFullHd, spec, buffer.data());
+        });
+    };
+}
+
 const Cases kCases = {
     {"Rotate nearest 8u C1", 28, warp(rvxiWarpAffineNearest_8u_C1R, rvxInterpNearest, 1, rotation)},
     {"Rotate nearest 8u C3", 16, warp(rvxiWarpAffineNearest_8u_C3R, rvxInterpNearest, 3, rotation)},
@@ -78,6 +100,23 @@ const Cases kCases = {
     {"Shift 8u C3, replicate", 1.3, warp(rvxiWarpAffineLinear_8u_C3R, rvxInterpLinear, 3, shift, rvxBorderReplicate)},
     {"Zoom linear 16s C3", 0, warp(rvxiWarpAffineLinear_16s_C3R, rvxInterpLinear, 3, zoom)},
     {"Zoom linear 32f C1", 0, warp(rvxiWarpAffineLinear_32f_C1R, rvxInterpLinear, 1, zoom)},
+    {"Rotate cubic 8u C1", 90, cubic(rvxiWarpAffineCubic_8u_C1R, 1, rotation)},
+    {"Rotate cubic 8u C3", 45, cubic(rvxiWarpAffineCubic_8u_C3R, 3, rotation)},
+    {"Rotate cubic 8u C4", 30, cubic(rvxiWarpAffineCubic_8u_C4R, 4, rotation)},
+    {"Rotate cubic 16u C1", 45, cubic(rvxiWarpAffineCubic_16u_C1R, 1, rotation)},
+    {"Rotate cubic 16u C3", 0, cubic(rvxiWarpAffineCubic_16u_C3R, 3, rotation)},
+    {"Rotate cubic 16s C1", 0, cubic(rvxiWarpAffineCubic_16s_C1R, 1, rotation)},
+    {"Rotate cubic 32f C1", 35, cubic(rvxiWarpAffineCubic_32f_C1R, 1, rotation)},
+    {"Rotate cubic 32f C3", 0, cubic(rvxiWarpAffineCubic_32f_C3R, 3, rotation)},
+    {"Rotate cubic 32f C4", 0, cubic(rvxiWarpAffineCubic_32f_C4R, 4, rotation)},
+    {"Rotate cubic 64f C1", 14, cubic(rvxiWarpAffineCubic_64f_C1R, 1, rotation)},
+    {"Rotate cubic 64f C3", 0, cubic(rvxiWarpAffineCubic_64f_C3R, 3, rotation)},
+    {"Rotate cubic 8u C3, replicate", 55, cubic(rvxiWarpAffineCubic_8u_C3R, 3, rotation, rvxBorderReplicate)},
+    {"Rotate cubic 32f C1, replicate", 0, cubic(rvxiWarpAffineCubic_32f_C1R, 1, rotation, rvxBorderReplicate)},
+    {"Zoom cubic 8u C3", 14, cubic(rvxiWarpAffineCubic_8u_C3R, 3, zoom)},
+    {"Zoom cubic 16u C1", 8, cubic(rvxiWarpAffineCubic_16u_C1R, 1, zoom)},
+    {"Zoom cubic 32f C1", 6, cubic(rvxiWarpAffineCubic_32f_C1R, 1, zoom)},
+    {"Shift cubic 8u C3, replicate", 1.3, cubic(rvxiWarpAffineCubic_8u_C3R, 3, shift, rvxBorderReplicate)},
 };
 
 }  // namespace
