@@ -1,10 +1,8 @@
 // The cubic warp against its filter worked in long double, its statuses, and the ways a map can be carried out.
 #include <cfenv>
-#include <deque>
 #include <span>
 
 #include "simd/control.h"
-#include "support/threads.h"
 #include "warp_support.h"
 
 namespace rvx::test {
@@ -354,27 +352,6 @@ TEST(CubicWarp, RandomLifeCyclesStayWithinTheirMemory) {
             ASSERT_GE(warp(memory.data(1, 1), memory.step(), dst.data(), dst.step(), {x, y, dst.width(), dst.height()}),
                       0)
                 << warp.what;
-        }
-    });
-}
-
-TEST(CubicWarp, ThreadsShareASpecification) {
-    forEachCubicForm([]<class T>(const Form<T>& form) {
-        if (form.channels != 3 || form.isL) return;
-        const Image<T> src({90, 60}, 3, randomValue<T>), expected({150, 100}, 3);
-        for (const Map& map : {Map{{{0.6, 0.3, -9}, {-0.3, 0.6, 20}}}, {{{0.7, 0, -5}, {0, -0.7, 65}}}}) {
-            const Warp warp(form, src.size(), expected.size(), map, rvxBorderConst);
-            ASSERT_EQ(warp(src, expected), rvxStsNoError);
-            int bytes = 0;
-            ASSERT_EQ(rvxiWarpGetBufferSize(warp.spec(), expected.size(), &bytes), rvxStsNoError);
-            std::deque<Image<T>> results;
-            std::deque<Buffer> buffers;
-            for (int i = 0; i < kThreads; ++i) results.emplace_back(expected.shape, 3), buffers.emplace_back(bytes);
-            runTogether([&](int i) {
-                form.call(src.data(), src.step(), results[i].data(), results[i].step(),
-                          {0, 0, expected.width(), expected.height()}, warp.spec(), buffers[i].data());
-            });
-            for (const Image<T>& result : results) expectPixels(warp.what, result, std::cref(expected));
         }
     });
 }

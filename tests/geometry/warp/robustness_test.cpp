@@ -49,7 +49,7 @@ TEST(WarpRobustness, ExtremeMapsStayWithinTheirMemory) {
 }
 
 TEST(WarpRobustness, ThreadsShareASpecification) {
-    forEachForm([]<class T>(const Form<T>& form) {
+    const auto each = []<class T>(const Form<T>& form) {
         if (form.channels != 3 || form.isL) return;
         const Image<T> src({90, 60}, 3, randomValue<T>), expected({150, 100}, 3);
         for (const Map& map : {Map{{{0.6, 0.3, -9}, {-0.3, 0.6, 20}}}, {{{0.7, 0, -5}, {0, -0.7, 65}}}}) {
@@ -66,7 +66,9 @@ TEST(WarpRobustness, ThreadsShareASpecification) {
             });
             for (const Image<T>& result : results) expectPixels(warp.what, result, std::cref(expected));
         }
-    });
+    };
+    forEachForm(each);
+    forEachCubicForm(each);
 }
 
 }  // namespace
