@@ -106,7 +106,9 @@ bool check(const Bordered<T>& filter, const Call& call, const std::function<T()>
     const Axis across = axis(call.roi.width, call.mask.width, rvxBorderInMemLeft, rvxBorderInMemRight);
     const Axis down = axis(call.roi.height, call.mask.height, rvxBorderInMemTop, rvxBorderInMemBottom);
     const Guard guard = randomIn(0, 1) ? Guard::behind : Guard::inFront;
-    const Shape shape{across.stored(), down.stored(), randomIn(0, 2), guard, sizeof(T) == 1 ? randomIn(0, 1) : 0};
+    // Steps of any sign: a bottom-up source has a negative one.
+    const Shape shape{across.stored(),    down.stored(), randomIn(0, 2), guard, sizeof(T) == 1 ? randomIn(0, 1) : 0,
+                      randomIn(0, 3) == 0};
     Image<T> src(shape, channels, pixel);
     const Image<T> original(src);
     Image<T> dst(shape.resized(call.roi.width, call.roi.height), channels);
