@@ -33,6 +33,43 @@ void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
     }
 }
 
+/// A square's median from columns sorted once for each row: `sort(at)` orders the Side values of a column of the
+/// windows into Side planes, and `combine(at)` takes the median from at(plane, column) of the sorted columns. The
+/// columns of a part of a row wait in planes on the stack, from which each output loads them shifted. This pays from
+/// 5 x 5 on, where a column sort costs more than the loads and stores that it saves.
+template <int Side, class T, class Sort, class Combine>
+void walkSortedColumns(const Job<T>& job, Sort sort, Combine combine) {
+    using V = simd::Vec<T>;
+    constexpr int64_t kLanes = simd::kLanes<T>, kPart = 8 * kLanes, kMostSpan = 4 * (Side - 1);
+    const Windows<T>& windows = job.windows;
+    const int64_t span = (Side - 1) * windows.channels;
+    alignas(64) T planes[Side][kPart + kMostSpan + kLanes] = {};
+    for (int64_t y = 0; y < windows.height; ++y)
+        for (int64_t first = 0; first < windows.length; first += kPart) {
+            const int64_t length = std::min(kPart, windows.length - first), columns = length + span;
+            for (int64_t x = 0; x < columns; x += kLanes) {
+                const int64_t count = std::min(kLanes, columns - x);
+                const auto at = [&](int64_t row) RVX_INLINE_LAMBDA {
+                    return simd::load<kLanes>(windows.src[y + row] + first + x, count);
+                };
+                const auto sorted = sort(at);
+                for (int k = 0; k < Side; ++k) simd::store(planes[k] + x, sorted.s[k]);
+            }
+            T* const out = job.dst[y] + first;
+            const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const auto at = [&](int plane, int64_t column) RVX_INLINE_LAMBDA {
+                    return simd::load(planes[plane] + x + column * windows.channels);
+                };
+                const V median = combine(at);
+                if (job.keepsAlpha) simd::storeBlended(out + x, median, colorLanes<T>(), count);
+                else simd::store(out + x, median, count);
+            };
+            int64_t x = 0;
+            for (; x + kLanes <= length; x += kLanes) step(x, simd::whole);
+            if (x < length) step(x, length - x);
+        }
+}
+
 template <class V>
 struct One {
     V value;
@@ -74,13 +111,15 @@ void filterShape(Shape shape, const Job<T>& job) {
             return medianOfSorted3x3(column(0), column(1), column(2));
         });
     case Shape::square5:
-        return one([](auto at) RVX_INLINE_LAMBDA {
-            const auto column = [&](int64_t x) RVX_INLINE_LAMBDA {
-                return sortColumn5(at(0, x), at(1, x), at(2, x), at(3, x), at(4, x));
-            };
-            const Sorted5<V> columns[5] = {column(0), column(1), column(2), column(3), column(4)};
-            return medianOfSorted5x5(columns);
-        });
+        return walkSortedColumns<5>(
+            job, [](auto at) RVX_INLINE_LAMBDA { return sortColumn5(at(0), at(1), at(2), at(3), at(4)); },
+            [](auto at) RVX_INLINE_LAMBDA {
+                const auto column = [&](int64_t x) RVX_INLINE_LAMBDA {
+                    return Sorted5<V>{{at(0, x), at(1, x), at(2, x), at(3, x), at(4, x)}};
+                };
+                const Sorted5<V> columns[5] = {column(0), column(1), column(2), column(3), column(4)};
+                return medianOfSorted5x5(columns);
+            });
     case Shape::cross3:
         return one([](auto at)
                        RVX_INLINE_LAMBDA { return medianOfColumn5(at(1, 1), at(0, 1), at(1, 0), at(1, 2), at(2, 1)); });
