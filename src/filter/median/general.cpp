@@ -130,20 +130,40 @@ void radixInLanes(const Job<T>& job) {
     const Windows<T>& windows = job.windows;
     const auto [mw, mh] = job.mask;
     const V rank(K(mw * mh / 2));
+    constexpr bool kMadeKeys = std::is_signed_v<T>;
+    constexpr int64_t kKeptKeys = kMadeKeys ? 16384 / simd::kVectorBytes : 1;
+    alignas(64) K keys[kKeptKeys][kLanes];
     for (int64_t y = 0; y < windows.height; ++y) {
         const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto keysAt = [&](int64_t row, int64_t column) RVX_INLINE_LAMBDA {
+                return keysOf<T>(simd::load<kLanes>(windows.src[y + row] + x + column * windows.channels, count));
+            };
+            // Keys that are not the values themselves are made once for all the passes, where they fit.
+            const bool kept = kMadeKeys && mw * mh <= kKeptKeys;
+            if (kept)
+                for (int64_t i = 0; i < mw * mh; ++i) simd::store(keys[i], keysAt(i / mw, i % mw));
             V median(K(0));
             for (int bit = 8 * sizeof(K) - 1; bit >= 0; --bit) {
                 const V candidate = median | V(K(K(1) << bit));
-                V below(K(0));
-                for (int64_t row = 0; row < mh; ++row) {
-                    const T* const first = windows.src[y + row] + x;
-                    for (int64_t column = 0; column < mw; ++column) {
-                        const V keys = keysOf<T>(simd::load<kLanes>(first + column * windows.channels, count));
-                        below = simd::select(keys < candidate, below + K(1), below);
+                // Two counts, so that the additions do not wait for one another.
+                V even(K(0)), odd(K(0));
+                const auto tally = [&](V& below, V key) RVX_INLINE_LAMBDA {
+                    below = simd::select(key < candidate, below + K(1), below);
+                };
+                if (kept) {
+                    int64_t i = 0;
+                    for (; i + 2 <= mw * mh; i += 2)
+                        tally(even, simd::load(keys[i])), tally(odd, simd::load(keys[i + 1]));
+                    if (i < mw * mh) tally(even, simd::load(keys[i]));
+                } else {
+                    for (int64_t row = 0; row < mh; ++row) {
+                        int64_t column = 0;
+                        for (; column + 2 <= mw; column += 2)
+                            tally(even, keysAt(row, column)), tally(odd, keysAt(row, column + 1));
+                        if (column < mw) tally(even, keysAt(row, column));
                     }
                 }
-                median = simd::select(below <= rank, candidate, median);
+                median = simd::select(even + odd <= rank, candidate, median);
             }
             T* const out = job.dst[y] + x;
             if (job.keepsAlpha) simd::storeBlended(out, valuesOf<T>(median), colorLanes<T>(), count);
