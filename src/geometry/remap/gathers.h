@@ -3,7 +3,7 @@
 #pragma once
 
 #include "geometry/remap/cubic.h"
-#include "geometry/remap/linear.h"
+#include "geometry/remap/vector_rows.h"
 
 namespace rvx::remap {
 
@@ -31,6 +31,11 @@ void linearGatherRow(const T* pSrc, int64_t srcStep, T* dst, const float* xs, co
     constexpr LinearForm kForm = sizeof(T) == 1 ? LinearForm::fixedPoint
                                  : kWeights     ? LinearForm::weights
                                                 : LinearForm::differences;
+    if constexpr (Layout::kChannels == 1) {
+        if (vector::gathersFit(srcStep, b, sizeof(T)))
+            return vector::linearRow<T, kForm, false, sizeof(T) == 1, kWeights>(pSrc, srcStep, dst, xs, ys, width, b,
+                                                                                b.xLast, b.yLast);
+    }
     const Source<T, Layout> src{{pSrc, srcStep}};
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
         const float x = loadValue(xs + i), y = loadValue(ys + i);

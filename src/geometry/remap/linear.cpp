@@ -1,5 +1,5 @@
 // Linear interpolation between the 2 x 2 pixels around a point.
-#include "geometry/remap/linear.h"
+#include "geometry/remap/vector_rows.h"
 
 #include "geometry/remap/kinds.h"
 

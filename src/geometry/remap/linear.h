@@ -67,19 +67,4 @@ inline void linearPixel(const Source<T, Layout>& src, Real<T> x, Real<T> y, int3
     }
 }
 
-/// The linear kernel of a plain remap of 8u, 16u and 32f, whose region decides which pixels are written and where
-/// the taps step back. The bounded warps call it too.
-template <class T, class Layout>
-void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
-                      const Bounds& b) {
-    constexpr LinearForm kForm = sizeof(T) == 1           ? LinearForm::fixedPoint
-                                 : Layout::kChannels == 1 ? LinearForm::weights
-                                                          : LinearForm::differences;
-    const Source<T, Layout> src{{pSrc, srcStep}};
-    for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
-        const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
-        if (inside(x, y, b)) linearPixel<kForm, true>(src, x, y, b.xMax, b.yMax, dst);
-    }
-}
-
 }  // namespace rvx::remap

@@ -1,5 +1,6 @@
 // Nearest neighbours: the source pixel in column trunc(x + 0.5) and row trunc(y + 0.5), copied bit for bit.
 #include "geometry/remap/kinds.h"
+#include "geometry/remap/vector_rows.h"
 
 namespace rvx::remap {
 namespace {
@@ -15,6 +16,10 @@ template <class T, class Layout, bool Smooth>
 struct Nearest {
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
+        if constexpr (!Smooth && Layout::kChannels == 1 && sizeof(T) <= 4) {
+            if (vector::gathersFit(srcStep, b, sizeof(T)))
+                return vector::nearestRow(pSrc, srcStep, dst, xs, ys, width, b);
+        }
         const Source<T, Layout> src{{pSrc, srcStep}};
         regionRow<Smooth>(src, dst, xs, ys, width, b, [&](Real<T> x, Real<T> y, T* d) { copyNearest(src, x, y, d); });
     }

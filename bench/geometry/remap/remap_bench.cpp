@@ -1,0 +1,59 @@
+#include <rvxip/remap.h>
+
+#include <cmath>
+
+#include "support/bench.h"
+
+namespace rvx::bench {
+namespace {
+
+/// Maps of a turn by 10 degrees about the centre.
+struct Turn {
+    Image<Rvx32f> xs, ys;
+
+    Turn() : xs(1), ys(1) {
+        const double c = std::cos(10 * M_PI / 180), s = std::sin(10 * M_PI / 180);
+        const double cx = kFullHd.width / 2.0, cy = kFullHd.height / 2.0;
+        for (int y = 0; y < kFullHd.height; ++y)
+            for (int x = 0; x < kFullHd.width; ++x) {
+                xs.data()[int64_t{y} * kFullHd.width + x] = float(c * (x - cx) - s * (y - cy) + cx);
+                ys.data()[int64_t{y} * kFullHd.width + x] = float(s * (x - cx) + c * (y - cy) + cy);
+            }
+    }
+};
+
+template <class T>
+using Remap = RvxStatus (*)(const T*, RvxiSize, int, RvxiRect, const Rvx32f*, int, const Rvx32f*, int, T*, int,
+                            RvxiSize, int);
+
+template <class T>
+auto remap(Remap<T> function, int channels, int interpolation) {
+    return [=](Timer& timer) {
+        const Image<T> src(channels), dst(channels);
+        const Turn turn;
+        timer.measure(src, [&] {
+            return function(src.data(), kFullHd, src.step(), {0, 0, kFullHd.width, kFullHd.height}, turn.xs.data(),
+                            turn.xs.step(), turn.ys.data(), turn.ys.step(), dst.data(), dst.step(), kFullHd,
+                            interpolation);
+        });
+    };
+}
+
+const Cases kCases = {
+    {"Remap nearest 8u C1", 32, remap(rvxiRemap_8u_C1R, 1, rvxInterpNearest)},
+    {"Remap nearest 8u C3", 18, remap(rvxiRemap_8u_C3R, 3, rvxInterpNearest)},
+    {"Remap nearest 32f C1", 10, remap(rvxiRemap_32f_C1R, 1, rvxInterpNearest)},
+    {"Remap linear 8u C1", 55, remap(rvxiRemap_8u_C1R, 1, rvxInterpLinear)},
+    {"Remap linear 8u C3", 30, remap(rvxiRemap_8u_C3R, 3, rvxInterpLinear)},
+    {"Remap linear 32f C1", 18, remap(rvxiRemap_32f_C1R, 1, rvxInterpLinear)},
+    {"Remap linear 16u C1", 0, remap(rvxiRemap_16u_C1R, 1, rvxInterpLinear)},
+    {"Remap cubic 8u C1", 130, remap(rvxiRemap_8u_C1R, 1, rvxInterpCubic)},
+    {"Remap cubic 32f C1", 40, remap(rvxiRemap_32f_C1R, 1, rvxInterpCubic)},
+    {"Remap Catmull-Rom 8u C1", 130, remap(rvxiRemap_8u_C1R, 1, rvxInterpCubic3)},
+    {"Remap Catmull-Rom 32f C1", 40, remap(rvxiRemap_32f_C1R, 1, rvxInterpCubic3)},
+    {"Remap Lanczos 8u C1", 250, remap(rvxiRemap_8u_C1R, 1, rvxInterpLanczos)},
+    {"Remap Lanczos 32f C1", 90, remap(rvxiRemap_32f_C1R, 1, rvxInterpLanczos)},
+};
+
+}  // namespace
+}  // namespace rvx::bench

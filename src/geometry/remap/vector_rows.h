@@ -1,0 +1,168 @@
+// The one-channel rows of nearest and linear remaps in vectors of 16 points, with their taps gathered. They give the
+// bits of linearPixel and of the nearest copy, point for point.
+#pragma once
+
+#include <algorithm>
+
+#include "geometry/remap/linear.h"
+#include "simd/simd.h"
+
+namespace rvx::remap::vector {
+
+inline constexpr int kLanes = 16;
+using Floats = simd::Vec<float, kLanes>;
+using Ints = simd::Vec<int32_t, kLanes>;
+using Lanes = simd::Mask<float, kLanes>;
+
+/// Whether 32-bit byte offsets reach every pixel, and 4-byte gathers fit in the image from its first pixel on.
+inline bool gathersFit(int64_t step, const Bounds& b, int pixelBytes) {
+    const int64_t span = int64_t{b.yLast} * step + int64_t{b.xLast + 1} * pixelBytes;
+    return step > 0 && span >= 4 && span < INT32_MAX - 64;
+}
+
+/// The element at each byte offset, from a 4-byte gather that ends at the element where it can, and starts at the
+/// image otherwise; `chosen` lanes only.
+template <class T>
+RVX_INLINE Ints gatherElements(const void* origin, Ints offsets, Lanes chosen) {
+    if constexpr (sizeof(T) == 4) return simd::gather<int32_t>(origin, offsets, chosen);
+    constexpr int32_t kBack = 4 - int32_t{sizeof(T)}, kMask = sizeof(T) == 1 ? 0xFF : 0xFFFF;
+    const Ints start = simd::max(offsets - kBack, 0);
+    return simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8) & kMask;
+}
+
+/// Two adjacent elements from one gather, `next` apart (0 or 1 elements): the first and then the second.
+template <class T>
+RVX_INLINE std::pair<Ints, Ints> gatherPair(const void* origin, Ints offsets, int32_t next, Lanes chosen) {
+    if constexpr (sizeof(T) == 4) {
+        return {simd::gather<int32_t>(origin, offsets, chosen),
+                simd::gather<int32_t>(origin, offsets + 4 * next, chosen)};
+    } else {
+        // The pair ends within the image; an 8u gather reaches back two bytes for it, where there are two.
+        constexpr int32_t kBack = sizeof(T) == 1 ? 2 : 0, kBits = 8 * sizeof(T), kMask = (1 << kBits) - 1;
+        const Ints start = kBack ? simd::max(offsets - kBack, 0) : offsets;
+        const Ints shift = (offsets - start) * 8;
+        const Ints word = simd::gather<int32_t>(origin, start, chosen);
+        const Ints first = word >> shift & kMask;
+        return {first, next ? word >> (shift + kBits) & kMask : first};
+    }
+}
+
+/// Stores the chosen lanes of integer or float results as elements; integers keep their low bits.
+template <class T>
+RVX_INLINE void storeChosen(T* dst, Ints values, Lanes chosen, int count) {
+    if constexpr (std::is_same_v<T, float>) {
+        const Floats v = simd::bitCast<float>(values);
+        if (count == kLanes && simd::all(chosen)) simd::store(dst, v);
+        else simd::storeMasked(dst, v, chosen & simd::firstLanes<float, kLanes>(count));
+    } else {
+        constexpr int32_t kMask = sizeof(T) == 1 ? 0xFF : 0xFFFF;
+        using U = simd::Unsigned<T>;
+        if (simd::all(chosen | ~simd::firstLanes<float, kLanes>(count))) {
+            simd::storeAs(reinterpret_cast<U*>(dst), values & kMask, count);
+        } else {
+            alignas(64) int32_t lanes[kLanes];
+            simd::store(lanes, values);
+            for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
+                const int k = __builtin_ctzll(left);
+                const U element = U(lanes[k]);
+                std::memcpy(dst + k, &element, sizeof(T));
+            }
+        }
+    }
+}
+
+/// Nearest: the pixel at trunc(x + 0.5), trunc(y + 0.5) of each point in the region.
+template <class T>
+void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
+    const int32_t step = int32_t(srcStep);
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const Lanes chosen = simd::firstLanes<float, kLanes>(count) & (x >= float(b.xMin)) & (x <= float(b.xMax)) &
+                             (y >= float(b.yMin)) & (y <= float(b.yMax));
+        if (!simd::any(chosen)) continue;
+        const Ints column = simd::toInt32<simd::Rounding::towardZero>(simd::select(chosen, x, 0.0f) + 0.5f),
+                   row = simd::toInt32<simd::Rounding::towardZero>(simd::select(chosen, y, 0.0f) + 0.5f);
+        storeChosen(dst + i, gatherElements<T>(src, row * step + column * int32_t{sizeof(T)}, chosen), chosen, count);
+    }
+}
+
+/// Linear, as linearPixel computes it for one channel. `kTested` writes only the points of the region, and the others
+/// that are not NaN otherwise; `kLastColumnsFirst` takes the last point of the row columns first.
+template <class T, LinearForm kForm, bool kTested, bool kClampFraction, bool kLastColumnsFirst>
+void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
+               int32_t lastX, int32_t lastY) {
+    const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
+    constexpr int32_t kOne = 1 << 14;
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const Lanes chosen =
+            simd::firstLanes<float, kLanes>(count) &
+            (kTested ? (x >= float(b.xMin)) & (x <= float(b.xMax)) & (y >= float(b.yMin)) & (y <= float(b.yMax))
+                     : (x == x) & (y == y));
+        if (!simd::any(chosen)) continue;
+        x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
+        const Ints tx = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX),
+                   ty = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(y), 0, lastY);
+        const Ints ix = simd::select(tx == lastX, tx - nextX, tx), iy = simd::select(ty == lastY, ty - nextY, ty);
+        const Floats fx = x - simd::convert<float>(ix), fy = y - simd::convert<float>(iy);
+        const Ints top = iy * step + ix * int32_t{sizeof(T)};
+        const auto [a, c] = gatherPair<T>(src, top, nextX, chosen);
+        const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, chosen);
+        Ints result;
+        if constexpr (kForm == LinearForm::fixedPoint) {
+            Floats sx = fx * float(kOne), sy = fy * float(kOne);
+            if constexpr (kClampFraction) sx = simd::min(sx, float(kOne)), sy = simd::min(sy, float(kOne));
+            const Ints qx = simd::toInt32<simd::Rounding::current>(sx), qy = simd::toInt32<simd::Rounding::current>(sy);
+            const Ints h0 = (a * (kOne - qx) + c * qx) >> 8, h1 = (d * (kOne - qx) + e * qx) >> 8;
+            result = (h0 * (kOne - qy) + h1 * qy + 33) >> 20;
+        } else {
+            const auto value = [](Ints v) RVX_INLINE_LAMBDA {
+                return std::is_same_v<T, float> ? simd::bitCast<float>(v) : simd::convert<float>(v);
+            };
+            const Floats pa = value(a), pc = value(c), pd = value(d), pe = value(e);
+            Floats v;
+            if constexpr (kForm == LinearForm::weights) {
+                const Floats gx = 1.0f - fx, gy = 1.0f - fy;
+                v = (pa * gx + pc * fx) * gy + (pd * gx + pe * fx) * fy;
+            } else {
+                const Floats upper = pa + (pc - pa) * fx, lower = pd + (pe - pd) * fx;
+                v = upper + (lower - upper) * fy;
+            }
+            result = std::is_same_v<T, float> ? simd::bitCast<int32_t>(v) : simd::toInt32<simd::Rounding::current>(v);
+        }
+        storeChosen(dst + i, result, chosen, count);
+    }
+    if constexpr (kLastColumnsFirst) {
+        const float x = loadValue(xs + width - 1), y = loadValue(ys + width - 1);
+        if (width > 0 && (!kTested || inside(x, y, b)) && x == x && y == y)
+            linearPixel<kForm, true, true>(Source<T, C1>{{src, srcStep}}, x, y, lastX, lastY, dst + width - 1);
+    }
+}
+
+}  // namespace rvx::remap::vector
+
+namespace rvx::remap {
+
+/// The linear kernel of a plain remap of 8u, 16u and 32f, whose region decides which pixels are written and where
+/// the taps step back. The bounded warps call it too.
+template <class T, class Layout>
+void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
+                      const Bounds& b) {
+    constexpr LinearForm kForm = sizeof(T) == 1           ? LinearForm::fixedPoint
+                                 : Layout::kChannels == 1 ? LinearForm::weights
+                                                          : LinearForm::differences;
+    if constexpr (Layout::kChannels == 1) {
+        if (vector::gathersFit(srcStep, b, sizeof(T)))
+            return vector::linearRow<T, kForm, true, false, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax,
+                                                                   b.yMax);
+    }
+    const Source<T, Layout> src{{pSrc, srcStep}};
+    for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
+        const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
+        if (inside(x, y, b)) linearPixel<kForm, true>(src, x, y, b.xMax, b.yMax, dst);
+    }
+}
+
+}  // namespace rvx::remap
