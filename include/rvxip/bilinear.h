@@ -134,6 +134,51 @@ RvxStatus rvxiWarpBilinearBack_32f_C4R(const Rvx32f* pSrc, RvxiSize srcSize, int
                                        Rvx8u* pBuffer);
 /** @} */
 
+/** @name Quadrangle warps
+ * Carry `srcQuad` onto `dstQuad`, vertex i onto vertex i, through the unit square: each quadrangle is the image of the
+ * square under a bilinear map, and each destination pixel of `dstRoi` inside `dstQuad` takes the source value at the
+ * point that the source map gives the square's point of the pixel. Where a vertex of `srcQuad` lies outside `srcRoi`
+ * (cut to the image), only pixels whose points lie in `srcRoi` are written. `pBuffer` holds as many bytes as
+ * rvxiWarpBilinearQuadGetBufferSize() reports.
+ *
+ * `interpolation` is #rvxInterpNearest, #rvxInterpLinear or #rvxInterpCubic, with #rvxSmoothEdge blending the pixels
+ * along the slanted sides of `dstQuad`, unless a source vertex lies outside `srcRoi` or `dstQuad` is an axis-aligned
+ * rectangle.
+ *
+ * Statuses, in this order, nothing written on any but success: #rvxStsNullPointer; #rvxStsBadSize; #rvxStsBadStep;
+ * #rvxStsBadInterpolation; #rvxStsBadQuad for a quadrangle that is degenerate, not convex or not finite; the warning
+ * #rvxStsNoIntersection for a source region that starts at or beyond the image's right or bottom edge; the warning
+ * #rvxStsNothingCovered when the bound of a quadrangle misses its region or no destination pixel is covered.
+ * @{ */
+RvxStatus rvxiWarpBilinearQuad_8u_C1R(const Rvx8u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                      const double srcQuad[4][2], Rvx8u* pDst, int dstStep, RvxiRect dstRoi,
+                                      const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxiWarpBilinearQuad_8u_C3R(const Rvx8u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                      const double srcQuad[4][2], Rvx8u* pDst, int dstStep, RvxiRect dstRoi,
+                                      const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxiWarpBilinearQuad_8u_C4R(const Rvx8u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                      const double srcQuad[4][2], Rvx8u* pDst, int dstStep, RvxiRect dstRoi,
+                                      const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxiWarpBilinearQuad_16u_C1R(const Rvx16u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                       const double srcQuad[4][2], Rvx16u* pDst, int dstStep, RvxiRect dstRoi,
+                                       const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxiWarpBilinearQuad_16u_C3R(const Rvx16u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                       const double srcQuad[4][2], Rvx16u* pDst, int dstStep, RvxiRect dstRoi,
+                                       const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxiWarpBilinearQuad_16u_C4R(const Rvx16u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                       const double srcQuad[4][2], Rvx16u* pDst, int dstStep, RvxiRect dstRoi,
+                                       const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxiWarpBilinearQuad_32f_C1R(const Rvx32f* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                       const double srcQuad[4][2], Rvx32f* pDst, int dstStep, RvxiRect dstRoi,
+                                       const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxiWarpBilinearQuad_32f_C3R(const Rvx32f* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                       const double srcQuad[4][2], Rvx32f* pDst, int dstStep, RvxiRect dstRoi,
+                                       const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxiWarpBilinearQuad_32f_C4R(const Rvx32f* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                       const double srcQuad[4][2], Rvx32f* pDst, int dstStep, RvxiRect dstRoi,
+                                       const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

@@ -3,7 +3,7 @@
 // pixels whose points lie in it.
 #pragma once
 
-#include "geometry/remap/gathers.h"
+#include "geometry/warp/bilinear/gather.h"
 #include "geometry/warp/bilinear/warp.h"
 
 namespace rvx::warp {
@@ -37,20 +37,17 @@ inline void backwardPoints(double slopeX, double slopeY, double startX, double s
     segment(end, width);
 }
 
-template <class T, int C>
-using Gather = void (*)(const T*, int64_t, T*, const float*, const float*, int, const Limits&);
-
 /// The rows of a region, each through its points and one gather.
 template <class T, int C>
 void gatheredRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, const Box& region, const BilinearMap& m,
-                  const Limits& bounds, float* points, Gather<T, C> gather) {
+                  float* points, const Sampler<T, C>& sampler) {
     const int width = int(region.columns.length());
     const double y0 = double(region.rows.first), x0 = double(region.columns.first);
     double a = std::fma(y0, m.c00, m.c01), b = std::fma(y0, m.c02, m.c03), c = std::fma(y0, m.c10, m.c11),
            d = std::fma(y0, m.c12, m.c13);
     for (int64_t y = region.rows.first; y <= region.rows.last; ++y, a += m.c00, c += m.c10, b += m.c02, d += m.c12) {
         backwardPoints(a, c, std::fma(x0, a, b), std::fma(x0, c, d), width, points, points + width);
-        gather(src, srcStep, dst[y] + region.columns.first * C, points, points + width, width, bounds);
+        sampler.gather(src, srcStep, dst[y] + region.columns.first * C, points, points + width, width, sampler.bounds);
     }
 }
 
@@ -88,6 +85,15 @@ inline Quad backwardQuad(const BilinearMap& m, const Box& r) {
 
 }  // namespace back
 
+/// The pixels of a destination region from the points that a backward map gives them: all of them, or with `tested`
+/// those whose points lie in the source region.
+template <class T, int C>
+void backwardRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, const Box& region, const BilinearMap& map,
+                  int kind, bool tested, const remap::Bounds& bounds, float* points) {
+    if (kind == rvxInterpNearest && !tested) back::nearestRows<T, C>(src, srcStep, dst, region, map, bounds);
+    else back::gatheredRows<T, C>(src, srcStep, dst, region, map, points, samplerOf<T, C>(kind, tested, bounds));
+}
+
 template <class T, int C>
 RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,
                                   RvxiRect dstRoi, const BilinearMap& map, int interpolation, Rvx8u* pBuffer) {
@@ -96,7 +102,8 @@ RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, 
     RVX_CHECK(positiveSteps(srcStep, dstStep));
     int kind = interpolation & ~rvxSmoothEdge;
     RVX_CHECK(checkKind(kind, false));
-    RVX_CHECK(require(!isSingular({map.c01, map.c02, 0, map.c11, map.c12, 0}), rvxStsBadCoefficients));
+    RVX_CHECK(
+        require(!isSingular({map.c01, map.c02, 0, map.c11, map.c12, 0}) && map.isFinite(), rvxStsBadCoefficients));
     if (srcSize.width == 1 || srcSize.height == 1) kind = rvxInterpNearest;
     else if (kind == rvxInterpCubic && (srcSize.width < 4 || srcSize.height < 4)) kind = rvxInterpLinear;
     if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
@@ -115,21 +122,8 @@ RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, 
     const auto isInside = [&](Position p) {
         return !(bounds.xMin > p.x || bounds.yMin > p.y || p.x > bounds.xMax || p.y > bounds.yMax);
     };
-    const bool allInside = std::ranges::all_of(quad, isInside);
-    const rvx::Rows<T> dst{pDst, dstStep};
-    float* points = Work::of(pBuffer, 0).coordinates;
-    using Layout = Interleaved<C>;
-    if (kind == rvxInterpNearest && allInside) {
-        back::nearestRows<T, C>(pSrc, srcStep, dst, region, map, bounds);
-        return rvxStsNoError;
-    }
-    const back::Limits widened{-1, -1, bounds.xLast + 1, bounds.yLast + 1, bounds.xLast, bounds.yLast};
-    back::Gather<T, C> gather = remap::nearestGatherRow<T, Layout, true>;
-    if (kind == rvxInterpLinear)
-        gather = allInside ? remap::linearGatherRow<T, Layout> : remap::linearBoundedRow<T, Layout>;
-    if (kind == rvxInterpCubic) gather = remap::cubicRow<T, Layout>;
-    back::gatheredRows<T, C>(pSrc, srcStep, dst, region, map, kind == rvxInterpCubic && allInside ? widened : bounds,
-                             points, gather);
+    backwardRows<T, C>(pSrc, srcStep, {pDst, dstStep}, region, map, kind, !std::ranges::all_of(quad, isInside), bounds,
+                       Work::of(pBuffer, 0).coordinates);
     return rvxStsNoError;
 }
 

@@ -2,7 +2,7 @@
 // the point that the map carries onto it, found by inverting the map in closed form.
 #pragma once
 
-#include "geometry/remap/gathers.h"
+#include "geometry/warp/bilinear/gather.h"
 #include "geometry/warp/bilinear/warp.h"
 
 namespace rvx::warp {
@@ -10,11 +10,8 @@ namespace rvx::warp {
 namespace forward {
 
 template <class T, int C>
-using Gather = void (*)(const T*, int64_t, T*, const float*, const float*, int, const remap::Bounds&);
-
-template <class T, int C>
 void forwardRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range rows, const Span* spans,
-                 const BilinearInverse& inv, float* points, Gather<T, C> gather, const remap::Bounds& bounds) {
+                 const BilinearInverse& inv, float* points, const Sampler<T, C>& sampler) {
     double hRow = std::fma(inv.t[6], double(rows.first), inv.t[8]),
            mRow = std::fma(inv.t[7], double(rows.first), inv.t[9]);
     for (int64_t y = rows.first; y <= rows.last; ++y, hRow += inv.t[6], mRow += inv.t[7]) {
@@ -22,7 +19,7 @@ void forwardRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range r
         const int n = int(int64_t{s.last} - s.first + 1);
         if (n < 1) continue;
         ownBilinearInverseRow_64f(inv, y, s.first, n, hRow, mRow, points, points + n);
-        gather(src, srcStep, dst[y] + int64_t{s.first} * C, points, points + n, n, bounds);
+        sampler.gather(src, srcStep, dst[y] + int64_t{s.first} * C, points, points + n, n, sampler.bounds);
     }
 }
 
@@ -51,16 +48,10 @@ RvxStatus warpBilinearForwardGeneral(const T* pSrc, RvxiSize srcSize, int srcSte
 
     const Work work = Work::of(pBuffer, covered->rows.length());
     ownPolygonRowSpans(covered->polygon, covered->clockwise, covered->rows, work.spans);
-    using Layout = Interleaved<C>;
     const int32_t lastX = srcSize.width - 1, lastY = srcSize.height - 1;
-    forward::Gather<T, C> gather = remap::nearestGatherRow<T, Layout, false>;
-    remap::Bounds bounds{0, 0, lastX, lastY, lastX, lastY};
-    if (kind == rvxInterpLinear) gather = remap::linearGatherRow<T, Layout>;
-    if (kind == rvxInterpCubic)
-        gather = remap::cubicRow<T, Layout>, bounds = {-1, -1, lastX + 1, lastY + 1, lastX, lastY};
     const rvx::Rows<T> dst{pDst, dstStep};
-    forward::forwardRows<T, C>(pSrc, srcStep, dst, covered->rows, work.spans, inverse, work.coordinates, gather,
-                               bounds);
+    forward::forwardRows<T, C>(pSrc, srcStep, dst, covered->rows, work.spans, inverse, work.coordinates,
+                               samplerOf<T, C>(kind, false, {0, 0, lastX, lastY, lastX, lastY}));
     if (interpolation & rvxSmoothEdge) smoothQuadEdges<T, C>(dst, quad, destination, inverse.clockwise);
     return rvxStsNoError;
 }

@@ -4,6 +4,7 @@
 #include "frame/export.h"
 #include "geometry/warp/bilinear/back.h"
 #include "geometry/warp/bilinear/forward.h"
+#include "geometry/warp/bilinear/quad.h"
 #include "geometry/warp/bilinear/warp.h"
 
 namespace rvx::warp {
@@ -34,6 +35,15 @@ template RvxStatus warpBilinear<Rvx16u, 1, rvxWarpForward>(const Rvx16u*, RvxiSi
 template RvxStatus warpBilinear<Rvx32f, 1, rvxWarpForward>(const Rvx32f*, RvxiSize, int, RvxiRect, Rvx32f*, int,
                                                            RvxiRect, const double[2][4], int, Rvx8u*);
 
+RVX_EXPORT(rvxiWarpBilinearQuad_8u_C1R, warpBilinearQuad<Rvx8u, 1>);
+RVX_EXPORT(rvxiWarpBilinearQuad_8u_C3R, warpBilinearQuad<Rvx8u, 3>);
+RVX_EXPORT(rvxiWarpBilinearQuad_8u_C4R, warpBilinearQuad<Rvx8u, 4>);
+RVX_EXPORT(rvxiWarpBilinearQuad_16u_C1R, warpBilinearQuad<Rvx16u, 1>);
+RVX_EXPORT(rvxiWarpBilinearQuad_16u_C3R, warpBilinearQuad<Rvx16u, 3>);
+RVX_EXPORT(rvxiWarpBilinearQuad_16u_C4R, warpBilinearQuad<Rvx16u, 4>);
+RVX_EXPORT(rvxiWarpBilinearQuad_32f_C1R, warpBilinearQuad<Rvx32f, 1>);
+RVX_EXPORT(rvxiWarpBilinearQuad_32f_C3R, warpBilinearQuad<Rvx32f, 3>);
+RVX_EXPORT(rvxiWarpBilinearQuad_32f_C4R, warpBilinearQuad<Rvx32f, 4>);
 RVX_EXPORT(rvxiWarpBilinear_8u_C1R, warpBilinear<Rvx8u, 1, rvxWarpForward>);
 RVX_EXPORT(rvxiWarpBilinear_8u_C3R, warpBilinear<Rvx8u, 3, rvxWarpForward>);
 RVX_EXPORT(rvxiWarpBilinear_8u_C4R, warpBilinear<Rvx8u, 4, rvxWarpForward>);

@@ -1,0 +1,129 @@
+// The quadrangle warp: a source quadrangle onto a destination quadrangle, vertex by vertex, through the unit square.
+// A destination rectangle is mapped straight onto the source quadrangle, a source rectangle inverted once, and any
+// other pair inverted onto the unit square and mapped on from there.
+#pragma once
+
+#include "geometry/warp/bilinear/back.h"
+#include "geometry/warp/bilinear/forward.h"
+
+namespace rvx::warp {
+
+namespace quad {
+
+/// Whether a quadrangle is an axis-aligned rectangle, its sides compared up to rounding.
+inline bool isAxisAligned(const Quad& q) {
+    const auto near = [](double a, double b) { return nearlyEqual(a, b, a - b); };
+    return (near(q[0].x, q[3].x) && near(q[1].x, q[2].x) && near(q[0].y, q[1].y) && near(q[2].y, q[3].y)) ||
+           (near(q[0].y, q[3].y) && near(q[1].y, q[2].y) && near(q[0].x, q[1].x) && near(q[2].x, q[3].x));
+}
+
+/// An axis-aligned rectangle listed from its top left corner, clockwise on the screen.
+inline bool isUprightRectangle(const Quad& q) {
+    const double turn = (q[0].x - q[3].x) * (q[2].y - q[3].y) - (q[0].y - q[3].y) * (q[2].x - q[3].x);
+    return isAxisAligned(q) && turn > 0 && q[1].x > q[0].x && q[3].y > q[0].y;
+}
+
+/// Composed rows: the point of the unit square by the inverse of the destination's map, then the source's map.
+template <class T, int C>
+void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range rows, const Span* spans,
+                  const BilinearInverse& inv, const BilinearMap& m, float* points, const Sampler<T, C>& sampler) {
+    const double(&q)[11] = inv.t;
+    double uRow = std::fma(q[6], double(rows.first), q[8]), vRow = std::fma(q[7], double(rows.first), q[9]);
+    for (int64_t y = rows.first; y <= rows.last; ++y, uRow += q[6], vRow += q[7]) {
+        const Span s = spans[y - rows.first];
+        const int n = int(int64_t{s.last} - s.first + 1);
+        if (n < 1) continue;
+        const double x0 = s.first;
+        double h = std::fma(q[0], x0, std::fma(q[1], double(y), q[2])), u = std::fma(q[4], x0, uRow),
+               v = std::fma(q[5], x0, vRow);
+        float *xs = points, *ys = points + n;
+        for (int k = 0; k < n; ++k, h += q[0], u += q[4], v += q[5]) {
+            double a = u, b = v;
+            if (inv.kind == 0) {
+                const double root = std::sqrt(std::fma(h, h, -u)), t = inv.rootSign ? h + root : h - root;
+                a = q[10] + t, b = std::fma(q[3], t, v);
+            } else if (inv.kind == 1) {
+                a = q[10] + u / h;
+            } else if (inv.kind == 2) {
+                b = q[10] + v / h;
+            }
+            const Position p = m(a, b);
+            xs[k] = float(p.x), ys[k] = float(p.y);
+        }
+        sampler.gather(src, srcStep, dst[y] + int64_t{s.first} * C, xs, ys, n, sampler.bounds);
+    }
+}
+
+}  // namespace quad
+
+template <class T, int C>
+RvxStatus warpBilinearQuad(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, const double srcQuad[4][2],
+                           T* pDst, int dstStep, RvxiRect dstRoi, const double dstQuad[4][2], int interpolation,
+                           Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(srcQuad, dstQuad));
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));
+    RVX_CHECK(positiveSteps(srcStep, dstStep));
+    int kind = interpolation & ~rvxSmoothEdge;
+    RVX_CHECK(checkKind(kind, false));
+    const Quad from = loadValue(reinterpret_cast<const Quad*>(srcQuad)),
+               to = loadValue(reinterpret_cast<const Quad*>(dstQuad));
+    RVX_CHECK(require(ownCheckQuad(from) && ownCheckQuad(to), rvxStsBadQuad));
+    if (srcSize.width == 1 || srcSize.height == 1) kind = rvxInterpNearest;
+    else if (kind == rvxInterpCubic && (srcSize.width < 4 || srcSize.height < 4)) kind = rvxInterpLinear;
+    if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
+
+    const RvxiRect roi = clipped(srcSize, srcRoi);
+    const remap::Bounds bounds{
+        roi.x, roi.y, roi.x + roi.width - 1, roi.y + roi.height - 1, srcSize.width - 1, srcSize.height - 1};
+    const Bounds source = cornersOfRegion(roi);
+    const Box destination = boxOf(dstRoi);
+    const auto within = [](Position p, const Bounds& r) {
+        return !(p.x < r.low.x || p.y < r.low.y || p.x > r.high.x || p.y > r.high.y);
+    };
+    const bool outside = !std::ranges::all_of(from, [&](Position p) { return within(p, source); });
+    const auto misses = [](const Quad& q, const Bounds& r) {
+        const Bounds b = ownGetQuadBound(q);
+        return b.low.x > r.high.x || b.low.y > r.high.y || r.low.x > b.high.x || r.low.y > b.high.y;
+    };
+    if (misses(from, source) || misses(to, destination.bounds())) return rvxStsNothingCovered;
+
+    const rvx::Rows<T> dst{pDst, dstStep};
+    if (quad::isUprightRectangle(to)) {
+        // The destination rectangle maps straight onto the source quadrangle.
+        const double left = std::max(to[0].x, double(destination.columns.first)),
+                     right = std::min(to[2].x, double(destination.columns.last)),
+                     top = std::max(to[0].y, double(destination.rows.first)),
+                     bottom = std::min(to[2].y, double(destination.rows.last));
+        if (right < left || bottom < top) return rvxStsNothingCovered;
+        const BilinearMap map = ownGetBilinearTransform_64f({to[0], to[2]}, from);
+        const Box region{wholeNumbersIn(left, right), wholeNumbersIn(top, bottom)};
+        if (region.empty()) return rvxStsNothingCovered;
+        Rvx8u* const aligned = reinterpret_cast<Rvx8u*>(Work::of(pBuffer, 0).coordinates);
+        backwardRows<T, C>(pSrc, srcStep, dst, region, map, kind, outside, bounds, reinterpret_cast<float*>(aligned));
+        return rvxStsNoError;
+    }
+
+    const bool rectangleSource = quad::isUprightRectangle(from) && !outside;
+    constexpr Bounds kUnitSquare{{0, 0}, {1, 1}};
+    const BilinearInverse inverse =
+        ownBilinearInverseSetup_64f(rectangleSource ? Bounds{from[0], from[2]} : kUnitSquare, to);
+    const std::optional<Covered> covered = coveredBy(to, destination);
+    if (!covered) return rvxStsNothingCovered;
+    float* const points = Work::of(pBuffer, 0).coordinates;
+    Span* const spans = reinterpret_cast<Span*>(points + 2 * ((int64_t{dstRoi.width} + 31) / 32 * 32));
+    ownPolygonRowSpans(covered->polygon, covered->clockwise, covered->rows, spans);
+    if (rectangleSource) {
+        forward::forwardRows<T, C>(pSrc, srcStep, dst, covered->rows, spans, inverse, points,
+                                   samplerOf<T, C>(kind, false, bounds));
+    } else {
+        const BilinearMap map = ownGetBilinearTransform_64f(kUnitSquare, from);
+        quad::composedRows<T, C>(pSrc, srcStep, dst, covered->rows, spans, inverse, map, points,
+                                 samplerOf<T, C>(kind, outside, bounds));
+    }
+    if ((interpolation & rvxSmoothEdge) && !outside && !quad::isAxisAligned(to))
+        smoothQuadEdges<T, C>(dst, to, destination, inverse.clockwise);
+    return rvxStsNoError;
+}
+
+}  // namespace rvx::warp
