@@ -92,6 +92,16 @@ RvxStatus rvxiWarpPerspectiveLinearInit(RvxiSize srcSize, RvxiRect srcRoi, RvxiS
                                         const double coeffs[3][3], RvxiWarpDirection direction, int numChannels,
                                         RvxiBorderType borderType, const double* pBorderValue, int smoothEdge,
                                         RvxiWarpSpec* pSpec);
+
+/** Prepares a cubic warp as the other set-ups do, with the filter of parameters `valueB` and `valueC`, whichever they
+ * are. Only a replicated border becomes transparent with a source region; a constant one then samples the constant
+ * beyond the region's edge and leaves the rest of a tile alone. `pInitBuf` must not be null; it is not used. Statuses as
+ * above, with #rvxStsNullPointer for `pInitBuf` before the size of the source is checked. */
+RvxStatus rvxiWarpPerspectiveCubicInit(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxDataType dataType,
+                                       const double coeffs[3][3], RvxiWarpDirection direction, int numChannels,
+                                       double valueB, double valueC, RvxiBorderType borderType,
+                                       const double* pBorderValue, int smoothEdge, RvxiWarpSpec* pSpec,
+                                       Rvx8u* pInitBuf);
 /** @} */
 
 /** @name Perspective warp, nearest neighbour and linear

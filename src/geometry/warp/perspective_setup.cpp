@@ -135,20 +135,36 @@ RvxStatus setUp(const Geometry& g, const double coeffs[3][3], RvxiInterpolationT
     return spec.status ? spec.status : clipped ? rvxStsSizeReduced : rvxStsNoError;
 }
 
+/// The checks of every set-up. Only the cubic one takes an initialisation buffer, which it does not use.
+RvxStatus checkSetUp(const Geometry& g, const double coeffs[3][3], RvxiInterpolationType interpolation, int numChannels,
+                     const double* pBorderValue, int smoothEdge, bool lacksInitBuffer, const RvxiWarpSpec* pSpec) {
+    RVX_CHECK(require(g.border.isValid(), rvxStsBadBorder));
+    RVX_CHECK(notNull(pSpec, coeffs));
+    RVX_CHECK(checkRegion(g));
+    RVX_CHECK(require(isDirection(g.direction), rvxStsBadDirection));
+    RVX_CHECK(require(pBorderValue || g.border.kind() != rvxBorderConst, rvxStsNullPointer));
+    RVX_CHECK(require(numChannels == 1 || numChannels == 3 || numChannels == 4, rvxStsBadChannelCount));
+    RVX_CHECK(require(!smoothEdge || !g.border.fillsOutside(), rvxStsNotSupported));
+    RVX_CHECK(require(!lacksInitBuffer, rvxStsNullPointer));
+    return checkMap(g, coeffs, interpolation);
+}
+
 template <RvxiInterpolationType Interpolation>
 RvxStatus init(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxDataType dataType, const double coeffs[3][3],
                RvxiWarpDirection direction, int numChannels, RvxiBorderType borderType, const double* pBorderValue,
                int smoothEdge, RvxiWarpSpec* pSpec) {
     const Geometry g{srcSize, srcRoi, dstSize, dataType, direction, {borderType}};
-    RVX_CHECK(require(g.border.isValid(), rvxStsBadBorder));
-    RVX_CHECK(notNull(pSpec, coeffs));
-    RVX_CHECK(checkRegion(g));
-    RVX_CHECK(require(isDirection(direction), rvxStsBadDirection));
-    RVX_CHECK(require(pBorderValue || g.border.kind() != rvxBorderConst, rvxStsNullPointer));
-    RVX_CHECK(require(numChannels == 1 || numChannels == 3 || numChannels == 4, rvxStsBadChannelCount));
-    RVX_CHECK(require(!smoothEdge || !g.border.fillsOutside(), rvxStsNotSupported));
-    RVX_CHECK(checkMap(g, coeffs, Interpolation));
+    RVX_CHECK(checkSetUp(g, coeffs, Interpolation, numChannels, pBorderValue, smoothEdge, false, pSpec));
     return setUp(g, coeffs, Interpolation, numChannels, pBorderValue, smoothEdge != 0, 0, 0, pSpec);
+}
+
+RvxStatus initCubic(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxDataType dataType,
+                    const double coeffs[3][3], RvxiWarpDirection direction, int numChannels, double valueB,
+                    double valueC, RvxiBorderType borderType, const double* pBorderValue, int smoothEdge,
+                    RvxiWarpSpec* pSpec, Rvx8u* pInitBuf) {
+    const Geometry g{srcSize, srcRoi, dstSize, dataType, direction, {borderType}};
+    RVX_CHECK(checkSetUp(g, coeffs, rvxInterpCubic3, numChannels, pBorderValue, smoothEdge, !pInitBuf, pSpec));
+    return setUp(g, coeffs, rvxInterpCubic3, numChannels, pBorderValue, smoothEdge != 0, valueB, valueC, pSpec);
 }
 
 }  // namespace
@@ -156,5 +172,6 @@ RvxStatus init(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxDataType 
 RVX_EXPORT(rvxiWarpPerspectiveGetSize, getSize);
 RVX_EXPORT(rvxiWarpPerspectiveNearestInit, init<rvxInterpNearest>);
 RVX_EXPORT(rvxiWarpPerspectiveLinearInit, init<rvxInterpLinear>);
+RVX_EXPORT(rvxiWarpPerspectiveCubicInit, initCubic);
 
 }  // namespace rvx::warp

@@ -398,6 +398,82 @@ TEST(PerspectiveSetUp, RegionsAndBorders) {
     EXPECT_EQ(Perspective<Rvx8u>(kNearest8u, src, dst, vanishing, rvxBorderReplicate).status, rvxStsBadCoefficients);
 }
 
+/// A cubic specification in a guarded block of exactly the reported size.
+struct CubicSetUp {
+    CubicSetUp(RvxiSize src, RvxiRect roi, RvxiSize dst, const Map& map, int border)
+        : sizeStatus(rvxiWarpPerspectiveGetSize(src, roi, dst, rvxDataType16s, map.c, rvxInterpCubic3, map.direction,
+                                                RvxiBorderType(border), &bytes, &initBytes)),
+          block(std::max(bytes, 1)),
+          initBuffer(std::max(initBytes, 1)) {
+        status = sizeStatus < 0
+                     ? sizeStatus
+                     : rvxiWarpPerspectiveCubicInit(src, roi, dst, rvxDataType16s, map.c, map.direction, 1, 0, 0.5,
+                                                    RvxiBorderType(border), kBorderValue, 0, spec(), initBuffer.data());
+    }
+    RvxiWarpSpec* spec() const { return block.data<RvxiWarpSpec>(); }
+    warp::Spec contents() const { return warp::Spec::of(spec()); }
+
+    int bytes = 0, initBytes = 0;
+    RvxStatus sizeStatus, status;
+    Buffer block, initBuffer;
+};
+
+TEST(PerspectiveSetUp, CubicRegionsLeaveRoomForTheTaps) {
+    const Map identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, rvxWarpForward};
+    const auto spans = [](const warp::Region& region) {
+        std::vector<int> all;
+        for (int64_t row = region.rows.first; row <= region.rows.last; ++row)
+            all.push_back(region.columnsIn(row).first), all.push_back(region.columnsIn(row).last);
+        return all;
+    };
+    const auto repeated = [](int rows, int first, int last) {
+        std::vector<int> all;
+        for (int i = 0; i < rows; ++i) all.push_back(first), all.push_back(last);
+        return all;
+    };
+    {
+        // With memory all round, every pixel is inner.
+        const CubicSetUp cubic({100, 80}, kWhole, {100, 80}, identity, rvxBorderInMem);
+        EXPECT_EQ(cubic.status, rvxStsNoError);
+        EXPECT_EQ(cubic.contents().inner.rows.first, 0);
+        EXPECT_EQ(spans(cubic.contents().inner), repeated(80, 0, 99));
+        EXPECT_EQ(cubic.contents().cubicC, 0.5);
+    }
+    {
+        const CubicSetUp cubic({100, 80}, {0, 0, 100, 80}, {100, 80}, identity, rvxBorderTransparent);
+        EXPECT_EQ(cubic.status, rvxStsNoError);
+        EXPECT_EQ(cubic.contents().inner.rows.first, 1);
+        EXPECT_EQ(spans(cubic.contents().inner), repeated(78, 1, 98));
+        EXPECT_EQ(cubic.contents().outer.rows.first, 0);
+        EXPECT_EQ(spans(cubic.contents().outer), repeated(80, 0, 99));
+    }
+    {
+        // Replicate and constant borders read nothing before the first pixel, even with the left and top in memory.
+        const CubicSetUp cubic({100, 80}, kWhole, {100, 80}, identity, rvxBorderConst | rvxBorderInMemLeft);
+        EXPECT_EQ(cubic.status, rvxStsNoError);
+        EXPECT_EQ(spans(cubic.contents().inner), repeated(78, 1, 98));
+        EXPECT_EQ(spans(cubic.contents().outer), repeated(80, 0, 99));
+        EXPECT_EQ(cubic.contents().border.type, rvxBorderConst | rvxBorderInMemLeft);
+    }
+    {
+        const CubicSetUp cubic({100, 80}, {90, 70, 20, 20}, {100, 80}, identity, rvxBorderReplicate);
+        EXPECT_EQ(cubic.status, rvxStsSizeReduced);
+        EXPECT_EQ(cubic.contents().border.type, rvxBorderTransparent);
+        EXPECT_EQ(cubic.contents().srcOrigin, (Point{90, 70}));
+    }
+    // Without the upper left minor the determinant is left to a part that vanishes too.
+    EXPECT_EQ(CubicSetUp({100, 80}, kWhole, {100, 80}, {{{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}}, rvxBorderInMem).status,
+              rvxStsBadCoefficients);
+    const Map away{{{1, 0, -300}, {0, 1, 0}, {0, 0, 1}}};
+    EXPECT_EQ(CubicSetUp({100, 80}, kWhole, {100, 80}, away, rvxBorderInMem).status, rvxStsNothingCovered);
+    EXPECT_EQ(CubicSetUp({100, 80}, kWhole, {100, 80}, away, rvxBorderTransparent).status, rvxStsNothingCovered);
+    EXPECT_EQ(CubicSetUp({100, 80}, kWhole, {100, 80}, away, rvxBorderConst).status, rvxStsNoError);
+    const CubicSetUp small({2, 2}, kWhole, {2, 2}, identity, rvxBorderInMem);
+    EXPECT_EQ(rvxiWarpPerspectiveCubicInit({1, 80}, kWhole, {100, 80}, rvxDataType8u, identity.c, rvxWarpForward, 1, 0,
+                                           0.5, rvxBorderTransparent, nullptr, 0, small.spec(), nullptr),
+              rvxStsNullPointer);
+}
+
 TEST(PerspectiveWarp, ChecksTheTileInOrder) {
     const Image<Rvx16u> src({20, 10}, 3, randomValue<Rvx16u>);
     const Perspective<Rvx16u> warp(kLinear16u, src.size(), {30, 12}, kLean, rvxBorderConst);
