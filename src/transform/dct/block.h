@@ -14,11 +14,13 @@ using Lanes8 = std::array<simd::Vec<T>, 8>;
 
 namespace detail {
 
-/// The first 8 lanes of a shuffle of two vectors, whose first 8 lanes are indices 0 to 7 and kLanes to kLanes + 7.
-template <class T, class Pick>
+/// The first `Used` lanes of type U of a shuffle of two vectors, a's lanes being 0 to Used - 1 and b's from U's lane
+/// count on. Moving the widest lanes that a step allows takes the fewest instructions.
+template <class U, int Used, class T, class Pick>
 RVX_INLINE simd::Vec<T> pickFromTwo(simd::Vec<T> a, simd::Vec<T> b, Pick) {
-    constexpr int kN = simd::kLanes<T>;
-    return simd::shuffle<kN>(simd::join(a, b), [](int i) { return i < 8 ? Pick{}(i) : -1; });
+    constexpr int kN = simd::kLanes<U>;
+    return simd::bitCast<T>(simd::shuffle<kN>(simd::join(simd::bitCast<U>(a), simd::bitCast<U>(b)),
+                                              [](int i) { return i < Used ? Pick{}(i) : -1; }));
 }
 
 }  // namespace detail
@@ -27,29 +29,33 @@ RVX_INLINE simd::Vec<T> pickFromTwo(simd::Vec<T> a, simd::Vec<T> b, Pick) {
 /// of wider lanes do.
 template <int Stride = 1, class T, class From>
 RVX_INLINE Lanes8<T> transpose8(const Lanes8<From>& rows) {
-    constexpr int kN = simd::kLanes<T>;
+    // Pairs of elements, then pairs of pairs, move as single lanes of twice and four times the size.
+    using Pair = simd::Unsigned<simd::Wider<std::make_signed_t<simd::Unsigned<T>>>>;
+    using Quad = std::conditional_t<sizeof(T) <= 2, uint64_t, T>;
+    constexpr int kN = simd::kLanes<T>, kPairs = simd::kLanes<Pair>, kQuads = simd::kLanes<Quad>;
+    constexpr int kQuadWidth = sizeof(Quad) / sizeof(T);  // 4, or 1 where no lane holds four elements
     Lanes8<T> pairs, quads, columns;
     simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
         const auto a = simd::bitCast<T>(rows[2 * k]), b = simd::bitCast<T>(rows[2 * k + 1]);
         // a0 b0 a1 b1 a2 b2 a3 b3, and the same from lane 4.
-        pairs[k] = detail::pickFromTwo(a, b, [](int i) { return (i % 2 ? kN : 0) + Stride * (i / 2); });
-        pairs[k + 4] = detail::pickFromTwo(a, b, [](int i) { return (i % 2 ? kN : 0) + Stride * (4 + i / 2); });
+        pairs[k] = detail::pickFromTwo<T, 8>(a, b, [](int i) { return (i % 2 ? kN : 0) + Stride * (i / 2); });
+        pairs[k + 4] = detail::pickFromTwo<T, 8>(a, b, [](int i) { return (i % 2 ? kN : 0) + Stride * (4 + i / 2); });
     });
     // Rows 0 to 3 and 4 to 7 of columns 0 and 1, 2 and 3, 4 and 5, 6 and 7.
     simd::unroll<4>([&](auto gh) RVX_INLINE_LAMBDA {
         constexpr int g = gh / 2, h = gh % 2;
-        {
-            const auto p = pairs[4 * h + 2 * g], q = pairs[4 * h + 2 * g + 1];
-            quads[4 * g + 2 * h] =
-                detail::pickFromTwo(p, q, [](int i) { return (i / 2 % 2 ? kN : 0) + i / 4 * 2 + i % 2; });
-            quads[4 * g + 2 * h + 1] =
-                detail::pickFromTwo(p, q, [](int i) { return (i / 2 % 2 ? kN : 0) + 4 + i / 4 * 2 + i % 2; });
-        }
+        const auto p = pairs[4 * h + 2 * g], q = pairs[4 * h + 2 * g + 1];
+        quads[4 * g + 2 * h] = detail::pickFromTwo<Pair, 4>(p, q, [](int i) { return (i % 2 ? kPairs : 0) + i / 2; });
+        quads[4 * g + 2 * h + 1] =
+            detail::pickFromTwo<Pair, 4>(p, q, [](int i) { return (i % 2 ? kPairs : 0) + 2 + i / 2; });
     });
     simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
         const auto e = quads[k], f = quads[4 + k];
-        columns[2 * k] = detail::pickFromTwo(e, f, [](int i) { return (i / 4 ? kN : 0) + i % 4; });
-        columns[2 * k + 1] = detail::pickFromTwo(e, f, [](int i) { return (i / 4 ? kN : 0) + 4 + i % 4; });
+        constexpr int kUsed = 8 / kQuadWidth, kHalf = 4 / kQuadWidth;
+        columns[2 * k] =
+            detail::pickFromTwo<Quad, kUsed>(e, f, [](int i) { return (i / kHalf ? kQuads : 0) + i % kHalf; });
+        columns[2 * k + 1] =
+            detail::pickFromTwo<Quad, kUsed>(e, f, [](int i) { return (i / kHalf ? kQuads : 0) + kHalf + i % kHalf; });
     });
     return columns;
 }

@@ -121,6 +121,42 @@ RvxStatus columnBlock(const Pass& pass, Rows<float> image, int64_t height, int64
     return rvxStsNoError;
 }
 
+/// Transposes a square region in place, a pair of tiles at a time.
+void transposeSquare(Rows<float> image, int64_t n) {
+    if (n % 8 == 0) {
+        // Tiles of 8 x 8 in registers, four pairs at a time so that both bands use whole cache lines.
+        const auto swap = [&](int64_t i, int64_t j) RVX_INLINE_LAMBDA {
+            const Lanes8<float> a = loadBlock(image.from(j, i)[0], image.step);
+            const Lanes8<float> b = loadBlock(image.from(i, j)[0], image.step);
+            storeBlock(image.from(i, j)[0], transpose8<1, float>(a), image.step);
+            if (i != j) storeBlock(image.from(j, i)[0], transpose8<1, float>(b), image.step);
+        };
+        for (int64_t i = 0; i < n; i += 16)
+            for (int64_t j = i; j < n; j += 16)
+                for (int64_t di = 0; di < 16 && i + di < n; di += 8)
+                    for (int64_t dj = 0; dj < 16 && j + dj < n; dj += 8)
+                        if (j + dj > i + di || (j == i && dj == di)) swap(i + di, j + dj);
+                        else if (j != i) swap(j + dj, i + di);
+        return;
+    }
+    constexpr int64_t kTile = 32;
+    alignas(64) float first[kTile * kTile], second[kTile * kTile];
+    for (int64_t i = 0; i < n; i += kTile) {
+        const int64_t h = std::min(kTile, n - i);
+        for (int64_t j = i; j < n; j += kTile) {
+            const int64_t w = std::min(kTile, n - j);
+            // Tile (i, j) has h rows of w columns; tile (j, i) has w rows of h.
+            const Rows<float> at = image.from(j, i), mirrored = image.from(i, j);
+            transposeRegion(Rows<const float>(at), Rows<float>{first, h * 4}, {w, h}, kFormat<float>);
+            if (i != j) {
+                transposeRegion(Rows<const float>(mirrored), Rows<float>{second, w * 4}, {h, w}, kFormat<float>);
+                copyRegion(Rows<const float>{second, w * 4}, at, {w, h}, kFormat<float>);
+            }
+            copyRegion(Rows<const float>{first, h * 4}, mirrored, {h, w}, kFormat<float>);
+        }
+    }
+}
+
 RvxStatus oneChannel(const Pass& pass, Rows<const float> src, Rows<float> dst, Size size) {
     if (size.height == 1) return pass.transform(src[0], dst[0], pass.rows, pass.buffer);
     if (size.width == 1 && src.step == 4 && dst.step == 4)
@@ -128,6 +164,13 @@ RvxStatus oneChannel(const Pass& pass, Rows<const float> src, Rows<float> dst, S
     if (size.width > 1)
         for (int64_t y = 0; y < size.height; ++y) RVX_CHECK(pass.transform(src[y], dst[y], pass.rows, pass.buffer));
     else copyRegion(src, dst, size, kFormat<float>);
+    // A square image's columns are its rows once it is transposed, which spares gathering them.
+    if (size.width == size.height && size.width >= 64) {
+        transposeSquare(dst, size.width);
+        for (int64_t y = 0; y < size.height; ++y) RVX_CHECK(pass.run(pass.columns, dst[y], pass.buffer));
+        transposeSquare(dst, size.width);
+        return rvxStsNoError;
+    }
     // Blocks of 8 columns where the image is large, then of 4, then single ones. The result is the same.
     int64_t x = 0;
     if (size.width >= 128 && size.height >= 128)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "support/support.h"
 
@@ -102,7 +103,9 @@ template <class In>
 std::array<long double, 64> reference(const In& x, bool inverse) {
     std::array<long double, 64> out{};
     const auto c = [](int k) { return k ? 1.0L : 1 / std::sqrt(2.0L); };
-    const auto basis = [&](int sample, int k) { return c(k) * std::cos((2 * sample + 1) * k * M_PIl / 16) / 2; };
+    const auto basis = [&](int sample, int k) {
+        return c(k) * std::cos((2 * sample + 1) * k * std::numbers::pi_v<long double> / 16) / 2;
+    };
     for (int a = 0; a < 8; ++a)
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 8; ++p)

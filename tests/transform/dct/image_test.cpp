@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "support/support.h"
@@ -75,7 +76,7 @@ std::vector<long double> line(const std::vector<long double>& x, bool inverse) {
     const auto c = [&](int k) { return std::sqrt((k ? 2.0L : 1.0L) / n); };
     for (int k = 0; k < n; ++k)
         for (int m = 0; m < n; ++m) {
-            const long double basis = std::cos(M_PIl * (2 * m + 1) * k / (2 * n));
+            const long double basis = std::cos(std::numbers::pi_v<long double> * (2 * m + 1) * k / (2 * n));
             if (inverse) y[m] += c(k) * x[k] * basis;
             else y[k] += c(k) * x[m] * basis;
         }
