@@ -18,6 +18,7 @@
 #include "rvxip/fourier.h"
 #include "rvxip/frame.h"
 #include "rvxip/generate.h"
+#include "rvxip/gradient.h"
 #include "rvxip/histogram.h"
 #include "rvxip/logic.h"
 #include "rvxip/lut.h"

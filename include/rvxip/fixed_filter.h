@@ -82,6 +82,34 @@ RvxStatus rvxiFilterSobelVertSecondBorder_32f_C1R(const Rvx32f* pSrc, int srcSte
                                                   Rvx32f borderValue, Rvx8u* pBuffer);
 /** @} */
 
+/** @name Sobel gradient magnitudes
+ * The magnitude of the Sobel gradient (Gx the Vert mask, Gy the Horiz mask), as rvxiGradientVectorSobel() gives it
+ * with only `pMag`; its work buffer comes from rvxiFilterSobelGetBufferSize(). No mirror.
+ *
+ * @return In this order: #rvxStsNullPointer for `pSrc`, `pDst` or `pBuffer`; #rvxStsBadSize;
+ *         #rvxStsStepNotMultiple (8u16s: the destination only); #rvxStsBadMaskSize; #rvxStsBadArgument for a norm
+ *         other than 2 and 4; #rvxStsBadBorder; then #rvxStsBadStep for a step below 1.
+ * @{ */
+RvxStatus rvxiFilterSobel_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                    RvxiMaskSize maskSize, RvxNormType normType, RvxiBorderType borderType,
+                                    Rvx8u borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterSobel_16s32f_C1R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiMaskSize maskSize, RvxNormType normType, RvxiBorderType borderType,
+                                     Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterSobel_16u32f_C1R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiMaskSize maskSize, RvxNormType normType, RvxiBorderType borderType,
+                                     Rvx16u borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterSobel_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                  RvxiMaskSize maskSize, RvxNormType normType, RvxiBorderType borderType,
+                                  Rvx32f borderValue, Rvx8u* pBuffer);
+/** For the type pairs (8u, 16s), (16s, 32f), (16u, 32f) and (32f, 32f), one channel.
+ * @return In this order: #rvxStsBadMaskSize; #rvxStsBadArgument for the norm; #rvxStsBadDataType;
+ *         #rvxStsBadChannelCount; then as rvxiGradientVectorGetBufferSize(). */
+RvxStatus rvxiFilterSobelGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxNormType normType,
+                                       RvxDataType srcDataType, RvxDataType dstDataType, int numChannels,
+                                       int* pBufferSize);
+/** @} */
+
 /** @name Prewitt and Scharr derivatives
  * 3 x 3 masks only (#rvxMaskSize3x3):
  *
@@ -115,6 +143,41 @@ RvxStatus rvxiFilterScharrVertMaskBorder_8u16s_C1R(const Rvx8u* pSrc, int srcSte
 RvxStatus rvxiFilterScharrVertMaskBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                                  RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
                                                  Rvx16s borderValue, Rvx8u* pBuffer);
+/** @} */
+
+/** @name Roberts cross differences
+ * RobertsDown is each pixel less the one up and to its left (mask -1 0 / 0 1), RobertsUp each pixel less the one up
+ * and to its right (mask 0 -1 / 1 0). Only #rvxMaskSize3x3 is accepted. 16s saturates; 8u16s is exact. Under a mirror
+ * 8u16s always reflects inside the ROI, where 16s and 32f take a reflection that falls beyond a side in memory from
+ * there. The 16s and 32f forms work in place and then keep two rows in the buffer; 8u16s does not touch it. Steps and
+ * statuses as for the Sobel derivatives.
+ * @{ */
+RvxStatus rvxiFilterRobertsDownBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                              RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                              Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterRobertsDownBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                              RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                              Rvx32f borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterRobertsDownBorder_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                                RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                                Rvx8u borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterRobertsUpBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                            RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                            Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterRobertsUpBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                            RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                            Rvx32f borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterRobertsUpBorder_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                              RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                              Rvx8u borderValue, Rvx8u* pBuffer);
+/** Bytes of the work buffer: 64 for 8u to 16s; two rows of the width rounded up to 16 elements and 64 more for
+ * 16s and for 32f. The Up query gives what the Down query gives.
+ * @return In this order: #rvxStsNullPointer; #rvxStsBadSize; #rvxStsBadMaskSize; #rvxStsBadDataType;
+ *         #rvxStsBadChannelCount; #rvxStsSizeOverflow, with 0. */
+RvxStatus rvxiFilterRobertsDownBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
+                                                   RvxDataType dstDataType, int numChannels, int* pBufferSize);
+RvxStatus rvxiFilterRobertsUpBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
+                                                 RvxDataType dstDataType, int numChannels, int* pBufferSize);
 /** @} */
 
 /** @name Work buffers of the derivatives

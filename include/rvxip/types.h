@@ -142,6 +142,10 @@ enum {
 
 /** The norm of a gradient's magnitude: 2 or 4. */
 typedef int32_t RvxNormType;
+enum {
+    rvxNormL1 = 2, /**< |x| + |y| */
+    rvxNormL2 = 4, /**< the Euclidean length */
+};
 
 /** A word of three bytes, from the lowest: the algorithm, the normalisation and the shape of the output. */
 typedef int32_t RvxAlgType;

@@ -62,15 +62,47 @@ void ownsMagnitude_32fc(const Rvx32fc* src, float* dst, int64_t len) {
 
 void ownsMagnitudeOneStep_32fc(const Rvx32fc* src, float* dst, int64_t len) { magnitudes<Sum::rounded>(src, dst, len); }
 
-void ownsMagnitude_16sc_Sfs(const int16_t* src, int16_t* dst, int64_t len, int scaleFactor) {
+namespace {
+
+/// The length of (re, im) times 2^-scaleFactor, rounded to even and saturated, of the pairs that part(i) gives.
+template <class Part>
+void scaledMagnitudes(int16_t* dst, int64_t len, int scaleFactor, Part&& part) {
     // A double root is exact at every tie, and too close to the true root to cross one.
     const double scale = double(int64_t{1} << (20 - std::clamp(scaleFactor, -20, 20))) / (1 << 20);
     for (int64_t i = 0; i < len; ++i) {
-        const double re = loadValue(src + 2 * i), im = loadValue(src + 2 * i + 1),
-                     root = ownSqrt(re * re + im * im) * scale;
+        const auto [re, im] = part(i);
+        const double root = ownSqrt(re * re + im * im) * scale;
         const auto up = int64_t(root + 0.5);
         storeValue(dst + i, saturate<int16_t>(double(up) - root == 0.5 ? up & ~1 : up));
     }
+}
+
+}  // namespace
+
+void ownsMagnitude_16sc_Sfs(const int16_t* src, int16_t* dst, int64_t len, int scaleFactor) {
+    scaledMagnitudes(dst, len, scaleFactor, [&](int64_t i) {
+        return std::pair<double, double>(loadValue(src + 2 * i), loadValue(src + 2 * i + 1));
+    });
+}
+
+void ownsMagnitude_16s_Sfs(const int16_t* x, const int16_t* y, int16_t* dst, int64_t len, int scaleFactor) {
+    if (scaleFactor != 0)
+        return scaledMagnitudes(dst, len, scaleFactor, [&](int64_t i) {
+            return std::pair<double, double>(loadValue(x + i), loadValue(y + i));
+        });
+    // The nearest integer m to the root of s is the one with m^2 - m < s <= m^2 + m: there are no ties. A float root
+    // is at most one off it, and every square here fits 32 bits.
+    constexpr int32_t kSaturates = 32767 * 32767 + 32767;
+    simd::forEachBlock<simd::kLanes<int32_t>>(len, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+        const auto a = simd::loadAs<int32_t>(x + i, count), b = simd::loadAs<int32_t>(y + i, count);
+        const auto aa = a * a, bb = b * b;
+        const auto big = aa > kSaturates - bb;
+        const auto sum = simd::select(big, 0, aa + bb);
+        auto m = simd::toInt32<simd::Rounding::towardZero>(simd::sqrt(simd::convert<float>(sum)) + 0.5f);
+        m = simd::select(sum > m * m + m, m + 1, m);
+        m = simd::select((m > 0) & (sum <= m * m - m), m - 1, m);
+        simd::storeAs<int16_t>(dst + i, simd::select(big, 32767, m), count);
+    });
 }
 
 void ownsPhase_32fc(const Rvx32fc* src, float* dst, int64_t len) {

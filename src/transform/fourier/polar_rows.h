@@ -12,6 +12,8 @@ void ownsMagnitude_32fc(const Rvx32fc* src, float* dst, int64_t len);
 void ownsMagnitudeOneStep_32fc(const Rvx32fc* src, float* dst, int64_t len);
 /// Of (re, im) pairs, times 2^-scaleFactor, rounded to even and saturated.
 void ownsMagnitude_16sc_Sfs(const int16_t* src, int16_t* dst, int64_t len, int scaleFactor);
+/// The same of the pairs (x[i], y[i]).
+void ownsMagnitude_16s_Sfs(const int16_t* x, const int16_t* y, int16_t* dst, int64_t len, int scaleFactor);
 
 void ownsPhase_32fc(const Rvx32fc* src, float* dst, int64_t len);
 void ownsPolarToCart_32fc(const float* magnitude, const float* phase, Rvx32fc* dst, int64_t len);

@@ -1,0 +1,188 @@
+// Gradient vectors of a region whose surroundings are all addressable: Gx, Gy, their magnitude and their angle.
+// Other families that need gradients call gradientRegion with one of the operators below.
+#pragma once
+
+#include <rvxip/types.h>
+
+#include <algorithm>
+
+#include "base/rows.h"
+#include "core/math/rows.h"
+#include "core/rows/arithmetic.h"
+#include "filter/fixed/taps.h"
+#include "simd/simd.h"
+#include "transform/fourier/polar_rows.h"
+
+namespace rvx::filter::gradient {
+
+using fixed::Difference;
+using fixed::NegDifference;
+using fixed::Smooth;
+using fixed::Taps;
+
+/// Prewitt's sums, first two then the third: (a + b) + c. `Late` is a + (b + c).
+template <bool Late = false>
+struct Box3 {
+    static constexpr int kRadius = 1;
+    template <class V, class At>
+    RVX_INLINE static V apply(At&& at) {
+        if constexpr (Late) return at(-1) + (at(0) + at(1));
+        else return (at(-1) + at(0)) + at(1);
+    }
+};
+
+/// 3 (a + c) + 10 b with the product by 10 rounded and the product by 3 fused.
+struct Scharr3Reversed {
+    static constexpr int kRadius = 1;
+    template <class V, class At>
+    RVX_INLINE static V apply(At&& at) {
+        return fixed::fused(at(-1) + at(1), 3, at(0) * V(10));
+    }
+};
+
+/// An operator: column smoothing S and column difference D down the window, Gx across S and Gy across D. Gx is left
+/// minus right for Sobel and Prewitt and right minus left for Scharr; Gy is always the lower rows minus the upper.
+template <class S, class D, class X, class Y, class YEarly = Y>
+struct Operator {
+    using ColumnSmooth = S;
+    using ColumnDifference = D;
+    using AlongX = X;
+    using AlongY = Y;
+    /// The Gy of the leading blocks of 16 pixels when a region has two or more (32f Prewitt of one channel).
+    using AlongYEarly = YEarly;
+    static constexpr int kRadius = S::kRadius;
+    static constexpr bool kEarlyBlocks = !std::is_same_v<Y, YEarly>;
+};
+
+template <int R>
+using Sobel = Operator<Smooth<R>, NegDifference<R>, Difference<R>, Smooth<R>>;
+template <int Channels>
+using Prewitt = std::conditional_t<Channels == 1, Operator<Box3<>, NegDifference<1>, Difference<1>, Box3<>, Box3<true>>,
+                                   Operator<Box3<>, NegDifference<1>, Difference<1>, Box3<>>>;
+template <int Channels>
+using Scharr =
+    std::conditional_t<Channels == 1, Operator<Taps<3, 10, 3>, NegDifference<1>, NegDifference<1>, Taps<3, 10, 3>>,
+                       Operator<Scharr3Reversed, NegDifference<1>, NegDifference<1>, Scharr3Reversed>>;
+
+/// Where a region's results go: rows from its first pixel, or null for a result that is not wanted.
+template <class Grad>
+struct GradientRows {
+    Rows<Grad> gx, gy, magnitude;
+    Rows<float> angle;
+};
+
+/// The lanes in which an operator's sums of a source type are exact, or single precision.
+template <class Src>
+using GradientLane = std::conditional_t<std::is_same_v<Src, uint8_t>, int16_t,
+                                        std::conditional_t<std::is_same_v<Src, float>, float, int32_t>>;
+
+namespace detail {
+
+/// The measure of a channel's gradient: exact for integer gradients, else Gy * Gy rounded and Gx * Gx fused onto it.
+template <class Grad>
+RVX_INLINE auto measure(Grad gx, Grad gy) {
+    if constexpr (std::is_same_v<Grad, float>) return __builtin_fmaf(gx, gx, gy * gy);
+    else return int32_t{gx} * gx + int32_t{gy} * gy;
+}
+
+template <class Grad>
+void magnitudeRow(const Grad* gx, const Grad* gy, Grad* out, int64_t width, RvxNormType norm) {
+    if (norm == 2) {
+        simd::forEachBlock<simd::kLanes<Grad>>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            simd::store(out + x, simd::abs(simd::load(gx + x, count)) + simd::abs(simd::load(gy + x, count)), count);
+        });
+    } else if constexpr (std::is_same_v<Grad, float>) {
+        ownsMagnitude_32f(gx, gy, out, width);
+    } else {
+        ownsMagnitude_16s_Sfs(gx, gy, out, width, 0);
+    }
+}
+
+template <class Grad>
+void angleRow(const Grad* gx, const Grad* gy, float* out, int64_t width) {
+    if constexpr (std::is_same_v<Grad, float>) {
+        ownsAtan2_32f(gy, gx, out, width);
+    } else {
+        constexpr int64_t kChunk = 64;
+        alignas(64) float x[kChunk], y[kChunk];
+        for (int64_t first = 0; first < width; first += kChunk) {
+            const int64_t n = std::min(kChunk, width - first);
+            simd::forEachBlock<simd::kLanes<float>>(n, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                simd::store(x + i, simd::loadAs<float>(gx + first + i, count), count);
+                simd::store(y + i, simd::loadAs<float>(gy + first + i, count), count);
+            });
+            ownsAtan2_32f(y, x, out + first, n);
+        }
+    }
+}
+
+}  // namespace detail
+
+/// Computes the results of a region of `size` pixels whose windows start at `windows`: r rows above and r pixels
+/// left of its first pixel, all in memory, of `Channels` interleaved elements a pixel. Three channels keep the
+/// gradient of the one with the largest Gx^2 + Gy^2, the first of equals; a NaN measure never wins. Gx and Gy that
+/// are not wanted go to two rows of size.width values at `scratch`.
+template <class Op, int Channels, class Src, class Grad>
+void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm,
+                    Grad* scratch) {
+    using L = GradientLane<Src>;
+    using V = simd::Vec<L>;
+    constexpr int R = Op::kRadius, C = Channels, N = simd::kLanes<L>;
+    constexpr int64_t kChunk = 128;
+    alignas(64) L smooth[(kChunk + 2 * R) * C + N], difference[(kChunk + 2 * R) * C + N];
+    alignas(64) L gxs[kChunk * C + N], gys[kChunk * C + N];
+    const int64_t width = size.width;
+    // 32f Prewitt of one channel sums Gy the other way in every whole block of 16 but the last.
+    const int64_t early = Op::kEarlyBlocks && width / 16 >= 2 ? (width / 16 - 1) * 16 : 0;
+
+    for (int64_t y = 0; y < size.height; ++y) {
+        Grad* const gxRow = out.gx.origin ? out.gx[y] : scratch;
+        Grad* const gyRow = out.gy.origin ? out.gy[y] : scratch + width;
+        for (int64_t x0 = 0; x0 < width; x0 += kChunk) {
+            const int64_t n = std::min(kChunk, width - x0);
+            simd::forEachBlock<N>((n + 2 * R) * C, [&](int64_t e, auto count) RVX_INLINE_LAMBDA {
+                const auto at = [&](int k) RVX_INLINE_LAMBDA {
+                    return simd::loadAs<L, N>(windows[y + R + k] + x0 * C + e, count);
+                };
+                simd::store(smooth + e, Op::ColumnSmooth::template apply<V>(at), count);
+                simd::store(difference + e, Op::ColumnDifference::template apply<V>(at), count);
+            });
+            simd::forEachBlock<N>(n * C, [&](int64_t e, auto count) RVX_INLINE_LAMBDA {
+                const auto along = [&](const L* values) RVX_INLINE_LAMBDA {
+                    return [=](int k) RVX_INLINE_LAMBDA { return simd::load<N>(values + e + (k + R) * C, count); };
+                };
+                const V gx = Op::AlongX::template apply<V>(along(smooth));
+                V gy = Op::AlongY::template apply<V>(along(difference));
+                if constexpr (Op::kEarlyBlocks && std::is_same_v<L, float>)
+                    if (x0 + e < early) {
+                        const auto position = simd::iota<int32_t, N>() + int32_t(x0 + e);
+                        gy = simd::select(position < early, Op::AlongYEarly::template apply<V>(along(difference)), gy);
+                    }
+                if constexpr (C == 1) {
+                    if constexpr (std::is_same_v<L, Grad>) {
+                        simd::store(gxRow + x0 + e, gx, count), simd::store(gyRow + x0 + e, gy, count);
+                    } else {
+                        simd::store(gxRow + x0 + e, simd::convert<Grad>(gx), count);
+                        simd::store(gyRow + x0 + e, simd::convert<Grad>(gy), count);
+                    }
+                } else {
+                    simd::store(gxs + e, gx, count), simd::store(gys + e, gy, count);
+                }
+            });
+            if constexpr (C == 3)
+                for (int64_t i = 0; i < n; ++i) {
+                    Grad bestX = Grad(gxs[3 * i]), bestY = Grad(gys[3 * i]);
+                    auto best = detail::measure(bestX, bestY);
+                    for (int c = 1; c < 3; ++c) {
+                        const Grad cx = Grad(gxs[3 * i + c]), cy = Grad(gys[3 * i + c]);
+                        if (const auto m = detail::measure(cx, cy); m > best) best = m, bestX = cx, bestY = cy;
+                    }
+                    storeValue(gxRow + x0 + i, bestX), storeValue(gyRow + x0 + i, bestY);
+                }
+        }
+        if (out.magnitude.origin) detail::magnitudeRow(gxRow, gyRow, out.magnitude[y], width, norm);
+        if (out.angle.origin) detail::angleRow(gxRow, gyRow, out.angle[y], width);
+    }
+}
+
+}  // namespace rvx::filter::gradient

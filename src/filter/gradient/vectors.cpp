@@ -1,0 +1,177 @@
+// The gradient-vector functions: checks, the bordered regions of the ROI, and the Sobel magnitude filters that
+// forward to them.
+#include <rvxip/fixed_filter.h>
+#include <rvxip/gradient.h>
+
+#include "base/byte_count.h"
+#include "base/checks.h"
+#include "base/layout.h"
+#include "filter/border/regions.h"
+#include "filter/gradient/gradient.h"
+#include "frame/export.h"
+
+namespace rvx::filter::gradient {
+namespace {
+
+template <int Channels, class Src>
+using BorderValue = std::conditional_t<Channels == 1, Src, const Src*>;
+
+/// A given output's step must be positive and whole elements; a missing output's is not looked at.
+template <class T>
+constexpr RvxStatus outputStep(const void* p, int64_t step) {
+    if (!p) return rvxStsNoError;
+    RVX_CHECK(positiveSteps(step));
+    return require(wholeElements<T>(step), rvxStsStepNotMultiple);
+}
+
+template <class Src, class Grad>
+RvxStatus checkGradients(const Src* pSrc, int srcStep, const Grad* pGx, int gxStep, const Grad* pGy, int gyStep,
+                         const Grad* pMag, int magStep, const float* pAngle, int angleStep, RvxiSize roiSize,
+                         RvxNormType normType, RvxiBorderType borderType, const Rvx8u* pBuffer) {
+    RVX_CHECK(Border{borderType, nullptr}.checkType());
+    RVX_CHECK(notNull(pSrc));
+    RVX_CHECK(positiveSteps(srcStep));
+    RVX_CHECK(require(wholeElements<Src>(srcStep), rvxStsStepNotMultiple));
+    RVX_CHECK(notNull(pBuffer));
+    RVX_CHECK(outputStep<Grad>(pGx, gxStep));
+    RVX_CHECK(outputStep<Grad>(pGy, gyStep));
+    RVX_CHECK(outputStep<Grad>(pMag, magStep));
+    if (pMag) RVX_CHECK(require(normType == 2 || normType == 4, rvxStsBadArgument));
+    RVX_CHECK(outputStep<float>(pAngle, angleStep));
+    return notEmpty(roiSize);
+}
+
+/// Each region of the ROI from its windows: the interior where it lies, the bands at the edges from bordered copies
+/// built after the two scratch rows.
+template <template <int> class Family, bool FiveByFive, int Channels, class Src, class Grad>
+RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, Grad* pGy, int gyStep, Grad* pMag,
+                          int magStep, float* pAngle, int angleStep, RvxiSize roiSize, RvxiMaskSize maskSize,
+                          RvxNormType normType, RvxiBorderType borderType, BorderValue<Channels, Src> borderValue,
+                          Rvx8u* pBuffer) {
+    RVX_CHECK(checkGradients(pSrc, srcStep, pGx, gxStep, pGy, gyStep, pMag, magStep, pAngle, angleStep, roiSize,
+                             normType, borderType, pBuffer));
+    const void* value = &borderValue;
+    if constexpr (Channels == 3) {
+        RVX_CHECK(notNull(borderValue));
+        value = borderValue;
+    }
+    RVX_CHECK(require(maskSize == rvxMaskSize3x3 || (FiveByFive && maskSize == rvxMaskSize5x5), rvxStsBadMaskSize));
+
+    const Size roi = roiSize;
+    const int k = maskSize == rvxMaskSize5x5 ? 5 : 3;
+    const BorderedSource source{{pSrc, srcStep}, roi, {sizeof(Src), Channels}, {k, k}, Border{borderType, value}};
+    const GradientRows<Grad> all{{pGx, gxStep}, {pGy, gyStep}, {pMag, magStep}, {pAngle, angleStep}};
+    auto* const scratch = reinterpret_cast<Grad*>(pBuffer);
+    uint8_t* const strip = pBuffer + 2 * roi.width * int64_t{sizeof(Grad)};
+    for (const Region& region : source.regions()) {
+        if (isEmpty(region.size)) continue;
+        const auto [x, y] = region.corner;
+        const auto place = [&](auto rows) { return rows.origin ? rows.from(x, y) : rows; };
+        const GradientRows<Grad> out{place(all.gx), place(all.gy), place(all.magnitude), place(all.angle)};
+        const auto windows = source.windowsOf(region, strip).template as<Src>();
+        if (k == 5) {
+            if constexpr (FiveByFive) gradientRegion<Family<2>, Channels>(windows, region.size, out, normType, scratch);
+        } else {
+            gradientRegion<Family<1>, Channels>(windows, region.size, out, normType, scratch);
+        }
+    }
+    return rvxStsNoError;
+}
+
+template <int Channels>
+struct PrewittOf {
+    template <int>
+    using Family = Prewitt<Channels>;
+};
+template <int Channels>
+struct ScharrOf {
+    template <int>
+    using Family = Scharr<Channels>;
+};
+
+template <int Channels, class Src, class Grad>
+constexpr auto prewitt = gradientVectors<PrewittOf<Channels>::template Family, false, Channels, Src, Grad>;
+template <int Channels, class Src, class Grad>
+constexpr auto scharr = gradientVectors<ScharrOf<Channels>::template Family, false, Channels, Src, Grad>;
+template <int Channels, class Src, class Grad>
+constexpr auto sobel = gradientVectors<Sobel, true, Channels, Src, Grad>;
+
+RvxStatus gradientBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType dataType, int numChannels,
+                             int* pBufferSize) {
+    RVX_CHECK(notNull(pBufferSize));
+    RVX_CHECK(notEmpty(roiSize));
+    RVX_CHECK(require(mask == rvxMaskSize3x3 || mask == rvxMaskSize5x5, rvxStsBadMaskSize));
+    RVX_CHECK(require(dataType == rvxDataType8u || dataType == rvxDataType16s || dataType == rvxDataType16u ||
+                          dataType == rvxDataType32f,
+                      rvxStsBadDataType));
+    RVX_CHECK(require(numChannels == 1 || numChannels == 3, rvxStsBadChannelCount));
+    // The largest bordered copy: the whole bordered ROI when a side is short, else a band along the longer side.
+    const int64_t w = roiSize.width, h = roiSize.height, k = mask == rvxMaskSize3x3 ? 3 : 5;
+    const int64_t shorter = std::min(w, h), rows = shorter < (k == 3 ? 4 : 8) ? k + shorter - 1 : k + k / 2 - 1;
+    const int64_t gradientBytes = dataType == rvxDataType8u ? 2 : 4;
+    const ByteCount copy = ByteCount(numChannels) * (std::max(w, h) + k - 1) * rows * elementBytes(dataType);
+    return report(copy + ByteCount(2 * w) * gradientBytes, pBufferSize);
+}
+
+/// The magnitude of the Sobel gradient alone; no mirror. Its checks come first, then those of the gradients.
+template <class Src, class Grad>
+RvxStatus sobelMagnitude(const Src* pSrc, int srcStep, Grad* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize maskSize,
+                         RvxNormType normType, RvxiBorderType borderType, Src borderValue, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(notEmpty(roiSize));
+    RVX_CHECK(require(wholeElements<Src>(srcStep) && wholeElements<Grad>(dstStep), rvxStsStepNotMultiple));
+    RVX_CHECK(require(maskSize == rvxMaskSize3x3 || maskSize == rvxMaskSize5x5, rvxStsBadMaskSize));
+    RVX_CHECK(require(normType == 2 || normType == 4, rvxStsBadArgument));
+    RVX_CHECK(Border{borderType, nullptr}.checkType(kReplicateOrConst));
+    return sobel<1, Src, Grad>(pSrc, srcStep, nullptr, 0, nullptr, 0, pDst, dstStep, nullptr, 0, roiSize, maskSize,
+                               normType, borderType, borderValue, pBuffer);
+}
+
+RvxStatus sobelBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxNormType normType, RvxDataType srcDataType,
+                          RvxDataType dstDataType, int numChannels, int* pBufferSize) {
+    RVX_CHECK(require(mask == rvxMaskSize3x3 || mask == rvxMaskSize5x5, rvxStsBadMaskSize));
+    RVX_CHECK(require(normType == 2 || normType == 4, rvxStsBadArgument));
+    const bool pair =
+        (srcDataType == rvxDataType8u && dstDataType == rvxDataType16s) ||
+        (dstDataType == rvxDataType32f &&
+         (srcDataType == rvxDataType16s || srcDataType == rvxDataType16u || srcDataType == rvxDataType32f));
+    RVX_CHECK(require(pair, rvxStsBadDataType));
+    RVX_CHECK(require(numChannels == 1, rvxStsBadChannelCount));
+    return gradientBufferSize(roiSize, mask, srcDataType, 1, pBufferSize);
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiGradientVectorGetBufferSize, gradientBufferSize);
+RVX_EXPORT(rvxiGradientVectorPrewitt_8u16s_C1R, prewitt<1, Rvx8u, Rvx16s>);
+RVX_EXPORT(rvxiGradientVectorPrewitt_8u16s_C3C1R, prewitt<3, Rvx8u, Rvx16s>);
+RVX_EXPORT(rvxiGradientVectorPrewitt_16s32f_C1R, prewitt<1, Rvx16s, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorPrewitt_16s32f_C3C1R, prewitt<3, Rvx16s, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorPrewitt_16u32f_C1R, prewitt<1, Rvx16u, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorPrewitt_16u32f_C3C1R, prewitt<3, Rvx16u, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorPrewitt_32f_C1R, prewitt<1, Rvx32f, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorPrewitt_32f_C3C1R, prewitt<3, Rvx32f, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorScharr_8u16s_C1R, scharr<1, Rvx8u, Rvx16s>);
+RVX_EXPORT(rvxiGradientVectorScharr_8u16s_C3C1R, scharr<3, Rvx8u, Rvx16s>);
+RVX_EXPORT(rvxiGradientVectorScharr_16s32f_C1R, scharr<1, Rvx16s, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorScharr_16s32f_C3C1R, scharr<3, Rvx16s, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorScharr_16u32f_C1R, scharr<1, Rvx16u, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorScharr_16u32f_C3C1R, scharr<3, Rvx16u, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorScharr_32f_C1R, scharr<1, Rvx32f, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorScharr_32f_C3C1R, scharr<3, Rvx32f, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorSobel_8u16s_C1R, sobel<1, Rvx8u, Rvx16s>);
+RVX_EXPORT(rvxiGradientVectorSobel_8u16s_C3C1R, sobel<3, Rvx8u, Rvx16s>);
+RVX_EXPORT(rvxiGradientVectorSobel_16s32f_C1R, sobel<1, Rvx16s, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorSobel_16s32f_C3C1R, sobel<3, Rvx16s, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorSobel_16u32f_C1R, sobel<1, Rvx16u, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorSobel_16u32f_C3C1R, sobel<3, Rvx16u, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorSobel_32f_C1R, sobel<1, Rvx32f, Rvx32f>);
+RVX_EXPORT(rvxiGradientVectorSobel_32f_C3C1R, sobel<3, Rvx32f, Rvx32f>);
+
+RVX_EXPORT(rvxiFilterSobelGetBufferSize, sobelBufferSize);
+RVX_EXPORT(rvxiFilterSobel_8u16s_C1R, sobelMagnitude<Rvx8u, Rvx16s>);
+RVX_EXPORT(rvxiFilterSobel_16s32f_C1R, sobelMagnitude<Rvx16s, Rvx32f>);
+RVX_EXPORT(rvxiFilterSobel_16u32f_C1R, sobelMagnitude<Rvx16u, Rvx32f>);
+RVX_EXPORT(rvxiFilterSobel_32f_C1R, sobelMagnitude<Rvx32f, Rvx32f>);
+
+}  // namespace rvx::filter::gradient

@@ -1,0 +1,259 @@
+// The gradient vectors against full mask sums over the border rule, and the Sobel magnitude filters.
+#include <rvxip/gradient.h>
+
+#include <cmath>
+#include <thread>
+
+#include "../fixed/reference.h"
+
+namespace rvx::test {
+namespace {
+
+template <class Src, class Grad, int C>
+using Gradients = RvxStatus (*)(const Src*, int, Grad*, int, Grad*, int, Grad*, int, Rvx32f*, int, RvxiSize,
+                                RvxiMaskSize, RvxNormType, RvxiBorderType, std::conditional_t<C == 1, Src, const Src*>,
+                                Rvx8u*);
+
+enum class Op { prewitt, scharr, sobel };
+
+struct Masks {
+    std::vector<int> xColumn, xRow, yColumn, yRow;
+};
+
+Masks masksOf(Op op, bool five) {
+    switch (op) {
+    case Op::prewitt: return {{1, 1, 1}, {1, 0, -1}, {-1, 0, 1}, {1, 1, 1}};
+    case Op::scharr: return {{3, 10, 3}, {-1, 0, 1}, {-1, 0, 1}, {3, 10, 3}};
+    default:
+        if (five) return {{1, 4, 6, 4, 1}, {1, 2, 0, -2, -1}, {-1, -2, 0, 2, 1}, {1, 4, 6, 4, 1}};
+        return {{1, 2, 1}, {1, 0, -1}, {-1, 0, 1}, {1, 2, 1}};
+    }
+}
+
+template <class Src>
+Src sourceValue() {
+    if constexpr (std::is_floating_point_v<Src>) return randomIn<Src>(-100, 100);
+    else return randomValue<Src>();
+}
+
+/// Sums of column[j] * row[i] * E(x + i - r, y + j - r) in one channel.
+template <class Src>
+long double sumOf(const Framed<Src>& source, int x, int y, int c, const std::vector<int>& column,
+                  const std::vector<int>& row, RvxiBorderType border, Src value) {
+    const int r = int(row.size()) / 2;
+    long double sum = 0;
+    for (int j = -r; j <= r; ++j)
+        for (int i = -r; i <= r; ++i)
+            if (const int weight = column[j + r] * row[i + r])
+                sum += weight * source.extended(x + i, y + j, border, value, c);
+    return sum;
+}
+
+template <class Src, class Grad, int C>
+void check(const char* name, Gradients<Src, Grad, C> f, Op op, RvxiMaskSize mask, Shape shape, RvxiBorderType border,
+           RvxNormType norm) {
+    const bool five = mask == rvxMaskSize5x5;
+    const Masks m = masksOf(op, five);
+    const Framed<Src> source(shape, five ? 2 : 1, sourceValue<Src>, C);
+    Src values[3];
+    for (Src& v : values) v = sourceValue<Src>();
+    int bytes = -1;
+    ASSERT_EQ(rvxiGradientVectorGetBufferSize(source.size(), mask, kDataType<Src>, C, &bytes), rvxStsNoError);
+    const Buffer buffer(bytes);
+    Image<Grad> gx(shape), gy(shape), magnitude(shape);
+    Image<float> angle(shape);
+    RvxStatus status;
+    if constexpr (C == 1)
+        status = f(source.roi(), source.step(), gx.data(), gx.step(), gy.data(), gy.step(), magnitude.data(),
+                   magnitude.step(), angle.data(), angle.step(), source.size(), mask, norm, border, values[0],
+                   buffer.data());
+    else
+        status =
+            f(source.roi(), source.step(), gx.data(), gx.step(), gy.data(), gy.step(), magnitude.data(),
+              magnitude.step(), angle.data(), angle.step(), source.size(), mask, norm, border, values, buffer.data());
+    ASSERT_EQ(status, rvxStsNoError);
+    const bool floats = std::is_floating_point_v<Src>;
+    const double tolerance = floats ? (five ? 0.05 : 0.01) : 0;
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x) {
+            long double bestX = 0, bestY = 0, best = -1;
+            for (int c = 0; c < C; ++c) {
+                const long double sx = sumOf(source, x, y, c, m.xColumn, m.xRow, border, values[c]);
+                const long double sy = sumOf(source, x, y, c, m.yColumn, m.yRow, border, values[c]);
+                if (sx * sx + sy * sy > best) best = sx * sx + sy * sy, bestX = sx, bestY = sy;
+            }
+            const auto where = [&] {
+                std::ostringstream s;
+                s << name << " mask " << mask << " border " << border << " norm " << norm << " at " << x << ", " << y
+                  << " of " << shape;
+                return s.str();
+            };
+            ASSERT_NEAR(gx(x, y), bestX, tolerance) << where();
+            ASSERT_NEAR(gy(x, y), bestY, tolerance) << where();
+            const long double ax = gx(x, y), ay = gy(x, y);
+            const long double length = norm == rvxNormL1 ? std::abs(ax) + std::abs(ay) : std::sqrt(ax * ax + ay * ay);
+            if constexpr (std::is_same_v<Grad, Rvx16s>) ASSERT_EQ(magnitude(x, y), std::nearbyint(length)) << where();
+            else ASSERT_NEAR(magnitude(x, y), length, 1e-6 * (1 + length)) << where();
+            ASSERT_NEAR(angle(x, y), std::atan2(ay, ax), 1e-5) << where();
+        }
+}
+
+const std::vector<Shape> kShapes = {
+    {1, 1}, {2, 5}, {3, 9, 1}, {4, 4}, {7, 12}, {8, 9, 0, Guard::inFront}, {33, 10, 3}, {40, 6, 2, Guard::inFront}};
+
+template <class Src, class Grad, int C>
+void checkAll(const char* name, Gradients<Src, Grad, C> f, Op op) {
+    for (const RvxiMaskSize mask : {rvxMaskSize3x3, rvxMaskSize5x5}) {
+        if (mask == rvxMaskSize5x5 && op != Op::sobel) continue;
+        for (const Shape& shape : kShapes)
+            for (const RvxiBorderType border : kBorders)
+                for (const RvxNormType norm : {rvxNormL1, rvxNormL2}) {
+                    check<Src, Grad, C>(name, f, op, mask, shape, border, norm);
+                    if (testing::Test::HasFatalFailure()) return;
+                }
+    }
+}
+
+#define RVX_ALL_OPERATORS(src, Src, Grad, C, layout)                                                  \
+    checkAll<Src, Grad, C>("Prewitt " #src, rvxiGradientVectorPrewitt_##src##_##layout, Op::prewitt); \
+    checkAll<Src, Grad, C>("Scharr " #src, rvxiGradientVectorScharr_##src##_##layout, Op::scharr);    \
+    checkAll<Src, Grad, C>("Sobel " #src, rvxiGradientVectorSobel_##src##_##layout, Op::sobel)
+
+TEST(GradientVectors, Bytes) {
+    RVX_ALL_OPERATORS(8u16s, Rvx8u, Rvx16s, 1, C1R);
+    RVX_ALL_OPERATORS(8u16s, Rvx8u, Rvx16s, 3, C3C1R);
+}
+TEST(GradientVectors, Words) {
+    RVX_ALL_OPERATORS(16s32f, Rvx16s, Rvx32f, 1, C1R);
+    RVX_ALL_OPERATORS(16s32f, Rvx16s, Rvx32f, 3, C3C1R);
+    RVX_ALL_OPERATORS(16u32f, Rvx16u, Rvx32f, 1, C1R);
+    RVX_ALL_OPERATORS(16u32f, Rvx16u, Rvx32f, 3, C3C1R);
+}
+TEST(GradientVectors, Floats) {
+    RVX_ALL_OPERATORS(32f, Rvx32f, Rvx32f, 1, C1R);
+    RVX_ALL_OPERATORS(32f, Rvx32f, Rvx32f, 3, C3C1R);
+}
+#undef RVX_ALL_OPERATORS
+
+TEST(GradientVectors, CheckInOrder) {
+    Image<Rvx16s> src({8, 8});
+    Image<Rvx32f> out({8, 8});
+    Rvx8u buffer[4096];
+    const auto call = [&](const Rvx16s* s, int ss, Rvx32f* gx, int gxs, Rvx32f* mag, int ms, RvxiSize roi, int mask,
+                          int norm, int border, Rvx8u* b) {
+        return rvxiGradientVectorSobel_16s32f_C1R(s, ss, gx, gxs, nullptr, 0, mag, ms, nullptr, 0, roi, mask, norm,
+                                                  border, 0, b);
+    };
+    Rvx16s* const s = src.data();
+    Rvx32f* const o = out.data();
+    EXPECT_EQ(call(nullptr, 0, nullptr, 0, nullptr, 0, {0, 0}, 0, 0, 2, nullptr), rvxStsBadBorder);
+    EXPECT_EQ(call(nullptr, 0, nullptr, 0, nullptr, 0, {0, 0}, 0, 0, -1, nullptr), rvxStsBadBorder);
+    EXPECT_EQ(call(nullptr, 16, o, 32, o, 32, {8, 8}, 33, 2, 0x10, buffer), rvxStsBadBorder);
+    EXPECT_EQ(call(nullptr, 16, o, 32, o, 32, {8, 8}, 33, 2, 1, buffer), rvxStsNullPointer);
+    EXPECT_EQ(call(s, 0, o, 32, o, 32, {0, 8}, 33, 2, 1, buffer), rvxStsBadStep);
+    EXPECT_EQ(call(s, 3, o, 32, o, 32, {8, 8}, 33, 2, 1, buffer), rvxStsStepNotMultiple);
+    EXPECT_EQ(call(s, 16, o, 32, o, 32, {8, 8}, 33, 7, 1, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(call(s, 16, o, 0, o, 32, {8, 8}, 33, 2, 1, buffer), rvxStsBadStep);
+    EXPECT_EQ(call(s, 16, o, 6, o, 32, {8, 8}, 33, 2, 1, buffer), rvxStsStepNotMultiple);
+    EXPECT_EQ(call(s, 16, o, 32, o, 32, {8, 8}, 35, 7, 1, buffer), rvxStsBadArgument);
+    EXPECT_EQ(call(s, 16, o, 32, o, 32, {0, 8}, 35, 2, 1, buffer), rvxStsBadSize);
+    EXPECT_EQ(call(s, 16, o, 32, o, 32, {8, 8}, 35, 2, 1, buffer), rvxStsBadMaskSize);
+    EXPECT_TRUE(out.isUntouched());
+    // A missing magnitude leaves the norm unread; missing outputs leave their steps unread.
+    EXPECT_EQ(call(s, 16, nullptr, 0, nullptr, 0, {8, 8}, 33, 7, 1, buffer), rvxStsNoError);
+    EXPECT_TRUE(out.isUntouched());
+    EXPECT_EQ(rvxiGradientVectorPrewitt_32f_C1R(out.data(), 32, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, {8, 8},
+                                                55, 2, 1, 0, buffer),
+              rvxStsBadMaskSize);
+    EXPECT_EQ(rvxiGradientVectorPrewitt_32f_C3C1R(out.data(), 32, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
+                                                  {2, 8}, 33, 2, 1, nullptr, buffer),
+              rvxStsNullPointer);
+}
+
+TEST(GradientVectors, BufferSizes) {
+    struct Case {
+        RvxiSize roi;
+        int mask, type, channels, bytes;
+    };
+    for (const Case c : {Case{{640, 480}, 33, 1, 1, 4486},
+                         {{640, 480}, 55, 1, 1, 6424},
+                         {{100, 50}, 55, 13, 3, 8288},
+                         {{10, 5}, 55, 13, 1, 584},
+                         {{3, 200}, 33, 7, 1, 2044},
+                         {{1, 1}, 33, 1, 1, 13},
+                         {{4, 4}, 33, 5, 1, 68},
+                         {{7, 100}, 55, 1, 3, 3460},
+                         {{8, 100}, 55, 1, 3, 1904}}) {
+        int bytes = 0;
+        EXPECT_EQ(rvxiGradientVectorGetBufferSize(c.roi, c.mask, c.type, c.channels, &bytes), rvxStsNoError);
+        EXPECT_EQ(bytes, c.bytes) << c.roi.width << " x " << c.roi.height;
+    }
+    int bytes = 0;
+    EXPECT_EQ(rvxiGradientVectorGetBufferSize({5, 5}, 33, 1, 4, &bytes), rvxStsBadChannelCount);
+    EXPECT_EQ(rvxiGradientVectorGetBufferSize({5, 5}, 33, 9, 1, &bytes), rvxStsBadDataType);
+    EXPECT_EQ(rvxiGradientVectorGetBufferSize({5, 5}, 35, 9, 1, &bytes), rvxStsBadMaskSize);
+    EXPECT_EQ(rvxiGradientVectorGetBufferSize({0, 5}, 35, 9, 1, &bytes), rvxStsBadSize);
+    EXPECT_EQ(rvxiGradientVectorGetBufferSize({5, 5}, 33, 1, 1, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiGradientVectorGetBufferSize({1 << 28, 1 << 28}, 55, 13, 3, &bytes), rvxStsSizeOverflow);
+    EXPECT_EQ(rvxiFilterSobelGetBufferSize({640, 480}, 33, 4, 1, 7, 1, &bytes), rvxStsNoError);
+    EXPECT_EQ(bytes, 4486);
+    EXPECT_EQ(rvxiFilterSobelGetBufferSize({640, 480}, 35, 7, 1, 7, 1, nullptr), rvxStsBadMaskSize);
+    EXPECT_EQ(rvxiFilterSobelGetBufferSize({640, 480}, 33, 7, 1, 7, 1, nullptr), rvxStsBadArgument);
+    EXPECT_EQ(rvxiFilterSobelGetBufferSize({640, 480}, 33, 2, 1, 13, 1, nullptr), rvxStsBadDataType);
+    EXPECT_EQ(rvxiFilterSobelGetBufferSize({640, 480}, 33, 2, 5, 13, 3, nullptr), rvxStsBadChannelCount);
+    EXPECT_EQ(rvxiFilterSobelGetBufferSize({640, 480}, 33, 2, 5, 13, 1, nullptr), rvxStsNullPointer);
+}
+
+TEST(SobelMagnitude, IsTheGradientsMagnitude) {
+    const Shape shape{37, 9};
+    const Framed<Rvx8u> source(shape, 2, randomValue<Rvx8u>);
+    for (const int mask : {33, 55})
+        for (const int norm : {2, 4})
+            for (const int border : {1, 6, 0x46, 0xF0}) {
+                int bytes = 0;
+                ASSERT_EQ(rvxiFilterSobelGetBufferSize(source.size(), mask, norm, 1, 7, 1, &bytes), rvxStsNoError);
+                const Buffer buffer(bytes);
+                Image<Rvx16s> alone(shape), expected(shape);
+                ASSERT_EQ(rvxiFilterSobel_8u16s_C1R(source.roi(), source.step(), alone.data(), alone.step(),
+                                                    source.size(), mask, norm, border, 9, buffer.data()),
+                          rvxStsNoError);
+                ASSERT_EQ(rvxiGradientVectorSobel_8u16s_C1R(source.roi(), source.step(), nullptr, 0, nullptr, 0,
+                                                            expected.data(), expected.step(), nullptr, 0, source.size(),
+                                                            mask, norm, border, 9, buffer.data()),
+                          rvxStsNoError);
+                EXPECT_TRUE(expectPixels("magnitude", alone, [&](int x, int y, int) { return expected(x, y); }));
+            }
+    Rvx8u buffer[64];
+    Rvx32f dst[4];
+    const Rvx32f src[4] = {};
+    EXPECT_EQ(rvxiFilterSobel_32f_C1R(src, 16, dst, 16, {1, 1}, 33, 2, rvxBorderMirror, 0, buffer), rvxStsBadBorder);
+    EXPECT_EQ(rvxiFilterSobel_32f_C1R(src, 16, dst, 16, {1, 1}, 35, 7, 0x100, 0, buffer), rvxStsBadMaskSize);
+    EXPECT_EQ(rvxiFilterSobel_32f_C1R(src, 16, dst, 16, {1, 1}, 33, 7, 0x100, 0, buffer), rvxStsBadArgument);
+    EXPECT_EQ(rvxiFilterSobel_32f_C1R(src, 0, dst, 16, {1, 1}, 33, 2, 1, 0, buffer), rvxStsBadStep);
+    EXPECT_EQ(rvxiFilterSobel_32f_C1R(src, 6, dst, 16, {1, 1}, 33, 2, 1, 0, buffer), rvxStsStepNotMultiple);
+    EXPECT_EQ(rvxiFilterSobel_32f_C1R(src, 16, dst, 16, {1, 1}, 33, 2, rvxBorderConst, 0, buffer), rvxStsNoError);
+    EXPECT_EQ(dst[0], 0.0f);
+}
+
+TEST(GradientVectors, ThreeChannelTiesGoToTheFirst) {
+    // Channels 1 and 2 mirror channel 0, so all three measures are equal.
+    Image<Rvx8u> src({12, 6}, 3, [](int x, int y, int c) {
+        const int v = (x * 37 + y * 11) % 256;
+        return c == 0 ? v : 255 - v;
+    });
+    Image<Rvx16s> gx({12, 6}), reference({12, 6});
+    Rvx8u buffer[4096];
+    const Rvx8u values[3] = {};
+    ASSERT_EQ(rvxiGradientVectorScharr_8u16s_C3C1R(src.data(), src.step(), gx.data(), gx.step(), nullptr, 0, nullptr, 0,
+                                                   nullptr, 0, {12, 6}, 33, 2, rvxBorderReplicate, values, buffer),
+              rvxStsNoError);
+    Image<Rvx8u> first({12, 6}, 1, [&](int x, int y, int) { return src(x, y, 0); });
+    ASSERT_EQ(
+        rvxiGradientVectorScharr_8u16s_C1R(first.data(), first.step(), reference.data(), reference.step(), nullptr, 0,
+                                           nullptr, 0, nullptr, 0, {12, 6}, 33, 2, rvxBorderReplicate, 0, buffer),
+        rvxStsNoError);
+    EXPECT_TRUE(expectPixels("Gx", gx, [&](int x, int y, int) { return reference(x, y); }));
+}
+
+}  // namespace
+}  // namespace rvx::test
