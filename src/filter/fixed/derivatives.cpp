@@ -27,12 +27,7 @@ void filterWith(Rows<const Src> src, Rows<Dst> dst, Size roi, const BorderRule& 
 template <class Op, class Src, class Dst>
 RvxStatus derivative(const Src* pSrc, int srcStep, Dst* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize maskSize,
                      RvxiBorderType borderType, Src borderValue, Rvx8u* pBuffer) {
-    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
-    RVX_CHECK(notEmpty(roiSize));
-    RVX_CHECK(derivativeSteps<Src, Dst>(srcStep, dstStep));
-    RVX_CHECK(
-        require(maskSize == rvxMaskSize3x3 || (Op::kFiveByFive && maskSize == rvxMaskSize5x5), rvxStsBadMaskSize));
-    RVX_CHECK(Border{borderType, nullptr}.checkType());
+    RVX_CHECK(checkFixedFilter(pSrc, srcStep, pDst, dstStep, roiSize, maskSize, Op::kFiveByFive, borderType, pBuffer));
     const BorderRule rule(borderType);
     const Rows<const Src> src{pSrc, srcStep};
     const Rows<Dst> dst{pDst, dstStep};

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "base/checks.h"
+#include "filter/border/regions.h"
 #include "filter/fixed/taps.h"
 
 namespace rvx::filter::fixed {
@@ -38,11 +39,17 @@ using PrewittVert = Derivative<Difference3, Box3, false>;
 using ScharrHoriz = Derivative<Scharr3, NegDifference3, false>;
 using ScharrVert = Derivative<NegDifference3, Scharr3, false>;
 
-/// Steps must be whole elements; an 8-bit source may have any step.
+/// The checks of the one-channel fixed filters, in their order. Steps must be whole elements; an 8-bit source may
+/// have any step.
 template <class Src, class Dst>
-constexpr RvxStatus derivativeSteps(int64_t srcStep, int64_t dstStep) {
-    if constexpr (std::is_same_v<Src, uint8_t>) return require(wholeElements<Dst>(dstStep), rvxStsStepNotMultiple);
-    else return require(wholeElements<Src>(srcStep, dstStep), rvxStsStepNotMultiple);
+RvxStatus checkFixedFilter(const Src* pSrc, int64_t srcStep, const Dst* pDst, int64_t dstStep, RvxiSize roiSize,
+                           RvxiMaskSize maskSize, bool fiveByFive, RvxiBorderType borderType, const void* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(notEmpty(roiSize));
+    if constexpr (std::is_same_v<Src, uint8_t>) RVX_CHECK(require(wholeElements<Dst>(dstStep), rvxStsStepNotMultiple));
+    else RVX_CHECK(require(wholeElements<Src>(srcStep, dstStep), rvxStsStepNotMultiple));
+    RVX_CHECK(require(maskSize == rvxMaskSize3x3 || (fiveByFive && maskSize == rvxMaskSize5x5), rvxStsBadMaskSize));
+    return Border{borderType, nullptr}.checkType();
 }
 
 }  // namespace rvx::filter::fixed

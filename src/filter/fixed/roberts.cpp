@@ -84,11 +84,7 @@ void robertsRows(Rows<const Src> src, Rows<Dst> dst, Size roi, const BorderRule&
 template <bool Up, class Src, class Dst>
 RvxStatus roberts(const Src* pSrc, int srcStep, Dst* pDst, int dstStep, RvxiSize roiSize, RvxiMaskSize maskSize,
                   RvxiBorderType borderType, Src borderValue, Rvx8u* pBuffer) {
-    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
-    RVX_CHECK(notEmpty(roiSize));
-    RVX_CHECK(derivativeSteps<Src, Dst>(srcStep, dstStep));
-    RVX_CHECK(require(maskSize == rvxMaskSize3x3, rvxStsBadMaskSize));
-    RVX_CHECK(Border{borderType, nullptr}.checkType());
+    RVX_CHECK(checkFixedFilter(pSrc, srcStep, pDst, dstStep, roiSize, maskSize, false, borderType, pBuffer));
     robertsRows<Up>(Rows<const Src>{pSrc, srcStep}, Rows<Dst>{pDst, dstStep}, roiSize, BorderRule(borderType),
                     borderValue, reinterpret_cast<Src*>(pBuffer));
     return rvxStsNoError;
