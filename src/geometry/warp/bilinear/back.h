@@ -15,21 +15,24 @@ using Limits = remap::Bounds;
 /// block, so that the blocks of the second row of points end on 64 bytes.
 inline void backwardPoints(double slopeX, double slopeY, double startX, double startY, int width, float* xs,
                            float* ys) {
+    using Doubles = simd::Vec<double, 16>;
     const int head = width < 345 ? 0 : (16 - width % 16) % 16;
     const int end = width < 345 ? width / 16 * 16 : width - (width - head) % 16;
+    const Doubles lane = simd::generate<double, 16>([](int l) { return l % 8; }),
+                  half = simd::generate<double, 16>([](int l) { return l < 8 ? 0 : 8; });
     const auto segment = [&](int first, int last) {
         if (first >= last) return;
-        double x[16], y[16];
-        for (int l = 0; l < 16; ++l) {
-            const double base = l < 8 ? first : first + 8, k = l % 8;
-            const double baseX = base == 0 ? startX : std::fma(base, slopeX, startX),
-                         baseY = base == 0 ? startY : std::fma(base, slopeY, startY);
-            x[l] = std::fma(k, slopeX, baseX), y[l] = std::fma(k, slopeY, baseY);
-        }
+        const Doubles base = half + double(first);
+        // The first lanes of a row start from the row's first point itself.
+        const auto start = [&](double slope, double at) {
+            return simd::fma(lane, slope, simd::select(base == 0.0, at, simd::fma(base, slope, at)));
+        };
+        Doubles x = start(slopeX, startX), y = start(slopeY, startY);
         const double blockX = slopeX * 16, blockY = slopeY * 16;
-        for (int i = first; i < last; i += 16) {
-            for (int l = 0; l < 16 && i + l < last; ++l) xs[i + l] = float(x[l]), ys[i + l] = float(y[l]);
-            for (int l = 0; l < 16; ++l) x[l] += blockX, y[l] += blockY;
+        for (int i = first; i < last; i += 16, x += blockX, y += blockY) {
+            const int count = std::min(16, last - i);
+            simd::store(xs + i, simd::convert<float>(x), count);
+            simd::store(ys + i, simd::convert<float>(y), count);
         }
     };
     segment(0, head);

@@ -201,6 +201,52 @@ TEST(BilinearWarp, BackwardPixelsTakeTheSourceAtTheirPointAndOnlyInsideTheRegion
     }
 }
 
+/// The source points of a backward row, in blocks of 16 lanes that each carry their own sum, with a head block on
+/// rows of 345 pixels or more.
+void backwardRow(const Coefficients& m, int x0, int y, int row, int width, std::vector<float>& xs,
+                 std::vector<float>& ys) {
+    // The row terms are sums of one step a row from the first row's.
+    double a = std::fma(double(y - row), m.c[0][0], m.c[0][1]), b = std::fma(double(y - row), m.c[0][2], m.c[0][3]),
+           c = std::fma(double(y - row), m.c[1][0], m.c[1][1]), d = std::fma(double(y - row), m.c[1][2], m.c[1][3]);
+    for (int r = 0; r < row; ++r) a += m.c[0][0], c += m.c[1][0], b += m.c[0][2], d += m.c[1][2];
+    const double startX = std::fma(double(x0), a, b), startY = std::fma(double(x0), c, d);
+    const int head = width < 345 ? 0 : (16 - width % 16) % 16,
+              end = width < 345 ? width / 16 * 16 : width - (width - head) % 16;
+    xs.assign(width, 0), ys.assign(width, 0);
+    for (const auto [first, last] : {std::pair{0, head}, std::pair{head, end}, std::pair{end, width}})
+        for (int l = 0; l < 16; ++l) {
+            const double base = l < 8 ? first : first + 8;
+            double x = std::fma(l % 8, a, base == 0 ? startX : std::fma(base, a, startX)),
+                   v = std::fma(l % 8, c, base == 0 ? startY : std::fma(base, c, startY));
+            for (int i = first + l; i < last; i += 16, x += a * 16, v += c * 16) xs[i] = float(x), ys[i] = float(v);
+        }
+}
+
+TEST(BilinearWarp, BackwardLinearPointsFollowTheirBlocksToTheLastBit) {
+    const Coefficients m{{{0.0003, 0.45, 0.07, 1.3}, {-0.0002, 0.03, 0.52, 0.7}}};
+    for (const int width : {37, 344, 345, 351}) {
+        const Image<Rvx32f> src({width, 260}, 1, [] { return randomIn<float>(-100, 100); });
+        Image<Rvx32f> dst({width, 4});
+        ASSERT_EQ(warp(warpOf<Rvx32f>(1, rvxWarpBackward), src, {0, 0, width, 260}, dst, {0, 0, width, 4}, m,
+                       rvxInterpLinear),
+                  0);
+        std::vector<float> xs, ys;
+        for (int y = 0; y < 4; ++y) {
+            backwardRow(m, 0, y, y, width, xs, ys);
+            for (int i = 0; i < width; ++i) {
+                int ix = int(xs[i]), iy = int(ys[i]);
+                ix -= ix == width - 1, iy -= iy == 259;
+                const float fx = xs[i] - float(ix), fy = ys[i] - float(iy), gx = 1 - fx, gy = 1 - fy;
+                const float p00 = src(ix, iy), p01 = src(ix + 1, iy), p10 = src(ix, iy + 1), p11 = src(ix + 1, iy + 1);
+                // The last point of a row is combined columns first.
+                const float v = i == width - 1 ? (p00 * gy + p10 * fy) * gx + (p01 * gy + p11 * fy) * fx
+                                               : (p00 * gx + p01 * fx) * gy + (p10 * gx + p11 * fx) * fy;
+                ASSERT_EQ(dst(i, y), v) << width << ": " << i << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(BilinearWarp, EachAffineKernelRoundsItsOwnWay) {
     // Half a pixel to the right of each destination pixel; rows hold 0, 1, 2, 3, ...
     const Coefficients half{{{0, 1, 0, 0.5}, {0, 0, 1, 0}}};
