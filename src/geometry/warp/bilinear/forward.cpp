@@ -1,6 +1,6 @@
 // The closed-form inverse of a bilinear map, which the forward warp and the quadrangle warp share.
-#include "core/math/scalar.h"
 #include "geometry/warp/bilinear/warp.h"
+#include "simd/simd.h"
 
 namespace rvx::warp {
 
@@ -48,29 +48,39 @@ BilinearInverse ownBilinearInverseSetup_64f(const Bounds& rect, const Quad& q) {
 namespace {
 
 /// a / b through a refined reciprocal, and by division where the reciprocal is zero or NaN.
-double quotient(double a, double b) {
-    const double r0 = 1 / b, e = std::fma(-r0, b, 1.0), r1 = std::fma(e, r0, r0);
-    return r1 == 0 || r1 != r1 ? a / b : a * r1;
+simd::Vec<double, 16> quotient(simd::Vec<double, 16> a, simd::Vec<double, 16> b) {
+    const simd::Vec<double, 16> r0 = 1.0 / b, e = simd::fma(-r0, b, 1.0), r1 = simd::fma(e, r0, r0);
+    return simd::select((r1 == 0.0) | (r1 != r1), a / b, a * r1);
 }
 
 }  // namespace
 
 void ownBilinearInverseRow_64f(const BilinearInverse& inv, int64_t y, int64_t x0, int n, double hRow, double mRow,
                                float* xs, float* ys) {
+    using Doubles = simd::Vec<double, 16>;
     const double(&q)[11] = inv.t;
     double p = std::fma(q[1], double(y), q[2]) + q[0] * double(x0), h = std::fma(q[4], double(x0), hRow),
            m = std::fma(q[5], double(x0), mRow);
-    for (int i = 0; i < n; ++i, p += q[0], h += q[4], m += q[5]) {
-        double x = h, v = m;
-        if (inv.kind == 0) {
-            const double s = ownSqrt(std::fma(p, p, -h)), root = inv.rootSign ? p + s : p - s;
-            x = q[10] + root, v = std::fma(root, q[3], m);
-        } else if (inv.kind == 1) {
-            x = q[10] + quotient(h, p);
-        } else if (inv.kind == 2) {
-            v = q[10] + quotient(m, p);
+    // The forms step one addition a pixel; the rest of the arithmetic runs on 16 pixels at a time.
+    for (int i = 0; i < n; i += 16) {
+        const int count = std::min(16, n - i);
+        alignas(64) double ps[16], hs[16], ms[16];
+        for (int k = 0; k < 16; ++k) {
+            ps[k] = p, hs[k] = h, ms[k] = m;
+            if (k < count) p += q[0], h += q[4], m += q[5];
         }
-        xs[i] = float(x), ys[i] = float(v);
+        const Doubles vp = simd::load<16>(ps), vh = simd::load<16>(hs), vm = simd::load<16>(ms);
+        Doubles x = vh, v = vm;
+        if (inv.kind == 0) {
+            const Doubles s = simd::sqrt(simd::fma(vp, vp, -vh)), root = inv.rootSign ? vp + s : vp - s;
+            x = q[10] + root, v = simd::fma(root, q[3], vm);
+        } else if (inv.kind == 1) {
+            x = q[10] + quotient(vh, vp);
+        } else if (inv.kind == 2) {
+            v = q[10] + quotient(vm, vp);
+        }
+        simd::store(xs + i, simd::convert<float>(x), count);
+        simd::store(ys + i, simd::convert<float>(v), count);
     }
 }
 
