@@ -46,7 +46,8 @@ inline void catmullRomPixel(const Source<T, Layout>& src, Real<T> x, Real<T> y, 
     constexpr R kBias = R(1e-7);
     const int32_t n = truncated(x + kBias), m = truncated(y + kBias);
     const R t = x - R(n), u = y - R(m);
-    if (!(R(n) >= 1 && R(n) < R(b.xLast - 1) && R(m) >= 1 && R(m) < R(b.yLast - 1))) {
+    // Tested in integers: beyond 2^24 a float bound would let taps past the image.
+    if (!(n >= 1 && n <= b.xLast - 2 && m >= 1 && m <= b.yLast - 2)) {
         catmullRomEdgePixel(src, n, m, t, u, b, dst);
         return;
     }

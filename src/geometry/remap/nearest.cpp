@@ -6,9 +6,11 @@ namespace rvx::remap {
 namespace {
 
 template <class T, class Layout>
-inline void copyNearest(const Source<T, Layout>& src, Real<T> x, Real<T> y, T* dst) {
-    // Halves go up; the sum is formed in the map's type, and no point of the region rounds out of it.
-    const T* s = src.pixel(int32_t(x + Real<T>(0.5)), int32_t(y + Real<T>(0.5)));
+inline void copyNearest(const Source<T, Layout>& src, Real<T> x, Real<T> y, const Bounds& b, T* dst) {
+    // Halves go up; the sum is formed in the map's type. Clamped, for sides beyond 2^24, where a float bound rounds
+    // past the image.
+    const T* s =
+        src.pixel(std::min(truncated(x + Real<T>(0.5)), b.xLast), std::min(truncated(y + Real<T>(0.5)), b.yLast));
     std::memcpy(static_cast<void*>(dst), s, sizeof(T) * Layout::kColors);
 }
 
@@ -21,7 +23,8 @@ struct Nearest {
                 return vector::nearestRow(pSrc, srcStep, dst, xs, ys, width, b);
         }
         const Source<T, Layout> src{{pSrc, srcStep}};
-        regionRow<Smooth>(src, dst, xs, ys, width, b, [&](Real<T> x, Real<T> y, T* d) { copyNearest(src, x, y, d); });
+        regionRow<Smooth>(src, dst, xs, ys, width, b,
+                          [&](Real<T> x, Real<T> y, T* d) { copyNearest(src, x, y, b, d); });
     }
 
     static constexpr Entry run = eachRow<T, row>;

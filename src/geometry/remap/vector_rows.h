@@ -81,8 +81,10 @@ void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
         const Lanes chosen = simd::firstLanes<float, kLanes>(count) & (x >= float(b.xMin)) & (x <= float(b.xMax)) &
                              (y >= float(b.yMin)) & (y <= float(b.yMax));
         if (!simd::any(chosen)) continue;
-        const Ints column = simd::toInt32<simd::Rounding::towardZero>(simd::select(chosen, x, 0.0f) + 0.5f),
-                   row = simd::toInt32<simd::Rounding::towardZero>(simd::select(chosen, y, 0.0f) + 0.5f);
+        const Ints column = simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(chosen, x, 0.0f) + 0.5f),
+                                      b.xLast),
+                   row = simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(chosen, y, 0.0f) + 0.5f),
+                                   b.yLast);
         storeChosen(dst + i, gatherElements<T>(src, row * step + column * int32_t{sizeof(T)}, chosen), chosen, count);
     }
 }

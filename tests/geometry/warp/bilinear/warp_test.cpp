@@ -213,7 +213,7 @@ void backwardRow(const Coefficients& m, int x0, int y, int row, int width, std::
     const int head = width < 345 ? 0 : (16 - width % 16) % 16,
               end = width < 345 ? width / 16 * 16 : width - (width - head) % 16;
     xs.assign(width, 0), ys.assign(width, 0);
-    for (const auto [first, last] : {std::pair{0, head}, std::pair{head, end}, std::pair{end, width}})
+    for (const auto& [first, last] : {std::pair{0, head}, std::pair{head, end}, std::pair{end, width}})
         for (int l = 0; l < 16; ++l) {
             const double base = l < 8 ? first : first + 8;
             double x = std::fma(l % 8, a, base == 0 ? startX : std::fma(base, a, startX)),
