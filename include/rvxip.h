@@ -10,6 +10,7 @@
 #include "rvxip/border.h"
 #include "rvxip/compare.h"
 #include "rvxip/convert.h"
+#include "rvxip/convolution.h"
 #include "rvxip/copy.h"
 #include "rvxip/dct.h"
 #include "rvxip/fill.h"
