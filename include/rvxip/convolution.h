@@ -30,6 +30,29 @@ enum {
 RvxStatus rvxiConvGetBufferSize(RvxiSize src1Size, RvxiSize src2Size, RvxDataType dataType, int numChannels,
                                 RvxAlgType algType, int* pBufferSize);
 
+/** @name Convolution
+ * Convolves an image A of W x H pixels with a kernel K of kw x kh pixels, each channel on its own:
+ *
+ *     full:  dst(x, y) = sum over i < kw, j < kh of K(i, j) * A(x - i, y - j), A being 0 outside the image
+ *     valid: dst(x, y) = full(x + kw - 1, y + kh - 1)
+ *
+ * The kernel is the narrower operand for the full output, the narrower or lower one for the valid output; with
+ * `algType` rvxAlgAuto the sizes choose direct sums, the general filter or transforms, whose results agree within
+ * rounding. The destination holds the output size, which is not passed. Steps need only be positive; `pBuffer` has
+ * the size that rvxiConvGetBufferSize() reports, at any alignment.
+ *
+ * Direct sums round as the thread's floating-point control says; sums through transforms and the filter round on
+ * their own terms.
+ *
+ * @return In this order: #rvxStsNullPointer (an image), #rvxStsBadSize, #rvxStsBadStep, #rvxStsNullPointer
+ *         (`pBuffer`), #rvxStsBadAlgType (the algorithm, then the shape); #rvxStsSizeOverflow for a full output side
+ *         beyond an `int`; #rvxStsBadSize for an empty valid output. The valid output of one-channel floats through
+ *         the general filter returns #rvxStsBadStep for a destination step below its row.
+ * @{ */
+RvxStatus rvxiConv_32f_C1R(const Rvx32f* pSrc1, int src1Step, RvxiSize src1Size, const Rvx32f* pSrc2, int src2Step,
+                           RvxiSize src2Size, Rvx32f* pDst, int dstStep, RvxAlgType algType, Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

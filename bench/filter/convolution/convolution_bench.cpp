@@ -1,0 +1,30 @@
+#include <rvxip/convolution.h>
+
+#include "support/bench.h"
+
+namespace rvx::bench {
+namespace {
+
+template <auto Function>
+auto convolve(RvxiSize kernelSize, RvxAlgType alg) {
+    return [=](Timer& timer) {
+        const Image<Rvx32f> src, kernel(1, kernelSize), dst(1, {kFullHd.width + 32, kFullHd.height + 32});
+        int bytes = 0;
+        rvxiConvGetBufferSize(src.size(), kernelSize, rvxDataType32f, 1, alg, &bytes);
+        const Buffer buffer(bytes);
+        timer.measure(src, [&] {
+            return Function(src.data(), src.step(), src.size(), kernel.data(), kernel.step(), kernelSize, dst.data(),
+                            dst.step(), alg, buffer.data());
+        });
+    };
+}
+
+const Cases kCases = {
+    {"Conv 32f C1 full 5x5 auto", 6, convolve<rvxiConv_32f_C1R>({5, 5}, rvxAlgAuto)},
+    {"Conv 32f C1 full 15x15 auto", 40, convolve<rvxiConv_32f_C1R>({15, 15}, rvxAlgAuto)},
+    {"Conv 32f C1 valid 7x7 auto", 0, convolve<rvxiConv_32f_C1R>({7, 7}, rvxConvValid)},
+    {"Conv 32f C1 valid 31x31 auto", 0, convolve<rvxiConv_32f_C1R>({31, 31}, rvxConvValid)},
+};
+
+}  // namespace
+}  // namespace rvx::bench

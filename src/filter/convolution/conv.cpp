@@ -1,0 +1,58 @@
+// The convolution exports: checks, the plan, and the driver of its kind.
+#include <rvxip/convolution.h>
+
+#include "base/checks.h"
+#include "base/layout.h"
+#include "filter/convolution/drivers.h"
+#include "frame/export.h"
+
+namespace rvx::convolution {
+namespace {
+
+using Driver = RvxStatus (*)(const Plan&, const Target&);
+
+/// The drivers of kinds 1 to 5.
+template <class T, class Layout>
+struct Drivers;
+template <>
+struct Drivers<Rvx32f, C1> {
+    static constexpr Driver kByKind[] = {directFull_32f_C1, transformPlan<Rvx32f, C1>, filterValid_32f_C1,
+                                         filterRowsValid_32f_C1, transformPlan<Rvx32f, C1>};
+};
+
+/// The checks before the divisor, in the order that callers see.
+template <class T>
+RvxStatus checkOperands(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, int src2Step,
+                        RvxiSize src2Size, T* pDst, int dstStep, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc1, pSrc2, pDst));
+    RVX_CHECK(notEmpty(src1Size));
+    RVX_CHECK(notEmpty(src2Size));
+    RVX_CHECK(positiveSteps(src1Step, src2Step, dstStep));
+    return notNull(pBuffer);
+}
+
+template <class T, class Layout>
+RvxStatus run(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, int src2Step, RvxiSize src2Size, T* pDst,
+              int dstStep, RvxAlgType algType, Rvx8u* pBuffer, float invDivisor) {
+    RVX_CHECK(require(algorithmOf(algType) <= 2, rvxStsBadAlgType));
+    RVX_CHECK(require(shapeOf(algType) == 0 || shapeOf(algType) == kValidShape, rvxStsBadAlgType));
+    Plan plan;
+    RVX_CHECK(makePlan(kDataType<T>, Layout::kChannels, src1Size, src2Size, algType, plan));
+    plan.pImage = plan.swapped ? pSrc2 : pSrc1;
+    plan.pKernel = plan.swapped ? pSrc1 : pSrc2;
+    plan.imageStep = plan.swapped ? src2Step : src1Step;
+    plan.kernelStep = plan.swapped ? src1Step : src2Step;
+    return Drivers<T, Layout>::kByKind[int(plan.kind) - 1](plan, {pDst, dstStep, pBuffer, invDivisor});
+}
+
+template <class T, class Layout>
+RvxStatus convolveFloats(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, int src2Step,
+                         RvxiSize src2Size, T* pDst, int dstStep, RvxAlgType algType, Rvx8u* pBuffer) {
+    RVX_CHECK(checkOperands(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, pBuffer));
+    return run<T, Layout>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, algType, pBuffer, 1);
+}
+
+}  // namespace
+}  // namespace rvx::convolution
+
+RVX_EXPORT(rvxiConv_32f_C1R, rvx::convolution::convolveFloats<Rvx32f, rvx::C1>);
