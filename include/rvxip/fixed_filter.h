@@ -117,7 +117,10 @@ RvxStatus rvxiFilterSobelGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, 
  * - ScharrHorizMask: rows -3 -10 -3 / 0 0 0 / 3 10 3; ScharrVertMask: rows -3 0 3 / -10 0 10 / -3 0 3.
  *
  * So a ramp that brightens to the right gives PrewittVert a negative result and ScharrVertMask a positive one.
- * Types, in-place use, steps and statuses as for the Sobel derivatives.
+ * Types, in-place use, steps and statuses as for the Sobel derivatives. 32f sums take a fixed order on each of three
+ * paths: a ROI of at most 16 columns or of one row goes pixel by pixel; one whose four sides are in memory, out of
+ * place, down the columns first; any other along the rows first, with a doubled end pixel (replicate and mirror
+ * borders) weighed in one rounding. So the same pixel can differ in its last bit from one path to another.
  * @{ */
 RvxStatus rvxiFilterPrewittHorizBorder_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                                  RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
@@ -125,24 +128,36 @@ RvxStatus rvxiFilterPrewittHorizBorder_8u16s_C1R(const Rvx8u* pSrc, int srcStep,
 RvxStatus rvxiFilterPrewittHorizBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                                RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
                                                Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterPrewittHorizBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                               RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                               Rvx32f borderValue, Rvx8u* pBuffer);
 RvxStatus rvxiFilterPrewittVertBorder_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                                 RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
                                                 Rvx8u borderValue, Rvx8u* pBuffer);
 RvxStatus rvxiFilterPrewittVertBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                               RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
                                               Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterPrewittVertBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                              RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                              Rvx32f borderValue, Rvx8u* pBuffer);
 RvxStatus rvxiFilterScharrHorizMaskBorder_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                                     RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
                                                     Rvx8u borderValue, Rvx8u* pBuffer);
 RvxStatus rvxiFilterScharrHorizMaskBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                                   RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
                                                   Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterScharrHorizMaskBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                                  RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                                  Rvx32f borderValue, Rvx8u* pBuffer);
 RvxStatus rvxiFilterScharrVertMaskBorder_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                                    RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
                                                    Rvx8u borderValue, Rvx8u* pBuffer);
 RvxStatus rvxiFilterScharrVertMaskBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
                                                  RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
                                                  Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterScharrVertMaskBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                                 RvxiSize roiSize, RvxiMaskSize maskSize, RvxiBorderType borderType,
+                                                 Rvx32f borderValue, Rvx8u* pBuffer);
 /** @} */
 
 /** @name Roberts cross differences

@@ -13,11 +13,24 @@ namespace {
 
 template <class Op, int R, class Src, class Dst>
 void filterWith(Rows<const Src> src, Rows<Dst> dst, Size roi, const BorderRule& rule, Src value, uint8_t* buffer) {
-    using Row = typename Op::template Row<R>;
-    using Col = typename Op::template Col<R>;
-    if constexpr (std::is_same_v<Src, uint8_t>) {
-        filterColumnsFirst<Row, Col, int16_t>(src, dst, roi, rule, value);
+    if constexpr (requires { typename Op::Ring; }) {
+        auto* const rows = reinterpret_cast<float*>(alignedUp(buffer, 32));
+        if (roi.width <= 16 || roi.height == 1) {
+            filterRowsFirst<typename Op::Small::first_type, typename Op::Small::second_type>(src, dst, roi, rule, value,
+                                                                                             rows, true);
+        } else if (rule.allInMemory() && static_cast<const void*>(src.origin) != dst.origin) {
+            filterColumnsFirst<typename Op::Whole::first_type, typename Op::Whole::second_type, float>(src, dst, roi,
+                                                                                                       rule, value);
+        } else {
+            filterRowsFirst<typename Op::Ring::first_type, typename Op::Ring::second_type>(src, dst, roi, rule, value,
+                                                                                           rows, false);
+        }
+    } else if constexpr (std::is_same_v<Src, uint8_t>) {
+        filterColumnsFirst<typename Op::template Row<R>, typename Op::template Col<R>, int16_t>(src, dst, roi, rule,
+                                                                                                value);
     } else {
+        using Row = typename Op::template Row<R>;
+        using Col = typename Op::template Col<R>;
         using Mid = std::conditional_t<std::is_same_v<Src, float>, float, int32_t>;
         const bool small = R == 1 ? roi.width <= 16 || roi.height == 1 : roi.width <= 20 || roi.height <= 4;
         filterRowsFirst<Row, Col>(src, dst, roi, rule, value, reinterpret_cast<Mid*>(alignedUp(buffer, 32)), small);
@@ -63,5 +76,9 @@ RVX_EXPORT(rvxiFilterScharrHorizMaskBorder_8u16s_C1R, derivative<ScharrHoriz>);
 RVX_EXPORT(rvxiFilterScharrHorizMaskBorder_16s_C1R, derivative<ScharrHoriz>);
 RVX_EXPORT(rvxiFilterScharrVertMaskBorder_8u16s_C1R, derivative<ScharrVert>);
 RVX_EXPORT(rvxiFilterScharrVertMaskBorder_16s_C1R, derivative<ScharrVert>);
+RVX_EXPORT(rvxiFilterPrewittHorizBorder_32f_C1R, derivative<PrewittHorizFloat>);
+RVX_EXPORT(rvxiFilterPrewittVertBorder_32f_C1R, derivative<PrewittVertFloat>);
+RVX_EXPORT(rvxiFilterScharrHorizMaskBorder_32f_C1R, derivative<ScharrHorizFloat>);
+RVX_EXPORT(rvxiFilterScharrVertMaskBorder_32f_C1R, derivative<ScharrVertFloat>);
 
 }  // namespace rvx::filter::fixed

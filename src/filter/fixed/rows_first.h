@@ -18,8 +18,11 @@ template <class Op, class Mid, class Src>
 void filterAlong(const Src* row, Mid* out, int64_t width, const BorderRule& rule, Src value) {
     constexpr int R = Op::kRadius;
     constexpr int kLanes = simd::kLanes<Mid>;
-    const int64_t first = rule.left ? 0 : std::min<int64_t>(R, width);
-    const int64_t last = rule.right ? width : std::max<int64_t>(width - R, first);
+    // An operator with ends of its own takes them wherever a side is built, and then also at a side in memory.
+    constexpr bool kOwnEnds = requires(Mid out) { Op::end(row, int64_t{}, width, rule, value, out); };
+    const bool plain = rule.left && rule.right;
+    const int64_t first = rule.left && (plain || !kOwnEnds) ? 0 : std::min<int64_t>(R, width);
+    const int64_t last = rule.right && (plain || !kOwnEnds) ? width : std::max<int64_t>(width - R, first);
     const auto block = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
         const auto at = [&](int k) RVX_INLINE_LAMBDA { return simd::loadAs<Mid, kLanes>(row + x + k, count); };
         simd::store(out + x, Op::template apply<simd::Vec<Mid>>(at), count);
@@ -29,6 +32,8 @@ void filterAlong(const Src* row, Mid* out, int64_t width, const BorderRule& rule
     const auto end = [&](int64_t x) {
         Mid result = 0;  // a difference across a mirrored end is exactly zero, NaN or not
         const bool mirrored = (x == 0 && !rule.left) || (x == width - 1 && !rule.right);
+        if constexpr (kOwnEnds)
+            if (Op::end(row, x, width, rule, value, result)) return storeValue(out + x, result);
         if (!(Op::kAntisymmetric && rule.mirror() && mirrored))
             result = Op::template apply<Mid>([&](int k) {
                 const int64_t c = rule.column(x + k, width);
@@ -79,7 +84,9 @@ void filterRowsFirst(Rows<const Src> src, Rows<Dst> dst, Size roi, const BorderR
     const auto build = [&](int64_t v, int slot) {
         const int64_t r = rule.row(v, height);
         if (r == kConstant) {
-            const Mid along = RowOp::template apply<Mid>([&](int) { return Mid(value); });
+            Mid along;
+            if constexpr (requires { RowOp::ofConstant(Mid{}); }) along = RowOp::ofConstant(Mid(value));
+            else along = RowOp::template apply<Mid>([&](int) { return Mid(value); });
             std::fill_n(ring[slot], width, along);
         } else if (v >= height && !rule.bottom) {
             // The edge row, or its reflection, which is already in the ring: in place, the source row is gone.
@@ -90,11 +97,16 @@ void filterRowsFirst(Rows<const Src> src, Rows<Dst> dst, Size roi, const BorderR
         }
     };
     for (int slot = 0; slot < N - 1; ++slot) build(slot - R, slot);
-    const bool zeroLast = ColOp::kAntisymmetric && smallPath && rule.mirror() && !rule.bottom;
+    // The last row of the per-pixel path under a mirror comes from the rows held.
+    const bool mirroredLast = smallPath && rule.mirror() && !rule.bottom;
     const bool stream = streamsRows(src, dst, roi);
     for (int64_t y = 0; y < height; ++y) {
         build(y + R, N - 1);
-        if (zeroLast && y == height - 1) std::memset(static_cast<void*>(dst[y]), 0, width * sizeof(Dst));
+        if (mirroredLast && y == height - 1 && ColOp::kAntisymmetric)
+            std::memset(static_cast<void*>(dst[y]), 0, width * sizeof(Dst));
+        else if constexpr (requires { ColOp::mirroredLast(ring, dst[y], width); })
+            if (mirroredLast && y == height - 1) ColOp::mirroredLast(ring, dst[y], width);
+            else combineDown<ColOp>(ring, dst[y], width, stream);
         else combineDown<ColOp>(ring, dst[y], width, stream);
         std::rotate(ring, ring + 1, ring + N);
     }

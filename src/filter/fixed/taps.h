@@ -80,6 +80,16 @@ private:
     }
 };
 
+/// 3 (a + c) + 10 b with the product by 10 rounded and the product by 3 fused.
+struct Scharr3CentreFirst {
+    static constexpr int kRadius = 1;
+    static constexpr bool kAntisymmetric = false;
+    template <class V, class At>
+    RVX_INLINE static V apply(At&& at) {
+        return fused(at(-1) + at(1), 3, at(0) * V(10));
+    }
+};
+
 template <int R>
 using Smooth = std::conditional_t<R == 1, Taps<1, 2, 1>, Taps<1, 4, 6, 4, 1>>;
 /// Lower index minus higher.

@@ -31,15 +31,6 @@ struct Box3 {
     }
 };
 
-/// 3 (a + c) + 10 b with the product by 10 rounded and the product by 3 fused.
-struct Scharr3Reversed {
-    static constexpr int kRadius = 1;
-    template <class V, class At>
-    RVX_INLINE static V apply(At&& at) {
-        return fixed::fused(at(-1) + at(1), 3, at(0) * V(10));
-    }
-};
-
 /// An operator: column smoothing S and column difference D down the window, Gx across S and Gy across D. Gx is left
 /// minus right for Sobel and Prewitt and right minus left for Scharr; Gy is always the lower rows minus the upper.
 template <class S, class D, class X, class Y, class YEarly = Y>
@@ -60,9 +51,9 @@ template <int Channels>
 using Prewitt = std::conditional_t<Channels == 1, Operator<Box3<>, NegDifference<1>, Difference<1>, Box3<>, Box3<true>>,
                                    Operator<Box3<>, NegDifference<1>, Difference<1>, Box3<>>>;
 template <int Channels>
-using Scharr =
-    std::conditional_t<Channels == 1, Operator<Taps<3, 10, 3>, NegDifference<1>, NegDifference<1>, Taps<3, 10, 3>>,
-                       Operator<Scharr3Reversed, NegDifference<1>, NegDifference<1>, Scharr3Reversed>>;
+using Scharr = std::conditional_t<
+    Channels == 1, Operator<Taps<3, 10, 3>, NegDifference<1>, NegDifference<1>, Taps<3, 10, 3>>,
+    Operator<fixed::Scharr3CentreFirst, NegDifference<1>, NegDifference<1>, fixed::Scharr3CentreFirst>>;
 
 /// Where a region's results go: rows from its first pixel, or null for a result that is not wanted.
 template <class Grad>

@@ -102,6 +102,34 @@ const std::vector<Derivative<Rvx16s, Rvx16s>> kWords = {
      {}},
 };
 const std::vector<Derivative<Rvx32f, Rvx32f>> kFloats = {
+    {"PrewittHoriz",
+     rvxiFilterPrewittHorizBorder_32f_C1R,
+     rvxiFilterPrewittHorizBorderGetBufferSize,
+     kDown3,
+     {1, 1, 1},
+     {},
+     {}},
+    {"PrewittVert",
+     rvxiFilterPrewittVertBorder_32f_C1R,
+     rvxiFilterPrewittVertBorderGetBufferSize,
+     {1, 1, 1},
+     kLeft3,
+     {},
+     {}},
+    {"ScharrHoriz",
+     rvxiFilterScharrHorizMaskBorder_32f_C1R,
+     rvxiFilterScharrHorizMaskBorderGetBufferSize,
+     kDown3,
+     {3, 10, 3},
+     {},
+     {}},
+    {"ScharrVert",
+     rvxiFilterScharrVertMaskBorder_32f_C1R,
+     rvxiFilterScharrVertMaskBorderGetBufferSize,
+     {3, 10, 3},
+     kDown3,
+     {},
+     {}},
     {"SobelHoriz", rvxiFilterSobelHorizBorder_32f_C1R, rvxiFilterSobelHorizBorderGetBufferSize, kDown3, kSmooth3,
      kDown5, kSmooth5},
     {"SobelVert", rvxiFilterSobelVertBorder_32f_C1R, rvxiFilterSobelVertBorderGetBufferSize, kSmooth3, kLeft3, kSmooth5,
@@ -254,7 +282,7 @@ void checkArguments(Filter<Src, Dst> filter, bool fiveByFive) {
 TEST(Derivatives, CheckInOrder) {
     for (const auto& d : kBytes) checkArguments(d.filter, !d.column5.empty());
     for (const auto& d : kWords) checkArguments(d.filter, !d.column5.empty());
-    for (const auto& d : kFloats) checkArguments(d.filter, true);
+    for (const auto& d : kFloats) checkArguments(d.filter, !d.column5.empty());
 }
 
 TEST(Derivatives, MirroredDifferencesEndInZeros) {
@@ -271,6 +299,27 @@ TEST(Derivatives, MirroredDifferencesEndInZeros) {
         EXPECT_EQ(dst(19, y), 0.0f);
         EXPECT_TRUE(std::isinf(dst(2, y)));
     }
+}
+
+}  // namespace
+}  // namespace rvx::test
+
+namespace rvx::test {
+namespace {
+
+TEST(Derivatives, FloatRingEndsFuseTheDoubledPixel) {
+    // 2 s0 + s1 in one rounding, where two additions would round twice.
+    const Shape shape{20, 4};
+    Image<float> src(shape, 1, [](int x, int y, int) {
+        return std::ldexp(x == 0 ? 1 + 0x1p-23f : x == 1 ? 0x3p-25f : 0, y);
+    });
+    Image<float> dst(shape);
+    Rvx8u buffer[2048];
+    ASSERT_EQ(rvxiFilterPrewittHorizBorder_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(), 33,
+                                                   rvxBorderReplicate, 0, buffer),
+              rvxStsNoError);
+    const auto sum = [&](int y) { return std::fma(2.0f, src(0, y), src(1, y)); };
+    for (int y = 1; y < 3; ++y) EXPECT_EQ(dst(0, y), sum(y + 1) - sum(y - 1)) << y;
 }
 
 }  // namespace
