@@ -26,8 +26,8 @@ struct CoefficientRows {
 CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size);
 
 /// Pixels times a weight, as the destination type takes them: integers are rounded in the caller's mode, saturated.
-template <class T, class Count>
-RVX_INLINE void storeWeighted(T* pDst, simd::Vec<float> weighted, Count count) {
+template <class T, int N, class Count>
+RVX_INLINE void storeWeighted(T* pDst, simd::Vec<float, N> weighted, Count count) {
     if constexpr (std::is_same_v<T, float>) simd::store(pDst, weighted, count);
     else simd::storeAs<T>(pDst, simd::toInt32<simd::Rounding::current>(weighted), count);
 }

@@ -10,10 +10,13 @@ namespace {
 
 using simd::Vec;
 constexpr int kLanes = simd::kLanes<float>;
+/// Pixels are weighted this many at a time.
+constexpr int kRun = 4 * kLanes;
 
 /// What a weight needs of the ROI, in single precision.
 struct Ellipse {
     float a, b, k2, ia2, ib2, c;
+    float outside = 0;  ///< the Hamming weight outside the ellipse
 
     Ellipse(Size size, Kind kind) {
         a = float(size.width) / 2, b = float(size.height) / 2;
@@ -51,6 +54,8 @@ RVX_INLINE Vec<float, N> weight(const Ellipse& e, Vec<float, N> i, float dySquar
     if constexpr (K == Kind::bartlett) {
         return simd::select(inside, 1.0F - r * e.c, 0.0F);
     } else {
+        // Corners outside the ellipse need no cosine.
+        if (!simd::any(inside)) return e.outside;
         const auto t = simd::select(inside, (e.a - r) * e.c, 0.0F);
         return 0.540000021F - 0.460000008F * windowCosine(t);
     }
@@ -66,47 +71,47 @@ struct Elliptical {
 
 template <Kind K, class T>
 void Elliptical::run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w) {
-    const Ellipse e(size, K);
+    Ellipse e(size, K);
+    e.outside = simd::lane(0.540000021F - 0.460000008F * windowCosine(Vec<float>(0.0F)), 0);
     const int64_t halfWidth = size.width / 2, halfHeight = size.height / 2;
     // Room for a reversed load in front of the first weight.
-    alignas(64) float weights[kLanes + kPiece] = {};
-    float* const piece = weights + kLanes;
+    alignas(64) float weights[kRun + kPiece + kRun] = {};
+    float* const piece = weights + kRun;
 
-    const auto scale = [](const T* in, T* out, Vec<float> factor, auto count) RVX_INLINE_LAMBDA {
-        storeWeighted(out, simd::loadAs<float, kLanes>(in, count) * factor, count);
-    };
+    const auto scale = []<int N>(const T* in, T* out, Vec<float, N> factor, auto count)
+                           RVX_INLINE_LAMBDA { storeWeighted(out, simd::loadAs<float, N>(in, count) * factor, count); };
     for (int64_t j = 0; j < halfHeight; ++j) {
         const int64_t rows[2] = {j, size.height - 1 - j};
         const float dy = e.b - float(j), dySquared = dy * dy;
         for (int64_t i0 = 0; i0 < halfWidth; i0 += kPiece) {
             const int64_t n = std::min(kPiece, halfWidth - i0);
             // Several vectors at a time, whose long chains of operations then overlap.
-            constexpr int kBlock = 4 * kLanes;
-            simd::forEachBlock<kBlock>(n, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
-                simd::store(piece + k, weight<K>(e, simd::iota<float, kBlock>() + float(i0 + k), dySquared), count);
+            simd::forEachBlock<kRun>(n, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
+                simd::store(piece + k, weight<K>(e, simd::iota<float, kRun>() + float(i0 + k), dySquared), count);
             });
             for (const int64_t y : rows) {
                 const T* in = src[y];
                 T* out = dst[y];
-                simd::forEachBlock<kLanes>(n, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
-                    scale(in + i0 + k, out + i0 + k, simd::load<kLanes>(piece + k), count);
+                simd::forEachBlock<kRun>(n, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
+                    scale(in + i0 + k, out + i0 + k, simd::load<kRun>(piece + k), count);
                 });
                 // Column W - 1 - i mirrors column i.
                 const int64_t mirrored = size.width - i0 - n;
-                simd::forEachBlock<kLanes>(n, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
-                    const auto factors = simd::reverse(simd::load<kLanes>(piece + n - kLanes - k));
+                simd::forEachBlock<kRun>(n, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
+                    const auto factors = simd::reverse(simd::load<kRun>(piece + n - kRun - k));
                     scale(in + mirrored + k, out + mirrored + k, factors, count);
                 });
             }
         }
         if (size.width % 2)
-            for (const int64_t y : rows) scale(src[y] + halfWidth, dst[y] + halfWidth, loadValue(w.y + j), int64_t{1});
+            for (const int64_t y : rows)
+                scale(src[y] + halfWidth, dst[y] + halfWidth, Vec<float>(loadValue(w.y + j)), int64_t{1});
     }
     if (size.height % 2) {
         const T* in = src[halfHeight];
         T* out = dst[halfHeight];
-        simd::forEachBlock<kLanes>(size.width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            scale(in + x, out + x, simd::load<kLanes>(w.x + x, count), count);
+        simd::forEachBlock<kRun>(size.width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            scale(in + x, out + x, simd::load<kRun>(w.x + x, count), count);
         });
     }
 }
