@@ -197,12 +197,28 @@ RvxStatus severalChannels(const Pass& pass, Rows<const float> src, Rows<float> d
     // Each pixel column by itself; a single column comes from the source.
     const Rows<const float> from = size.width > 1 ? Rows<const float>(dst) : src;
     Rvx8u* const work = reinterpret_cast<Rvx8u*>(planes + kChannels * size.height);
+    const Rows<float> columnPlanes = {planes, size.height * 4};
+    // A column of whole pixels lies as one row where the work area will be, and is split from there. Alpha must be
+    // neither read nor written, so AC4 moves its colours one by one.
+    float* const column = reinterpret_cast<float*>(work);
     for (int64_t x = 0; x < size.width; ++x) {
-        for (int64_t y = 0; y < size.height; ++y)
-            for (int c = 0; c < kColors; ++c) planes[c * size.height + y] = loadValue(from[y] + x * kChannels + c);
-        for (int c = 0; c < kColors; ++c) RVX_CHECK(pass.run(pass.columns, planes + c * size.height, work));
-        for (int64_t y = 0; y < size.height; ++y)
-            for (int c = 0; c < kColors; ++c) storeValue(dst[y] + x * kChannels + c, planes[c * size.height + y]);
+        if constexpr (Layout::kKeepsAlpha) {
+            for (int64_t y = 0; y < size.height; ++y)
+                for (int c = 0; c < kColors; ++c) planes[c * size.height + y] = loadValue(from[y] + x * kChannels + c);
+        } else {
+            transposeRegion(Rows<const float>(from.from(x * kChannels, 0)), Rows<float>{column, 4 * kChannels},
+                            {1, size.height}, kFormat<float, Layout>);
+            fourier::splitChannels<Layout>(column, columnPlanes, size.height);
+        }
+        for (int c = 0; c < kColors; ++c) RVX_CHECK(pass.run(pass.columns, columnPlanes[c], work));
+        if constexpr (Layout::kKeepsAlpha) {
+            for (int64_t y = 0; y < size.height; ++y)
+                for (int c = 0; c < kColors; ++c) storeValue(dst[y] + x * kChannels + c, planes[c * size.height + y]);
+        } else {
+            fourier::joinChannels<Layout>(columnPlanes, column, size.height);
+            transposeRegion(Rows<const float>{column, int64_t{4} * kChannels * size.height}, dst.from(x * kChannels, 0),
+                            {size.height, 1}, kFormat<float, Layout>);
+        }
     }
     return rvxStsNoError;
 }
