@@ -4,6 +4,8 @@
 
 #include <rvxip/wavelet.h>
 
+#include <array>
+
 #include "base/byte_count.h"
 #include "base/rows.h"
 #include "simd/simd.h"
@@ -56,6 +58,27 @@ void columnSums(const float* top, int64_t rowStep, int64_t rows, const float* ta
         for (int64_t e = 0; e < rows; ++e)
             sum = sum + simd::load(addBytes(top, e * rowStep) + c, lanes) * loadValue(taps + e * tapStride);
         simd::store(out + c, sum, lanes);
+    });
+}
+
+/// The same for pixels of three interleaved floats, whose sums go to three planes, or are added to them.
+template <bool Add = false>
+void columnSumsToPlanes(const float* top, int64_t rowStep, int64_t rows, const float* taps, int64_t tapStride,
+                        Rows<float> planes, int64_t pixels) {
+    constexpr int kLanes = simd::kLanes<float>;
+    simd::forEachBlock<kLanes>(pixels, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        std::array<simd::Vec<float>, 3> sums = {0.0F, 0.0F, 0.0F};
+        for (int64_t e = 0; e < rows; ++e) {
+            const float* row = addBytes(top, e * rowStep) + 3 * x;
+            const float tap = loadValue(taps + e * tapStride);
+            simd::unroll<3>([&](auto k) RVX_INLINE_LAMBDA {
+                sums[k] = sums[k] + simd::load(row + k * kLanes, simd::countFrom<kLanes>(count * 3, k * kLanes)) * tap;
+            });
+        }
+        const auto channels = simd::deinterleave(sums);
+        simd::unroll<3>([&](auto c) RVX_INLINE_LAMBDA {
+            simd::store(planes[c] + x, Add ? channels[c] + simd::load(planes[c] + x, count) : channels[c], count);
+        });
     });
 }
 

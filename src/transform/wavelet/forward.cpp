@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/checks.h"
+#include "base/layout.h"
 #include "frame/export.h"
+#include "transform/fourier/channels.h"
 #include "transform/wavelet/filters.h"
 
 namespace rvx::wavelet {
@@ -45,28 +47,24 @@ RvxStatus init(void* pSpec, const float* pLowTaps, int lowLen, int lowAnchor, co
                     pHighTaps, highLen, highAnchor);
 }
 
-/// out[i] = sum over k of taps[k] p[2i - k], for pixels of `Channels` floats.
-template <int Channels>
+/// out[i] = sum over k of taps[k] p[2i - k].
 void decimate(const float* p, const float* taps, int64_t len, float* out, int64_t outputs) {
     int64_t i = 0;
-    if constexpr (Channels == 1) {
-        // The evens of two vectors from 2i - k; the last ones need floats beyond what a row holds.
-        for (; i + kLanes + 1 <= outputs; i += kLanes) {
-            simd::Vec<float> sum = 0.0F;
-            for (int64_t k = 0; k < len; ++k) {
-                const float* from = p + 2 * i - k;
-                const auto evens = simd::deinterleave(std::array{simd::load(from), simd::load(from + kLanes)})[0];
-                sum = simd::fma(evens, loadValue(taps + k), sum);
-            }
-            simd::store(out + i, sum);
+    // The evens of two vectors from 2i - k; the last ones need floats beyond what a row holds.
+    for (; i + kLanes + 1 <= outputs; i += kLanes) {
+        simd::Vec<float> sum = 0.0F;
+        for (int64_t k = 0; k < len; ++k) {
+            const float* from = p + 2 * i - k;
+            const auto evens = simd::deinterleave(std::array{simd::load(from), simd::load(from + kLanes)})[0];
+            sum = simd::fma(evens, loadValue(taps + k), sum);
         }
+        simd::store(out + i, sum);
     }
-    for (; i < outputs; ++i)
-        for (int c = 0; c < Channels; ++c) {
-            float sum = 0;
-            for (int64_t k = 0; k < len; ++k) sum += loadValue(taps + k) * p[(2 * i - k) * Channels + c];
-            storeValue(out + i * Channels + c, sum);
-        }
+    for (; i < outputs; ++i) {
+        float sum = 0;
+        for (int64_t k = 0; k < len; ++k) sum += loadValue(taps + k) * p[2 * i - k];
+        storeValue(out + i, sum);
+    }
 }
 
 template <int Channels>
@@ -98,16 +96,25 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
         const int64_t r = width - x <= kStrip ? width - x : kStrip;
         const int64_t columns = 2 * r + reach.before + reach.after;
         for (int64_t j = 0; j < dstRoiSize.height; ++j) {
+            // Three channels are summed into a plane each, and filtered along the rows plane by plane.
             for (int v = 0; v < 2; ++v) {
                 const Filter f = filters[v];
                 const float* top = src[2 * j - (f.len - 1 - f.anchor)] + (2 * x - reach.before) * Channels;
-                columnSums(top, srcStep, f.len, taps[v] + f.len - 1, -1, work[v], columns * Channels);
+                if constexpr (Channels == 1) columnSums(top, srcStep, f.len, taps[v] + f.len - 1, -1, work[v], columns);
+                else columnSumsToPlanes(top, srcStep, f.len, taps[v] + f.len - 1, -1, {work[v], columns * 4}, columns);
             }
             for (int v = 0; v < 2; ++v)
                 for (int h = 0; h < 2; ++h) {
                     const Filter f = filters[h];
-                    decimate<Channels>(work[v] + (reach.before + f.anchor) * Channels, taps[h], f.len,
-                                       bands[v][h][j] + x * Channels, r);
+                    const int64_t first = reach.before + f.anchor;
+                    if constexpr (Channels == 1) {
+                        decimate(work[v] + first, taps[h], f.len, bands[v][h][j] + x, r);
+                    } else {
+                        alignas(64) float planes[3][kStrip];
+                        for (int c = 0; c < 3; ++c)
+                            decimate(work[v] + c * columns + first, taps[h], f.len, planes[c], r);
+                        fourier::joinChannels<C3>({planes[0], kStrip * 4}, bands[v][h][j] + 3 * x, r);
+                    }
                 }
         }
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/checks.h"
+#include "base/layout.h"
 #include "frame/export.h"
+#include "transform/fourier/channels.h"
 #include "transform/wavelet/filters.h"
 
 namespace rvx::wavelet {
@@ -51,48 +53,37 @@ struct Phase {
 
 /// Row p of a destination row pair from the input rows of a band, row m: the sum over d of g[d] times input row
 /// m + (p + anchor - d) / 2, for the taps d of the parity of p + anchor. With Add it is added to out.
-template <bool Add>
+/// Three channels go to a plane each, `pixels` floats apart.
+template <int Channels, bool Add>
 void columnPhase(Rows<const float> band, int64_t m, int p, Filter f, const float* g, int64_t offset, float* out,
-                 int64_t count) {
+                 int64_t pixels) {
     const Phase phase(f.len, (p + f.anchor) % 2);
-    const int64_t firstRow = m + (p + f.anchor - phase.top) / 2;
-    columnSums<Add>(band[firstRow] + offset, band.step, phase.count, g + phase.top, -2, out, count);
+    const float* const top = band[m + (p + f.anchor - phase.top) / 2] + offset;
+    if constexpr (Channels == 1) columnSums<Add>(top, band.step, phase.count, g + phase.top, -2, out, pixels);
+    else columnSumsToPlanes<Add>(top, band.step, phase.count, g + phase.top, -2, {out, pixels * 4}, pixels);
 }
 
 /// Destination pixel n of a strip row from the work row's inputs x(i) = in[i + before]: the sum over i of
 /// g[n + anchor - 2i] x(i), written or added.
-template <int Channels, bool Add>
+template <bool Add>
 void upsample(const float* in, Filter f, const float* g, float* out, int64_t r) {
     const Phase even(f.len, f.anchor % 2), odd(f.len, (f.anchor + 1) % 2);
     // x(t + (a - d) / 2) for output 2t, and x(t + (a + 1 - d) / 2) for 2t + 1.
-    int64_t t = 0;
-    if constexpr (Channels == 1) {
-        for (; t + kLanes <= r; t += kLanes) {
-            simd::Vec<float> sums[2] = {0.0F, 0.0F};
-            const Phase* phases[2] = {&even, &odd};
-            for (int q = 0; q < 2; ++q)
-                for (int64_t e = 0; e < phases[q]->count; ++e) {
-                    const int64_t d = phases[q]->top - 2 * e;
-                    sums[q] = simd::fma(simd::load(in + t + (f.anchor + q - d) / 2), loadValue(g + d), sums[q]);
-                }
-            auto pairs = simd::interleave(std::array{sums[0], sums[1]});
-            if constexpr (Add) pairs[0] += simd::load(out + 2 * t), pairs[1] += simd::load(out + 2 * t + kLanes);
-            simd::store(out + 2 * t, pairs[0]), simd::store(out + 2 * t + kLanes, pairs[1]);
+    const auto sumOf = [&](const Phase& phase, int q, auto t, auto count) RVX_INLINE_LAMBDA {
+        simd::Vec<float> sum = 0.0F;
+        for (int64_t e = 0; e < phase.count; ++e) {
+            const int64_t d = phase.top - 2 * e;
+            sum = simd::fma(simd::load(in + t + (f.anchor + q - d) / 2, count), loadValue(g + d), sum);
         }
-    }
-    for (; t < r; ++t)
-        for (int q = 0; q < 2; ++q) {
-            const Phase& phase = q ? odd : even;
-            for (int c = 0; c < Channels; ++c) {
-                float sum = 0;
-                for (int64_t e = 0; e < phase.count; ++e) {
-                    const int64_t d = phase.top - 2 * e;
-                    sum += loadValue(g + d) * in[(t + (f.anchor + q - d) / 2) * Channels + c];
-                }
-                float* const p = out + (2 * t + q) * Channels + c;
-                storeValue(p, Add ? loadValue(p) + sum : sum);
-            }
-        }
+        return sum;
+    };
+    simd::forEachBlock<kLanes>(r, [&](int64_t t, auto count) RVX_INLINE_LAMBDA {
+        auto pairs = simd::interleave(std::array{sumOf(even, 0, t, count), sumOf(odd, 1, t, count)});
+        const auto first = simd::countFrom<kLanes>(count * 2, 0), second = simd::countFrom<kLanes>(count * 2, kLanes);
+        if constexpr (Add)
+            pairs[0] += simd::load(out + 2 * t, first), pairs[1] += simd::load(out + 2 * t + kLanes, second);
+        simd::store(out + 2 * t, pairs[0], first), simd::store(out + 2 * t + kLanes, pairs[1], second);
+    });
 }
 
 template <int Channels>
@@ -121,16 +112,27 @@ RvxStatus inverse(const float* pSrcLL, int srcStepLL, const float* pSrcLH, int s
         const int64_t lowFloats = (lowExtent.before + r + lowExtent.after) * Channels;
         const int64_t highFloats = (highExtent.before + r + highExtent.after) * Channels;
         const int64_t lowOffset = (x - lowExtent.before) * Channels, highOffset = (x - highExtent.before) * Channels;
+        const int64_t lowPixels = lowFloats / Channels, highPixels = highFloats / Channels;
         for (int64_t m = 0; m < srcRoiSize.height; ++m)
             for (int p = 0; p < 2; ++p) {
                 float* const out = dst[2 * m + p] + 2 * x * Channels;
                 // Low along rows: LL down the columns by the low filter, LH by the high one.
-                columnPhase<false>(ll, m, p, low, gL, lowOffset, rowLow, lowFloats);
-                columnPhase<true>(lh, m, p, high, gH, lowOffset, rowLow, lowFloats);
-                upsample<Channels, false>(rowLow + lowExtent.before * Channels, low, gL, out, r);
-                columnPhase<false>(hl, m, p, low, gL, highOffset, rowHigh, highFloats);
-                columnPhase<true>(hh, m, p, high, gH, highOffset, rowHigh, highFloats);
-                upsample<Channels, true>(rowHigh + highExtent.before * Channels, high, gH, out, r);
+                columnPhase<Channels, false>(ll, m, p, low, gL, lowOffset, rowLow, lowPixels);
+                columnPhase<Channels, true>(lh, m, p, high, gH, lowOffset, rowLow, lowPixels);
+                columnPhase<Channels, false>(hl, m, p, low, gL, highOffset, rowHigh, highPixels);
+                columnPhase<Channels, true>(hh, m, p, high, gH, highOffset, rowHigh, highPixels);
+                if constexpr (Channels == 1) {
+                    upsample<false>(rowLow + lowExtent.before, low, gL, out, r);
+                    upsample<true>(rowHigh + highExtent.before, high, gH, out, r);
+                } else {
+                    // Each plane of the destination row is made apart, and the three interleaved once.
+                    alignas(64) float planes[3][2 * kStrip];
+                    for (int c = 0; c < 3; ++c) {
+                        upsample<false>(rowLow + c * lowPixels + lowExtent.before, low, gL, planes[c], r);
+                        upsample<true>(rowHigh + c * highPixels + highExtent.before, high, gH, planes[c], r);
+                    }
+                    fourier::joinChannels<C3>({planes[0], 2 * kStrip * 4}, out, 2 * r);
+                }
             }
     }
     return rvxStsNoError;
