@@ -3,8 +3,8 @@
 //
 // The sums are kept as the window slides along a row: a distance is formed once, when the later of its two pixels
 // enters, and taken off again through the sums of whole columns when the earlier one leaves. Floats fix the order of
-// every sum and subtraction, and rows are independent, so sixteen rows run in the lanes, each in that order. Integer
-// sums are exact and take the same road.
+// every sum and subtraction, and rows are independent, so a vector's lanes hold as many rows, each in that order.
+// Integer sums are exact and take the same road, 8u ones in 16-bit lanes.
 #include <rvxip/median.h>
 
 #include <algorithm>
@@ -46,29 +46,30 @@ struct Column {
     }
 };
 
-/// The first least sum in row-major order, where a NaN sum is never less than another.
+/// The first least sum in row-major order, where a NaN sum is never less than another. The row and the column come
+/// out as values of the sums' type.
 template <class S, int N>
-RVX_INLINE void choose(const V<S> (&sums)[N][N], V<int32_t>& row, V<int32_t>& column) {
+RVX_INLINE void choose(const V<S> (&sums)[N][N], V<S>& row, V<S>& column) {
     V<S> minima[N];
     for (int r = 0; r < N; ++r) {
         minima[r] = sums[r][0];
         for (int c = 1; c < N; ++c) minima[r] = simd::min(minima[r], sums[r][c]);
     }
-    row = V<int32_t>(0);
+    row = V<S>(S(0));
     V<S> least = minima[0];
     for (int r = 1; r < N; ++r) {
-        row = simd::select(simd::maskFor<int32_t>(least > minima[r]), V<int32_t>(r), row);
+        row = simd::select(least > minima[r], V<S>(S(r)), row);
         least = simd::min(least, minima[r]);
     }
     V<S> of[N];
     for (int c = 0; c < N; ++c) {
         of[c] = sums[0][c];
-        for (int r = 1; r < N; ++r) of[c] = simd::select(simd::maskFor<S>(row == r), sums[r][c], of[c]);
+        for (int r = 1; r < N; ++r) of[c] = simd::select(row == S(r), sums[r][c], of[c]);
     }
-    column = V<int32_t>(0);
+    column = V<S>(S(0));
     least = of[0];
     for (int c = 1; c < N; ++c) {
-        column = simd::select(simd::maskFor<int32_t>(least > of[c]), V<int32_t>(c), column);
+        column = simd::select(least > of[c], V<S>(S(c)), column);
         least = simd::min(least, of[c]);
     }
 }
@@ -85,7 +86,7 @@ public:
         for (int64_t x = 0; x < width; ++x) {
             load((x + N - 1) % N, x + N - 1);
             enter(x);
-            V<int32_t> row, column;
+            V<S> row, column;
             choose<S, N>(sums_, row, column);
             store(dst, x, row, column);
             slide();
@@ -97,11 +98,12 @@ private:
     RVX_INLINE V<S> d(int r, int c, int r2, int c2) const { return distance(P(r, c), P(r2, c2)); }
 
     /// Window column `place` takes source column x.
+    /// The lanes past the last row keep the zeros that they start with.
     void load(int place, int64_t x) {
         Column<S, N>& column = columns_[place];
-        for (int i = 0; i < kRows<S> + N - 1; ++i)
-            for (int ch = 0; ch < 3; ++ch)
-                column.values[ch][i] = i < rows_ + N - 1 ? S(loadValue(origin_[i] + x * channels_ + ch)) : S(0);
+        const T* p = origin_[0] + x * channels_;
+        for (int64_t i = 0; i < rows_ + N - 1; ++i, p = addBytes(p, origin_.step))
+            for (int ch = 0; ch < 3; ++ch) column.values[ch][i] = S(loadValue(p + ch));
     }
 
     void start() {
@@ -212,12 +214,14 @@ private:
     }
 
     /// Copies the three colours of each lane's chosen pixel from the source.
-    void store(Rows<T> dst, int64_t x, V<int32_t> row, V<int32_t> column) const {
-        alignas(64) int32_t rows[kRows<S>], columns[kRows<S>];
+    void store(Rows<T> dst, int64_t x, V<S> row, V<S> column) const {
+        alignas(64) S rows[kRows<S>], columns[kRows<S>];
         simd::store(rows, row);
         simd::store(columns, column);
-        for (int64_t k = 0; k < rows_; ++k)
-            std::memcpy(dst[k] + x * channels_, origin_[k + rows[k]] + (x + columns[k]) * channels_, 3 * sizeof(T));
+        for (int64_t k = 0; k < rows_; ++k) {
+            const int64_t r = int64_t(rows[k]), c = int64_t(columns[k]);
+            std::memcpy(dst[k] + x * channels_, origin_[k + r] + (x + c) * channels_, 3 * sizeof(T));
+        }
     }
 
     V<S>& S_(int r, int c) { return sums_[r][c]; }
@@ -226,7 +230,7 @@ private:
     Rows<const T> origin_;
     int64_t channels_, rows_;
     int first_ = 0;
-    Column<S, N> columns_[N];
+    Column<S, N> columns_[N] = {};
     V<S> sums_[N][N];
     V<S> tables_[(N - 1) * (N - 2) / 2][N];  ///< D(c, c2) for c2 < c < N - 1.
     V<S> entering_[N - 1][N];  ///< The entering column's distances to the whole of each other column.
@@ -234,7 +238,9 @@ private:
 
 template <class T, int N>
 [[gnu::noinline]] void filterColors(Rows<const T> origin, Rows<T> dst, Size roi, int64_t channels) {
-    using S = std::conditional_t<std::is_floating_point_v<T>, float, int32_t>;
+    // 8u sums reach 24 x 765, which 16 bits hold.
+    using S =
+        std::conditional_t<std::is_floating_point_v<T>, float, std::conditional_t<sizeof(T) == 1, int16_t, int32_t>>;
     for (int64_t y = 0; y < roi.height; y += kRows<S>) {
         const int64_t rows = std::min<int64_t>(kRows<S>, roi.height - y);
         Slider<T, S, N>(Rows{origin[y], origin.step}, channels, rows).run(Rows{dst[y], dst.step}, roi.width);
