@@ -106,6 +106,35 @@ auto remap(int interpolation) {
     };
 }
 
+/// The whole volume rotated by 30 degrees about the z axis through its centre.
+template <class T>
+auto warp(int interpolation, bool planes) {
+    return [=](Timer& timer) {
+        const Volume<T> src(kVolume), dst(kVolume);
+        const double angle = 30 * 3.14159265358979 / 180, c = std::cos(angle), s = std::sin(angle);
+        const double cx = kVolume.width / 2.0, cy = kVolume.height / 2.0;
+        const double coeffs[3][4] = {{c, -s, 0, cx - c * cx + s * cy}, {s, c, 0, cy - s * cx - c * cy}, {0, 0, 1, 0}};
+        const RvxrCuboid all = {0, 0, 0, kVolume.width, kVolume.height, kVolume.depth};
+        std::vector<const T*> srcPlanes;
+        std::vector<T*> dstPlanes;
+        for (int z = 0; z < kVolume.depth; ++z) {
+            srcPlanes.push_back(src.origin() + int64_t{src.planeStep()} / int64_t{sizeof(T)} * z);
+            dstPlanes.push_back(dst.origin() + int64_t{dst.planeStep()} / int64_t{sizeof(T)} * z);
+        }
+        timer.measure(src.voxels, [&] {
+            if (planes) {
+                if constexpr (std::is_same_v<T, Rvx32f>)
+                    return rvxrWarpAffine_32f_C1PV(srcPlanes.data(), kVolume, src.rowStep(), all, dstPlanes.data(),
+                                                   dst.rowStep(), all, coeffs, interpolation, nullptr);
+            }
+            if constexpr (std::is_same_v<T, Rvx8u>)
+                return rvxrWarpAffine_8u_C1V(src.origin(), kVolume, src.rowStep(), src.planeStep(), all, dst.origin(),
+                                             dst.rowStep(), dst.planeStep(), all, coeffs, interpolation, nullptr);
+            return RvxStatus(rvxStsNotSupported);
+        });
+    };
+}
+
 const Cases kCases = {
     {"Filter 16s C1V 3x3x3", 12, filter(3)},
     {"Filter 16s C1V 5x5x5", 40, filter(5)},
@@ -116,6 +145,10 @@ const Cases kCases = {
     {"Resize 32f C1PV from 128x128x16 cubic 5", 4, resize<Rvx32f>({128, 128, 16}, 2, rvxInterpCubic2, true)},
     {"Remap 32f C1V rotated 10 degrees linear", 10, remap(rvxInterpLinear)},
     {"Remap 32f C1V rotated 10 degrees cubic 6", 60, remap(rvxInterpCubic3)},
+    {"WarpAffine 8u C1V rotated 30 degrees nearest", 30, warp<Rvx8u>(rvxInterpNearest, false)},
+    {"WarpAffine 8u C1V rotated 30 degrees linear", 80, warp<Rvx8u>(rvxInterpLinear, false)},
+    {"WarpAffine 32f C1PV rotated 30 degrees linear", 12, warp<Rvx32f>(rvxInterpLinear, true)},
+    {"WarpAffine 32f C1PV rotated 30 degrees cubic 6", 60, warp<Rvx32f>(rvxInterpCubic3, true)},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 /** @file
- * Volumes: filtering, resizing and remapping one-channel volumes.
+ * Volumes: filtering, resizing, remapping and warping one-channel volumes.
  *
  * A volume comes in one of two forms. A `PV` function takes an array of plane pointers, each at voxel (0, 0) of its
  * plane, and one row step; a `V` function takes a pointer to voxel (0, 0, 0), a row step and a plane step. Steps are in
@@ -163,6 +163,55 @@ RvxStatus rvxrRemap_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int srcSte
                             int mapPlaneStep, Rvx32f* pDst, int dstStep, int dstPlaneStep, RvxrVolume dstVolume,
                             int interpolation);
 /** @} */
+
+/** @name Affine warping
+ * Samples the source at the point that the inverse of an affine map gives for each voxel of dstVoi, when that point
+ * lies in srcVoi clipped to the source volume; other voxels are not written, and dstVoi is not clipped. The map
+ * takes source voxel (x, y, z) to coeffs[i][0] x + coeffs[i][1] y + coeffs[i][2] z + coeffs[i][3] on destination axis
+ * i. Within a row the source point advances by repeated addition of the inverse's first column, so that voxel k of a
+ * row has the sum of k additions.
+ *
+ * - rvxInterpNearest takes the voxel that the point rounds to in the current mode.
+ * - rvxInterpLinear blends 2 x 2 x 2 voxels in single precision and rounds 8u and 16u in the current mode.
+ * - rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3 and rvxInterpCubic4 sample as the volume remap does.
+ *
+ * As in the remap, small sources fall back to linear or nearest sampling. A source of one plane is warped as an image
+ * by rvxiWarpBilinear of its type, with the map of the plane z = 0, and the call returns that status.
+ *
+ * @param pBuffer A work buffer of the size that rvxrWarpAffineGetBufSize reports; only a source of one plane uses it.
+ * @return In this order: #rvxStsNullPointer for pSrc, pDst or coeffs; #rvxStsBadSize for srcVolume, srcVoi and
+ *         dstVoi; #rvxStsBadCoefficients for a coefficient that is not finite, three diagonal values within 1e-100 of
+ *         0, or last two rows that depend on each other within a relative 1e-10; #rvxStsBadInterpolation; the image
+ *         warp's status for a source of one plane; #rvxStsVoiNoIntersection if srcVoi starts outside the source;
+ *         #rvxStsBadCoefficients for a determinant within 1e-10 of 0.
+ * @{ */
+RvxStatus rvxrWarpAffine_8u_C1PV(const Rvx8u* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                                 Rvx8u* const pDst[], int dstStep, RvxrCuboid dstVoi, const double coeffs[3][4],
+                                 int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxrWarpAffine_16u_C1PV(const Rvx16u* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                                  Rvx16u* const pDst[], int dstStep, RvxrCuboid dstVoi, const double coeffs[3][4],
+                                  int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxrWarpAffine_32f_C1PV(const Rvx32f* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi,
+                                  Rvx32f* const pDst[], int dstStep, RvxrCuboid dstVoi, const double coeffs[3][4],
+                                  int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxrWarpAffine_8u_C1V(const Rvx8u* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep,
+                                RvxrCuboid srcVoi, Rvx8u* pDst, int dstStep, int dstPlaneStep, RvxrCuboid dstVoi,
+                                const double coeffs[3][4], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxrWarpAffine_16u_C1V(const Rvx16u* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep,
+                                 RvxrCuboid srcVoi, Rvx16u* pDst, int dstStep, int dstPlaneStep, RvxrCuboid dstVoi,
+                                 const double coeffs[3][4], int interpolation, Rvx8u* pBuffer);
+RvxStatus rvxrWarpAffine_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep,
+                                 RvxrCuboid srcVoi, Rvx32f* pDst, int dstStep, int dstPlaneStep, RvxrCuboid dstVoi,
+                                 const double coeffs[3][4], int interpolation, Rvx8u* pBuffer);
+/** @} */
+
+/** Writes the size in bytes of the work buffer of an affine warp: 0 for a source of more than one plane, and otherwise
+ * what rvxiWarpBilinearGetBufferSize reports for the warp of the plane.
+ * @param nChannel 1.
+ * @return In this order: #rvxStsNullPointer for pSize or coeffs; #rvxStsBadSize for srcVolume, srcVoi and dstVoi;
+ *         #rvxStsBadChannelCount; #rvxStsBadInterpolation; for one plane, the image query's status. */
+RvxStatus rvxrWarpAffineGetBufSize(RvxrVolume srcVolume, RvxrCuboid srcVoi, RvxrCuboid dstVoi,
+                                   const double coeffs[3][4], int nChannel, int interpolation, int* pSize);
 
 RVX_END_DECLS
 

@@ -17,6 +17,8 @@ RvxStatus report(int64_t bytes, int* pBufSize) {
 
 int64_t roundUp(int64_t v, int64_t to) { return (v + to - 1) / to * to; }
 
+}  // namespace
+
 RvxStatus bufferSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWarpDirection direction,
                      const double coeffs[2][4], int interpolation, int* pBufSize) {
     RVX_CHECK(notNull(pBufSize, coeffs));
@@ -53,6 +55,8 @@ RvxStatus bufferSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWar
     if (!covered) return rvxStsNothingCovered;
     return report(8 * width + 128 + roundUp(8 * covered->rows.length() + 16, 32), pBufSize);
 }
+
+namespace {
 
 /// Whether the bound of a quadrangle meets a rectangle; touching counts.
 bool meets(const Quad& quad, const Bounds& rect) {

@@ -88,6 +88,10 @@ template <class T, int C, RvxiWarpDirection kDirection>
 RvxStatus warpBilinear(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,
                        RvxiRect dstRoi, const double coeffs[2][4], int interpolation, Rvx8u* pBuffer);
 
+/// The body of rvxiWarpBilinearGetBufferSize, which the volume warp's query also calls.
+RvxStatus bufferSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWarpDirection direction,
+                     const double coeffs[2][4], int interpolation, int* pBufSize);
+
 /// The affine case of the bilinear warps, with the map of the caller.
 template <class T, int C, RvxiWarpDirection kDirection>
 RvxStatus warpBilinearAffine(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,

@@ -1,0 +1,256 @@
+// The affine warp of volumes: each destination voxel samples the source at its point under the inverse map, when that
+// point lies in the source volume of interest. A source of one plane is warped as an image.
+#include <rvxip/volume.h>
+
+#include <cmath>
+
+#include "base/checks.h"
+#include "base/float_scope.h"
+#include "frame/export.h"
+#include "geometry/warp/bilinear/warp.h"
+#include "volume/sampling.h"
+
+namespace rvx::volume {
+namespace {
+
+using Matrix = double[3][4];
+
+/// Rejects a map whose diagonal vanishes, or whose last two rows are dependent, each minor judged against its leading
+/// product. Coefficients that are not finite are rejected too.
+RvxStatus checkCoefficients(const Matrix& c) {
+    for (const auto& row : c)
+        for (const double v : row) RVX_CHECK(require(ownIsFinite_64f(v), rvxStsBadCoefficients));
+    const auto zero = [](double v) { return std::fabs(v) <= 1e-100; };
+    RVX_CHECK(require(!(zero(c[0][0]) && zero(c[1][1]) && zero(c[2][2])), rvxStsBadCoefficients));
+    const int columns[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+    for (const auto& [i, j] : columns) {
+        const double p = c[1][i] * c[2][j], q = c[1][j] * c[2][i];
+        const double size = std::fabs(p) <= 1e-200 ? std::fabs(q) : std::fabs((p - q) / p);
+        if (size > 1e-10) return rvxStsNoError;
+    }
+    return rvxStsBadCoefficients;
+}
+
+/// 1 / v rounded to nearest, whatever the caller's rounding mode.
+RVX_OUT_OF_LINE double nearestReciprocal(double v) { return 1 / v; }
+double reciprocalOf(double v) {
+    const FloatScope nearest = FloatScope::rounding(mxcsr::kNearest);
+    return nearestReciprocal(v);
+}
+
+/// p * q - u * v, the second product rounded first.
+double cross(double p, double q, double u, double v) { return std::fma(p, q, -(u * v)); }
+
+/// The inverse map, from destination voxels to source points, by cofactors times one reciprocal of the determinant.
+RvxStatus invert(const Matrix& m, Matrix& inverse) {
+    const double a = m[0][0], b = m[0][1], c = m[0][2], tx = m[0][3];
+    const double d = m[1][0], e = m[1][1], f = m[1][2], ty = m[1][3];
+    const double g = m[2][0], h = m[2][1], i = m[2][2], tz = m[2][3];
+    const double B = cross(e, i, f, h), A = cross(d, i, f, g), C = cross(d, h, e, g);
+    const double det = std::fma(c, C, cross(a, B, b, A));
+    RVX_CHECK(require(!(det > -1e-10 && det < 1e-10), rvxStsBadCoefficients));
+    const double r = reciprocalOf(det);
+    const double P = cross(c, ty, tx, f), Q = cross(f, tz, ty, i), R = cross(c, tz, tx, i);
+    const double S = cross(b, ty, tx, e), T = cross(b, tz, tx, h), U = cross(e, tz, ty, h);
+    const double w = std::fma(g, S, cross(a, U, d, T));
+    const Matrix result = {
+        {B * r, -(cross(b, i, c, h) * r), cross(b, f, c, e) * r, std::fma(-std::fma(h, P, b * Q), r, (e * R) * r)},
+        {-(A * r), cross(a, i, c, g) * r, -(cross(a, f, c, d) * r), std::fma(std::fma(g, P, a * Q), r, -((d * R) * r))},
+        {C * r, -(cross(a, h, b, g) * r), cross(a, e, b, d) * r, -(w * r)},
+    };
+    std::copy(&result[0][0], &result[0][0] + 12, &inverse[0][0]);
+    return rvxStsNoError;
+}
+
+struct Box {
+    double min[3], max[3];
+};
+
+struct Nearest {
+    template <class T>
+    static T sample(const Voxels<T>& src, const Box&, const double (&p)[3]) {
+        return src.raw(int64_t(std::nearbyint(p[0])), int64_t(std::nearbyint(p[1])), int64_t(std::nearbyint(p[2])));
+    }
+};
+
+/// Along x the fraction weighs the upper voxel in a fused step; along y the complement weighs the lower row in one;
+/// along z two products are added. On the upper bound the base steps back, except in a box one voxel wide at 0.
+struct Linear {
+    template <class T>
+    static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
+        int64_t base[3];
+        float t[3], a[3];
+        for (int k = 0; k < 3; ++k) {
+            base[k] = int64_t(p[k]);
+            if (double(base[k]) == box.max[k]) base[k] = std::max<int64_t>(base[k] - 1, 0);
+            t[k] = float(p[k]) - float(base[k]);
+            a[k] = 1 - t[k];
+        }
+        const auto row = [&](int64_t y, int64_t z) {
+            return std::fma(t[0], src.at(base[0] + 1, y, z), a[0] * src.at(base[0], y, z));
+        };
+        const auto plane = [&](int64_t z) { return std::fma(row(base[1], z), a[1], t[1] * row(base[1] + 1, z)); };
+        return roundedVoxel<T>(t[2] * plane(base[2] + 1) + a[2] * plane(base[2]));
+    }
+};
+
+template <int Kind>
+struct Cubic {
+    template <class T>
+    static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
+        const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
+        const auto axis = [&](int k) {
+            const int64_t base = int64_t(p[k]);
+            return CubicAxis(table, base, float(p[k]) - float(base), int64_t(box.max[k]));
+        };
+        return cubicSample(src, axis(0), axis(1), axis(2));
+    }
+};
+
+template <class T>
+struct Warp {
+    Voxels<T> src;
+    Planes<T> dst;
+    Box box;
+    int64_t dstMin[3], dstMax[3];
+    Matrix inverse;
+};
+
+/// Rows run in planes; a row's first point is a fused step from sums that grow by the y and z columns, and each voxel
+/// after it adds the x column, so that every voxel gets the running sums that callers can observe.
+template <class Kind, class T>
+RVX_OUT_OF_LINE void warpVoxels(const Warp<T>& job) {
+    const Matrix& m = job.inverse;
+    const double x0 = double(job.dstMin[0]), y0 = double(job.dstMin[1]), z0 = double(job.dstMin[2]);
+    double plane[3];
+    for (int k = 0; k < 3; ++k) plane[k] = std::fma(m[k][2], z0, std::fma(m[k][1], y0, m[k][3]));
+    for (int64_t z = job.dstMin[2]; z <= job.dstMax[2]; ++z) {
+        double row[3] = {plane[0], plane[1], plane[2]};
+        for (int64_t y = job.dstMin[1]; y <= job.dstMax[1]; ++y) {
+            T* const pDst = job.dst[z][y];
+            double p[3];
+            for (int k = 0; k < 3; ++k) p[k] = std::fma(m[k][0], x0, row[k]);
+            for (int64_t x = job.dstMin[0]; x <= job.dstMax[0]; ++x) {
+                bool inside = true;
+                for (int k = 0; k < 3; ++k) inside = inside && p[k] >= job.box.min[k] && p[k] <= job.box.max[k];
+                if (inside) storeValue(pDst + x, Kind::sample(job.src, job.box, p));
+                for (int k = 0; k < 3; ++k) p[k] += m[k][0];
+            }
+            for (int k = 0; k < 3; ++k) row[k] += m[k][1];
+        }
+        for (int k = 0; k < 3; ++k) plane[k] += m[k][2];
+    }
+}
+
+RvxStatus checkCuboid(RvxrCuboid voi) {
+    return require(voi.x >= 0 && voi.width >= 1 && voi.y >= 0 && voi.height >= 1 && voi.z >= 0 && voi.depth >= 1,
+                   rvxStsBadSize);
+}
+
+constexpr bool isKind(int interpolation) {
+    return interpolation == rvxInterpNearest || interpolation == rvxInterpLinear ||
+           (interpolation >= rvxInterpCubic && interpolation <= rvxInterpCubic4);
+}
+
+/// The map restricted to the plane z = 0, as the image warp takes it.
+struct PlaneMap {
+    double c[2][4];
+};
+PlaneMap planeMapOf(const Matrix& c) { return {{{0, c[0][0], c[0][1], c[0][3]}, {0, c[1][0], c[1][1], c[1][3]}}}; }
+
+template <class T>
+RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Planes<T> dst, RvxrCuboid dstVoi,
+               const double* pCoeffs, int interpolation, uint8_t* pBuffer) {
+    RVX_CHECK(require(!isEmpty(srcVolume), rvxStsBadSize));
+    RVX_CHECK(checkCuboid(srcVoi));
+    RVX_CHECK(checkCuboid(dstVoi));
+    Matrix c;
+    std::copy(pCoeffs, pCoeffs + 12, &c[0][0]);
+    RVX_CHECK(checkCoefficients(c));
+    RVX_CHECK(require(isKind(interpolation), rvxStsBadInterpolation));
+    if (srcVolume.depth == 1) {
+        const Rows<const T> plane = src[0];
+        const Rows<T> to = dst[0];
+        return warp::warpBilinear<T, 1, rvxWarpForward>(
+            plane.origin, {srcVolume.width, srcVolume.height}, int(plane.step),
+            {srcVoi.x, srcVoi.y, srcVoi.width, srcVoi.height}, to.origin, int(to.step),
+            {dstVoi.x, dstVoi.y, dstVoi.width, dstVoi.height}, planeMapOf(c).c, interpolation, pBuffer);
+    }
+
+    const int64_t size[3] = {srcVolume.width, srcVolume.height, srcVolume.depth};
+    const int64_t first[3] = {srcVoi.x, srcVoi.y, srcVoi.z}, length[3] = {srcVoi.width, srcVoi.height, srcVoi.depth};
+    const int64_t dstFirst[3] = {dstVoi.x, dstVoi.y, dstVoi.z},
+                  dstLength[3] = {dstVoi.width, dstVoi.height, dstVoi.depth};
+    Warp<T> job = {{src}, dst, {}, {}, {}, {}};
+    for (int k = 0; k < 3; ++k) {
+        if (first[k] >= size[k]) return rvxStsVoiNoIntersection;
+        job.box.min[k] = double(first[k]);
+        job.box.max[k] = double(first[k] + std::min(length[k], size[k] - first[k]) - 1);
+        job.dstMin[k] = dstFirst[k];
+        job.dstMax[k] = dstFirst[k] + dstLength[k] - 1;
+    }
+    // Small volumes, judged by their sides and not by the region, fall back to fewer taps.
+    const int64_t shortest = std::min({size[0], size[1], size[2]});
+    if (shortest < 4 && interpolation >= rvxInterpCubic) interpolation = rvxInterpLinear;
+    if (shortest < 2) interpolation = rvxInterpNearest;
+    RVX_CHECK(invert(c, job.inverse));
+    switch (interpolation) {
+    case rvxInterpNearest: warpVoxels<Nearest>(job); break;
+    case rvxInterpLinear: warpVoxels<Linear>(job); break;
+    case rvxInterpCubic: warpVoxels<Cubic<4>>(job); break;
+    case rvxInterpCubic2: warpVoxels<Cubic<5>>(job); break;
+    case rvxInterpCubic3: warpVoxels<Cubic<6>>(job); break;
+    default: warpVoxels<Cubic<7>>(job);
+    }
+    return rvxStsNoError;
+}
+
+template <class T>
+RvxStatus warpPlanes(const T* const pSrc[], RvxrVolume srcVolume, int srcStep, RvxrCuboid srcVoi, T* const pDst[],
+                     int dstStep, RvxrCuboid dstVoi, const double coeffs[3][4], int interpolation, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, coeffs));
+    return warp(Planes<const T>::ofPointers(pSrc, srcStep), srcVolume, srcVoi, Planes<T>::ofPointers(pDst, dstStep),
+                dstVoi, &coeffs[0][0], interpolation, pBuffer);
+}
+
+template <class T>
+RvxStatus warpStacked(const T* pSrc, RvxrVolume srcVolume, int srcStep, int srcPlaneStep, RvxrCuboid srcVoi, T* pDst,
+                      int dstStep, int dstPlaneStep, RvxrCuboid dstVoi, const double coeffs[3][4], int interpolation,
+                      Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, coeffs));
+    return warp(Planes<const T>::ofStep(pSrc, srcStep, srcPlaneStep), srcVolume, srcVoi,
+                Planes<T>::ofStep(pDst, dstStep, dstPlaneStep), dstVoi, &coeffs[0][0], interpolation, pBuffer);
+}
+
+RvxStatus warpBufferSize(RvxrVolume srcVolume, RvxrCuboid srcVoi, RvxrCuboid dstVoi, const double coeffs[3][4],
+                         int nChannel, int interpolation, int* pSize) {
+    RVX_CHECK(notNull(pSize, coeffs));
+    RVX_CHECK(require(!isEmpty(srcVolume), rvxStsBadSize));
+    RVX_CHECK(checkCuboid(srcVoi));
+    RVX_CHECK(checkCuboid(dstVoi));
+    RVX_CHECK(require(nChannel == 1, rvxStsBadChannelCount));
+    RVX_CHECK(require(isKind(interpolation), rvxStsBadInterpolation));
+    if (srcVolume.depth > 1) {
+        *pSize = 0;
+        return rvxStsNoError;
+    }
+    Matrix c;
+    std::copy(&coeffs[0][0], &coeffs[0][0] + 12, &c[0][0]);
+    return warp::bufferSize({srcVolume.width, srcVolume.height}, {srcVoi.x, srcVoi.y, srcVoi.width, srcVoi.height},
+                            {dstVoi.x, dstVoi.y, dstVoi.width, dstVoi.height}, rvxWarpForward, planeMapOf(c).c,
+                            interpolation, pSize);
+}
+
+}  // namespace
+}  // namespace rvx::volume
+
+using rvx::volume::warpPlanes;
+using rvx::volume::warpStacked;
+
+RVX_EXPORT(rvxrWarpAffineGetBufSize, rvx::volume::warpBufferSize);
+RVX_EXPORT(rvxrWarpAffine_8u_C1PV, warpPlanes<Rvx8u>);
+RVX_EXPORT(rvxrWarpAffine_8u_C1V, warpStacked<Rvx8u>);
+RVX_EXPORT(rvxrWarpAffine_16u_C1PV, warpPlanes<Rvx16u>);
+RVX_EXPORT(rvxrWarpAffine_16u_C1V, warpStacked<Rvx16u>);
+RVX_EXPORT(rvxrWarpAffine_32f_C1PV, warpPlanes<Rvx32f>);
+RVX_EXPORT(rvxrWarpAffine_32f_C1V, warpStacked<Rvx32f>);

@@ -1,0 +1,268 @@
+// The volume affine warp against its walk and sampling rules, worked values and checks, in both forms of volume.
+#include <rvxip/volume.h>
+
+#include <cmath>
+
+#include "volume_support.h"
+
+namespace rvx::test {
+namespace {
+
+using Matrix = std::array<std::array<double, 4>, 3>;
+
+/// The inverse by cofactors, each difference with its second product rounded first, times one reciprocal.
+Matrix inverseOf(const Matrix& m) {
+    const auto x = [](double p, double q, double u, double v) { return std::fma(p, q, -(u * v)); };
+    const double a = m[0][0], b = m[0][1], c = m[0][2], tx = m[0][3], d = m[1][0], e = m[1][1], f = m[1][2],
+                 ty = m[1][3], g = m[2][0], h = m[2][1], i = m[2][2], tz = m[2][3];
+    const double B = x(e, i, f, h), A = x(d, i, f, g), C = x(d, h, e, g);
+    const double r = 1 / std::fma(c, C, x(a, B, b, A));
+    const double P = x(c, ty, tx, f), Q = x(f, tz, ty, i), R = x(c, tz, tx, i), S = x(b, ty, tx, e),
+                 T = x(b, tz, tx, h), U = x(e, tz, ty, h);
+    return {{{B * r, -(x(b, i, c, h) * r), x(b, f, c, e) * r, std::fma(-std::fma(h, P, b * Q), r, (e * R) * r)},
+             {-(A * r), x(a, i, c, g) * r, -(x(a, f, c, d) * r), std::fma(std::fma(g, P, a * Q), r, -((d * R) * r))},
+             {C * r, -(x(a, h, b, g) * r), x(a, e, b, d) * r, -(std::fma(g, S, x(a, U, d, T)) * r)}}};
+}
+
+double tableWeight(int kind, float d) {
+    const auto w = [kind](double v) -> double {
+        if (v >= 2) return 0;
+        switch (kind) {
+        case 4: return v < 1 ? (v * v * v - 2 * v * v - v + 2) / 2 : -(v - 1) * (v - 2) * (v - 3) / 6;
+        case 5: return v < 1 ? v * v * v / 2 - v * v + 2.0 / 3 : (2 - v) * (2 - v) * (2 - v) / 6;
+        case 6: return v < 1 ? 1.5 * v * v * v - 2.5 * v * v + 1 : -0.5 * v * v * v + 2.5 * v * v - 4 * v + 2;
+        default:
+            return v < 1 ? (5.7 * v * v * v - 10.2 * v * v + 5) / 6
+                         : (-2.3 * v * v * v + 12 * v * v - 20.4 * v + 11.2) / 6;
+        }
+    };
+    const auto entry = [&](int i) { return i > 200 ? 0.f : float(std::round(w(float(i / 100.0)) * 1e8) / 1e8); };
+    d = d < 2 ? d : 2;
+    const int j = int(d * 100.f);
+    return std::fma(entry(j + 1) - entry(j), std::fma(d, 100.f, -float(j)), entry(j));
+}
+
+template <class T>
+T sampleModel(const TestVolume<T>& src, const double (&hi)[3], int kind, const double (&p)[3]) {
+    const auto at = [&](int64_t x, int64_t y, int64_t z) { return float(src.at(x, y, z)); };
+    const auto rounded = [](float v, bool biased) {
+        if constexpr (std::is_floating_point_v<T>) return v;
+        const double max = std::numeric_limits<T>::max();
+        const double r = biased ? std::trunc(double(v) + 0.5000001) : std::nearbyint(double(v));
+        return T(std::clamp(r, 0.0, max));
+    };
+    if (kind == rvxInterpNearest)
+        return src.at(int64_t(std::nearbyint(p[0])), int64_t(std::nearbyint(p[1])), int64_t(std::nearbyint(p[2])));
+    if (kind == rvxInterpLinear) {
+        int64_t n[3];
+        float t[3], a[3];
+        for (int k = 0; k < 3; ++k) {
+            n[k] = int64_t(p[k]);
+            if (double(n[k]) == hi[k]) n[k] = std::max<int64_t>(n[k] - 1, 0);
+            t[k] = float(p[k]) - float(n[k]), a[k] = 1 - t[k];
+        }
+        const auto R = [&](int64_t y, int64_t z) { return std::fma(t[0], at(n[0] + 1, y, z), a[0] * at(n[0], y, z)); };
+        const auto P = [&](int64_t z) { return std::fma(R(n[1], z), a[1], t[1] * R(n[1] + 1, z)); };
+        return rounded(t[2] * P(n[2] + 1) + a[2] * P(n[2]), false);
+    }
+    int64_t taps[3][4];
+    float w[3][4];
+    bool interior = true;
+    for (int k = 0; k < 3; ++k) {
+        const int64_t n = int64_t(p[k]), m = int64_t(hi[k]);
+        const float f = float(p[k]) - float(n);
+        for (int j = 0; j < 4; ++j) w[k][j] = float(tableWeight(kind, std::abs(float(j - 1) - f)));
+        const bool low = n <= 0, near = !low && n == m - 1, top = !low && !near && n >= m;
+        for (int j = 0; j < 4; ++j)
+            taps[k][j] = low ? std::max<int64_t>(j - 1, 0)
+                             : std::min<int64_t>(n - 1 + j, top    ? n
+                                                            : near ? n + 1
+                                                                   : n + 2);
+        interior = interior && !low && !near && !top;
+    }
+    float P[4];
+    for (int z = 0; z < 4; ++z) {
+        float R[4];
+        for (int y = 0; y < 4; ++y) {
+            float s[4];
+            for (int x = 0; x < 4; ++x) s[x] = at(taps[0][x], taps[1][y], taps[2][z]);
+            R[y] = interior ? (s[0] * w[0][0] + s[1] * w[0][1]) + (s[2] * w[0][2] + s[3] * w[0][3])
+                            : std::fma(s[1], w[0][1], s[2] * w[0][2]) + std::fma(s[0], w[0][0], s[3] * w[0][3]);
+        }
+        P[z] = interior ? (R[0] * w[1][0] + R[1] * w[1][1]) + (R[2] * w[1][2] + R[3] * w[1][3])
+                        : std::fma(R[3], w[1][3], std::fma(R[2], w[1][2], std::fma(R[0], w[1][0], R[1] * w[1][1])));
+    }
+    const float v = interior
+                        ? std::fma(P[0], w[2][0], P[2] * w[2][2]) + std::fma(P[1], w[2][1], P[3] * w[2][3])
+                        : std::fma(P[3], w[2][3], std::fma(P[2], w[2][2], std::fma(P[0], w[2][0], P[1] * w[2][1])));
+    return rounded(v, !interior);
+}
+
+template <class T>
+RvxStatus callWarp(const TestVolume<T>& src, RvxrCuboid voi, TestVolume<T>& dst, RvxrCuboid dstVoi, const Matrix& m,
+                   int kind, uint8_t* pBuffer, bool stacked) {
+    const RvxrVolume size = {src.width(), src.height(), src.depth()};
+    const auto* c = reinterpret_cast<const double(*)[4]>(m.data());
+    const auto call = [&](auto planesForm, auto stepForm) {
+        return stacked ? stepForm(src.origin(), size, src.rowStep(), src.planeStep(), voi, dst.origin(), dst.rowStep(),
+                                  dst.planeStep(), dstVoi, c, kind, pBuffer)
+                       : planesForm(src.planes(), size, src.rowStep(), voi, dst.planes(), dst.rowStep(), dstVoi, c,
+                                    kind, pBuffer);
+    };
+    if constexpr (sizeof(T) == 1) return call(rvxrWarpAffine_8u_C1PV, rvxrWarpAffine_8u_C1V);
+    else if constexpr (sizeof(T) == 2) return call(rvxrWarpAffine_16u_C1PV, rvxrWarpAffine_16u_C1V);
+    else return call(rvxrWarpAffine_32f_C1PV, rvxrWarpAffine_32f_C1V);
+}
+
+template <class T>
+void checkWarp(RvxrVolume size, RvxrCuboid voi, RvxrCuboid dstVoi, const Matrix& m, int kind, bool stacked) {
+    TestVolume<T> src(size.width, size.height, size.depth);
+    src.fill([](auto...) {
+        if constexpr (std::is_floating_point_v<T>) return randomIn<T>(-1000, 1000);
+        else return T(randomBits());
+    });
+    TestVolume<T> dst(dstVoi.x + dstVoi.width + 1, dstVoi.y + dstVoi.height + 1, dstVoi.z + dstVoi.depth + 1);
+    std::vector<T> old;
+    for (int z = 0; z < dst.depth(); ++z)
+        for (int y = 0; y < dst.height(); ++y)
+            for (int x = 0; x < dst.width(); ++x) old.push_back(dst.at(x, y, z));
+    ASSERT_EQ(callWarp(src, voi, dst, dstVoi, m, kind, nullptr, stacked), rvxStsNoError);
+
+    const double lo[3] = {double(voi.x), double(voi.y), double(voi.z)};
+    const double hi[3] = {double(std::min(voi.x + voi.width, size.width) - 1),
+                          double(std::min(voi.y + voi.height, size.height) - 1),
+                          double(std::min(voi.z + voi.depth, size.depth) - 1)};
+    const int shortest = std::min({size.width, size.height, size.depth});
+    const int used = shortest < 2 ? rvxInterpNearest : shortest < 4 && kind >= rvxInterpCubic ? rvxInterpLinear : kind;
+    const Matrix inv = inverseOf(m);
+    int wrong = 0;
+    double plane[3];
+    for (int k = 0; k < 3; ++k) plane[k] = std::fma(inv[k][2], dstVoi.z, std::fma(inv[k][1], dstVoi.y, inv[k][3]));
+    for (int z = 0; z < dst.depth(); ++z) {
+        const bool zIn = z >= dstVoi.z && z < dstVoi.z + dstVoi.depth;
+        double row[3] = {plane[0], plane[1], plane[2]};
+        for (int y = 0; y < dst.height(); ++y) {
+            const bool yIn = zIn && y >= dstVoi.y && y < dstVoi.y + dstVoi.height;
+            double p[3];
+            for (int k = 0; k < 3; ++k) p[k] = std::fma(inv[k][0], double(dstVoi.x), row[k]);
+            for (int x = 0; x < dst.width(); ++x) {
+                const bool xIn = yIn && x >= dstVoi.x && x < dstVoi.x + dstVoi.width;
+                bool inside = xIn;
+                for (int k = 0; k < 3; ++k) inside = inside && p[k] >= lo[k] && p[k] <= hi[k];
+                const T want = inside ? sampleModel(src, hi, used, p) : old[(z * dst.height() + y) * dst.width() + x];
+                const T got = dst.at(x, y, z);
+                if (std::memcmp(&got, &want, sizeof(T)) != 0 && ++wrong <= 3)
+                    ADD_FAILURE() << x << ' ' << y << ' ' << z << " from " << p[0] << ' ' << p[1] << ' ' << p[2] << ": "
+                                  << +got << " for " << +want;
+                if (xIn)
+                    for (int k = 0; k < 3; ++k) p[k] += inv[k][0];
+            }
+            if (yIn)
+                for (int k = 0; k < 3; ++k) row[k] += inv[k][1];
+        }
+        if (zIn)
+            for (int k = 0; k < 3; ++k) plane[k] += inv[k][2];
+    }
+}
+
+Matrix rotationAboutZ(double degrees, double cx, double cy) {
+    const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    return {{{c, -s, 0, cx - c * cx + s * cy}, {s, c, 0, cy - s * cx - c * cy}, {0, 0, 1, 0}}};
+}
+
+TEST(VolumeWarp, EveryKindSamplesByItsRule) {
+    const Matrix maps[] = {
+        {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}},
+        {{{1, 0, 0, 1.5}, {0, 1, 0, -2}, {0, 0, 1, 0.25}}},
+        {{{2, 0, 0, 0}, {0, 1.5, 0, 0}, {0, 0, 0.5, 1}}},
+        rotationAboutZ(30, 5, 4),
+        {{{0.9, 0.2, -0.1, 0.3}, {-0.15, 1.1, 0.05, 0.7}, {0.1, 0.2, 0.8, -0.4}}},
+    };
+    const struct {
+        RvxrVolume src;
+        RvxrCuboid voi, dstVoi;
+    } cases[] = {
+        {{11, 9, 7}, {0, 0, 0, 11, 9, 7}, {0, 0, 0, 17, 12, 8}},
+        {{10, 10, 6}, {2, 1, 1, 6, 30, 4}, {1, 2, 0, 14, 9, 6}},
+        {{3, 9, 5}, {0, 0, 0, 3, 9, 5}, {0, 0, 0, 8, 9, 5}},
+        {{8, 1, 4}, {0, 0, 0, 8, 1, 4}, {0, 0, 0, 9, 2, 4}},
+        {{6, 6, 4}, {0, 5, 0, 6, 1, 4}, {0, 0, 0, 8, 8, 4}},
+    };
+    for (const int kind :
+         {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3, rvxInterpCubic4})
+        for (const Matrix& m : maps)
+            for (const auto& c : cases)
+                for (const bool stacked : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "kind " << kind << ", source " << c.src.width << 'x' << c.src.height << 'x'
+                                 << c.src.depth << ", map " << &m - maps << (stacked ? " V" : " PV"));
+                    checkWarp<uint8_t>(c.src, c.voi, c.dstVoi, m, kind, stacked);
+                    checkWarp<uint16_t>(c.src, c.voi, c.dstVoi, m, kind, stacked);
+                    checkWarp<float>(c.src, c.voi, c.dstVoi, m, kind, stacked);
+                }
+}
+
+TEST(VolumeWarp, WorkedValues) {
+    // The fused x pass: 6 and 21 at 0.1 give 7.4999995, which stores 7.
+    TestVolume<uint8_t> src(8, 8, 8), dst(1, 1, 1);
+    src.fill([](int64_t x, int64_t, int64_t) { return uint8_t(x == 0 ? 6 : x == 1 ? 21 : 0); });
+    const Matrix shift = {{{1, 0, 0, -0.1}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    ASSERT_EQ(callWarp(src, {0, 0, 0, 8, 8, 8}, dst, {0, 0, 0, 1, 1, 1}, shift, rvxInterpLinear, nullptr, true),
+              rvxStsNoError);
+    EXPECT_EQ(dst.at(0, 0, 0), 7);
+    // Ten steps of 0.1 make 0.9999999999999999, which lies below a region that starts at 1.
+    TestVolume<uint8_t> row(12, 1, 1);
+    row.fill([](auto...) { return uint8_t(9); });
+    const Matrix tenth = {{{10, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    ASSERT_EQ(callWarp(src, {1, 0, 0, 7, 8, 8}, row, {0, 0, 0, 12, 1, 1}, tenth, rvxInterpNearest, nullptr, false),
+              rvxStsNoError);
+    EXPECT_EQ(row.at(10, 0, 0), 9);
+    EXPECT_NE(row.at(11, 0, 0), 9);
+}
+
+TEST(VolumeWarp, ChecksComeInOrder) {
+    TestVolume<float> src(6, 6, 6), dst(6, 6, 6);
+    const auto before = dst.snapshot();
+    const RvxrCuboid all = {0, 0, 0, 6, 6, 6};
+    const auto call = [&](const Matrix& m, int kind, RvxrCuboid voi = {0, 0, 0, 6, 6, 6}) {
+        return callWarp(src, voi, dst, all, m, kind, nullptr, true);
+    };
+    const Matrix identity = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    EXPECT_EQ(
+        rvxrWarpAffine_32f_C1V(src.origin(), {6, 6, 6}, 24, 144, all, dst.origin(), 24, 144, all, nullptr, 2, nullptr),
+        rvxStsNullPointer);
+    EXPECT_EQ(call({{{1e-100, 5, 5, 0}, {5, 1e-100, 5, 0}, {5, 5, 1e-100, 0}}}, 3), rvxStsBadCoefficients);
+    EXPECT_EQ(call({{{0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}}}, 2), rvxStsBadCoefficients);  // cyclic, as stated
+    EXPECT_EQ(call({{{1, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 4, 0}}}, 2), rvxStsBadCoefficients);
+    EXPECT_EQ(call({{{1, 0, 0, NAN}, {0, 1, 0, 0}, {0, 0, 1, 0}}}, 2), rvxStsBadCoefficients);
+    EXPECT_EQ(call(identity, 3), rvxStsBadInterpolation);
+    EXPECT_EQ(call({{{1, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 1, 0}}}, 2, {6, 0, 0, 1, 1, 1}), rvxStsVoiNoIntersection);
+    EXPECT_EQ(call({{{1, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 1, 0}}}, 2), rvxStsBadCoefficients);
+    EXPECT_EQ(call({{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 9e-11, 0}}}, 2), rvxStsBadCoefficients);
+    EXPECT_EQ(dst.snapshot(), before);
+    EXPECT_EQ(call({{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1e-10, 0}}}, 2), rvxStsNoError);
+    EXPECT_EQ(call({{{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}}}, 2), rvxStsNoError);
+    EXPECT_EQ(call(identity, 2, {0, 0, 0, 0, 6, 6}), rvxStsBadSize);
+}
+
+TEST(VolumeWarp, OnePlaneIsWarpedAsAnImage) {
+    TestVolume<uint16_t> src(8, 8, 1), dst(12, 12, 1);
+    src.fill([](int64_t x, int64_t y, int64_t) { return uint16_t(x * 100 + y); });
+    const Matrix moved = {{{1, 0, 7, 5}, {0, 1, 7, 3}, {3, 3, 3, 3}}};
+    const auto* c = reinterpret_cast<const double(*)[4]>(moved.data());
+    const RvxrCuboid all = {0, 0, 0, 8, 8, 1}, to = {0, 0, 0, 12, 12, 1};
+    int size = -1;
+    ASSERT_EQ(rvxrWarpAffineGetBufSize({8, 8, 1}, all, to, c, 1, rvxInterpNearest, &size), rvxStsNoError);
+    Buffer buffer(size);
+    ASSERT_EQ(callWarp(src, all, dst, to, moved, rvxInterpNearest, buffer.data(), false), rvxStsNoError);
+    EXPECT_EQ(dst.at(5, 3, 0), 0);
+    EXPECT_EQ(dst.at(9, 6, 0), 403);
+    EXPECT_EQ(callWarp(src, all, dst, to, moved, rvxInterpCubic2, buffer.data(), true), rvxStsBadInterpolation);
+    EXPECT_EQ(rvxrWarpAffineGetBufSize({8, 8, 2}, {9, 9, 9, 1, 1, 1}, to, c, 1, rvxInterpCubic, &size), rvxStsNoError);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(rvxrWarpAffineGetBufSize({8, 8, 2}, all, to, c, 3, rvxInterpCubic, &size), rvxStsBadChannelCount);
+    EXPECT_EQ(rvxrWarpAffineGetBufSize({8, 8, 2}, all, to, nullptr, 1, rvxInterpCubic, &size), rvxStsNullPointer);
+}
+
+}  // namespace
+}  // namespace rvx::test
