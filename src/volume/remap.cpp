@@ -29,7 +29,7 @@ struct Remap {
 /// A map coordinate that is not a number sends neither kind anywhere: the voxel is left as it is.
 struct Nearest {
     template <class T>
-    static bool sample(const Voxels<T>& src, const Bounds&, const float (&c)[3], T& out) {
+    RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds&, const float (&c)[3], T& out) {
         out = src.raw(int64_t(std::nearbyint(c[0])), int64_t(std::nearbyint(c[1])), int64_t(std::nearbyint(c[2])));
         return true;
     }
@@ -37,7 +37,7 @@ struct Nearest {
 
 struct Linear {
     template <class T>
-    static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
+    RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
         int64_t base[3];
         float f[3], g[3];
         for (int a = 0; a < 3; ++a) {
@@ -48,9 +48,11 @@ struct Linear {
             g[a] = 1 - f[a];
         }
         const auto [x0, y0, z0] = base;
-        const auto plane = [&](int64_t z) {
-            const float a0 = src.at(x0, y0, z), b0 = src.at(x0 + 1, y0, z);
-            const float a1 = src.at(x0, y0 + 1, z), b1 = src.at(x0 + 1, y0 + 1, z);
+        const auto plane = [&](int64_t z) RVX_INLINE_LAMBDA {
+            const Rows<const T> rows = src.planes[z];
+            const T *pUpper = rows[y0] + x0, *pLower = rows[y0 + 1] + x0;
+            const float a0 = float(loadValue(pUpper)), b0 = float(loadValue(pUpper + 1));
+            const float a1 = float(loadValue(pLower)), b1 = float(loadValue(pLower + 1));
             const float upper = std::fma(f[0], b1, g[0] * a1) * f[1], lower = a0 * g[1];
             return std::fma(f[0], std::fma(g[1], b0, -lower), lower + upper);
         };
@@ -63,7 +65,7 @@ struct Linear {
 template <int Kind>
 struct Cubic {
     template <class T>
-    static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
+    RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
         const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
         const auto axis = [&](int a) {
             const int64_t base = std::isnan(c[a]) ? INT32_MIN : int64_t(c[a]);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/rounding.h"
+#include "simd/vec.h"
 #include "volume/volume.h"
 
 namespace rvx::volume {
@@ -72,7 +73,7 @@ struct CubicAxis {
     bool interior;
 
     /// `base` is the truncated coordinate and `fraction` the distance above it.
-    CubicAxis(const float* table, int64_t base, float fraction, int64_t last) {
+    RVX_INLINE CubicAxis(const float* table, int64_t base, float fraction, int64_t last) {
         for (int k = 0; k < 4; ++k) {
             float d = std::abs(-fraction + float(k - 1));
             d = d < 2 ? d : 2;  // a NaN too
@@ -91,7 +92,7 @@ struct CubicAxis {
 /// The weighted sum of the 4 x 4 x 4 voxels, x first. Inside the volume on every axis the products are added in pairs;
 /// at an edge they form chains of fused steps, and 8u and 16u round up from just below a half.
 template <class T>
-T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z) {
+RVX_INLINE T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z) {
     const bool interior = x.interior && y.interior && z.interior;
     const auto pairs = [](const float(&v)[4], const float(&w)[4]) {
         return (v[0] * w[0] + v[1] * w[1]) + (v[2] * w[2] + v[3] * w[3]);
@@ -101,10 +102,12 @@ T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAxis& y, cons
     };
     float planes[4];
     for (int c = 0; c < 4; ++c) {
+        const Rows<const T> plane = src.planes[z.taps[c]];
         float rows[4];
         for (int r = 0; r < 4; ++r) {
+            const T* row = plane[y.taps[r]];
             float s[4];
-            for (int k = 0; k < 4; ++k) s[k] = src.at(x.taps[k], y.taps[r], z.taps[c]);
+            for (int k = 0; k < 4; ++k) s[k] = float(loadValue(row + x.taps[k]));
             rows[r] = interior ? pairs(s, x.weights)
                                : std::fma(s[1], x.weights[1], s[2] * x.weights[2]) +
                                      std::fma(s[0], x.weights[0], s[3] * x.weights[3]);

@@ -68,7 +68,7 @@ struct Box {
 
 struct Nearest {
     template <class T>
-    static T sample(const Voxels<T>& src, const Box&, const double (&p)[3]) {
+    RVX_INLINE static T sample(const Voxels<T>& src, const Box&, const double (&p)[3]) {
         return src.raw(int64_t(std::nearbyint(p[0])), int64_t(std::nearbyint(p[1])), int64_t(std::nearbyint(p[2])));
     }
 };
@@ -77,7 +77,7 @@ struct Nearest {
 /// along z two products are added. On the upper bound the base steps back, except in a box one voxel wide at 0.
 struct Linear {
     template <class T>
-    static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
+    RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
         int64_t base[3];
         float t[3], a[3];
         for (int k = 0; k < 3; ++k) {
@@ -86,10 +86,14 @@ struct Linear {
             t[k] = float(p[k]) - float(base[k]);
             a[k] = 1 - t[k];
         }
-        const auto row = [&](int64_t y, int64_t z) {
-            return std::fma(t[0], src.at(base[0] + 1, y, z), a[0] * src.at(base[0], y, z));
+        const auto plane = [&](int64_t z) RVX_INLINE_LAMBDA {
+            const Rows<const T> rows = src.planes[z];
+            const auto row = [&](int64_t y) RVX_INLINE_LAMBDA {
+                const T* p0 = rows[y] + base[0];
+                return std::fma(t[0], float(loadValue(p0 + 1)), a[0] * float(loadValue(p0)));
+            };
+            return std::fma(row(base[1]), a[1], t[1] * row(base[1] + 1));
         };
-        const auto plane = [&](int64_t z) { return std::fma(row(base[1], z), a[1], t[1] * row(base[1] + 1, z)); };
         return roundedVoxel<T>(t[2] * plane(base[2] + 1) + a[2] * plane(base[2]));
     }
 };
@@ -97,7 +101,7 @@ struct Linear {
 template <int Kind>
 struct Cubic {
     template <class T>
-    static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
+    RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
         const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
         const auto axis = [&](int k) {
             const int64_t base = int64_t(p[k]);
