@@ -68,30 +68,42 @@ float combined(const float (&rows)[4], const float* w) {
 template <class T>
 void resamplePlane(Rows<const T> src, Rows<float> out, const PlaneSplit& split, const Axis& x, const Axis& y) {
     const auto [width, height] = split.size;
-    for (int64_t r = 0; r < height; ++r)
-        split.walkRow(
-            r,
-            [&](int64_t, int64_t first, int64_t count) {
-                const float* wy = y.weightsOf(r);
-                for (int64_t c = first; c < first + count; ++c) {
-                    const float* wx = x.weightsOf(c);
-                    float rows[4];
-                    for (int j = 0; j < 4; ++j) {
-                        const T* row = src[y.tap(r, j)];
-                        float p[4];
-                        for (int k = 0; k < 4; ++k) p[k] = wx[k] * float(loadValue(row + x.tap(c, k)));
-                        rows[j] = (p[0] + p[1]) + (p[2] + p[3]);
-                    }
-                    storeValue(out[r] + c, combined(rows, wy));
+    if (split.hasInner()) {
+        // The left columns, the middle ones and the right ones are three blocks of the ring body, whose taps are
+        // clamped to the rows of the source and to at most one side of its columns.
+        const resize::Block<T, float, float> whole = {src, out, split.size, 1, x.table(), y.table()};
+        const int64_t columns[4] = {0, split.x.low, width - split.x.high, width};
+        resize::Limits rowLimits;
+        rowLimits.first = 0, rowLimits.last = y.srcLength - 1;
+        for (int j = 0; j < 3; ++j) {
+            const Size size = {columns[j + 1] - columns[j], height};
+            if (isEmpty(size)) continue;
+            resize::Limits columnLimits;
+            if (j == 0) columnLimits.first = 0;
+            if (j == 2) columnLimits.last = x.srcLength - 1;
+            resample(whole.part({columns[j], 0}, size), CubicRows<T>{}, columnLimits, rowLimits);
+        }
+    } else {
+        for (int64_t r = 0; r < height; ++r) {
+            const float* wy = y.weightsOf(r);
+            for (int64_t c = 0; c < width; ++c) {
+                const float* wx = x.weightsOf(c);
+                float rows[4];
+                for (int j = 0; j < 4; ++j) {
+                    const T* row = src[y.tap(r, j)];
+                    float p[4];
+                    for (int k = 0; k < 4; ++k) p[k] = wx[k] * float(loadValue(row + x.tap(c, k)));
+                    rows[j] = (p[0] + p[1]) + (p[2] + p[3]);
                 }
-            },
-            [](auto...) {});
+                storeValue(out[r] + c, combined(rows, wy));
+            }
+        }
+    }
     if (!split.hasInner()) return;
 
     const Size inner = split.innerSize();
     const resize::Block<T, float, float> block = {src, out.from(split.x.low, split.y.low), inner,
                                                   1,   x.table().from(split.x.low),        y.table().from(split.y.low)};
-    resample(block, CubicRows<T>{});
     // The last columns of each row take other forms: fma(e0, w0, w2 e2) + fma(e1, w1, w3 e3) along x, and products
     // added in pairs down the rows.
     for (int64_t r = 0; r < inner.height; ++r) {
