@@ -17,7 +17,6 @@ template <class T>
 struct Voxels {
     Planes<const T> planes;
 
-    float at(int64_t x, int64_t y, int64_t z) const { return float(loadValue(planes[z][y] + x)); }
     T raw(int64_t x, int64_t y, int64_t z) const { return loadValue(planes[z][y] + x); }
 };
 

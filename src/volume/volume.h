@@ -21,8 +21,6 @@ struct Planes {
     }
 
     Rows<T> operator[](int64_t z) const { return {pointers ? pointers[z] : addBytes(origin, z * planeStep), rowStep}; }
-    /// Whether planes z and w lie at one address, which a plane step of 0 gives.
-    bool same(int64_t z, int64_t w) const { return pointers ? z == w : z == w || planeStep == 0; }
 
     operator Planes<const T>() const requires(!std::is_const_v<T>) { return {pointers, origin, planeStep, rowStep}; }
 };
