@@ -106,9 +106,7 @@ RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, co
         srcVoi.x >= 0 && srcVoi.width >= 1 && srcVoi.y >= 0 && srcVoi.height >= 1 && srcVoi.z >= 0 && srcVoi.depth >= 1,
         rvxStsBadSize));
     RVX_CHECK(require(!isEmpty(dstVolume), rvxStsBadSize));
-    RVX_CHECK(require(interpolation == rvxInterpNearest || interpolation == rvxInterpLinear ||
-                          (interpolation >= rvxInterpCubic && interpolation <= rvxInterpCubic4),
-                      rvxStsBadInterpolation));
+    RVX_CHECK(require(isVolumeKind(interpolation), rvxStsBadInterpolation));
     if (srcVolume.depth == 1) {
         return remap::remap<T, C1>(src[0].origin, {srcVolume.width, srcVolume.height}, int(src.rowStep),
                                    {srcVoi.x, srcVoi.y, srcVoi.width, srcVoi.height}, maps[0][0].origin,
@@ -123,18 +121,8 @@ RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, co
         job.bounds.min[a] = first[a];
         job.bounds.max[a] = first[a] + std::min(length[a], size[a] - first[a]) - 1;
     }
-    // Small volumes, judged by their sides and not by the region, fall back to fewer taps.
-    const int64_t shortest = std::min({size[0], size[1], size[2]});
-    if (shortest < 4 && interpolation >= rvxInterpCubic) interpolation = rvxInterpLinear;
-    if (shortest < 2) interpolation = rvxInterpNearest;
-    switch (interpolation) {
-    case rvxInterpNearest: remapVoxels<Nearest>(job); break;
-    case rvxInterpLinear: remapVoxels<Linear>(job); break;
-    case rvxInterpCubic: remapVoxels<Cubic<4>>(job); break;
-    case rvxInterpCubic2: remapVoxels<Cubic<5>>(job); break;
-    case rvxInterpCubic3: remapVoxels<Cubic<6>>(job); break;
-    default: remapVoxels<Cubic<7>>(job);
-    }
+    withSampler<Nearest, Linear, Cubic>(interpolation, size,
+                                        [&](auto sampler) { remapVoxels<decltype(sampler)>(job); });
     return rvxStsNoError;
 }
 

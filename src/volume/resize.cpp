@@ -12,16 +12,6 @@
 namespace rvx::volume {
 namespace {
 
-constexpr bool isKind(int interpolation) {
-    return interpolation == rvxInterpNearest || interpolation == rvxInterpLinear ||
-           (interpolation >= rvxInterpCubic && interpolation <= rvxInterpCubic4);
-}
-
-RvxStatus checkCuboid(RvxrCuboid voi) {
-    return require(voi.x >= 0 && voi.width >= 1 && voi.y >= 0 && voi.height >= 1 && voi.z >= 0 && voi.depth >= 1,
-                   rvxStsBadSize);
-}
-
 /// A factor that is not a number, or whose inverse is not finite, is no more above 0 than 0 itself.
 RvxStatus checkFactors(const double (&factors)[3]) {
     for (const double factor : factors)
@@ -50,7 +40,7 @@ RvxStatus resize(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, P
     RVX_CHECK(checkCuboid(dstVoi));
     const double factors[3] = {xFactor, yFactor, zFactor}, shifts[3] = {xShift, yShift, zShift};
     RVX_CHECK(checkFactors(factors));
-    RVX_CHECK(require(isKind(interpolation), rvxStsBadInterpolation));
+    RVX_CHECK(require(isVolumeKind(interpolation), rvxStsBadInterpolation));
     const int64_t srcSize[3] = {srcVolume.width, srcVolume.height, srcVolume.depth};
     const int64_t first[3] = {srcVoi.x, srcVoi.y, srcVoi.z}, length[3] = {srcVoi.width, srcVoi.height, srcVoi.depth};
     const int64_t low[3] = {dstVoi.x, dstVoi.y, dstVoi.z}, extent[3] = {dstVoi.width, dstVoi.height, dstVoi.depth};
@@ -102,7 +92,7 @@ RvxStatus resizeCuboid(RvxrCuboid srcVoi, RvxrCuboid* pDstCuboid, double xFactor
     RVX_CHECK(checkCuboid(srcVoi));
     const double factors[3] = {xFactor, yFactor, zFactor}, shifts[3] = {xShift, yShift, zShift};
     RVX_CHECK(checkFactors(factors));
-    RVX_CHECK(require(isKind(interpolation), rvxStsBadInterpolation));
+    RVX_CHECK(require(isVolumeKind(interpolation), rvxStsBadInterpolation));
     const int64_t first[3] = {srcVoi.x, srcVoi.y, srcVoi.z}, length[3] = {srcVoi.width, srcVoi.height, srcVoi.depth};
     Span spans[3];
     for (int axis = 0; axis < 3; ++axis) {
@@ -123,7 +113,7 @@ RvxStatus resizeBufferSize(RvxrCuboid srcVoi, RvxrCuboid dstVoi, int nChannel, i
     RVX_CHECK(checkCuboid(srcVoi));
     RVX_CHECK(checkCuboid(dstVoi));
     RVX_CHECK(require(nChannel == 1, rvxStsBadChannelCount));
-    RVX_CHECK(require(isKind(interpolation), rvxStsBadInterpolation));
+    RVX_CHECK(require(isVolumeKind(interpolation), rvxStsBadInterpolation));
     const int64_t w = dstVoi.width, h = dstVoi.height, d = dstVoi.depth;
     const auto a16 = [](int64_t n) { return roundUp(n, 16); };
     const auto a64 = [](int64_t n) { return roundUp(n, 64); };

@@ -2,6 +2,7 @@
 // cubic sampler that both share, and the conversions of a sum to the voxel type.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,23 @@
 #include "volume/volume.h"
 
 namespace rvx::volume {
+
+/// Calls run(sampler) with the sampler of an interpolation, after the fall-backs of small sources: the cubic kinds
+/// need 4 voxels along every axis of the volume and the linear kind 2, judged by the volume and not by the region.
+template <class Nearest, class Linear, template <int> class Cubic, class Run>
+void withSampler(int interpolation, const int64_t (&size)[3], Run run) {
+    const int64_t shortest = std::min({size[0], size[1], size[2]});
+    if (shortest < 4 && interpolation >= rvxInterpCubic) interpolation = rvxInterpLinear;
+    if (shortest < 2) interpolation = rvxInterpNearest;
+    switch (interpolation) {
+    case rvxInterpNearest: return run(Nearest{});
+    case rvxInterpLinear: return run(Linear{});
+    case rvxInterpCubic: return run(Cubic<4>{});
+    case rvxInterpCubic2: return run(Cubic<5>{});
+    case rvxInterpCubic3: return run(Cubic<6>{});
+    default: return run(Cubic<7>{});
+    }
+}
 
 /// The voxels of a source volume, read one at a time at 64-bit offsets.
 template <class T>

@@ -27,4 +27,17 @@ struct Planes {
 
 inline bool isEmpty(RvxrVolume volume) { return volume.width < 1 || volume.height < 1 || volume.depth < 1; }
 
+/// -6 for a region with a negative corner or an empty side, the axes in the order x, y, z.
+inline RvxStatus checkCuboid(RvxrCuboid voi) {
+    return voi.x >= 0 && voi.width >= 1 && voi.y >= 0 && voi.height >= 1 && voi.z >= 0 && voi.depth >= 1
+               ? rvxStsNoError
+               : rvxStsBadSize;
+}
+
+/// Nearest, linear and the four fixed cubics.
+constexpr bool isVolumeKind(int interpolation) {
+    return interpolation == rvxInterpNearest || interpolation == rvxInterpLinear ||
+           (interpolation >= rvxInterpCubic && interpolation <= rvxInterpCubic4);
+}
+
 }  // namespace rvx::volume

@@ -146,16 +146,6 @@ RVX_OUT_OF_LINE void warpVoxels(const Warp<T>& job) {
     }
 }
 
-RvxStatus checkCuboid(RvxrCuboid voi) {
-    return require(voi.x >= 0 && voi.width >= 1 && voi.y >= 0 && voi.height >= 1 && voi.z >= 0 && voi.depth >= 1,
-                   rvxStsBadSize);
-}
-
-constexpr bool isKind(int interpolation) {
-    return interpolation == rvxInterpNearest || interpolation == rvxInterpLinear ||
-           (interpolation >= rvxInterpCubic && interpolation <= rvxInterpCubic4);
-}
-
 /// The map restricted to the plane z = 0, as the image warp takes it.
 struct PlaneMap {
     double c[2][4];
@@ -171,7 +161,7 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
     Matrix c;
     std::copy(pCoeffs, pCoeffs + 12, &c[0][0]);
     RVX_CHECK(checkCoefficients(c));
-    RVX_CHECK(require(isKind(interpolation), rvxStsBadInterpolation));
+    RVX_CHECK(require(isVolumeKind(interpolation), rvxStsBadInterpolation));
     if (srcVolume.depth == 1) {
         const Rows<const T> plane = src[0];
         const Rows<T> to = dst[0];
@@ -193,19 +183,8 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
         job.dstMin[k] = dstFirst[k];
         job.dstMax[k] = dstFirst[k] + dstLength[k] - 1;
     }
-    // Small volumes, judged by their sides and not by the region, fall back to fewer taps.
-    const int64_t shortest = std::min({size[0], size[1], size[2]});
-    if (shortest < 4 && interpolation >= rvxInterpCubic) interpolation = rvxInterpLinear;
-    if (shortest < 2) interpolation = rvxInterpNearest;
     RVX_CHECK(invert(c, job.inverse));
-    switch (interpolation) {
-    case rvxInterpNearest: warpVoxels<Nearest>(job); break;
-    case rvxInterpLinear: warpVoxels<Linear>(job); break;
-    case rvxInterpCubic: warpVoxels<Cubic<4>>(job); break;
-    case rvxInterpCubic2: warpVoxels<Cubic<5>>(job); break;
-    case rvxInterpCubic3: warpVoxels<Cubic<6>>(job); break;
-    default: warpVoxels<Cubic<7>>(job);
-    }
+    withSampler<Nearest, Linear, Cubic>(interpolation, size, [&](auto sampler) { warpVoxels<decltype(sampler)>(job); });
     return rvxStsNoError;
 }
 
@@ -233,7 +212,7 @@ RvxStatus warpBufferSize(RvxrVolume srcVolume, RvxrCuboid srcVoi, RvxrCuboid dst
     RVX_CHECK(checkCuboid(srcVoi));
     RVX_CHECK(checkCuboid(dstVoi));
     RVX_CHECK(require(nChannel == 1, rvxStsBadChannelCount));
-    RVX_CHECK(require(isKind(interpolation), rvxStsBadInterpolation));
+    RVX_CHECK(require(isVolumeKind(interpolation), rvxStsBadInterpolation));
     if (srcVolume.depth > 1) {
         *pSize = 0;
         return rvxStsNoError;

@@ -3,32 +3,10 @@
 
 #include <cmath>
 
-#include "volume_support.h"
+#include "cubic_model.h"
 
 namespace rvx::test {
 namespace {
-
-/// The weight function of each fixed cubic kind, written out.
-double kernel(int kind, double d) {
-    if (d >= 2) return 0;
-    switch (kind) {
-    case rvxInterpCubic: return d < 1 ? (d * d * d - 2 * d * d - d + 2) / 2 : -(d - 1) * (d - 2) * (d - 3) / 6;
-    case rvxInterpCubic2: return d < 1 ? d * d * d / 2 - d * d + 2.0 / 3 : (2 - d) * (2 - d) * (2 - d) / 6;
-    case rvxInterpCubic3: return d < 1 ? 1.5 * d * d * d - 2.5 * d * d + 1 : -0.5 * d * d * d + 2.5 * d * d - 4 * d + 2;
-    default:
-        return d < 1 ? (5.7 * d * d * d - 10.2 * d * d + 5) / 6 : (-2.3 * d * d * d + 12 * d * d - 20.4 * d + 11.2) / 6;
-    }
-}
-
-/// The tabled weight of a distance: samples every 0.01, rounded to eight decimals, and interpolated between.
-float tabled(int kind, float d) {
-    const auto entry = [&](int i) {
-        return i > 200 ? 0.f : float(std::round(kernel(kind, float(i / 100.0)) * 1e8) / 1e8);
-    };
-    d = d < 2 ? d : 2;
-    const int j = int(d * 100.f);
-    return std::fma(entry(j + 1) - entry(j), std::fma(d, 100.f, -float(j)), entry(j));
-}
 
 template <class T>
 T model(const TestVolume<T>& src, const int64_t (&lo)[3], const int64_t (&hi)[3], int kind, const float (&c)[3],
@@ -41,12 +19,6 @@ T model(const TestVolume<T>& src, const int64_t (&lo)[3], const int64_t (&hi)[3]
         if (outside) return T();
     }
     written = true;
-    const auto toT = [](float v, bool biased) {
-        if constexpr (std::is_floating_point_v<T>) return v;
-        const double max = std::numeric_limits<T>::max();
-        const double r = biased ? std::trunc(double(v) + 0.5000001) : std::nearbyint(double(v));
-        return T(std::isnan(v) ? 0 : std::clamp(r, 0.0, max));
-    };
     if (kind == rvxInterpNearest)
         return src.at(int64_t(std::nearbyint(c[0])), int64_t(std::nearbyint(c[1])), int64_t(std::nearbyint(c[2])));
     if (kind == rvxInterpLinear) {
@@ -63,40 +35,15 @@ T model(const TestVolume<T>& src, const int64_t (&lo)[3], const int64_t (&hi)[3]
             const float A0 = a0 * g[1], S = A0 + std::fma(f[0], b1, g[0] * a1) * f[1];
             return std::fma(f[0], std::fma(g[1], b0, -A0), S);
         };
-        return toT(plane(b[2]) * g[2] + plane(b[2] + 1) * f[2], false);
+        return storedSum<T>(plane(b[2]) * g[2] + plane(b[2] + 1) * f[2], false);
     }
-    int64_t taps[3][4];
-    float w[3][4];
-    bool interior = true;
+    int64_t b[3];
+    float t[3];
     for (int a = 0; a < 3; ++a) {
-        const int64_t b = std::isnan(c[a]) ? INT32_MIN : int64_t(c[a]);
-        const float t = c[a] - float(b);
-        for (int k = 0; k < 4; ++k) w[a][k] = tabled(kind, std::abs(float(k - 1) - t));
-        const int64_t m = hi[a];
-        const bool low = b <= 0, nearTop = !low && b == m - 1, top = !low && !nearTop && b >= m;
-        for (int k = 0; k < 4; ++k)
-            taps[a][k] = low ? std::max<int64_t>(k - 1, 0)
-                             : std::min<int64_t>(b - 1 + k, top       ? b
-                                                            : nearTop ? b + 1
-                                                                      : b + 2);
-        interior = interior && !low && !nearTop && !top;
+        b[a] = std::isnan(c[a]) ? INT32_MIN : int64_t(c[a]);
+        t[a] = c[a] - float(b[a]);
     }
-    float p[4];
-    for (int z = 0; z < 4; ++z) {
-        float r[4];
-        for (int y = 0; y < 4; ++y) {
-            float s[4];
-            for (int x = 0; x < 4; ++x) s[x] = at(taps[0][x], taps[1][y], taps[2][z]);
-            r[y] = interior ? (s[0] * w[0][0] + s[1] * w[0][1]) + (s[2] * w[0][2] + s[3] * w[0][3])
-                            : std::fma(s[1], w[0][1], s[2] * w[0][2]) + std::fma(s[0], w[0][0], s[3] * w[0][3]);
-        }
-        p[z] = interior ? (r[0] * w[1][0] + r[1] * w[1][1]) + (r[2] * w[1][2] + r[3] * w[1][3])
-                        : std::fma(r[3], w[1][3], std::fma(r[2], w[1][2], std::fma(r[0], w[1][0], r[1] * w[1][1])));
-    }
-    const float v = interior
-                        ? std::fma(p[0], w[2][0], p[2] * w[2][2]) + std::fma(p[1], w[2][1], p[3] * w[2][3])
-                        : std::fma(p[3], w[2][3], std::fma(p[2], w[2][2], std::fma(p[0], w[2][0], p[1] * w[2][1])));
-    return toT(v, !interior);
+    return cubicModel(src, hi, kind, b, t);
 }
 
 template <class T>

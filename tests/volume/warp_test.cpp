@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "volume_support.h"
+#include "cubic_model.h"
 
 namespace rvx::test {
 namespace {
@@ -24,33 +24,9 @@ Matrix inverseOf(const Matrix& m) {
              {C * r, -(x(a, h, b, g) * r), x(a, e, b, d) * r, -(std::fma(g, S, x(a, U, d, T)) * r)}}};
 }
 
-double tableWeight(int kind, float d) {
-    const auto w = [kind](double v) -> double {
-        if (v >= 2) return 0;
-        switch (kind) {
-        case 4: return v < 1 ? (v * v * v - 2 * v * v - v + 2) / 2 : -(v - 1) * (v - 2) * (v - 3) / 6;
-        case 5: return v < 1 ? v * v * v / 2 - v * v + 2.0 / 3 : (2 - v) * (2 - v) * (2 - v) / 6;
-        case 6: return v < 1 ? 1.5 * v * v * v - 2.5 * v * v + 1 : -0.5 * v * v * v + 2.5 * v * v - 4 * v + 2;
-        default:
-            return v < 1 ? (5.7 * v * v * v - 10.2 * v * v + 5) / 6
-                         : (-2.3 * v * v * v + 12 * v * v - 20.4 * v + 11.2) / 6;
-        }
-    };
-    const auto entry = [&](int i) { return i > 200 ? 0.f : float(std::round(w(float(i / 100.0)) * 1e8) / 1e8); };
-    d = d < 2 ? d : 2;
-    const int j = int(d * 100.f);
-    return std::fma(entry(j + 1) - entry(j), std::fma(d, 100.f, -float(j)), entry(j));
-}
-
 template <class T>
 T sampleModel(const TestVolume<T>& src, const double (&hi)[3], int kind, const double (&p)[3]) {
     const auto at = [&](int64_t x, int64_t y, int64_t z) { return float(src.at(x, y, z)); };
-    const auto rounded = [](float v, bool biased) {
-        if constexpr (std::is_floating_point_v<T>) return v;
-        const double max = std::numeric_limits<T>::max();
-        const double r = biased ? std::trunc(double(v) + 0.5000001) : std::nearbyint(double(v));
-        return T(std::clamp(r, 0.0, max));
-    };
     if (kind == rvxInterpNearest)
         return src.at(int64_t(std::nearbyint(p[0])), int64_t(std::nearbyint(p[1])), int64_t(std::nearbyint(p[2])));
     if (kind == rvxInterpLinear) {
@@ -63,39 +39,12 @@ T sampleModel(const TestVolume<T>& src, const double (&hi)[3], int kind, const d
         }
         const auto R = [&](int64_t y, int64_t z) { return std::fma(t[0], at(n[0] + 1, y, z), a[0] * at(n[0], y, z)); };
         const auto P = [&](int64_t z) { return std::fma(R(n[1], z), a[1], t[1] * R(n[1] + 1, z)); };
-        return rounded(t[2] * P(n[2] + 1) + a[2] * P(n[2]), false);
+        return storedSum<T>(t[2] * P(n[2] + 1) + a[2] * P(n[2]), false);
     }
-    int64_t taps[3][4];
-    float w[3][4];
-    bool interior = true;
-    for (int k = 0; k < 3; ++k) {
-        const int64_t n = int64_t(p[k]), m = int64_t(hi[k]);
-        const float f = float(p[k]) - float(n);
-        for (int j = 0; j < 4; ++j) w[k][j] = float(tableWeight(kind, std::abs(float(j - 1) - f)));
-        const bool low = n <= 0, near = !low && n == m - 1, top = !low && !near && n >= m;
-        for (int j = 0; j < 4; ++j)
-            taps[k][j] = low ? std::max<int64_t>(j - 1, 0)
-                             : std::min<int64_t>(n - 1 + j, top    ? n
-                                                            : near ? n + 1
-                                                                   : n + 2);
-        interior = interior && !low && !near && !top;
-    }
-    float P[4];
-    for (int z = 0; z < 4; ++z) {
-        float R[4];
-        for (int y = 0; y < 4; ++y) {
-            float s[4];
-            for (int x = 0; x < 4; ++x) s[x] = at(taps[0][x], taps[1][y], taps[2][z]);
-            R[y] = interior ? (s[0] * w[0][0] + s[1] * w[0][1]) + (s[2] * w[0][2] + s[3] * w[0][3])
-                            : std::fma(s[1], w[0][1], s[2] * w[0][2]) + std::fma(s[0], w[0][0], s[3] * w[0][3]);
-        }
-        P[z] = interior ? (R[0] * w[1][0] + R[1] * w[1][1]) + (R[2] * w[1][2] + R[3] * w[1][3])
-                        : std::fma(R[3], w[1][3], std::fma(R[2], w[1][2], std::fma(R[0], w[1][0], R[1] * w[1][1])));
-    }
-    const float v = interior
-                        ? std::fma(P[0], w[2][0], P[2] * w[2][2]) + std::fma(P[1], w[2][1], P[3] * w[2][3])
-                        : std::fma(P[3], w[2][3], std::fma(P[2], w[2][2], std::fma(P[0], w[2][0], P[1] * w[2][1])));
-    return rounded(v, !interior);
+    int64_t n[3], max[3];
+    float f[3];
+    for (int k = 0; k < 3; ++k) n[k] = int64_t(p[k]), f[k] = float(p[k]) - float(n[k]), max[k] = int64_t(hi[k]);
+    return cubicModel(src, max, kind, n, f);
 }
 
 template <class T>
