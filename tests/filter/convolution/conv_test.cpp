@@ -150,5 +150,34 @@ TEST(Conv32f, ChecksArgumentsInOrder) {
     EXPECT_EQ(conv(p, 32, {8, 2}, p + 40, 8, {2, 2}, p + 50, 16, rvxConvValid, work.data()), rvxStsBadStep);
 }
 
+/// A seeded life cycle: size queries and calls with random sizes, words and hostile values, on buffers of exactly the
+/// reported size.
+TEST(Conv32f, LivesThroughRandomCalls) {
+    randomState = 54;
+    for (int round = 0; round < 80; ++round) {
+        const Shape a = {randomIn<int>(1, 70), randomIn<int>(1, 30), int(randomBits() % 3)};
+        const Shape b = {randomIn<int>(1, 20), randomIn<int>(1, 20)};
+        const RvxAlgType alg = RvxAlgType(randomIn<int>(0, 2) | (randomBits() % 2 ? rvxConvValid : 0) |
+                                          (randomBits() % 4 == 0 ? 0x100 : 0));
+        int bytes = 0;
+        const RvxStatus sized =
+            rvxiConvGetBufferSize({a.width, a.height}, {b.width, b.height}, rvxDataType32f, 1, alg, &bytes);
+        const bool valid = alg & rvxConvValid;
+        const bool swap = valid ? a.width < b.width || a.height < b.height : a.width < b.width;
+        const Shape& image = swap ? b : a;
+        const Shape& kernel = swap ? a : b;
+        const int dw = valid ? image.width - kernel.width + 1 : image.width + kernel.width - 1;
+        const int dh = valid ? image.height - kernel.height + 1 : image.height + kernel.height - 1;
+        ASSERT_EQ(sized, dw >= 1 && dh >= 1 ? rvxStsNoError : rvxStsBadSize);
+        if (sized != rvxStsNoError) continue;
+        const Image<float> first(a, 1, hostileValue<float>), second(b, 1, hostileValue<float>);
+        Image<float> dst({dw, dh, 1, round % 2 ? Guard::inFront : Guard::behind});
+        Buffer buffer(bytes, round % 2 ? Guard::behind : Guard::inFront);
+        EXPECT_EQ(rvxiConv_32f_C1R(first.data(), first.step(), first.size(), second.data(), second.step(),
+                                   second.size(), dst.data(), dst.step(), alg, buffer.data()),
+                  rvxStsNoError);
+    }
+}
+
 }  // namespace
 }  // namespace rvx::test
