@@ -60,16 +60,57 @@ RVX_INLINE Lanes8<T> transpose8(const Lanes8<From>& rows) {
     return columns;
 }
 
+/// Rows at a step in bytes.
 template <class T>
-RVX_INLINE Lanes8<T> loadBlock(const T* p, int64_t step = 8 * sizeof(T)) {
+RVX_INLINE Lanes8<T> loadRows(const T* p, int64_t step) {
     Lanes8<T> rows;
     simd::unroll<8>([&](auto r) RVX_INLINE_LAMBDA { rows[r] = simd::load(addBytes(p, r * step), 8); });
     return rows;
 }
 
 template <class T>
-RVX_INLINE void storeBlock(T* p, const Lanes8<T>& rows, int64_t step = 8 * sizeof(T)) {
+RVX_INLINE void storeRows(T* p, const Lanes8<T>& rows, int64_t step) {
     simd::unroll<8>([&](auto r) RVX_INLINE_LAMBDA { simd::store(addBytes(p, r * step), rows[r], 8); });
+}
+
+namespace detail {
+/// A row is this many 64-bit lanes, and a vector holds this many rows.
+template <class T>
+inline constexpr int kRowWords = sizeof(T);
+template <class T>
+inline constexpr int kRowsPerVector = 8 / sizeof(T);
+}  // namespace detail
+
+/// A contiguous block in whole vectors: partial accesses would cost more, and the processor does not prefetch for
+/// masked ones.
+template <class T>
+RVX_INLINE Lanes8<T> loadBlock(const T* p) {
+    constexpr int kR = detail::kRowsPerVector<T>;
+    Lanes8<T> rows;
+    simd::unroll<8 / kR>([&](auto q) RVX_INLINE_LAMBDA {
+        const auto words = simd::bitCast<uint64_t>(simd::load(p + q * kR * 8));
+        simd::unroll<kR>([&](auto s) RVX_INLINE_LAMBDA {
+            rows[q * kR + s] = simd::bitCast<T>(simd::shuffle(words, [](int i) {
+                constexpr int kWords = detail::kRowWords<T>, kFirst = decltype(s)::value * kWords;
+                return i < kWords ? kFirst + i : -1;
+            }));
+        });
+    });
+    return rows;
+}
+
+template <class T>
+RVX_INLINE void storeBlock(T* p, const Lanes8<T>& rows) {
+    constexpr int kR = detail::kRowsPerVector<T>;
+    simd::unroll<8 / kR>([&](auto q) RVX_INLINE_LAMBDA {
+        std::array<simd::Vec<uint64_t>, kR> group;
+        simd::unroll<kR>([&](auto s) RVX_INLINE_LAMBDA { group[s] = simd::bitCast<uint64_t>(rows[q * kR + s]); });
+        const auto words = simd::shuffle<8>(simd::joinAll(group), [](int i) {
+            constexpr int kWords = detail::kRowWords<T>;
+            return i / kWords * 8 + i % kWords;
+        });
+        simd::store(p + q * kR * 8, simd::bitCast<T>(words));
+    });
 }
 
 /// The 8 x 8 transforms of 32f blocks, for contiguous blocks that may be the same.

@@ -126,10 +126,10 @@ void transposeSquare(Rows<float> image, int64_t n) {
     if (n % 8 == 0) {
         // Tiles of 8 x 8 in registers, four pairs at a time so that both bands use whole cache lines.
         const auto swap = [&](int64_t i, int64_t j) RVX_INLINE_LAMBDA {
-            const Lanes8<float> a = loadBlock(image.from(j, i)[0], image.step);
-            const Lanes8<float> b = loadBlock(image.from(i, j)[0], image.step);
-            storeBlock(image.from(i, j)[0], transpose8<1, float>(a), image.step);
-            if (i != j) storeBlock(image.from(j, i)[0], transpose8<1, float>(b), image.step);
+            const Lanes8<float> a = loadRows(image.from(j, i)[0], image.step);
+            const Lanes8<float> b = loadRows(image.from(i, j)[0], image.step);
+            storeRows(image.from(i, j)[0], transpose8<1, float>(a), image.step);
+            if (i != j) storeRows(image.from(j, i)[0], transpose8<1, float>(b), image.step);
         };
         for (int64_t i = 0; i < n; i += 16)
             for (int64_t j = i; j < n; j += 16)
