@@ -91,23 +91,28 @@ typename B::V subtractThree(typename B::V kc, typename B::V l, typename B::V c, 
         return kc - (l + c + r);
     } else {
         const V plain = ((kc - l) - c) - r;
-        const auto at = positions<B>(x);
+        // Blocks start at multiples of 16 lanes, so a block that holds no end of the row repeats one pattern.
+        static_assert(B::kN % 8 == 0);
+        const auto at = positions<B>(0);
         if constexpr (B::kChannels == 1) {
-            return plain;
+            return (void)at, plain;
         } else if constexpr (B::kChannels == 3) {
             const int64_t full = length / 8 * 8;
-            const V head = (kc - (l + c)) - r, rest = kc - ((l + c) + r);
-            const V v = simd::select((at < full) & ((at & 7) < 4), head, plain);
-            return length - full >= 4 ? simd::select((at >= full) & (at < full + 4), rest, v) : v;
+            const V head = (kc - (l + c)) - r;
+            if (x + B::kN <= full) return simd::select((at & 7) < 4, head, plain);
+            const auto position = at + simd::Signed<typename B::L>(x);
+            const V v = simd::select((position < full) & ((position & 7) < 4), head, plain);
+            if (length - full < 4) return v;
+            return simd::select((position >= full) & (position < full + 4), kc - ((l + c) + r), v);
         } else {
             // Pixels in pairs; a last unpaired pixel takes the second's order.
             const V first = B::Layout::kKeepsAlpha ? (kc - l) - (c + r) : kc - (l + (c + r));
             const V second = B::Layout::kKeepsAlpha ? (kc - (l + c)) - r : kc - ((l + c) + r);
-            const V last = kc - ((l + c) + r);
+            const V v = simd::select(((at >> 2) & 1) == 0, first, second);
             const int64_t pixels = length / 4;
-            const auto pixel = at >> 2;
-            const V v = simd::select((pixel & 1) == 0, first, second);
-            return pixels % 2 ? simd::select(pixel == pixels - 1, last, v) : v;
+            if (pixels % 2 == 0 || x + B::kN < length) return v;
+            const auto pixel = (at + simd::Signed<typename B::L>(x)) >> 2;
+            return simd::select(pixel == pixels - 1, kc - ((l + c) + r), v);
         }
     }
 }
@@ -210,9 +215,12 @@ typename B::V subtractFive(typename B::V c25, const typename B::L* sums, int64_t
     } else {
         const auto at = positions<B>(x);
         const int64_t tail = length / 4 * 4;
+        const V grouped = c25 - (((l2 + r2) + (l1 + c)) + r1);
+        if constexpr (n == 1)
+            if (x + N <= tail) return grouped;
         const V inOrder = c25 - ((((l2 + l1) + c) + r1) + r2);
         if constexpr (n == 1) {
-            return simd::select(at < tail, c25 - (((l2 + r2) + (l1 + c)) + r1), inOrder);
+            return simd::select(at < tail, grouped, inOrder);
         } else {
             const int64_t full = length / 8 * 8;
             const V first = c25 - ((((l2 + c) + l1) + r1) + r2), rest = c25 - ((((l2 + c) + l1) + r2) + r1),

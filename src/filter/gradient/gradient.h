@@ -5,6 +5,7 @@
 #include <rvxip/types.h>
 
 #include <algorithm>
+#include <array>
 
 #include "base/rows.h"
 #include "core/math/rows.h"
@@ -69,11 +70,43 @@ using GradientLane = std::conditional_t<std::is_same_v<Src, uint8_t>, int16_t,
 
 namespace detail {
 
-/// The measure of a channel's gradient: exact for integer gradients, else Gy * Gy rounded and Gx * Gx fused onto it.
-template <class Grad>
-RVX_INLINE auto measure(Grad gx, Grad gy) {
-    if constexpr (std::is_same_v<Grad, float>) return __builtin_fmaf(gx, gx, gy * gy);
-    else return int32_t{gx} * gx + int32_t{gy} * gy;
+/// Keeps, of N pixels of three channels, the gradient of the channel with the largest measure, the first of equals.
+template <class Grad, class L, class Count>
+RVX_INLINE void reduceChannels(const L* gxs, const L* gys, Grad* gx, Grad* gy, Count count) {
+    constexpr int N = simd::kLanes<L>;
+    const auto planes = [&](const L* p) RVX_INLINE_LAMBDA {
+        const int64_t elements = simd::countOf<N>(count) * 3;
+        const auto part = [&](int k) RVX_INLINE_LAMBDA {
+            return simd::load<N>(p + k * N, std::clamp<int64_t>(elements - k * N, 0, N));
+        };
+        return simd::deinterleave(std::array{part(0), part(1), part(2)});
+    };
+    const auto xs = planes(gxs), ys = planes(gys);
+    using Measure = std::conditional_t<std::is_same_v<Grad, float>, float, int32_t>;
+    using Wide = simd::Vec<Measure, N>;
+    const auto value = [](auto v) RVX_INLINE_LAMBDA {
+        if constexpr (std::is_same_v<Grad, L>) return v;
+        else return simd::convert<Grad>(v);
+    };
+    const auto measure = [&](int c) RVX_INLINE_LAMBDA {
+        if constexpr (std::is_same_v<Grad, float>) {
+            const auto x = value(xs[c]), y = value(ys[c]);
+            return simd::fma(x, x, y * y);
+        } else {
+            const Wide x = simd::convert<int32_t>(xs[c]), y = simd::convert<int32_t>(ys[c]);
+            return Wide(x * x + y * y);
+        }
+    };
+    auto bestX = value(xs[0]), bestY = value(ys[0]);
+    Wide best = measure(0);
+    for (int c = 1; c < 3; ++c) {
+        const Wide m = measure(c);
+        const auto wins = m > best;
+        best = simd::select(wins, m, best);
+        const auto chosen = simd::maskFor<Grad>(wins);
+        bestX = simd::select(chosen, value(xs[c]), bestX), bestY = simd::select(chosen, value(ys[c]), bestY);
+    }
+    simd::store(gx, bestX, count), simd::store(gy, bestY, count);
 }
 
 template <class Grad>
@@ -161,15 +194,9 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
                 }
             });
             if constexpr (C == 3)
-                for (int64_t i = 0; i < n; ++i) {
-                    Grad bestX = Grad(gxs[3 * i]), bestY = Grad(gys[3 * i]);
-                    auto best = detail::measure(bestX, bestY);
-                    for (int c = 1; c < 3; ++c) {
-                        const Grad cx = Grad(gxs[3 * i + c]), cy = Grad(gys[3 * i + c]);
-                        if (const auto m = detail::measure(cx, cy); m > best) best = m, bestX = cx, bestY = cy;
-                    }
-                    storeValue(gxRow + x0 + i, bestX), storeValue(gyRow + x0 + i, bestY);
-                }
+                simd::forEachBlock<N>(n, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                    detail::reduceChannels<Grad>(gxs + 3 * i, gys + 3 * i, gxRow + x0 + i, gyRow + x0 + i, count);
+                });
         }
         if (out.magnitude.origin) detail::magnitudeRow(gxRow, gyRow, out.magnitude[y], width, norm);
         if (out.angle.origin) detail::angleRow(gxRow, gyRow, out.angle[y], width);

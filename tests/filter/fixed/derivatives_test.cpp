@@ -1,4 +1,7 @@
 // The Sobel, Prewitt and Scharr derivatives against full mask sums over the border rule.
+#include <memory>
+#include <thread>
+
 #include "reference.h"
 
 namespace rvx::test {
@@ -320,6 +323,55 @@ TEST(Derivatives, FloatRingEndsFuseTheDoubledPixel) {
               rvxStsNoError);
     const auto sum = [&](int y) { return std::fma(2.0f, src(0, y), src(1, y)); };
     for (int y = 1; y < 3; ++y) EXPECT_EQ(dst(0, y), sum(y + 1) - sum(y - 1)) << y;
+}
+
+}  // namespace
+}  // namespace rvx::test
+
+namespace rvx::test {
+namespace {
+
+/// One call on a framed source: its destination, from a buffer of exactly the reported size.
+template <class Src, class Dst>
+Image<Dst> run(const Derivative<Src, Dst>& d, const Framed<Src>& source, RvxiMaskSize mask, RvxiBorderType border,
+               Src value) {
+    int bytes = 0;
+    EXPECT_EQ(d.query(source.size(), mask, kType<Src>, kType<Dst>, 1, &bytes), rvxStsNoError);
+    const Buffer buffer(bytes);
+    Image<Dst> out(source.whole.shape.resized(source.width, source.height));
+    EXPECT_EQ(d.filter(source.roi(), source.step(), out.data(), out.step(), source.size(), mask, border, value,
+                       buffer.data()),
+              rvxStsNoError);
+    return out;
+}
+
+template <class Src, class Dst>
+void lifeCycle(const std::vector<Derivative<Src, Dst>>& table) {
+    randomState = 18;
+    for (int round = 0; round < 60; ++round) {
+        const auto& d = table[randomBits() % table.size()];
+        const RvxiMaskSize mask = d.column5.empty() || randomBits() % 2 ? rvxMaskSize3x3 : rvxMaskSize5x5;
+        const RvxiBorderType border = kBorders[randomBits() % kBorders.size()];
+        const Shape shape{randomIn<int>(1, 90), randomIn<int>(1, 12), randomIn<int>(0, 3)};
+        const Framed<Src> source(shape, 2, hostileValue<Src>);
+        const Src value = hostileValue<Src>();
+        const Image<Dst> first = run(d, source, mask, border, value);
+        // Eight threads at once, each with its own buffer and destination, give the same bits.
+        std::vector<std::unique_ptr<Image<Dst>>> results(8);
+        std::vector<std::thread> threads;
+        for (auto& result : results)
+            threads.emplace_back([&] { result = std::make_unique<Image<Dst>>(run(d, source, mask, border, value)); });
+        for (auto& thread : threads) thread.join();
+        for (const auto& result : results)
+            ASSERT_TRUE(expectPixels(d.name, *result, [&](int x, int y, int) { return first(x, y); }, {.anyNan = true}))
+                << "mask " << mask << " border " << border << " " << shape;
+    }
+}
+
+TEST(Derivatives, LifeCycleAndThreads) {
+    lifeCycle(kBytes);
+    lifeCycle(kWords);
+    lifeCycle(kFloats);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <rvxip/gradient.h>
 
 #include <cmath>
+#include <memory>
 #include <thread>
 
 #include "../fixed/reference.h"
@@ -233,6 +234,43 @@ TEST(SobelMagnitude, IsTheGradientsMagnitude) {
     EXPECT_EQ(rvxiFilterSobel_32f_C1R(src, 6, dst, 16, {1, 1}, 33, 2, 1, 0, buffer), rvxStsStepNotMultiple);
     EXPECT_EQ(rvxiFilterSobel_32f_C1R(src, 16, dst, 16, {1, 1}, 33, 2, rvxBorderConst, 0, buffer), rvxStsNoError);
     EXPECT_EQ(dst[0], 0.0f);
+}
+
+TEST(GradientVectors, LifeCycleAndThreads) {
+    // Random sizes, masks, borders and hostile values, on buffers of exactly the reported size; eight threads at once
+    // give the bits of one.
+    randomState = 34;
+    for (int round = 0; round < 40; ++round) {
+        const Shape shape{randomIn<int>(1, 70), randomIn<int>(1, 12), randomIn<int>(0, 3)};
+        const RvxiMaskSize mask = randomBits() % 2 ? rvxMaskSize3x3 : rvxMaskSize5x5;
+        const RvxiBorderType border = kBorders[randomBits() % kBorders.size()];
+        const RvxNormType norm = randomBits() % 2 ? rvxNormL1 : rvxNormL2;
+        const Framed<Rvx32f> source(shape, 2, hostileValue<Rvx32f>, 3);
+        const Rvx32f values[3] = {hostileValue<Rvx32f>(), hostileValue<Rvx32f>(), hostileValue<Rvx32f>()};
+        int bytes = 0;
+        ASSERT_EQ(rvxiGradientVectorGetBufferSize(source.size(), mask, rvxDataType32f, 3, &bytes), rvxStsNoError);
+        const auto run = [&] {
+            const Buffer buffer(bytes);
+            auto result = std::make_unique<Image<Rvx32f>>(shape.resized(shape.width * 4, shape.height));
+            Image<Rvx32f>& out = *result;
+            const int step = out.step();
+            EXPECT_EQ(
+                rvxiGradientVectorSobel_32f_C3C1R(source.roi(), source.step(), out.data(0), step, out.data(shape.width),
+                                                  step, out.data(2 * shape.width), step, out.data(3 * shape.width),
+                                                  step, source.size(), mask, norm, border, values, buffer.data()),
+                rvxStsNoError);
+            return result;
+        };
+        const auto first = run();
+        std::vector<std::unique_ptr<Image<Rvx32f>>> results(8);
+        std::vector<std::thread> threads;
+        for (auto& result : results) threads.emplace_back([&] { result = run(); });
+        for (auto& thread : threads) thread.join();
+        for (const auto& result : results)
+            ASSERT_TRUE(
+                expectPixels("Sobel", *result, [&](int x, int y, int) { return (*first)(x, y); }, {.anyNan = true}))
+                << shape << " mask " << mask << " border " << border;
+    }
 }
 
 TEST(GradientVectors, ThreeChannelTiesGoToTheFirst) {
