@@ -194,6 +194,50 @@ RvxStatus rvxiWarpPerspectiveLinear_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx
                                             Rvx8u* pBuffer);
 /** @} */
 
+/** @name Perspective warp, cubic
+ * Computes a destination tile as the nearest and linear warps do, from the sixteen pixels around each position,
+ * weighed by the cubic of the set-up's B and C in single precision; subnormal results are zero. Integer results are
+ * rounded in the caller's mode and saturated. Statuses as above; a specification of the affine cubic set-up is warped
+ * by the affine cubic warp.
+ * @{ */
+RvxStatus rvxiWarpPerspectiveCubic_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                          RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                          RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                          RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                          Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+RvxStatus rvxiWarpPerspectiveCubic_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,
+                                           Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

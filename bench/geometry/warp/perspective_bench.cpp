@@ -36,11 +36,16 @@ auto warp(Apply<T> apply, RvxiInterpolationType interpolation, int channels, Map
         int specBytes = 0, initBytes = 0, bufferBytes = 0;
         rvxiWarpPerspectiveGetSize(kFullHd, whole, kFullHd, kDataType<T>, map.c, interpolation, rvxWarpForward, border,
                                    &specBytes, &initBytes);
-        const Buffer block(specBytes);
+        const Buffer block(specBytes), initBuffer(initBytes);
         auto* const spec = block.data<RvxiWarpSpec>();
-        const auto init =
-            interpolation == rvxInterpLinear ? rvxiWarpPerspectiveLinearInit : rvxiWarpPerspectiveNearestInit;
-        init(kFullHd, whole, kFullHd, kDataType<T>, map.c, rvxWarpForward, channels, border, value, 0, spec);
+        if (interpolation == rvxInterpCubic3) {
+            rvxiWarpPerspectiveCubicInit(kFullHd, whole, kFullHd, kDataType<T>, map.c, rvxWarpForward, channels, 0, 0.5,
+                                         border, value, 0, spec, initBuffer.data<Rvx8u>());
+        } else {
+            const auto init =
+                interpolation == rvxInterpLinear ? rvxiWarpPerspectiveLinearInit : rvxiWarpPerspectiveNearestInit;
+            init(kFullHd, whole, kFullHd, kDataType<T>, map.c, rvxWarpForward, channels, border, value, 0, spec);
+        }
         const RvxiSize tile = tileSide ? RvxiSize{tileSide, tileSide} : kFullHd;
         rvxiWarpGetBufferSize(spec, tile, &bufferBytes);
         const Buffer buffer(bufferBytes);
@@ -69,6 +74,13 @@ const Cases kCases = {
     {"Perspective nearest 8u C3", 22, warp(rvxiWarpPerspectiveNearest_8u_C3R, rvxInterpNearest, 3, tilt)},
     {"Perspective nearest 16u C4", 0, warp(rvxiWarpPerspectiveNearest_16u_C4R, rvxInterpNearest, 4, tilt)},
     {"Perspective nearest 32f C1", 10, warp(rvxiWarpPerspectiveNearest_32f_C1R, rvxInterpNearest, 1, tilt)},
+    {"Perspective cubic 8u C1", 110, warp(rvxiWarpPerspectiveCubic_8u_C1R, rvxInterpCubic3, 1, tilt)},
+    {"Perspective cubic 8u C3", 52, warp(rvxiWarpPerspectiveCubic_8u_C3R, rvxInterpCubic3, 3, tilt)},
+    {"Perspective cubic 8u C4", 0, warp(rvxiWarpPerspectiveCubic_8u_C4R, rvxInterpCubic3, 4, tilt)},
+    {"Perspective cubic 16u C1", 56, warp(rvxiWarpPerspectiveCubic_16u_C1R, rvxInterpCubic3, 1, tilt)},
+    {"Perspective cubic 16s C3", 0, warp(rvxiWarpPerspectiveCubic_16s_C3R, rvxInterpCubic3, 3, tilt)},
+    {"Perspective cubic 32f C1", 40, warp(rvxiWarpPerspectiveCubic_32f_C1R, rvxInterpCubic3, 1, tilt)},
+    {"Perspective cubic 32f C4", 0, warp(rvxiWarpPerspectiveCubic_32f_C4R, rvxInterpCubic3, 4, tilt)},
     {"Perspective linear 8u C3, replicate", 45,
      warp(rvxiWarpPerspectiveLinear_8u_C3R, rvxInterpLinear, 3, tilt, rvxBorderReplicate)},
     {"Perspective linear 8u C3, 128 x 128 tiles", 0,

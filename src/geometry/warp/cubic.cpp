@@ -1,6 +1,7 @@
 // Rows of the cubic warp with steps that fit in 31 bits, sixteen pixels at a time.
 #include "geometry/warp/cubic.h"
 #include "geometry/warp/bilinear.h"
+#include "geometry/warp/row_positions.h"
 
 namespace rvx::warp {
 namespace {
@@ -72,7 +73,13 @@ struct CubicSampler {
 /// Pixels whose windows lie where the frame lets them be read: the base is clamped once, and no tap is tested.
 template <class T, int C>
 struct InteriorSampler : CubicSampler<T, C> {
-    using CubicSampler<T, C>::CubicSampler;
+    /// A perspective run of four channels weighs its last pixel by the powers of its fractions, when that pixel is
+    /// left single.
+    const bool lastSingleInPowers;
+
+    explicit InteriorSampler(const Tile& tile)
+        : CubicSampler<T, C>(tile),
+          lastSingleInPowers(C == 4 && tile.spec.transformKind == rvxWarpTransformPerspective) {}
 
     struct alignas(64) Batch {
         int64_t offsets[kBatch];  ///< Of each window's first tap.
@@ -95,8 +102,15 @@ struct InteriorSampler : CubicSampler<T, C> {
     RVX_INLINE void write(const Batch& batch, std::byte* dst) const { writeLast(batch, dst, kBatch); }
 
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
-        const auto wx = weightsOf<Form::horner>(simd::load<kBatch>(batch.tx), this->coefficients),
-                   wy = weightsOf<Form::horner>(simd::load<kBatch>(batch.ty), this->coefficients);
+        const Values<T> tx = simd::load<kBatch>(batch.tx), ty = simd::load<kBatch>(batch.ty);
+        auto wx = weightsOf<Form::horner>(tx, this->coefficients), wy = weightsOf<Form::horner>(ty, this->coefficients);
+        if (lastSingleInPowers && count % 2) [[unlikely]] {
+            const auto last = simd::firstLanes<Real<T>, kBatch>(count) & ~simd::firstLanes<Real<T>, kBatch>(count - 1);
+            const auto px = weightsOf<Form::powers>(tx, this->coefficients),
+                       py = weightsOf<Form::powers>(ty, this->coefficients);
+            for (int k = 0; k < 4; ++k)
+                wx[k] = simd::select(last, px[k], wx[k]), wy[k] = simd::select(last, py[k], wy[k]);
+        }
         // The column sums start from the last row.
         std::array<Weights<Values<T>>, C> columns;
         const auto add = [&](int c, int j, int r, Values<T> tap) RVX_INLINE_LAMBDA {
@@ -133,11 +147,12 @@ struct InteriorSampler : CubicSampler<T, C> {
 
 /// Pixels whose taps may lie anywhere: each is clamped to the frame, or with a constant border takes the constant
 /// outside the source.
-template <class T, int C, bool kConstant>
-struct EdgeSampler : CubicSampler<T, C> {
-    // 8u floors; the others take the base below the half, except beside a constant of 16u, 16s and 32f.
-    static constexpr Base kBase = sizeof(T) == 1 || (kConstant && sizeof(T) < 8) ? Base::floor : Base::belowHalf;
+/// An affine warp of 8u floors; the others take the base below the half, except beside a constant of 16u, 16s and 32f.
+template <class T, bool kConstant>
+inline constexpr Base kAffineEdgeBase = sizeof(T) == 1 || (kConstant && sizeof(T) < 8) ? Base::floor : Base::belowHalf;
 
+template <class T, int C, bool kConstant, Base kBase = kAffineEdgeBase<T, kConstant>>
+struct EdgeSampler : CubicSampler<T, C> {
     Real<T> constant[4];
 
     explicit EdgeSampler(const Tile& tile) : CubicSampler<T, C>(tile) {
@@ -202,6 +217,15 @@ struct EdgeSampler : CubicSampler<T, C> {
 
 RowKernel cubicKernel(const Spec& spec) {
     const bool inMemory = spec.border.inMemory(rvxBorderInMem), constant = spec.border.kind() == rvxBorderConst;
+    if (spec.transformKind == rvxWarpTransformPerspective) {
+        // A perspective warp's clamped edges take the base below the half for every type.
+        return withPixelType(spec, [&]<class T, int C>() -> RowKernel {
+            constexpr RunKernel interior = sampleListedRun<InteriorSampler<T, C>>;
+            if (inMemory) return listedRow<sampleRow<interior, interior>>;
+            if (constant) return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, true, Base::floor>>>>;
+            return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, false, Base::belowHalf>>>>;
+        });
+    }
     return withPixelType(spec, [&]<class T, int C>() -> RowKernel {
         constexpr bool kWide = std::is_same_v<T, double>;
         constexpr int kGroup = (C == 1 ? 4 : 2) / (kWide ? 2 : 1);

@@ -10,6 +10,7 @@ namespace {
 
 RowKernel kernelFor(const Spec& spec) {
     if (spec.perPixelCheck) return perPixelKernel(spec);
+    if (spec.interpolation == rvxInterpCubic3) return cubicKernel(spec);
     return spec.interpolation == rvxInterpLinear ? linearKernel(spec) : nearestKernel(spec);
 }
 
@@ -83,5 +84,18 @@ RVX_EXPORT(rvxiWarpPerspectiveLinear_16s_C4R, warpPerspective<rvxInterpLinear, C
 RVX_EXPORT(rvxiWarpPerspectiveLinear_32f_C1R, warpPerspective<rvxInterpLinear, C1>);
 RVX_EXPORT(rvxiWarpPerspectiveLinear_32f_C3R, warpPerspective<rvxInterpLinear, C3>);
 RVX_EXPORT(rvxiWarpPerspectiveLinear_32f_C4R, warpPerspective<rvxInterpLinear, C4>);
+
+RVX_EXPORT(rvxiWarpPerspectiveCubic_8u_C1R, warpPerspective<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_8u_C3R, warpPerspective<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_8u_C4R, warpPerspective<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_16u_C1R, warpPerspective<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_16u_C3R, warpPerspective<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_16u_C4R, warpPerspective<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_16s_C1R, warpPerspective<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_16s_C3R, warpPerspective<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_16s_C4R, warpPerspective<rvxInterpCubic3, C4>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_32f_C1R, warpPerspective<rvxInterpCubic3, C1>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_32f_C3R, warpPerspective<rvxInterpCubic3, C3>);
+RVX_EXPORT(rvxiWarpPerspectiveCubic_32f_C4R, warpPerspective<rvxInterpCubic3, C4>);
 
 }  // namespace rvx::warp

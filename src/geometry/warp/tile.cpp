@@ -79,14 +79,17 @@ bool warpRows(const Tile& tile, RowKernel kernel) {
     if (fills) tile.fillAround({tile.box.columns, rows});
 
     bool sampled = false;
+    // A perspective warp smooths its edges under the scope of its rows too.
+    const bool smoothsUnderScope = spec.smoothEdge && spec.transformKind == rvxWarpTransformPerspective;
     if (spec.interpolation == rvxInterpCubic3) {
         // Cubic weights that would be subnormal are zero, whatever the caller's setting.
         const FloatScope flushing = FloatScope::flushingToZero();
         sampled = sampleRows(tile, kernel, region, rows, writesAll, fills);
+        if (smoothsUnderScope) ownWarpSmoothEdge(tile);
     } else {
         sampled = sampleRows(tile, kernel, region, rows, writesAll, fills);
     }
-    if (spec.smoothEdge) ownWarpSmoothEdge(tile);
+    if (spec.smoothEdge && !(smoothsUnderScope && spec.interpolation == rvxInterpCubic3)) ownWarpSmoothEdge(tile);
     return sampled || hasRim;
 }
 

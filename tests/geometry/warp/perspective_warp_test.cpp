@@ -27,20 +27,50 @@ void forEachPerspectiveForm(F each) {
         for (const auto& form : forms)
             if (!testing::Test::HasFailure()) each(form);
     };
-#define RVX_FORMS(T, t)                                                                    \
-    check(std::vector<PerspectiveForm<T>>{                                                 \
-        {"Nearest_" #t "_C1R", rvxInterpNearest, 1, rvxiWarpPerspectiveNearest_##t##_C1R}, \
-        {"Nearest_" #t "_C3R", rvxInterpNearest, 3, rvxiWarpPerspectiveNearest_##t##_C3R}, \
-        {"Nearest_" #t "_C4R", rvxInterpNearest, 4, rvxiWarpPerspectiveNearest_##t##_C4R}, \
-        {"Linear_" #t "_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_##t##_C1R},    \
-        {"Linear_" #t "_C3R", rvxInterpLinear, 3, rvxiWarpPerspectiveLinear_##t##_C3R},    \
-        {"Linear_" #t "_C4R", rvxInterpLinear, 4, rvxiWarpPerspectiveLinear_##t##_C4R},    \
-    })
-    RVX_FORMS(Rvx8u, 8u);
-    RVX_FORMS(Rvx16u, 16u);
-    RVX_FORMS(Rvx16s, 16s);
-    RVX_FORMS(Rvx32f, 32f);
-#undef RVX_FORMS
+    check(std::vector<PerspectiveForm<Rvx8u>>{
+        {"Nearest_8u_C1R", rvxInterpNearest, 1, rvxiWarpPerspectiveNearest_8u_C1R},
+        {"Nearest_8u_C3R", rvxInterpNearest, 3, rvxiWarpPerspectiveNearest_8u_C3R},
+        {"Nearest_8u_C4R", rvxInterpNearest, 4, rvxiWarpPerspectiveNearest_8u_C4R},
+        {"Linear_8u_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_8u_C1R},
+        {"Linear_8u_C3R", rvxInterpLinear, 3, rvxiWarpPerspectiveLinear_8u_C3R},
+        {"Linear_8u_C4R", rvxInterpLinear, 4, rvxiWarpPerspectiveLinear_8u_C4R},
+        {"Cubic_8u_C1R", rvxInterpCubic3, 1, rvxiWarpPerspectiveCubic_8u_C1R},
+        {"Cubic_8u_C3R", rvxInterpCubic3, 3, rvxiWarpPerspectiveCubic_8u_C3R},
+        {"Cubic_8u_C4R", rvxInterpCubic3, 4, rvxiWarpPerspectiveCubic_8u_C4R},
+    });
+    check(std::vector<PerspectiveForm<Rvx16u>>{
+        {"Nearest_16u_C1R", rvxInterpNearest, 1, rvxiWarpPerspectiveNearest_16u_C1R},
+        {"Nearest_16u_C3R", rvxInterpNearest, 3, rvxiWarpPerspectiveNearest_16u_C3R},
+        {"Nearest_16u_C4R", rvxInterpNearest, 4, rvxiWarpPerspectiveNearest_16u_C4R},
+        {"Linear_16u_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_16u_C1R},
+        {"Linear_16u_C3R", rvxInterpLinear, 3, rvxiWarpPerspectiveLinear_16u_C3R},
+        {"Linear_16u_C4R", rvxInterpLinear, 4, rvxiWarpPerspectiveLinear_16u_C4R},
+        {"Cubic_16u_C1R", rvxInterpCubic3, 1, rvxiWarpPerspectiveCubic_16u_C1R},
+        {"Cubic_16u_C3R", rvxInterpCubic3, 3, rvxiWarpPerspectiveCubic_16u_C3R},
+        {"Cubic_16u_C4R", rvxInterpCubic3, 4, rvxiWarpPerspectiveCubic_16u_C4R},
+    });
+    check(std::vector<PerspectiveForm<Rvx16s>>{
+        {"Nearest_16s_C1R", rvxInterpNearest, 1, rvxiWarpPerspectiveNearest_16s_C1R},
+        {"Nearest_16s_C3R", rvxInterpNearest, 3, rvxiWarpPerspectiveNearest_16s_C3R},
+        {"Nearest_16s_C4R", rvxInterpNearest, 4, rvxiWarpPerspectiveNearest_16s_C4R},
+        {"Linear_16s_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_16s_C1R},
+        {"Linear_16s_C3R", rvxInterpLinear, 3, rvxiWarpPerspectiveLinear_16s_C3R},
+        {"Linear_16s_C4R", rvxInterpLinear, 4, rvxiWarpPerspectiveLinear_16s_C4R},
+        {"Cubic_16s_C1R", rvxInterpCubic3, 1, rvxiWarpPerspectiveCubic_16s_C1R},
+        {"Cubic_16s_C3R", rvxInterpCubic3, 3, rvxiWarpPerspectiveCubic_16s_C3R},
+        {"Cubic_16s_C4R", rvxInterpCubic3, 4, rvxiWarpPerspectiveCubic_16s_C4R},
+    });
+    check(std::vector<PerspectiveForm<Rvx32f>>{
+        {"Nearest_32f_C1R", rvxInterpNearest, 1, rvxiWarpPerspectiveNearest_32f_C1R},
+        {"Nearest_32f_C3R", rvxInterpNearest, 3, rvxiWarpPerspectiveNearest_32f_C3R},
+        {"Nearest_32f_C4R", rvxInterpNearest, 4, rvxiWarpPerspectiveNearest_32f_C4R},
+        {"Linear_32f_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_32f_C1R},
+        {"Linear_32f_C3R", rvxInterpLinear, 3, rvxiWarpPerspectiveLinear_32f_C3R},
+        {"Linear_32f_C4R", rvxInterpLinear, 4, rvxiWarpPerspectiveLinear_32f_C4R},
+        {"Cubic_32f_C1R", rvxInterpCubic3, 1, rvxiWarpPerspectiveCubic_32f_C1R},
+        {"Cubic_32f_C3R", rvxInterpCubic3, 3, rvxiWarpPerspectiveCubic_32f_C3R},
+        {"Cubic_32f_C4R", rvxInterpCubic3, 4, rvxiWarpPerspectiveCubic_32f_C4R},
+    });
 }
 
 struct Area {
@@ -53,6 +83,7 @@ struct Map {
 };
 
 constexpr double kBorderValue[4] = {77, 3, 250, 128};
+constexpr double kCubicB = 0.25, kCubicC = 0.5;
 const RvxiRect kWhole = rvxiWarpGetRectInfinite();
 
 // Destination to source: a gentle perspective that keeps the denominator near 1 over small images.
@@ -72,6 +103,13 @@ public:
         status = sizeStatus;
         if (sizeStatus < 0) return;
         EXPECT_EQ(initBytes, 64);
+        if (form.interpolation == rvxInterpCubic3) {
+            const Buffer initBuffer(initBytes);
+            status =
+                rvxiWarpPerspectiveCubicInit(src, roi, dst, kDataType<T>, map.c, map.direction, form.channels, kCubicB,
+                                             kCubicC, border, kBorderValue, smoothEdge, spec(), initBuffer.data());
+            return;
+        }
         const auto init =
             form.interpolation == rvxInterpLinear ? rvxiWarpPerspectiveLinearInit : rvxiWarpPerspectiveNearestInit;
         status = init(src, roi, dst, kDataType<T>, map.c, map.direction, form.channels, border, kBorderValue,
@@ -167,15 +205,27 @@ TEST(PerspectiveRows, PositionsFollowTheirGroups) {
     }
 }
 
+/// A source with a pixel of memory around it, which the cubic warp reads with every side in memory.
+template <class T>
+struct Framed {
+    const Image<T>& image;
+    const int channels = image.channels;
+
+    int width() const { return image.width() - 2; }
+    int height() const { return image.height() - 2; }
+    T operator()(int x, int y, int c) const { return image(x + 1, y + 1, c); }
+};
+
 /// A perspective warp pixel by pixel: which pixels it writes, from which row its sums start and which run they follow.
 /// sample(x, y, at, inner) gives pixel (x, y) from its position (y, x) at `at`. Returns whether it wrote a pixel.
 template <class T, class Sample>
 bool model(const warp::Spec& spec, Image<T>& dst, Area tile, Sample sample) {
     const int kind = spec.border.kind();
-    const bool plain = (spec.border.type & 0xF0) == 0xF0 || kind == rvxBorderTransparent,
+    const bool allInMemory = (spec.border.type & 0xF0) == 0xF0, plain = allInMemory || kind == rvxBorderTransparent,
                replicate = !plain && kind == rvxBorderReplicate;
     if (kind == rvxBorderConst && !spec.srcRoiFinite) dst.fill([](int, int, int c) { return T(kBorderValue[c]); });
-    const warp::Region& region = plain ? spec.inner : spec.outer;
+    // A transparent border writes its outer region where it has one.
+    const warp::Region& region = !plain ? spec.outer : allInMemory ? spec.inner : spec.covered();
     const Range columns{tile.x, tile.x + tile.width - 1}, rows{tile.y, tile.y + tile.height - 1};
     const Range walked = replicate ? rows : region.rows & rows;
     const warp::ProjectiveMap& m = spec.toSource;
@@ -195,7 +245,7 @@ bool model(const warp::Spec& spec, Image<T>& dst, Area tile, Sample sample) {
 }
 
 template <class T>
-bool nearestModel(const warp::Spec& spec, const Image<T>& src, Image<T>& dst, Area tile) {
+bool nearestModel(const warp::Spec& spec, const Framed<T>& src, Image<T>& dst, Area tile) {
     return model(spec, dst, tile, [&](int x, int y, const double* at, bool) {
         const auto index = [](double v, int last) {
             const double sum = v + 0.5;
@@ -208,7 +258,7 @@ bool nearestModel(const warp::Spec& spec, const Image<T>& src, Image<T>& dst, Ar
 
 /// Bilinear in double precision, with the taps of the inner rule or of the border's.
 template <class T>
-bool linearModel(const warp::Spec& spec, const Image<T>& src, Image<T>& dst, Area tile) {
+bool linearModel(const warp::Spec& spec, const Framed<T>& src, Image<T>& dst, Area tile) {
     const bool constant = spec.border.kind() == rvxBorderConst;
     return model(spec, dst, tile, [&](int x, int y, const double* at, bool inner) {
         const double vx = at[1], vy = at[0];
@@ -232,6 +282,56 @@ bool linearModel(const warp::Spec& spec, const Image<T>& src, Image<T>& dst, Are
     });
 }
 
+/// The cubic of B and C at the distance of each tap, in double precision.
+std::array<double, 4> cubicWeights(double t) {
+    const auto at = [](double d) {
+        const double b = kCubicB, c = kCubicC;
+        d = std::abs(d);
+        if (d < 1) return ((12 - 9 * b - 6 * c) * d * d * d + (-18 + 12 * b + 6 * c) * d * d + (6 - 2 * b)) / 6;
+        if (d < 2)
+            return ((-b - 6 * c) * d * d * d + (6 * b + 30 * c) * d * d + (-12 * b - 48 * c) * d + (8 * b + 24 * c)) /
+                   6;
+        return 0.0;
+    };
+    return {at(1 + t), at(t), at(1 - t), at(2 - t)};
+}
+
+/// The sixteen taps around a position: from a clamped base without tests inside, clamped each to the readable frame
+/// with a transparent or replicated border, and the constant outside the source with a constant one.
+template <class T>
+bool cubicModel(const warp::Spec& spec, const Framed<T>& src, Image<T>& dst, Area tile) {
+    const warp::Border border = spec.border;
+    const bool all = border.inMemory(rvxBorderInMem), constant = border.kind() == rvxBorderConst,
+               transparent = border.kind() == rvxBorderTransparent;
+    const auto low = [&](int side) { return all || (transparent && border.inMemory(side)) ? -1 : 0; };
+    const auto high = [&](int side, int length) { return length - (all || border.inMemory(side) ? 0 : 1); };
+    const int left = low(rvxBorderInMemLeft), top = low(rvxBorderInMemTop),
+              right = high(rvxBorderInMemRight, src.width()), bottom = high(rvxBorderInMemBottom, src.height());
+    return model(spec, dst, tile, [&](int x, int y, const double* at, bool inner) {
+        const auto base = [&](double v, int first, int last) {
+            return inner || all ? std::clamp(int(std::trunc(v)), first + 1, last - 2) : int(std::floor(v));
+        };
+        const int bx = base(at[1], left, right), by = base(at[0], top, bottom);
+        const auto wx = cubicWeights(at[1] - bx), wy = cubicWeights(at[0] - by);
+        for (int c = 0; c < src.channels; ++c) {
+            double sum = 0;
+            for (int j = 0; j < 4; ++j)
+                for (int k = 0; k < 4; ++k) {
+                    int column = bx - 1 + k, row = by - 1 + j;
+                    double tap;
+                    if (!inner && !all && constant && (column < 0 || column > right || row < 0 || row > bottom)) {
+                        tap = double(T(kBorderValue[c]));
+                    } else {
+                        column = std::clamp(column, left, right), row = std::clamp(row, top, bottom);
+                        tap = double(src(column, row, c));
+                    }
+                    sum += wy[j] * wx[k] * tap;
+                }
+            dst.set(x, y, c, std::is_integral_v<T> ? saturated<T>(std::nearbyint(sum)) : T(sum));
+        }
+    });
+}
+
 // Destination to source: shrinks a little and leans, so that some pixels map outside a small source.
 const Map kLean{{{1.1, 0.12, -1.3}, {-0.07, 1.05, -0.6}, {0.004, -0.003, 1.01}}};
 const Map kLeanForward{{{0.95, -0.1, 2.5}, {0.06, 0.9, 1.2}, {-0.003, 0.002, 0.99}}, rvxWarpForward};
@@ -244,18 +344,22 @@ TEST(PerspectiveWarp, TilesMatchTheModels) {
     forEachPerspectiveForm([](const auto& form) {
         using T = typename std::remove_cvref_t<decltype(form)>::Element;
         const bool nearest = form.interpolation == rvxInterpNearest;
-        const Image<T> src({23, 17, 2}, form.channels, [] { return randomIn<double>(0, 200); });
+        const Image<T> image({25, 19, 2}, form.channels, [] { return randomIn<double>(0, 200); });
+        const Framed<T> src{image};
         for (const RvxiBorderType border : kBorders) {
             for (const Map* map : {&kLean, &kLeanForward}) {
-                const Perspective<T> warp(form, src.size(), {31, 22}, *map, border);
+                const Perspective<T> warp(form, {src.width(), src.height()}, {31, 22}, *map, border);
                 ASSERT_EQ(warp.status, rvxStsNoError) << form.name;
                 for (const Area tile :
                      {Area{0, 0, 31, 22}, Area{5, 3, 17, 9}, Area{30, 21, 1, 1}, Area{2, 20, 29, 2}}) {
                     Image<T> dst({tile.width, tile.height, 1}, form.channels);
                     Image<T> want(dst);
                     const bool wrote = nearest ? nearestModel(warp.contents(), src, want, tile)
-                                               : linearModel(warp.contents(), src, want, tile);
-                    EXPECT_EQ(warp(src, dst, tile.x, tile.y), wrote ? rvxStsNoError : rvxStsNothingCovered)
+                                       : form.interpolation == rvxInterpLinear
+                                           ? linearModel(warp.contents(), src, want, tile)
+                                           : cubicModel(warp.contents(), src, want, tile);
+                    EXPECT_EQ(warp(image.data(1, 1), image.step(), dst.data(), dst.step(), tile),
+                              wrote ? rvxStsNoError : rvxStsNothingCovered)
                         << form.name << " border " << border;
                     const Match match{.tolerance = nearest ? 0 : std::is_integral_v<T> ? 1 : 1e-3};
                     expectPixels(
@@ -572,27 +676,36 @@ TEST(PerspectiveWarp, LivesThroughRandomSetUps) {
         const RvxiBorderType border = kBorders[randomIn<int>(0, 4)];
         const PerspectiveForm<Rvx8u> forms[] = {
             {"Nearest_8u_C3R", rvxInterpNearest, 3, rvxiWarpPerspectiveNearest_8u_C3R},
-            {"Linear_8u_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_8u_C1R}};
-        const PerspectiveForm<Rvx8u>& form = forms[trial % 2];
+            {"Linear_8u_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_8u_C1R},
+            {"Cubic_8u_C4R", rvxInterpCubic3, 4, rvxiWarpPerspectiveCubic_8u_C4R}};
+        const PerspectiveForm<Rvx8u>& form = forms[trial % 3];
         int bytes = 0, initBytes = 0;
         const RvxStatus sized = rvxiWarpPerspectiveGetSize(src, roi, dst, rvxDataType8u, map.c, form.interpolation,
                                                            map.direction, border, &bytes, &initBytes);
         if (sized < 0) continue;
-        const Buffer block(bytes);
-        const auto init =
-            form.interpolation == rvxInterpLinear ? rvxiWarpPerspectiveLinearInit : rvxiWarpPerspectiveNearestInit;
-        const RvxStatus status = init(src, roi, dst, rvxDataType8u, map.c, map.direction, form.channels, border,
-                                      kBorderValue, 0, block.data<RvxiWarpSpec>());
+        const Buffer block(bytes), initBuffer(initBytes);
+        auto* const spec = block.data<RvxiWarpSpec>();
+        const RvxStatus status =
+            form.interpolation == rvxInterpCubic3
+                ? rvxiWarpPerspectiveCubicInit(src, roi, dst, rvxDataType8u, map.c, map.direction, form.channels,
+                                               randomIn<double>(-1, 2), randomIn<double>(-1, 2), border, kBorderValue,
+                                               0, spec, initBuffer.data())
+            : form.interpolation == rvxInterpLinear
+                ? rvxiWarpPerspectiveLinearInit(src, roi, dst, rvxDataType8u, map.c, map.direction, form.channels,
+                                                border, kBorderValue, 0, spec)
+                : rvxiWarpPerspectiveNearestInit(src, roi, dst, rvxDataType8u, map.c, map.direction, form.channels,
+                                                 border, kBorderValue, 0, spec);
         if (status < 0) continue;
-        const Image<Rvx8u> source({src.width, src.height}, form.channels, randomValue<Rvx8u>);
+        // A pixel of memory around the source, for the borders that say it is there.
+        const Image<Rvx8u> source({src.width + 2, src.height + 2}, form.channels, randomValue<Rvx8u>);
         const int x = randomIn<int>(0, dst.width - 1), y = randomIn<int>(0, dst.height - 1);
         Image<Rvx8u> tile({randomIn<int>(1, dst.width - x), randomIn<int>(1, dst.height - y)}, form.channels);
         int bufferBytes = 0;
-        ASSERT_EQ(rvxiWarpGetBufferSize(block.data<RvxiWarpSpec>(), tile.size(), &bufferBytes), rvxStsNoError);
+        ASSERT_EQ(rvxiWarpGetBufferSize(spec, tile.size(), &bufferBytes), rvxStsNoError);
         const Buffer buffer(bufferBytes);
-        const Rvx8u* origin = roi.x == kWhole.x ? source.data() : source.data(roi.x, roi.y);
-        const RvxStatus warped = form.call(origin, source.step(), tile.data(), tile.step(), {x, y}, tile.size(),
-                                           block.data<RvxiWarpSpec>(), buffer.data());
+        const Rvx8u* origin = roi.x == kWhole.x ? source.data(1, 1) : source.data(roi.x + 1, roi.y + 1);
+        const RvxStatus warped =
+            form.call(origin, source.step(), tile.data(), tile.step(), {x, y}, tile.size(), spec, buffer.data());
         EXPECT_TRUE(warped == rvxStsNoError || warped == rvxStsNothingCovered) << trial << ": " << warped;
     }
 }
