@@ -67,6 +67,37 @@ void decimate(const float* p, const float* taps, int64_t len, float* out, int64_
     }
 }
 
+/// A work row as its even and its odd floats, so that each tap of a decimating filter is one load.
+struct SplitRow {
+    static constexpr int64_t kMaxFloats = 3072;
+    alignas(64) float even[kMaxFloats / 2], odd[kMaxFloats / 2];
+
+    static bool fits(int64_t floats) { return floats <= kMaxFloats; }
+
+    void split(const float* row, int64_t floats) {
+        simd::forEachBlock<kLanes>(divideUp(floats, 2), [&](int64_t t, auto count) RVX_INLINE_LAMBDA {
+            const int64_t left = std::min<int64_t>(floats - 2 * t, 2 * kLanes);
+            const auto pairs =
+                simd::deinterleave(std::array{simd::load(row + 2 * t, std::min<int64_t>(left, kLanes)),
+                                              simd::load(row + 2 * t + kLanes, std::max<int64_t>(left - kLanes, 0))});
+            simd::store(even + t, pairs[0], count), simd::store(odd + t, pairs[1], count);
+        });
+    }
+
+    /// decimate() from float `first` of the row on.
+    void decimate(int64_t first, const float* taps, int64_t len, float* out, int64_t outputs) const {
+        simd::forEachBlock<kLanes>(outputs, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+            simd::Vec<float> sum = 0.0F;
+            for (int64_t k = 0; k < len; ++k) {
+                const int64_t q = first - k;
+                const float* from = q % 2 ? odd + (q - 1) / 2 : even + q / 2;
+                sum = simd::fma(simd::load(from + i, count), loadValue(taps + k), sum);
+            }
+            simd::store(out + i, sum, count);
+        });
+    }
+};
+
 template <int Channels>
 RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, float* pDstLH, int dstStepLH,
                   float* pDstHL, int dstStepHL, float* pDstHH, int dstStepHH, RvxiSize dstRoiSize, const void* pSpec,
@@ -91,6 +122,7 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
                                      {{pDstLH, dstStepLH}, {pDstHH, dstStepHH}}};
     float* const work[2] = {rowLow, rowHigh};
 
+    SplitRow halves[Channels == 1 ? 2 : 1];
     const int64_t width = dstRoiSize.width;
     for (int64_t x = 0; x < width; x += kStrip) {
         const int64_t r = width - x <= kStrip ? width - x : kStrip;
@@ -103,12 +135,15 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
                 if constexpr (Channels == 1) columnSums(top, srcStep, f.len, taps[v] + f.len - 1, -1, work[v], columns);
                 else columnSumsToPlanes(top, srcStep, f.len, taps[v] + f.len - 1, -1, {work[v], columns * 4}, columns);
             }
+            if (Channels == 1 && SplitRow::fits(columns))
+                for (int v = 0; v < 2; ++v) halves[v].split(work[v], columns);
             for (int v = 0; v < 2; ++v)
                 for (int h = 0; h < 2; ++h) {
                     const Filter f = filters[h];
                     const int64_t first = reach.before + f.anchor;
                     if constexpr (Channels == 1) {
-                        decimate(work[v] + first, taps[h], f.len, bands[v][h][j] + x, r);
+                        if (SplitRow::fits(columns)) halves[v].decimate(first, taps[h], f.len, bands[v][h][j] + x, r);
+                        else decimate(work[v] + first, taps[h], f.len, bands[v][h][j] + x, r);
                     } else {
                         alignas(64) float planes[3][kStrip];
                         for (int c = 0; c < 3; ++c)

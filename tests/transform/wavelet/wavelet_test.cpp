@@ -102,7 +102,7 @@ void expectForward(int channels, const Filter& low, const Filter& high, RvxiSize
                                         src.at(2 * i + rowF.anchor - q, 2 * j + colF.anchor - m, c);
                          return float(sum);
                      },
-                     {.tolerance = 2e-3 * reach * reach});
+                     {.tolerance = 1e-2 * reach});
     }
 }
 
@@ -133,7 +133,7 @@ void expectInverse(int channels, const Filter& low, const Filter& high, RvxiSize
                      }
                      return float(sum);
                  },
-                 {.tolerance = 2e-3 * reach * reach});
+                 {.tolerance = 1e-2 * reach});
 }
 
 TEST(Wavelet, SizesAndTheirChecks) {
@@ -243,6 +243,12 @@ TEST(Wavelet, FiltersOfEveryShape) {
                 expectForward(channels, low, high, {33, 4}, Built(false, channels, low, high));
                 expectInverse(channels, low, high, {33, 4}, Built(true, channels, low, high));
             }
+}
+
+// Work rows too long to be split into evens and odds on the stack take the plain filters.
+TEST(Wavelet, LongFilters) {
+    const Filter low = randomFilter(3100), high = randomFilter(3);
+    expectForward(1, low, high, {2, 1}, Built(false, 1, low, high));
 }
 
 TEST(Wavelet, StatusesInTheirOrder) {
