@@ -121,40 +121,44 @@ bool countsInLanes(Size mask) {
 }
 
 /// Each lane's median found bit by bit from the top: a bit is set when fewer than n / 2 + 1 keys lie below the bits
-/// found so far with that bit set.
+/// found so far with that bit set. Keys are compared with their sign bit flipped, as signed lanes compare faster.
 template <class T>
 void radixInLanes(const Job<T>& job) {
     using K = Key<T>;
+    using S = std::make_signed_t<K>;
     using V = simd::Vec<K>;
-    constexpr int64_t kLanes = simd::kLanes<K>;
+    constexpr int64_t kLanes = simd::kLanes<K>, kKeptKeys = 16384 / simd::kVectorBytes;
+    const V sign(K(K(1) << (8 * sizeof(K) - 1)));
     const Windows<T>& windows = job.windows;
     const auto [mw, mh] = job.mask;
-    const V rank(K(mw * mh / 2));
-    constexpr bool kMadeKeys = std::is_signed_v<T>;
-    constexpr int64_t kKeptKeys = kMadeKeys ? 16384 / simd::kVectorBytes : 1;
-    alignas(64) K keys[kKeptKeys][kLanes];
+    const int64_t n = mw * mh;
+    const V rank(K(n / 2));
+    alignas(64) S keys[kKeptKeys][kLanes];
     for (int64_t y = 0; y < windows.height; ++y) {
         const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
             const auto keysAt = [&](int64_t row, int64_t column) RVX_INLINE_LAMBDA {
-                return keysOf<T>(simd::load<kLanes>(windows.src[y + row] + x + column * windows.channels, count));
+                const auto values = simd::load<kLanes>(windows.src[y + row] + x + column * windows.channels, count);
+                return simd::bitCast<S>(keysOf<T>(values) ^ sign);
             };
-            // Keys that are not the values themselves are made once for all the passes, where they fit.
-            const bool kept = kMadeKeys && mw * mh <= kKeptKeys;
+            // The keys are made once for all the passes, where they fit.
+            const bool kept = n <= kKeptKeys;
             if (kept)
-                for (int64_t i = 0; i < mw * mh; ++i) simd::store(keys[i], keysAt(i / mw, i % mw));
+                for (int64_t row = 0; row < mh; ++row)
+                    for (int64_t column = 0; column < mw; ++column)
+                        simd::store(keys[row * mw + column], keysAt(row, column));
             V median(K(0));
             for (int bit = 8 * sizeof(K) - 1; bit >= 0; --bit) {
                 const V candidate = median | V(K(K(1) << bit));
+                const auto below = simd::bitCast<S>(candidate ^ sign);
                 // Two counts, so that the additions do not wait for one another.
                 V even(K(0)), odd(K(0));
-                const auto tally = [&](V& below, V key) RVX_INLINE_LAMBDA {
-                    below = simd::select(key < candidate, below + K(1), below);
+                const auto tally = [&](V& count, simd::Vec<S> key) RVX_INLINE_LAMBDA {
+                    count = simd::select(simd::maskFor<K>(key < below), count + K(1), count);
                 };
                 if (kept) {
                     int64_t i = 0;
-                    for (; i + 2 <= mw * mh; i += 2)
-                        tally(even, simd::load(keys[i])), tally(odd, simd::load(keys[i + 1]));
-                    if (i < mw * mh) tally(even, simd::load(keys[i]));
+                    for (; i + 2 <= n; i += 2) tally(even, simd::load(keys[i])), tally(odd, simd::load(keys[i + 1]));
+                    if (i < n) tally(even, simd::load(keys[i]));
                 } else {
                     for (int64_t row = 0; row < mh; ++row) {
                         int64_t column = 0;
