@@ -88,7 +88,7 @@ QuadShape ownCheckQuad_64f(const Quad& quad) {
     return above ? QuadShape::clockwise : QuadShape::anticlockwise;
 }
 
-std::optional<Polygon> ownClipPolygonByRect(const Quad& quad, const Box& box) {
+std::optional<Polygon> ownClipPolygonByRect(std::span<const Position> quad, const Box& box) {
     const Bounds extent = ownGetQuadBound(quad), limit = box.bounds();
     Polygon polygon;
     if (limit.low.x > extent.high.x || limit.low.y > extent.high.y || extent.low.x > limit.high.x ||

@@ -41,8 +41,8 @@ inline bool ownCheckQuad(const Quad& quad) { return int(ownCheckQuad_64f(quad)) 
 /// Whether the vertices run clockwise on the screen, where y points down.
 bool isClockwise(const Quad& quad);
 
-/// The part of the quadrangle inside the box, or nothing when the arithmetic overflows.
-std::optional<Polygon> ownClipPolygonByRect(const Quad& quad, const Box& box);
+/// The part of a convex polygon of up to 8 vertices inside the box, or nothing when the arithmetic overflows.
+std::optional<Polygon> ownClipPolygonByRect(std::span<const Position> polygon, const Box& box);
 
 /// The rows of a polygon clipped to `box`; none unless it reaches a whole column as well.
 Range ownWarpQuadRectBound(const Polygon& polygon, const Box& box);
