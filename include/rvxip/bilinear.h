@@ -9,6 +9,7 @@
 #define RVXIP_BILINEAR_H
 
 #include "types.h"
+#include "warp.h"
 
 RVX_BEGIN_DECLS
 
@@ -177,6 +178,41 @@ RvxStatus rvxiWarpBilinearQuad_32f_C3R(const Rvx32f* pSrc, RvxiSize srcSize, int
 RvxStatus rvxiWarpBilinearQuad_32f_C4R(const Rvx32f* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
                                        const double srcQuad[4][2], Rvx32f* pDst, int dstStep, RvxiRect dstRoi,
                                        const double dstQuad[4][2], int interpolation, Rvx8u* pBuffer);
+/** @} */
+
+/** @name Quadrangle warps by an affine or a perspective map
+ * Prepare a specification for the affine (#rvxWarpTransformAffine) or perspective (#rvxWarpTransformPerspective) warp
+ * that takes `srcQuad` onto `dstQuad`, vertex i onto vertex i, for the affine or perspective warp functions. An affine
+ * map is fitted to vertices 0 to 2; when vertex 3 misses it, the warp covers the parallelogram of the first three and
+ * the warning #rvxStsNotParallelogram says so. The warp writes the destination pixels onto which the part of
+ * `srcQuad` inside the source image lands. The border is #rvxBorderTransparent alone, or a kind with all four
+ * #rvxBorderInMem flags (#rvxBorderReplicate not for nearest); border values are not taken, and `pBorderValue` may be
+ * null. Smooth edges are kept only where `srcQuad` lies within the source image. The cubic set-up needs, and leaves
+ * alone, an initialisation buffer. rvxiWarpQuadGetSize() reports the sizes of the specification and of that buffer.
+ *
+ * Statuses of the set-ups, in this order: #rvxStsBadBorder for the border; #rvxStsNullPointer; #rvxStsBadSize;
+ * #rvxStsSizeOverflow for a side of 2^25 or more; #rvxStsBadDataType (64f only affine); #rvxStsBadBorder for the
+ * flags; #rvxStsBadChannelCount; #rvxStsNotSupported for smooth edges with a filling border; #rvxStsBadTransform;
+ * #rvxStsNullPointer for the cubic initialisation buffer; #rvxStsBadSize for a source one pixel wide or high;
+ * #rvxStsBadQuad; then the warnings #rvxStsNotParallelogram and #rvxStsNothingCovered, with the specification built.
+ * The size query takes `interpolation` #rvxInterpNearest, #rvxInterpLinear or #rvxInterpCubic3 (else
+ * #rvxStsBadInterpolation), and gives #rvxStsSizeOverflow for a size beyond an int.
+ * @{ */
+RvxStatus rvxiWarpQuadGetSize(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize,
+                              const double dstQuad[4][2], RvxiWarpTransform transform, RvxDataType dataType,
+                              int interpolation, RvxiBorderType borderType, int* pSpecSize, int* pInitBufSize);
+RvxStatus rvxiWarpQuadNearestInit(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize,
+                                  const double dstQuad[4][2], RvxiWarpTransform transform, RvxDataType dataType,
+                                  int numChannels, RvxiBorderType borderType, const double* pBorderValue,
+                                  int smoothEdge, RvxiWarpSpec* pSpec);
+RvxStatus rvxiWarpQuadLinearInit(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize,
+                                 const double dstQuad[4][2], RvxiWarpTransform transform, RvxDataType dataType,
+                                 int numChannels, RvxiBorderType borderType, const double* pBorderValue, int smoothEdge,
+                                 RvxiWarpSpec* pSpec);
+RvxStatus rvxiWarpQuadCubicInit(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize,
+                                const double dstQuad[4][2], RvxiWarpTransform transform, RvxDataType dataType,
+                                int numChannels, double valueB, double valueC, RvxiBorderType borderType,
+                                const double* pBorderValue, int smoothEdge, RvxiWarpSpec* pSpec, Rvx8u* pInitBuf);
 /** @} */
 
 RVX_END_DECLS
