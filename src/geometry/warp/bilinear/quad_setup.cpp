@@ -142,6 +142,18 @@ struct Request {
     Box firstClip() const { return twoPasses() ? Box{{1, srcSize.width - 2}, {1, srcSize.height - 2}} : source(); }
 };
 
+Request requestOf(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize, const double dstQuad[4][2],
+                  RvxiWarpTransform transform, RvxDataType dataType, int interpolation, RvxiBorderType borderType) {
+    return {srcSize,
+            dstSize,
+            loadValue(reinterpret_cast<const Quad*>(srcQuad)),
+            loadValue(reinterpret_cast<const Quad*>(dstQuad)),
+            transform,
+            dataType,
+            interpolation,
+            {borderType}};
+}
+
 bool boundsMiss(const Quad& q, Size size) {
     const Bounds b = ownGetQuadBound(q);
     return b.low.x > double(size.width - 1) || b.low.y > double(size.height - 1) || 0 > b.high.x || 0 > b.high.y;
@@ -163,24 +175,24 @@ RvxStatus checkFlags(Border border) {
 
 bool isQuadType(RvxDataType type) { return isCommonType(type) || type == rvxDataType64f; }
 
+/// The border comes first: above a byte, or a kind that the interpolation does not take.
+RvxStatus checkBorderKind(Border border, int interpolation) {
+    RVX_CHECK(require(uint32_t(border.type) <= 0xFF, rvxStsBadBorder));
+    return require(border.type == rvxBorderInMem || border.kind() == rvxBorderConst ||
+                       border.kind() == rvxBorderTransparent ||
+                       (border.kind() == rvxBorderReplicate && interpolation != rvxInterpNearest),
+                   rvxStsBadBorder);
+}
+
 RvxStatus getSize(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize, const double dstQuad[4][2],
                   RvxiWarpTransform transform, RvxDataType dataType, int interpolation, RvxiBorderType borderType,
                   int* pSpecSize, int* pInitBufSize) {
     RVX_CHECK(notNull(pSpecSize, pInitBufSize));
     const Border border{borderType};
-    RVX_CHECK(require(uint32_t(borderType) <= 0xFF, rvxStsBadBorder));
-    RVX_CHECK(require(
-        borderType == rvxBorderInMem || border.kind() == rvxBorderConst || border.kind() == rvxBorderTransparent,
-        rvxStsBadBorder));
+    // The query takes the kinds of the nearest set-up.
+    RVX_CHECK(checkBorderKind(border, rvxInterpNearest));
     RVX_CHECK(notNull(srcQuad, dstQuad));
-    const Request r{srcSize,
-                    dstSize,
-                    loadValue(reinterpret_cast<const Quad*>(srcQuad)),
-                    loadValue(reinterpret_cast<const Quad*>(dstQuad)),
-                    transform,
-                    dataType,
-                    interpolation,
-                    border};
+    const Request r = requestOf(srcSize, srcQuad, dstSize, dstQuad, transform, dataType, interpolation, borderType);
     RVX_CHECK(checkSizes(r));
     if (isCommonType(dataType)) {
         RVX_CHECK(require(transform == 0 || transform == 1, rvxStsBadTransform));
@@ -219,14 +231,9 @@ struct Cubic {
     Rvx8u* pInitBuf;
 };
 
-RvxStatus setUp(const Request& r, int numChannels, int smoothEdge, uint32_t tag, RvxiWarpSpec* pSpec,
-                const Cubic* cubic) {
+RvxStatus setUp(const Request& r, int numChannels, int smoothEdge, RvxiWarpSpec* pSpec, const Cubic* cubic) {
     const Border border = r.border;
-    RVX_CHECK(require(uint32_t(border.type) <= 0xFF, rvxStsBadBorder));
-    const bool kindTaken = border.type == rvxBorderInMem || border.kind() == rvxBorderConst ||
-                           border.kind() == rvxBorderTransparent ||
-                           (border.kind() == rvxBorderReplicate && r.interpolation != rvxInterpNearest);
-    RVX_CHECK(require(kindTaken, rvxStsBadBorder));
+    const uint32_t tag = r.transform == 0 ? rvxTagWarpAffine : rvxTagWarpPersp;
     RVX_CHECK(require(pSpec != nullptr, rvxStsNullPointer));
     RVX_CHECK(checkSizes(r));
     RVX_CHECK(
@@ -299,45 +306,20 @@ template <RvxiInterpolationType kInterpolation>
 RvxStatus init(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize, const double dstQuad[4][2],
                RvxiWarpTransform transform, RvxDataType dataType, int numChannels, RvxiBorderType borderType,
                const double*, int smoothEdge, RvxiWarpSpec* pSpec) {
-    // The border is checked before the pointers.
-    if (uint32_t(borderType) <= 0xFF && srcQuad && dstQuad) {
-        const Request r{srcSize,
-                        dstSize,
-                        loadValue(reinterpret_cast<const Quad*>(srcQuad)),
-                        loadValue(reinterpret_cast<const Quad*>(dstQuad)),
-                        transform,
-                        dataType,
-                        kInterpolation,
-                        {borderType}};
-        return setUp(r, numChannels, smoothEdge, transform == 0 ? rvxTagWarpAffine : rvxTagWarpPersp, pSpec, nullptr);
-    }
-    RVX_CHECK(require(uint32_t(borderType) <= 0xFF, rvxStsBadBorder));
-    const Border border{borderType};
-    RVX_CHECK(require(border.type == rvxBorderInMem || border.kind() == rvxBorderConst ||
-                          border.kind() == rvxBorderTransparent ||
-                          (border.kind() == rvxBorderReplicate && kInterpolation != rvxInterpNearest),
-                      rvxStsBadBorder));
-    return rvxStsNullPointer;
+    RVX_CHECK(checkBorderKind({borderType}, kInterpolation));
+    RVX_CHECK(notNull(srcQuad, dstQuad));
+    return setUp(requestOf(srcSize, srcQuad, dstSize, dstQuad, transform, dataType, kInterpolation, borderType),
+                 numChannels, smoothEdge, pSpec, nullptr);
 }
 
 RvxStatus initCubic(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize, const double dstQuad[4][2],
                     RvxiWarpTransform transform, RvxDataType dataType, int numChannels, double valueB, double valueC,
-                    RvxiBorderType borderType, const double* pBorderValue, int smoothEdge, RvxiWarpSpec* pSpec,
-                    Rvx8u* pInitBuf) {
-    if (uint32_t(borderType) <= 0xFF && srcQuad && dstQuad) {
-        const Request r{srcSize,
-                        dstSize,
-                        loadValue(reinterpret_cast<const Quad*>(srcQuad)),
-                        loadValue(reinterpret_cast<const Quad*>(dstQuad)),
-                        transform,
-                        dataType,
-                        rvxInterpCubic3,
-                        {borderType}};
-        const Cubic cubic{valueB, valueC, pInitBuf};
-        return setUp(r, numChannels, smoothEdge, transform == 0 ? rvxTagWarpAffine : rvxTagWarpPersp, pSpec, &cubic);
-    }
-    return init<rvxInterpCubic3>(srcSize, srcQuad, dstSize, dstQuad, transform, dataType, numChannels, borderType,
-                                 pBorderValue, smoothEdge, pSpec);
+                    RvxiBorderType borderType, const double*, int smoothEdge, RvxiWarpSpec* pSpec, Rvx8u* pInitBuf) {
+    RVX_CHECK(checkBorderKind({borderType}, rvxInterpCubic3));
+    RVX_CHECK(notNull(srcQuad, dstQuad));
+    const Cubic cubic{valueB, valueC, pInitBuf};
+    return setUp(requestOf(srcSize, srcQuad, dstSize, dstQuad, transform, dataType, rvxInterpCubic3, borderType),
+                 numChannels, smoothEdge, pSpec, &cubic);
 }
 
 }  // namespace
