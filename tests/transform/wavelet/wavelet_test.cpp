@@ -245,6 +245,49 @@ TEST(Wavelet, FiltersOfEveryShape) {
             }
 }
 
+// Images that end exactly where the filters stop reaching, against an inaccessible page in front or behind.
+TEST(Wavelet, ReadsOnlyTheStatedBorders) {
+    for (int round = 0; round < 40; ++round) {
+        const int channels = round % 2 ? 3 : 1;
+        const Guard guard = round % 4 < 2 ? Guard::behind : Guard::inFront;
+        const Filter low = randomFilter(randomIn(2, 9)), high = randomFilter(randomIn(2, 9));
+        const RvxiSize size = {randomIn(1, 300), randomIn(1, 4)};
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        {
+            const Built b(false, channels, low, high);
+            const int before = std::max({low.len() - 1 - low.anchor, high.len() - 1 - high.anchor, 0});
+            const int after = std::max(low.anchor, high.anchor);  // reads up to 2W - 2 + after
+            const int w = before + 2 * size.width - 1 + after, h = before + 2 * size.height - 1 + after;
+            const Image<float> src({w, h, 0, guard}, channels, [] { return 1.0F; });
+            std::deque<Image<float>> bands;
+            for (int k = 0; k < 4; ++k) bands.emplace_back(Shape{size.width, size.height}, channels);
+            ASSERT_EQ((channels == 1 ? rvxiWTFwd_32f_C1R : rvxiWTFwd_32f_C3R)(
+                          src.data(before, before), src.step(), bands[0].data(), bands[0].step(), bands[1].data(),
+                          bands[1].step(), bands[2].data(), bands[2].step(), bands[3].data(), bands[3].step(), size,
+                          b.spec.data<RvxiWTFwdSpec>(), b.work.data()),
+                      0);
+        }
+        {
+            const Built b(true, channels, low, high);
+            const auto before = [](const Filter& f) { return (f.len() - 1 - f.anchor) / 2; };
+            const auto after = [](const Filter& f) { return (f.anchor + 1) / 2; };
+            // LL, LH, HL, HH: the filter along rows sets the columns read, the one along columns the rows.
+            const Filter* along[4][2] = {{&low, &low}, {&low, &high}, {&high, &low}, {&high, &high}};
+            std::deque<Image<float>> bands;
+            for (const auto& a : along)
+                bands.emplace_back(Shape{before(*a[0]) + size.width + after(*a[0]),
+                                         before(*a[1]) + size.height + after(*a[1]), 0, guard},
+                                   channels, [] { return 1.0F; });
+            const auto origin = [&](int k) { return bands[k].data(before(*along[k][0]), before(*along[k][1])); };
+            Image<float> dst({2 * size.width, 2 * size.height}, channels);
+            ASSERT_EQ((channels == 1 ? rvxiWTInv_32f_C1R : rvxiWTInv_32f_C3R)(
+                          origin(0), bands[0].step(), origin(1), bands[1].step(), origin(2), bands[2].step(), origin(3),
+                          bands[3].step(), size, dst.data(), dst.step(), b.spec.data<RvxiWTInvSpec>(), b.work.data()),
+                      0);
+        }
+    }
+}
+
 // Work rows too long to be split into evens and odds on the stack take the plain filters.
 TEST(Wavelet, LongFilters) {
     const Filter low = randomFilter(3100), high = randomFilter(3);
