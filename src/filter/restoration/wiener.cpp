@@ -30,7 +30,7 @@ struct Element {
 template <>
 struct Element<Rvx8u> {
     using Sum = int32_t;
-    using Square = int64_t;  ///< Exact for every mask; the sums of smaller masks would fit 32 bits.
+    using Square = int64_t;  ///< Exact for every mask.
     static constexpr float kRange = 65025.0F, kInverse = std::bit_cast<float>(0x37810182U);
 };
 template <>
@@ -88,11 +88,11 @@ RVX_INLINE void forEachCells(int64_t length, F&& block) {
         });
 }
 
-template <class T, class Layout>
+/// 8u squares fit 32 bits for windows of up to 33,025 pixels, and take 64 beyond.
+template <class T, class Layout, class Square = typename Element<T>::Square>
 struct Wiener {
     static constexpr int kN = Layout::kChannels, kColors = Layout::kColors;
     using Sum = typename Element<T>::Sum;
-    using Square = typename Element<T>::Square;
     static constexpr bool kExact = std::is_integral_v<Sum>;
 
     // The arguments of the call.
@@ -170,8 +170,8 @@ struct Wiener {
                 g += b * b - t * t;
             }
             simd::store(sums + e, simd::load(sums + e, count) + d, count);
-            const auto q = simd::load<16>(squares + e, count) + simd::convert<int64_t>(g);
-            simd::store(squares + e, q, count);
+            if constexpr (sizeof(Square) == 4) simd::store(squares + e, simd::load(squares + e, count) + g, count);
+            else simd::store(squares + e, simd::load<16>(squares + e, count) + simd::convert<int64_t>(g), count);
         });
     }
 
@@ -223,7 +223,9 @@ struct Wiener {
         else return simd::load(sums + e, count);
     }
     Vec<float> squareAt(int64_t e, auto count) const {
-        if constexpr (kExact) {
+        if constexpr (std::is_same_v<Square, int32_t>) {
+            return simd::convert<float>(simd::load(squares + e, count));
+        } else if constexpr (kExact) {
             // Exact in a double below 2^52, so rounded once to a float.
             const auto q = simd::load<16>(squares + e, count);
             const auto d = simd::bitCast<double>(q | int64_t{0x4330000000000000}) - 0x1p52;
@@ -316,7 +318,6 @@ void addRowMeans(const float* row, int64_t width, uintptr_t address, double* tot
 template <class T, class Layout>
 RvxStatus filterWiener(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize, RvxiSize maskSize,
                        RvxiPoint anchor, float* noise, Rvx8u* pBuffer) {
-    using W = Wiener<T, Layout>;
     constexpr int kN = Layout::kChannels, kColors = Layout::kColors;
     RVX_CHECK(notNull(pSrc, pDst, noise, pBuffer));
     RVX_CHECK(notEmpty(dstRoiSize));
@@ -331,76 +332,82 @@ RvxStatus filterWiener(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSiz
         RVX_CHECK(require(levels[c] >= 0 && levels[c] < 1, rvxStsBadNoiseLevel));
     }
 
-    const Size roi = dstRoiSize;
-    const int64_t mw = maskSize.width, mh = maskSize.height, cells = rowCells(roi, mw, kN);
-    uint8_t* aligned = pBuffer + (-reinterpret_cast<uintptr_t>(pBuffer) & 15);
-    const W w = {.src = pSrc,
-                 .srcStep = srcStep,
-                 .dst = pDst,
-                 .dstStep = dstStep,
-                 .roi = roi,
-                 .mw = mw,
-                 .mh = mh,
-                 .invArea = 1.0F / float(mw * mh),
-                 .variances = reinterpret_cast<float*>(aligned),
-                 .sums = reinterpret_cast<typename W::Sum*>(aligned + 4 * cells),
-                 .squares = reinterpret_cast<typename W::Square*>(aligned + 8 * cells),
-                 .varianceSlots = reinterpret_cast<uintptr_t>(aligned) + 8 * cells,
-                 .slotBytes = 4 * cells};
-    const Point at = anchor;
+    const auto run = [&]<class Square>(Square) {
+        using W = Wiener<T, Layout, Square>;
+        const Size roi = dstRoiSize;
+        const int64_t mw = maskSize.width, mh = maskSize.height, cells = rowCells(roi, mw, kN);
+        uint8_t* aligned = pBuffer + (-reinterpret_cast<uintptr_t>(pBuffer) & 15);
+        const W w = {.src = pSrc,
+                     .srcStep = srcStep,
+                     .dst = pDst,
+                     .dstStep = dstStep,
+                     .roi = roi,
+                     .mw = mw,
+                     .mh = mh,
+                     .invArea = 1.0F / float(mw * mh),
+                     .variances = reinterpret_cast<float*>(aligned),
+                     .sums = reinterpret_cast<typename W::Sum*>(aligned + 4 * cells),
+                     .squares = reinterpret_cast<Square*>(aligned + 8 * cells),
+                     .varianceSlots = reinterpret_cast<uintptr_t>(aligned) + 8 * cells,
+                     .slotBytes = 4 * cells};
+        const Point at = anchor;
 
-    float range;
-    if constexpr (std::is_same_v<T, float>) {
-        // Over the whole region that the windows read, alpha included unless it is kept.
-        const Rows<const float> region = {w.corner(0, at), srcStep};
-        const Size size = {roi.width + mw - 1, roi.height + mh - 1};
-        float low, high;
-        if constexpr (Layout::kKeepsAlpha) {
-            const auto [minima, maxima] = stats::minimaAndMaxima<4>(region, size);
-            low = std::min(std::min(minima[0], minima[1]), minima[2]);
-            high = std::max(std::max(maxima[0], maxima[1]), maxima[2]);
+        float range;
+        if constexpr (std::is_same_v<T, float>) {
+            // Over the whole region that the windows read, alpha included unless it is kept.
+            const Rows<const float> region = {w.corner(0, at), srcStep};
+            const Size size = {roi.width + mw - 1, roi.height + mh - 1};
+            float low, high;
+            if constexpr (Layout::kKeepsAlpha) {
+                const auto [minima, maxima] = stats::minimaAndMaxima<4>(region, size);
+                low = std::min(std::min(minima[0], minima[1]), minima[2]);
+                high = std::max(std::max(maxima[0], maxima[1]), maxima[2]);
+            } else {
+                const auto [minima, maxima] = stats::minimaAndMaxima<1>(region, {kN * size.width, size.height});
+                low = minima[0], high = maxima[0];
+            }
+            range = (high - low) * (high - low);
         } else {
-            const auto [minima, maxima] = stats::minimaAndMaxima<1>(region, {kN * size.width, size.height});
-            low = minima[0], high = maxima[0];
+            range = Element<T>::kRange;
         }
-        range = (high - low) * (high - low);
-    } else {
-        range = Element<T>::kRange;
-    }
 
-    float power[4] = {};  // the floor of V for each channel; the fourth of AC4 repeats the third
-    const bool estimate = std::any_of(levels, levels + kColors, [](float l) { return std::abs(l) < kEpsilon; });
-    if (estimate) {
-        double totals[4] = {};
+        float power[4] = {};  // the floor of V for each channel; the fourth of AC4 repeats the third
+        const bool estimate = std::any_of(levels, levels + kColors, [](float l) { return std::abs(l) < kEpsilon; });
+        if (estimate) {
+            double totals[4] = {};
+            for (int64_t y = 0; y < roi.height; ++y) {
+                w.statistics(y, at, power);
+                addRowMeans<Layout>(w.variances, roi.width, w.varianceSlots + (y & 1) * w.slotBytes, totals);
+                w.advance(y, at);
+            }
+            for (int c = 0; c < kColors; ++c) {
+                const float m = float(totals[c] / double(roi.height));
+                power[c] = m;
+                float written;
+                if constexpr (std::is_same_v<T, float>) written = range == 0 ? 0.0F : (w.invArea * m) / range;
+                else written = (w.invArea * Element<T>::kInverse) * m;
+                storeValue(noise + c, written);
+            }
+        } else {
+            constexpr PowerOrder kOrder = powerOrder(kN, kColors, std::is_same_v<T, float>);
+            for (int c = 0; c < kColors; ++c) power[c] = noisePower(kOrder, levels[c], range, float(mw), float(mh));
+        }
+        if constexpr (Layout::kKeepsAlpha) power[3] = power[2];
+
+        if (std::any_of(power, power + kColors, [](float p) { return kEpsilon > p; })) {
+            copyRegion({pSrc, srcStep}, {pDst, dstStep}, roi, kFormat<T, Layout>);
+            return rvxStsNoError;
+        }
         for (int64_t y = 0; y < roi.height; ++y) {
             w.statistics(y, at, power);
-            addRowMeans<Layout>(w.variances, roi.width, w.varianceSlots + (y & 1) * w.slotBytes, totals);
+            w.filterRow(y, power);
             w.advance(y, at);
         }
-        for (int c = 0; c < kColors; ++c) {
-            const float m = float(totals[c] / double(roi.height));
-            power[c] = m;
-            float written;
-            if constexpr (std::is_same_v<T, float>) written = range == 0 ? 0.0F : (w.invArea * m) / range;
-            else written = (w.invArea * Element<T>::kInverse) * m;
-            storeValue(noise + c, written);
-        }
-    } else {
-        constexpr PowerOrder kOrder = powerOrder(kN, kColors, std::is_same_v<T, float>);
-        for (int c = 0; c < kColors; ++c) power[c] = noisePower(kOrder, levels[c], range, float(mw), float(mh));
-    }
-    if constexpr (Layout::kKeepsAlpha) power[3] = power[2];
-
-    if (std::any_of(power, power + kColors, [](float p) { return kEpsilon > p; })) {
-        copyRegion({pSrc, srcStep}, {pDst, dstStep}, roi, kFormat<T, Layout>);
         return rvxStsNoError;
-    }
-    for (int64_t y = 0; y < roi.height; ++y) {
-        w.statistics(y, at, power);
-        w.filterRow(y, power);
-        w.advance(y, at);
-    }
-    return rvxStsNoError;
+    };
+    if constexpr (!std::is_same_v<T, Rvx8u>) return run(float{});
+    else if (int64_t{maskSize.width} * maskSize.height <= 33025) return run(int32_t{});
+    else return run(int64_t{});
 }
 
 RvxStatus filterWienerGetBufferSize(RvxiSize dstRoiSize, RvxiSize maskSize, int nChannels, int* pBufferSize) {
