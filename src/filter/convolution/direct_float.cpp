@@ -23,28 +23,49 @@ RVX_INLINE V shifted(const float* row, int64_t width, int64_t x0, int64_t t) {
     return simd::loadMasked(row + first, inside);
 }
 
-/// One pass: image row `src` with kernel row `taps` (n of them) onto destination row `dst`, over its W + n - 1 columns.
-/// An opening pass stores its first term as a plain product; the tail columns leave out tap 0.
-void pass(const float* src, int64_t width, const float* taps, int n, float* dst, bool opening) {
-    const int64_t span = width + n - 1;
-    float k[8];
-    for (int t = 0; t < n; ++t) k[t] = loadValue(taps + t);
+/// The passes of one image row with every kernel row, over a piece of N taps whose first column the pointers give:
+/// destination row i of `dst` gets kernel row i, over W + N - 1 columns. Each destination value still receives its
+/// terms pass by pass, taps ascending; the rows only share the loads. An opening pass stores its first term as a plain
+/// product; the tail columns leave out tap 0.
+template <int N>
+void rowPasses(const float* src, int64_t width, Rows<const float> kernel, int64_t kh, Rows<float> dst, bool opening) {
+    const int64_t span = width + N - 1;
     simd::forEachBlock<kLanes>(span, [&](int64_t x0, auto count) RVX_INLINE_LAMBDA {
+        const bool inside = x0 >= N - 1 && x0 + kLanes <= width;
+        V s[N];
+        simd::unroll<N>(
+            [&](auto t) RVX_INLINE_LAMBDA { s[t] = inside ? simd::load(src + x0 - t) : shifted(src, width, x0, t); });
         const auto tail = simd::iota<int32_t>() + int32_t(x0) >= int32_t(width);
-        V acc;
-        if (opening) {
-            const V first = shifted(src, width, x0, 0) * k[0];
-            acc = n == 1 ? first : simd::select(tail, shifted(src, width, x0, 1) * k[1], first);
-            if (n > 1) acc = simd::select(tail, acc, simd::fma(shifted(src, width, x0, 1), V(k[1]), acc));
-        } else {
-            acc = simd::load(dst + x0, count);
-            acc = simd::select(tail, acc, simd::fma(shifted(src, width, x0, 0), V(k[0]), acc));
-            if (n > 1) acc = simd::fma(shifted(src, width, x0, 1), V(k[1]), acc);
+        for (int64_t i = 0; i < kh; ++i) {
+            const float* k = kernel[i];
+            float* d = dst[i] + x0;
+            V acc;
+            if (opening) {
+                const V first = s[0] * loadValue(k);
+                if constexpr (N == 1) {
+                    acc = first;
+                } else {
+                    acc = inside ? first : simd::select(tail, s[1] * loadValue(k + 1), first);
+                    const V next = simd::fma(s[1], V(loadValue(k + 1)), acc);
+                    acc = inside ? next : simd::select(tail, acc, next);
+                }
+            } else {
+                acc = simd::load(d, count);
+                const V next = simd::fma(s[0], V(loadValue(k)), acc);
+                acc = inside ? next : simd::select(tail, acc, next);
+                if constexpr (N > 1) acc = simd::fma(s[1], V(loadValue(k + 1)), acc);
+            }
+            simd::unroll<N>([&](auto t) RVX_INLINE_LAMBDA {
+                if constexpr (t >= 2) acc = simd::fma(s[t], V(loadValue(k + t)), acc);
+            });
+            simd::store(d, acc, count);
         }
-        for (int t = 2; t < n; ++t) acc = simd::fma(shifted(src, width, x0, t), V(k[t]), acc);
-        simd::store(dst + x0, acc, count);
     });
 }
+
+using RowPasses = void (*)(const float*, int64_t, Rows<const float>, int64_t, Rows<float>, bool);
+constexpr RowPasses kByWidth[] = {rowPasses<1>, rowPasses<1>, rowPasses<2>, rowPasses<3>, rowPasses<4>,
+                                  rowPasses<5>, rowPasses<6>, rowPasses<7>, rowPasses<8>};
 
 }  // namespace
 
@@ -59,12 +80,10 @@ RvxStatus directFull_32f_C1(const Plan& p, const Target& target) {
     // Rows are addressed in bytes, whatever their steps.
     for (int64_t j = 0; j < h; ++j)
         for (int64_t b = 0; b < blocks; ++b)
-            for (int64_t i = 0; i < kh; ++i)
-                pass(image[j], w, kernel[i] + 8 * b, 8, dst[j + i] + 8 * b, j == 0 && b == 0);
+            rowPasses<8>(image[j], w, kernel.from(8 * b, 0), kh, dst.from(8 * b, j), j == 0 && b == 0);
     if (rest)
         for (int64_t j = 0; j < h; ++j)
-            for (int64_t i = 0; i < kh; ++i)
-                pass(image[j], w, kernel[i] + 8 * blocks, int(rest), dst[j + i] + 8 * blocks, j == 0 && blocks == 0);
+            kByWidth[rest](image[j], w, kernel.from(8 * blocks, 0), kh, dst.from(8 * blocks, j), j == 0 && blocks == 0);
     return rvxStsNoError;
 }
 
