@@ -153,7 +153,8 @@ void radixInLanes(const Job<T>& job) {
                 // Two counts, so that the additions do not wait for one another.
                 V even(K(0)), odd(K(0));
                 const auto tally = [&](V& count, simd::Vec<S> key) RVX_INLINE_LAMBDA {
-                    count = simd::select(simd::maskFor<K>(key < below), count + K(1), count);
+                    // A true lane is all ones, so that taking it away counts one.
+                    count = count - simd::select(simd::maskFor<K>(key < below), V(K(~K(0))), V(K(0)));
                 };
                 if (kept) {
                     int64_t i = 0;
