@@ -23,6 +23,18 @@ RVX_INLINE simd::Vec<T> pickFromTwo(simd::Vec<T> a, simd::Vec<T> b, Pick) {
                                               [](int i) { return i < Used ? Pick{}(i) : -1; }));
 }
 
+/// Interleaves the lower (High false) or upper halves of each 16-byte block of a and b, as lanes of type U. Where a row
+/// of 8 elements fills the first block, this is a step of the transposition in one instruction.
+template <class U, bool High, class T>
+RVX_INLINE simd::Vec<T> unpack(simd::Vec<T> a, simd::Vec<T> b) {
+    constexpr int kN = simd::kLanes<U>;
+    return simd::bitCast<T>(simd::shuffle<kN>(simd::join(simd::bitCast<U>(a), simd::bitCast<U>(b)), [](int i) {
+        constexpr int kBlock = 16 / sizeof(U);
+        const int j = i % kBlock;
+        return (j % 2 ? kN : 0) + i / kBlock * kBlock + j / 2 + (High ? kBlock / 2 : 0);
+    }));
+}
+
 }  // namespace detail
 
 /// Lane r of vector c becomes lane c of vector r. The input's element c may lie at lane Stride * c, as the low halves
@@ -35,6 +47,23 @@ RVX_INLINE Lanes8<T> transpose8(const Lanes8<From>& rows) {
     constexpr int kN = simd::kLanes<T>, kPairs = simd::kLanes<Pair>, kQuads = simd::kLanes<Quad>;
     constexpr int kQuadWidth = sizeof(Quad) / sizeof(T);  // 4, or 1 where no lane holds four elements
     Lanes8<T> pairs, quads, columns;
+    if constexpr (sizeof(T) == 2 && Stride == 1) {
+        simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
+            pairs[k] = detail::unpack<uint16_t, false>(rows[2 * k], rows[2 * k + 1]);
+            pairs[k + 4] = detail::unpack<uint16_t, true>(rows[2 * k], rows[2 * k + 1]);
+        });
+        simd::unroll<4>([&](auto gh) RVX_INLINE_LAMBDA {
+            constexpr int g = gh / 2, h = gh % 2;
+            const auto p = pairs[4 * h + 2 * g], q = pairs[4 * h + 2 * g + 1];
+            quads[4 * g + 2 * h] = detail::unpack<uint32_t, false>(p, q);
+            quads[4 * g + 2 * h + 1] = detail::unpack<uint32_t, true>(p, q);
+        });
+        simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
+            columns[2 * k] = detail::unpack<uint64_t, false>(quads[k], quads[4 + k]);
+            columns[2 * k + 1] = detail::unpack<uint64_t, true>(quads[k], quads[4 + k]);
+        });
+        return columns;
+    }
     simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
         const auto a = simd::bitCast<T>(rows[2 * k]), b = simd::bitCast<T>(rows[2 * k + 1]);
         // a0 b0 a1 b1 a2 b2 a3 b3, and the same from lane 4.
