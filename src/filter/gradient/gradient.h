@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/carver.h"
 #include "base/rows.h"
 #include "core/math/rows.h"
 #include "core/rows/arithmetic.h"
@@ -70,9 +71,15 @@ using GradientLane = std::conditional_t<std::is_same_v<Src, uint8_t>, int16_t,
 
 namespace detail {
 
-/// Keeps, of N pixels of three channels, the gradient of the channel with the largest measure, the first of equals.
+template <class Grad, class V>
+RVX_INLINE auto valueOf(V v) {
+    if constexpr (std::is_same_v<Grad, typename V::Lane>) return v;
+    else return simd::convert<Grad>(v);
+}
+
+/// Of N pixels of three channels, the gradient of the channel with the largest measure, the first of equals.
 template <class Grad, class L, class Count>
-RVX_INLINE void reduceChannels(const L* gxs, const L* gys, Grad* gx, Grad* gy, Count count) {
+RVX_INLINE auto reduceChannels(const L* gxs, const L* gys, Count count) {
     constexpr int N = simd::kLanes<L>;
     const auto planes = [&](const L* p) RVX_INLINE_LAMBDA {
         const int64_t elements = simd::countOf<N>(count) * 3;
@@ -84,42 +91,42 @@ RVX_INLINE void reduceChannels(const L* gxs, const L* gys, Grad* gx, Grad* gy, C
     const auto xs = planes(gxs), ys = planes(gys);
     using Measure = std::conditional_t<std::is_same_v<Grad, float>, float, int32_t>;
     using Wide = simd::Vec<Measure, N>;
-    const auto value = [](auto v) RVX_INLINE_LAMBDA {
-        if constexpr (std::is_same_v<Grad, L>) return v;
-        else return simd::convert<Grad>(v);
-    };
     const auto measure = [&](int c) RVX_INLINE_LAMBDA {
         if constexpr (std::is_same_v<Grad, float>) {
-            const auto x = value(xs[c]), y = value(ys[c]);
+            const auto x = valueOf<Grad>(xs[c]), y = valueOf<Grad>(ys[c]);
             return simd::fma(x, x, y * y);
         } else {
             const Wide x = simd::convert<int32_t>(xs[c]), y = simd::convert<int32_t>(ys[c]);
             return Wide(x * x + y * y);
         }
     };
-    auto bestX = value(xs[0]), bestY = value(ys[0]);
+    auto bestX = valueOf<Grad>(xs[0]), bestY = valueOf<Grad>(ys[0]);
     Wide best = measure(0);
     for (int c = 1; c < 3; ++c) {
         const Wide m = measure(c);
         const auto wins = m > best;
         best = simd::select(wins, m, best);
         const auto chosen = simd::maskFor<Grad>(wins);
-        bestX = simd::select(chosen, value(xs[c]), bestX), bestY = simd::select(chosen, value(ys[c]), bestY);
+        bestX = simd::select(chosen, valueOf<Grad>(xs[c]), bestX);
+        bestY = simd::select(chosen, valueOf<Grad>(ys[c]), bestY);
     }
-    simd::store(gx, bestX, count), simd::store(gy, bestY, count);
+    return std::array{bestX, bestY};
 }
 
-template <class Grad>
-void magnitudeRow(const Grad* gx, const Grad* gy, Grad* out, int64_t width, RvxNormType norm) {
-    if (norm == 2) {
-        simd::forEachBlock<simd::kLanes<Grad>>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            simd::store(out + x, simd::abs(simd::load(gx + x, count)) + simd::abs(simd::load(gy + x, count)), count);
-        });
-    } else if constexpr (std::is_same_v<Grad, float>) {
-        ownsMagnitude_32f(gx, gy, out, width);
-    } else {
-        ownsMagnitude_16s_Sfs(gx, gy, out, width, 0);
-    }
+/// The magnitude of vectors of gradients: |Gx| + |Gy|, or the Euclidean length, rounded for 16-bit gradients.
+template <class V>
+RVX_INLINE V magnitudeOf(V gx, V gy, RvxNormType norm) {
+    if (norm == 2) return simd::abs(gx) + simd::abs(gy);
+    if constexpr (std::is_floating_point_v<typename V::Lane>) return magnitude(gx, gy);
+    else return simd::saturate<int16_t>(roundedLength(simd::convert<int32_t>(gx), simd::convert<int32_t>(gy)));
+}
+
+/// Stores past the caches where asked and where the address allows.
+template <class T, int N, class Count>
+RVX_INLINE void put(T* p, simd::Vec<T, N> v, Count count, bool stream) {
+    if constexpr (std::is_same_v<Count, simd::Whole>)
+        if (stream && bytesToAlignment(p) == 0) return simd::stream(p, v);
+    simd::store(p, v, count);
 }
 
 template <class Grad>
@@ -145,10 +152,11 @@ void angleRow(const Grad* gx, const Grad* gy, float* out, int64_t width) {
 /// Computes the results of a region of `size` pixels whose windows start at `windows`: r rows above and r pixels
 /// left of its first pixel, all in memory, of `Channels` interleaved elements a pixel. Three channels keep the
 /// gradient of the one with the largest Gx^2 + Gy^2, the first of equals; a NaN measure never wins. Gx and Gy that
-/// are not wanted go to two rows of size.width values at `scratch`.
+/// the angle needs and the caller does not go to two rows of size.width values at `scratch`. With `stream` the
+/// outputs may be stored past the caches; the caller then fences the streams.
 template <class Op, int Channels, class Src, class Grad>
-void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm,
-                    Grad* scratch) {
+void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm, Grad* scratch,
+                    bool stream = false) {
     using L = GradientLane<Src>;
     using V = simd::Vec<L>;
     constexpr int R = Op::kRadius, C = Channels, N = simd::kLanes<L>;
@@ -160,8 +168,16 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
     const int64_t early = Op::kEarlyBlocks && width / 16 >= 2 ? (width / 16 - 1) * 16 : 0;
 
     for (int64_t y = 0; y < size.height; ++y) {
+        // Gx and Gy go to scratch rows only when the angle needs them and the caller does not.
         Grad* const gxRow = out.gx.origin ? out.gx[y] : scratch;
         Grad* const gyRow = out.gy.origin ? out.gy[y] : scratch + width;
+        const bool keepX = out.gx.origin || out.angle.origin, keepY = out.gy.origin || out.angle.origin;
+        Grad* const magnitudeRow = out.magnitude.origin ? out.magnitude[y] : nullptr;
+        const auto finish = [&](int64_t x, auto gx, auto gy, auto count) RVX_INLINE_LAMBDA {
+            if (keepX) detail::put(gxRow + x, gx, count, stream && out.gx.origin);
+            if (keepY) detail::put(gyRow + x, gy, count, stream && out.gy.origin);
+            if (magnitudeRow) detail::put(magnitudeRow + x, detail::magnitudeOf(gx, gy, norm), count, stream);
+        };
         for (int64_t x0 = 0; x0 < width; x0 += kChunk) {
             const int64_t n = std::min(kChunk, width - x0);
             simd::forEachBlock<N>((n + 2 * R) * C, [&](int64_t e, auto count) RVX_INLINE_LAMBDA {
@@ -182,23 +198,15 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
                         const auto position = simd::iota<int32_t, N>() + int32_t(x0 + e);
                         gy = simd::select(position < early, Op::AlongYEarly::template apply<V>(along(difference)), gy);
                     }
-                if constexpr (C == 1) {
-                    if constexpr (std::is_same_v<L, Grad>) {
-                        simd::store(gxRow + x0 + e, gx, count), simd::store(gyRow + x0 + e, gy, count);
-                    } else {
-                        simd::store(gxRow + x0 + e, simd::convert<Grad>(gx), count);
-                        simd::store(gyRow + x0 + e, simd::convert<Grad>(gy), count);
-                    }
-                } else {
-                    simd::store(gxs + e, gx, count), simd::store(gys + e, gy, count);
-                }
+                if constexpr (C == 1) finish(x0 + e, detail::valueOf<Grad>(gx), detail::valueOf<Grad>(gy), count);
+                else simd::store(gxs + e, gx, count), simd::store(gys + e, gy, count);
             });
             if constexpr (C == 3)
                 simd::forEachBlock<N>(n, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-                    detail::reduceChannels<Grad>(gxs + 3 * i, gys + 3 * i, gxRow + x0 + i, gyRow + x0 + i, count);
+                    const auto [gx, gy] = detail::reduceChannels<Grad>(gxs + 3 * i, gys + 3 * i, count);
+                    finish(x0 + i, gx, gy, count);
                 });
         }
-        if (out.magnitude.origin) detail::magnitudeRow(gxRow, gyRow, out.magnitude[y], width, norm);
         if (out.angle.origin) detail::angleRow(gxRow, gyRow, out.angle[y], width);
     }
 }

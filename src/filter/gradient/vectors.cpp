@@ -62,6 +62,7 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
     const BorderedSource source{{pSrc, srcStep}, roi, {sizeof(Src), Channels}, {k, k}, Border{borderType, value}};
     const GradientRows<Grad> all{{pGx, gxStep}, {pGy, gyStep}, {pMag, magStep}, {pAngle, angleStep}};
     auto* const scratch = reinterpret_cast<Grad*>(pBuffer);
+    const bool stream = roi.width * roi.height * int64_t{sizeof(Grad)} > (int64_t{1} << 20);
     uint8_t* const strip = pBuffer + 2 * roi.width * int64_t{sizeof(Grad)};
     for (const Region& region : source.regions()) {
         if (isEmpty(region.size)) continue;
@@ -70,11 +71,13 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
         const GradientRows<Grad> out{place(all.gx), place(all.gy), place(all.magnitude), place(all.angle)};
         const auto windows = source.windowsOf(region, strip).template as<Src>();
         if (k == 5) {
-            if constexpr (FiveByFive) gradientRegion<Family<2>, Channels>(windows, region.size, out, normType, scratch);
+            if constexpr (FiveByFive)
+                gradientRegion<Family<2>, Channels>(windows, region.size, out, normType, scratch, stream);
         } else {
-            gradientRegion<Family<1>, Channels>(windows, region.size, out, normType, scratch);
+            gradientRegion<Family<1>, Channels>(windows, region.size, out, normType, scratch, stream);
         }
     }
+    if (stream) simd::fenceStreams();
     return rvxStsNoError;
 }
 

@@ -90,18 +90,9 @@ void ownsMagnitude_16s_Sfs(const int16_t* x, const int16_t* y, int16_t* dst, int
         return scaledMagnitudes(dst, len, scaleFactor, [&](int64_t i) {
             return std::pair<double, double>(loadValue(x + i), loadValue(y + i));
         });
-    // The nearest integer m to the root of s is the one with m^2 - m < s <= m^2 + m: there are no ties. A float root
-    // is at most one off it, and every square here fits 32 bits.
-    constexpr int32_t kSaturates = 32767 * 32767 + 32767;
     simd::forEachBlock<simd::kLanes<int32_t>>(len, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-        const auto a = simd::loadAs<int32_t>(x + i, count), b = simd::loadAs<int32_t>(y + i, count);
-        const auto aa = a * a, bb = b * b;
-        const auto big = aa > kSaturates - bb;
-        const auto sum = simd::select(big, 0, aa + bb);
-        auto m = simd::toInt32<simd::Rounding::towardZero>(simd::sqrt(simd::convert<float>(sum)) + 0.5f);
-        m = simd::select(sum > m * m + m, m + 1, m);
-        m = simd::select((m > 0) & (sum <= m * m - m), m - 1, m);
-        simd::storeAs<int16_t>(dst + i, simd::select(big, 32767, m), count);
+        const auto length = roundedLength(simd::loadAs<int32_t>(x + i, count), simd::loadAs<int32_t>(y + i, count));
+        simd::storeAs<int16_t>(dst + i, length, count);
     });
 }
 

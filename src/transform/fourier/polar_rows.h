@@ -3,6 +3,8 @@
 
 #include <rvxip/types.h>
 
+#include "simd/simd.h"
+
 namespace rvx {
 
 /// The sum of squares is fused, and flushed to zero if subnormal, only for the values before dst reaches a multiple of
@@ -14,6 +16,20 @@ void ownsMagnitudeOneStep_32fc(const Rvx32fc* src, float* dst, int64_t len);
 void ownsMagnitude_16sc_Sfs(const int16_t* src, int16_t* dst, int64_t len, int scaleFactor);
 /// The same of the pairs (x[i], y[i]).
 void ownsMagnitude_16s_Sfs(const int16_t* x, const int16_t* y, int16_t* dst, int64_t len, int scaleFactor);
+
+/// The root of x^2 + y^2 of 16-bit values rounded to the nearest integer and saturated, exactly: the nearest integer
+/// m is the one with m^2 - m < s <= m^2 + m, as there are no ties, and a float root is at most one off it.
+template <int N>
+RVX_INLINE simd::Vec<int32_t, N> roundedLength(simd::Vec<int32_t, N> x, simd::Vec<int32_t, N> y) {
+    constexpr int32_t kSaturates = 32767 * 32767 + 32767;
+    const auto xx = x * x, yy = y * y;  // each below 2^31
+    const auto big = xx > kSaturates - yy;
+    const auto sum = simd::select(big, 0, xx + yy);
+    auto m = simd::toInt32<simd::Rounding::towardZero>(simd::sqrt(simd::convert<float>(sum)) + 0.5f);
+    m = simd::select(sum > m * m + m, m + 1, m);
+    m = simd::select((m > 0) & (sum <= m * m - m), m - 1, m);
+    return simd::select(big, 32767, m);
+}
 
 void ownsPhase_32fc(const Rvx32fc* src, float* dst, int64_t len);
 void ownsPolarToCart_32fc(const float* magnitude, const float* phase, Rvx32fc* dst, int64_t len);
