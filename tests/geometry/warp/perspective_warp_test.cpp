@@ -642,6 +642,31 @@ TEST(PerspectiveWarp, BorderValuesSaturate) {
     expectPixels("border", dst, [&](int, int, int c) { return want[c]; });
 }
 
+TEST(PerspectiveWarp, SmoothsOnlyPixelsBesideTheEdge) {
+    randomState = 12;
+    for (const auto& form :
+         {PerspectiveForm<Rvx8u>{"Linear_8u_C3R", rvxInterpLinear, 3, rvxiWarpPerspectiveLinear_8u_C3R},
+          PerspectiveForm<Rvx8u>{"Cubic_8u_C3R", rvxInterpCubic3, 3, rvxiWarpPerspectiveCubic_8u_C3R}}) {
+        const Image<Rvx8u> src({40, 30}, 3, randomValue<Rvx8u>);
+        const Perspective<Rvx8u> plain(form, src.size(), {50, 40}, kLean, rvxBorderTransparent, kWhole, 0),
+            smooth(form, src.size(), {50, 40}, kLean, rvxBorderTransparent, kWhole, 1);
+        ASSERT_EQ(smooth.status, rvxStsNoError);
+        Image<Rvx8u> without({50, 40}, 3, [] { return 0; }), with(without);
+        EXPECT_EQ(plain(src, without), rvxStsNoError);
+        EXPECT_EQ(smooth(src, with), rvxStsNoError);
+        const warp::Region& covered = smooth.contents().covered();
+        int blended = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 50; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    if (with(x, y, c) == without(x, y, c)) continue;
+                    ++blended;
+                    EXPECT_FALSE(covered.columnsIn(y).contains(x)) << form.name << " blended a covered pixel";
+                }
+        EXPECT_GT(blended, 0) << form.name;
+    }
+}
+
 TEST(PerspectiveWarp, ThreadsShareASpecification) {
     randomState = 8;
     const PerspectiveForm<Rvx32f> form{"Linear_32f_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_32f_C1R};
