@@ -40,6 +40,7 @@ struct Linear {
     RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
         int64_t base[3];
         float f[3], g[3];
+#pragma GCC unroll 4
         for (int a = 0; a < 3; ++a) {
             // On the upper bound the base steps back and the fraction is 1; a region of one voxel at 0 keeps base 0.
             base[a] = int64_t(c[a]);
@@ -89,6 +90,7 @@ RVX_OUT_OF_LINE void remapVoxels(const Remap<T>& job) {
             for (int64_t i = 0; i < job.size.width; ++i) {
                 const float c[3] = {loadValue(xs + i), loadValue(ys + i), loadValue(zs + i)};
                 bool inside = true;
+#pragma GCC unroll 4
                 for (int a = 0; a < 3; ++a)
                     inside = inside && (kLetsNanIn ? !(c[a] < lower[a] || c[a] > upper[a])
                                                    : c[a] >= lower[a] && c[a] <= upper[a]);

@@ -91,6 +91,7 @@ struct CubicAxis {
 
     /// `base` is the truncated coordinate and `fraction` the distance above it.
     RVX_INLINE CubicAxis(const float* table, int64_t base, float fraction, int64_t last) {
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             float d = std::abs(-fraction + float(k - 1));
             d = d < 2 ? d : 2;  // a NaN too
@@ -118,12 +119,15 @@ RVX_INLINE T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAx
         return std::fma(v[3], w[3], std::fma(v[2], w[2], std::fma(v[0], w[0], v[1] * w[1])));
     };
     float planes[4];
+#pragma GCC unroll 4
     for (int c = 0; c < 4; ++c) {
         const Rows<const T> plane = src.planes[z.taps[c]];
         float rows[4];
+#pragma GCC unroll 4
         for (int r = 0; r < 4; ++r) {
             const T* row = plane[y.taps[r]];
             float s[4];
+#pragma GCC unroll 4
             for (int k = 0; k < 4; ++k) s[k] = float(loadValue(row + x.taps[k]));
             rows[r] = interior ? pairs(s, x.weights)
                                : std::fma(s[1], x.weights[1], s[2] * x.weights[2]) +

@@ -80,6 +80,7 @@ struct Linear {
     RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
         int64_t base[3];
         float t[3], a[3];
+#pragma GCC unroll 4
         for (int k = 0; k < 3; ++k) {
             base[k] = int64_t(p[k]);
             if (double(base[k]) == box.max[k]) base[k] = std::max<int64_t>(base[k] - 1, 0);
@@ -133,11 +134,14 @@ RVX_OUT_OF_LINE void warpVoxels(const Warp<T>& job) {
         for (int64_t y = job.dstMin[1]; y <= job.dstMax[1]; ++y) {
             T* const pDst = job.dst[z][y];
             double p[3];
+#pragma GCC unroll 4
             for (int k = 0; k < 3; ++k) p[k] = std::fma(m[k][0], x0, row[k]);
             for (int64_t x = job.dstMin[0]; x <= job.dstMax[0]; ++x) {
                 bool inside = true;
+#pragma GCC unroll 4
                 for (int k = 0; k < 3; ++k) inside = inside && p[k] >= job.box.min[k] && p[k] <= job.box.max[k];
                 if (inside) storeValue(pDst + x, Kind::sample(job.src, job.box, p));
+#pragma GCC unroll 4
                 for (int k = 0; k < 3; ++k) p[k] += m[k][0];
             }
             for (int k = 0; k < 3; ++k) row[k] += m[k][1];
