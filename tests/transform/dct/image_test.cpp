@@ -282,9 +282,11 @@ TEST(DctImage, RandomLifeCycles) {
 }
 
 TEST(DctImage, SharedSpecificationGivesTheSameBits) {
-    for (const RvxiSize size : {RvxiSize{64, 48}, RvxiSize{37, 20}, RvxiSize{8, 8}}) {
+    for (const RvxiSize size : {RvxiSize{64, 48}, RvxiSize{37, 20}, RvxiSize{8, 8}, RvxiSize{16, 3}}) {
         Spec spec(size, false);
-        const Image<float> src({size.width, size.height}, 1, [] { return randomIn<float>(-100, 100); });
+        // Hostile values spread to every coefficient, so only a short column keeps some finite.
+        const Image<float> src({size.width, size.height}, 1,
+                               [&] { return size.height == 3 ? hostileValue<float>() : randomIn<float>(-100, 100); });
         std::deque<Image<float>> results;
         std::deque<Buffer> works;
         for (int i = 0; i <= kThreads; ++i)

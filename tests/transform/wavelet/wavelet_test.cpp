@@ -344,7 +344,9 @@ TEST(Wavelet, SharedSpecificationGivesTheSameBits) {
     const Filter low = randomFilter(9), high = randomFilter(7);
     const Built fwd(false, 1, low, high);
     const RvxiSize size = {300, 6};
-    const Bordered src(600, 12, 1, 9);
+    // Hostile values too: the threads must agree on every bit, NaNs and infinities included.
+    Bordered src(600, 12, 1, 9);
+    src.image.fill(hostileValue<float>);
     std::deque<Image<float>> results;
     std::deque<Buffer> works;
     for (int i = 0; i <= kThreads; ++i) results.emplace_back(Shape{300, 6}), works.emplace_back(fwd.work.size());
