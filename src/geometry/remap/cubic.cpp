@@ -1,5 +1,5 @@
 // The four-point Lagrange cubic (kind 4).
-#include "geometry/remap/cubic.h"
+#include "geometry/remap/vector_rows.h"
 
 #include "geometry/remap/kinds.h"
 

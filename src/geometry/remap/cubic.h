@@ -107,14 +107,4 @@ inline constexpr CubicForm kPlainCubicForm = std::is_same_v<T, Rvx8u>    ? Cubic
                                              : std::is_same_v<T, Rvx32f> ? CubicForm::powers
                                                                          : CubicForm::factored;
 
-/// Writes the points of a row that lie in the region; the warps also pass points up to a pixel outside the image.
-template <class T, class Layout>
-void cubicRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
-    const Source<T, Layout> src{{pSrc, srcStep}};
-    for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
-        const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
-        if (inside(x, y, b)) cubicPixel<kPlainCubicForm<T>>(src, x, y, b, dst);
-    }
-}
-
 }  // namespace rvx::remap

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "geometry/remap/cubic.h"
 #include "geometry/remap/linear.h"
 #include "simd/simd.h"
 
@@ -27,7 +28,9 @@ RVX_INLINE Ints gatherElements(const void* origin, Ints offsets, Lanes chosen) {
     if constexpr (sizeof(T) == 4) return simd::gather<int32_t>(origin, offsets, chosen);
     constexpr int32_t kBack = 4 - int32_t{sizeof(T)}, kMask = sizeof(T) == 1 ? 0xFF : 0xFFFF;
     const Ints start = simd::max(offsets - kBack, 0);
-    return simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8) & kMask;
+    const Ints element = simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8) & kMask;
+    constexpr int kSpare = 32 - 8 * int{sizeof(T)};
+    return std::is_signed_v<T> ? (element << kSpare) >> kSpare : element;
 }
 
 /// Two adjacent elements from one gather, `next` apart (0 or 1 elements): the first and then the second.
@@ -74,17 +77,19 @@ RVX_INLINE void storeChosen(T* dst, Ints values, Lanes chosen, int count) {
 /// Nearest: the pixel at trunc(x + 0.5), trunc(y + 0.5) of each point in the region.
 template <class T>
 void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
-    const int32_t step = int32_t(srcStep);
+    // Held in locals: the stores of bytes could otherwise alias the bounds.
+    const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
+    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
         const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes chosen = simd::firstLanes<float, kLanes>(count) & (x >= float(b.xMin)) & (x <= float(b.xMax)) &
-                             (y >= float(b.yMin)) & (y <= float(b.yMax));
+        const Lanes chosen =
+            simd::firstLanes<float, kLanes>(count) & (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax);
         if (!simd::any(chosen)) continue;
-        const Ints column = simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(chosen, x, 0.0f) + 0.5f),
-                                      b.xLast),
-                   row = simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(chosen, y, 0.0f) + 0.5f),
-                                   b.yLast);
+        const auto nearest = [](Floats v, Lanes on, int32_t last) RVX_INLINE_LAMBDA {
+            return simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(on, v, 0.0f) + 0.5f), last);
+        };
+        const Ints column = nearest(x, chosen, xLast), row = nearest(y, chosen, yLast);
         storeChosen(dst + i, gatherElements<T>(src, row * step + column * int32_t{sizeof(T)}, chosen), chosen, count);
     }
 }
@@ -95,14 +100,13 @@ template <class T, LinearForm kForm, bool kTested, bool kClampFraction, bool kLa
 void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
                int32_t lastX, int32_t lastY) {
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
+    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
     constexpr int32_t kOne = 1 << 14;
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
         Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes chosen =
-            simd::firstLanes<float, kLanes>(count) &
-            (kTested ? (x >= float(b.xMin)) & (x <= float(b.xMax)) & (y >= float(b.yMin)) & (y <= float(b.yMax))
-                     : (x == x) & (y == y));
+        const Lanes chosen = simd::firstLanes<float, kLanes>(count) &
+                             (kTested ? (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax) : (x == x) & (y == y));
         if (!simd::any(chosen)) continue;
         x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
         const Ints tx = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX),
@@ -143,6 +147,106 @@ void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const flo
     }
 }
 
+/// The Lagrange cubic of one channel, as cubicPixel computes it, at the points of the region.
+template <class T, CubicForm kForm>
+void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
+    const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
+    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const Lanes chosen =
+            simd::firstLanes<float, kLanes>(count) & (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax);
+        if (!simd::any(chosen)) continue;
+        x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
+        const auto firstTap = [](Floats v, int32_t last) RVX_INLINE_LAMBDA {
+            return simd::max(simd::min(simd::toInt32<simd::Rounding::towardZero>(v) - 1, last - 3), 0);
+        };
+        const Ints c0 = firstTap(x, xLast), r0 = firstTap(y, yLast);
+        const Floats dx = x - simd::convert<float>(c0), dy = y - simd::convert<float>(r0);
+        Ints taps[4][4];
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k)
+                taps[j][k] = gatherElements<T>(src, (r0 + j) * step + (c0 + k) * int32_t{sizeof(T)}, chosen);
+        Ints result;
+        if constexpr (kForm == CubicForm::table) {
+            const auto weights = [&](Floats d) RVX_INLINE_LAMBDA {
+                const Ints q = simd::clamp(simd::toInt32<simd::Rounding::current>(d * 512.0f), 0, 1536);
+                const Ints low = simd::gather<int32_t>(detail::kCubicTable.data(), q * 4, chosen),
+                           high = simd::gather<int32_t>(detail::kCubicTable.data(), (1536 - q) * 4, chosen);
+                return std::array<Ints, 4>{(low << 16) >> 16, low >> 16, high >> 16, (high << 16) >> 16};
+            };
+            const auto wx = weights(dx), wy = weights(dy);
+            Ints r = 1 << 19;
+            for (int j = 0; j < 4; ++j) {
+                Ints h = 0;
+                for (int k = 0; k < 4; ++k) h += wx[k] * taps[j][k];
+                r += wy[j] * (h >> 8);
+            }
+            result = simd::clamp(r >> 20, 0, 255);
+        } else {
+            const auto value = [](Ints v) RVX_INLINE_LAMBDA {
+                return std::is_same_v<T, float> ? simd::bitCast<float>(v) : simd::convert<float>(v);
+            };
+            Floats p[4][4];
+            for (int j = 0; j < 4; ++j)
+                for (int k = 0; k < 4; ++k) p[j][k] = value(taps[j][k]);
+            Floats v;
+            if constexpr (kForm == CubicForm::powers) {
+                constexpr float a[4][4] = {{0, -1.0f / 3, 0.5f, -1.0f / 6},
+                                           {1, -0.5f, -1, 0.5f},
+                                           {0, 1, 0.5f, -0.5f},
+                                           {0, -1.0f / 6, 0, 1.0f / 6}};
+                const auto weights = [&](Floats d) RVX_INLINE_LAMBDA {
+                    const Floats t = d - 1.0f, t2 = t * t, t3 = t * t2;
+                    std::array<Floats, 4> w;
+                    for (int k = 0; k < 4; ++k) w[k] = (a[k][3] * t3 + a[k][2] * t2) + (a[k][1] * t + a[k][0]);
+                    return w;
+                };
+                const auto wx = weights(dx), wy = weights(dy);
+                Floats h[4];
+                for (int j = 0; j < 4; ++j)
+                    h[j] = (wx[0] * p[j][0] + wx[1] * p[j][1]) + (wx[2] * p[j][2] + wx[3] * p[j][3]);
+                v = (wy[1] * h[1] + wy[3] * h[3]) + (wy[0] * h[0] + wy[2] * h[2]);
+            } else {
+                const auto weights = [](Floats d) RVX_INLINE_LAMBDA {
+                    const Floats t = d - 1.0f;
+                    constexpr float kSixth = 1.0f / 6, kThird = 1.0f / 3;
+                    return std::array<Floats, 4>{((0.5f - t * kSixth) * t - kThird) * t,
+                                                 (t * t - 1.0f) * (t * 0.5f - 1.0f), (t * 0.5f) * (t - t * t) + t,
+                                                 (t * t - 1.0f) * (t * kSixth)};
+                };
+                const auto wx = weights(dx), wy = weights(dy);
+                v = 0.0f;
+                for (int j = 0; j < 4; ++j) {
+                    Floats h = 0.0f;
+                    for (int k = 0; k < 4; ++k) h += wx[k] * p[j][k];
+                    v += wy[j] * h;
+                }
+            }
+            if constexpr (std::is_same_v<T, float>) result = simd::bitCast<int32_t>(v);
+            else
+                result =
+                    simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
+        }
+        storeChosen(dst + i, result, chosen, count);
+    }
+}
+
+/// Writes the points of a row that lie in the region; the warps also pass points up to a pixel outside the image.
+template <class T, class Layout>
+void cubicRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
+    if constexpr (Layout::kChannels == 1 && sizeof(T) <= 4) {
+        if (vector::gathersFit(srcStep, b, sizeof(T)))
+            return vector::cubicRow<T, kPlainCubicForm<T>>(pSrc, srcStep, dst, xs, ys, width, b);
+    }
+    const Source<T, Layout> src{{pSrc, srcStep}};
+    for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
+        const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
+        if (inside(x, y, b)) cubicPixel<kPlainCubicForm<T>>(src, x, y, b, dst);
+    }
+}
+
 }  // namespace rvx::remap::vector
 
 namespace rvx::remap {
@@ -164,6 +268,20 @@ void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, 
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
         const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
         if (inside(x, y, b)) linearPixel<kForm, true>(src, x, y, b.xMax, b.yMax, dst);
+    }
+}
+
+/// Writes the points of a row that lie in the region; the warps also pass points up to a pixel outside the image.
+template <class T, class Layout>
+void cubicRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
+    if constexpr (Layout::kChannels == 1 && sizeof(T) <= 4) {
+        if (vector::gathersFit(srcStep, b, sizeof(T)))
+            return vector::cubicRow<T, kPlainCubicForm<T>>(pSrc, srcStep, dst, xs, ys, width, b);
+    }
+    const Source<T, Layout> src{{pSrc, srcStep}};
+    for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
+        const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
+        if (inside(x, y, b)) cubicPixel<kPlainCubicForm<T>>(src, x, y, b, dst);
     }
 }
 

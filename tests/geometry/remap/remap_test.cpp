@@ -136,5 +136,35 @@ TEST(Remap, NanPointsAreLeftAloneButByTheCatmullRomCubicAndLanczos) {
     });
 }
 
+/// One-channel rows run sixteen points at a time; three channels one point at a time. Where both forms compute alike,
+/// channel 0 of the second must match the first at any point.
+template <class T>
+void expectOneChannelAsThree(const std::vector<int>& kinds) {
+    using M = MapOf<T>;
+    const auto& one = std::get<std::vector<Remap<T>>>(kRemaps)[0];
+    const auto& three = std::get<std::vector<Remap<T>>>(kRemaps)[1];
+    const Image<T> colour({37, 29}, 3, randomValue<T>);
+    const Image<T> grey({37, 29}, 1, [&](int x, int y, int) { return colour(x, y, 0); });
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 200; ++i) points.push_back({randomIn(-2.0, 38.0), randomIn(-2.0, 30.0)});
+    for (int i = 0; i < 20; ++i) points.push_back({randomIn(0, 36), randomIn(0, 28)});
+    const auto [xs, ys] = mapsOf<M>(points);
+    for (const int kind : kinds) {
+        SCOPED_TRACE(testing::Message() << one.function.name << " kind " << kind);
+        Image<T> a(xs.shape, 1, randomValue<T>), b(xs.shape, 3, [&](int x, int, int) { return a(x, 0); });
+        ASSERT_EQ(one(grey, {3, 2, 30, 25}, xs, ys, a, kind), rvxStsNoError);
+        ASSERT_EQ(three(colour, {3, 2, 30, 25}, xs, ys, b, kind), rvxStsNoError);
+        expectPixels<T>("one channel", a, [&](int x, int, int) { return b(x, 0, 0); });
+    }
+}
+
+TEST(Remap, OneChannelRowsMatchTheOnePointRows) {
+    randomState = 44;
+    expectOneChannelAsThree<Rvx8u>({rvxInterpNearest, rvxInterpLinear, rvxInterpCubic});
+    expectOneChannelAsThree<Rvx16u>({rvxInterpNearest, rvxInterpCubic});
+    expectOneChannelAsThree<Rvx16s>({rvxInterpNearest, rvxInterpCubic});
+    expectOneChannelAsThree<Rvx32f>({rvxInterpNearest, rvxInterpCubic});
+}
+
 }  // namespace
 }  // namespace rvx::test

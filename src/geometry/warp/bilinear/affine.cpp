@@ -2,8 +2,8 @@
 // from the source point of a destination-to-source map that is stepped along rows and spans.
 #include "base/float_scope.h"
 #include "geometry/remap/catmull_rom.h"
-#include "geometry/remap/cubic.h"
 #include "geometry/remap/linear.h"
+#include "geometry/remap/vector_rows.h"
 #include "geometry/warp/bilinear/warp.h"
 
 namespace rvx::warp {
