@@ -233,20 +233,6 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const floa
     }
 }
 
-/// Writes the points of a row that lie in the region; the warps also pass points up to a pixel outside the image.
-template <class T, class Layout>
-void cubicRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
-    if constexpr (Layout::kChannels == 1 && sizeof(T) <= 4) {
-        if (vector::gathersFit(srcStep, b, sizeof(T)))
-            return vector::cubicRow<T, kPlainCubicForm<T>>(pSrc, srcStep, dst, xs, ys, width, b);
-    }
-    const Source<T, Layout> src{{pSrc, srcStep}};
-    for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
-        const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
-        if (inside(x, y, b)) cubicPixel<kPlainCubicForm<T>>(src, x, y, b, dst);
-    }
-}
-
 }  // namespace rvx::remap::vector
 
 namespace rvx::remap {
