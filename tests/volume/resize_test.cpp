@@ -410,5 +410,36 @@ TEST(VolumeResize, BufferSizes) {
     EXPECT_EQ(size, -1);
 }
 
+TEST(VolumeResize, NegativeStepsReadTheSameVolume) {
+    // The same voxels stored with planes and rows last first, through negative steps.
+    const RvxrVolume size = {9, 7, 6};
+    TestVolume<uint16_t> stored(size.width, size.height, size.depth), reversed(size.width, size.height, size.depth);
+    stored.fill([](int64_t x, int64_t y, int64_t z) { return uint16_t(x * 997 + y * 131 + z * 7919); });
+    reversed.fill(
+        [&](int64_t x, int64_t y, int64_t z) { return stored.at(x, size.height - 1 - y, size.depth - 1 - z); });
+    const RvxrCuboid voi = {0, 0, 0, 9, 7, 6}, dstVoi = {0, 0, 0, 20, 15, 13};
+    for (const int kind : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic3}) {
+        int bytes = 0;
+        ASSERT_EQ(rvxrResizeGetBufSize(voi, dstVoi, 1, kind, &bytes), rvxStsNoError);
+        Buffer buffer(bytes);
+        TestVolume<uint16_t> a(20, 15, 13), b(20, 15, 13);
+        const auto call = [&](const uint16_t* pSrc, int rowStep, int planeStep, TestVolume<uint16_t>& dst) {
+            return rvxrResize_16u_C1V(pSrc, size, rowStep, planeStep, voi, dst.origin(), dst.rowStep(), dst.planeStep(),
+                                      dstVoi, 2.2, 2.1, 2.05, 0, 0, 0, kind, buffer.data());
+        };
+        ASSERT_EQ(call(stored.origin(), stored.rowStep(), stored.planeStep(), a), rvxStsNoError);
+        const uint16_t* last =
+            reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(reversed.plane(size.depth - 1)) +
+                                              int64_t{size.height - 1} * reversed.rowStep());
+        ASSERT_EQ(call(last, -reversed.rowStep(), -reversed.planeStep(), b), rvxStsNoError);
+        RvxrCuboid region;
+        ASSERT_EQ(rvxrGetResizeCuboid(voi, &region, 2.2, 2.1, 2.05, 0, 0, 0, kind), rvxStsNoError);
+        for (int z = region.z; z < region.z + region.depth; ++z)
+            for (int y = region.y; y < region.y + region.height; ++y)
+                for (int x = region.x; x < region.x + region.width; ++x)
+                    ASSERT_EQ(a.at(x, y, z), b.at(x, y, z)) << kind << ' ' << x << ' ' << y << ' ' << z;
+    }
+}
+
 }  // namespace
 }  // namespace rvx::test
