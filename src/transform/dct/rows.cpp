@@ -23,6 +23,44 @@ RVX_INLINE void storePairs(float* p, V even, V odd) {
     simd::store(p, pairs[0]), simd::store(p + kLanes, pairs[1]);
 }
 
+/// kLanes complex values, the last of them first.
+RVX_INLINE std::array<V, 2> loadPairsReversed(const float* p) {
+    const auto [re, im] = loadPairs(p);
+    return {simd::reverse(re), simd::reverse(im)};
+}
+RVX_INLINE void storePairsReversed(float* p, V re, V im) { storePairs(p, simd::reverse(re), simd::reverse(im)); }
+
+/// Calls pair(k, lanes) for the pairs k and L - k, k from 1 while 2k < L, in vectors where the two runs of a block
+/// lie apart and one by one for the rest. Each call reads and writes only its own values of both runs.
+template <class Pair>
+RVX_INLINE void forEachMirroredPair(int64_t l, Pair&& pair) {
+    int64_t k = 1;
+    for (; 2 * (k + kLanes) <= l; k += kLanes) pair(k, std::integral_constant<int, kLanes>{});
+    for (; 2 * k < l; ++k) pair(k, std::integral_constant<int, 1>{});
+}
+
+/// The complex values from k on as two vectors or two floats, and back, straight or mirrored about L.
+template <int Lanes>
+RVX_INLINE auto complexAt(const float* z, int64_t k) {
+    if constexpr (Lanes == 1) return std::array{z[2 * k], z[2 * k + 1]};
+    else return loadPairs(z + 2 * k);
+}
+template <int Lanes>
+RVX_INLINE auto complexBefore(const float* z, int64_t end) {
+    if constexpr (Lanes == 1) return std::array{z[2 * end], z[2 * end + 1]};
+    else return loadPairsReversed(z + 2 * (end - Lanes + 1));
+}
+template <int Lanes, class F>
+RVX_INLINE void setComplexAt(float* z, int64_t k, F re, F im) {
+    if constexpr (Lanes == 1) z[2 * k] = re, z[2 * k + 1] = im;
+    else storePairs(z + 2 * k, re, im);
+}
+template <int Lanes, class F>
+RVX_INLINE void setComplexBefore(float* z, int64_t end, F re, F im) {
+    if constexpr (Lanes == 1) z[2 * end] = re, z[2 * end + 1] = im;
+    else storePairsReversed(z + 2 * (end - Lanes + 1), re, im);
+}
+
 /// v[m] = x[2m] and v[N - 1 - m] = x[2m + 1] for m below half.
 void reorder(const float* x, float* v, int64_t n, int64_t half) {
     int64_t m = 0;
@@ -117,27 +155,36 @@ RvxStatus chirpForward(const float* x, float* out, const RvxDctSpec1D& spec, flo
     std::fill(work + loaded, work + 2 * m, 0.0F);
     RVX_CHECK(chirpDft(spec, z, l));
 
-    const Rvx32fc* const s = spec.pSplit;
+    const float* const s = reinterpret_cast<const float*>(spec.pSplit);
+    float* const zf = work;
     z[0] = {z[0].re + z[0].im, z[0].re - z[0].im};
-    for (int64_t k = 1; 2 * k < l; ++k) {
-        const Rvx32fc a = z[k], b = z[l - k];
-        const float re = a.re - b.re, im = a.im + b.im;
-        const float u = re * s[k].im + im * s[k].re, v = im * s[k].im - re * s[k].re;
-        z[k] = {u + b.re, v - b.im};
-        z[l - k] = {a.re - u, v - a.im};
-    }
+    forEachMirroredPair(l, [&]<int Lanes>(int64_t k, std::integral_constant<int, Lanes>) RVX_INLINE_LAMBDA {
+        const auto [aRe, aIm] = complexAt<Lanes>(zf, k);
+        const auto [bRe, bIm] = complexBefore<Lanes>(zf, l - k);
+        const auto [c, sine] = complexAt<Lanes>(s, k);
+        const auto re = aRe - bRe, im = aIm + bIm;
+        const auto u = re * sine + im * c, v = im * sine - re * c;
+        setComplexAt<Lanes>(zf, k, u + bRe, v - bIm);
+        setComplexBefore<Lanes>(zf, l - k, aRe - u, v - aIm);
+    });
     if (l % 2 == 0) z[l / 2].im = -z[l / 2].im;
 
-    const Rvx32fc* const p = spec.pTwiddle;
-    if (n % 2) {
-        for (int64_t k = 0; k < n; ++k) storeValue(out + k, z[k].re * p[k].re + z[k].im * p[k].im);
-    } else {
-        storeValue(out, z[0].re * p[0].re);
-        storeValue(out + l, z[0].im * p[0].re);
-        for (int64_t k = 1; k < l; ++k) {
-            storeValue(out + k, z[k].re * p[k].re + z[k].im * p[k].im);
-            storeValue(out + n - k, z[k].re * p[k].im - z[k].im * p[k].re);
-        }
+    const float* const p = reinterpret_cast<const float*>(spec.pTwiddle);
+    int64_t k = n % 2 ? 0 : 1;
+    const int64_t last = n % 2 ? n : l;
+    for (; k + kLanes <= last; k += kLanes) {
+        const auto [zr, zi] = complexAt<kLanes>(zf, k);
+        const auto [pr, pi] = complexAt<kLanes>(p, k);
+        simd::store(out + k, zr * pr + zi * pi);
+        if (n % 2 == 0) simd::store(out + n - k - kLanes + 1, simd::reverse(zr * pi - zi * pr));
+    }
+    for (; k < last; ++k) {
+        storeValue(out + k, z[k].re * spec.pTwiddle[k].re + z[k].im * spec.pTwiddle[k].im);
+        if (n % 2 == 0) storeValue(out + n - k, z[k].re * spec.pTwiddle[k].im - z[k].im * spec.pTwiddle[k].re);
+    }
+    if (n % 2 == 0) {
+        storeValue(out, z[0].re * spec.pTwiddle[0].re);
+        storeValue(out + l, z[0].im * spec.pTwiddle[0].re);
     }
     return rvxStsNoError;
 }
@@ -145,28 +192,43 @@ RvxStatus chirpForward(const float* x, float* out, const RvxDctSpec1D& spec, flo
 RvxStatus chirpInverse(const float* x, float* out, const RvxDctSpec1D& spec, float* work) {
     const int64_t n = spec.len, l = n % 2 ? n : n / 2, m = spec.fftLen;
     auto* const w = reinterpret_cast<Rvx32fc*>(work);
-    const Rvx32fc* const p = spec.pTwiddle;
-    if (n % 2) {
-        for (int64_t k = 0; k < n; ++k) {
-            const float v = loadValue(x + k);
-            w[k] = {v * p[k].re, v * p[k].im};
-        }
-    } else {
-        w[0] = {loadValue(x) * p[0].re, loadValue(x + l) * p[0].re};
-        for (int64_t k = 1; k < l; ++k) {
-            const float low = loadValue(x + k), high = loadValue(x + n - k);
-            w[k] = {p[k].re * low + p[k].im * high, p[k].im * low - p[k].re * high};
+    const float* const p = reinterpret_cast<const float*>(spec.pTwiddle);
+    float* const wf = work;
+    const Rvx32fc* const t = spec.pTwiddle;
+    int64_t k = n % 2 ? 0 : 1;
+    const int64_t last = n % 2 ? n : l;
+    for (; k + kLanes <= last; k += kLanes) {
+        const auto [pr, pi] = complexAt<kLanes>(p, k);
+        const V low = simd::load(x + k);
+        if (n % 2) {
+            setComplexAt<kLanes>(wf, k, low * pr, low * pi);
+        } else {
+            const V high = simd::reverse(simd::load(x + n - k - kLanes + 1));
+            setComplexAt<kLanes>(wf, k, pr * low + pi * high, pi * low - pr * high);
         }
     }
-    const Rvx32fc* const s = spec.pSplit;
+    for (; k < last; ++k) {
+        const float low = loadValue(x + k);
+        if (n % 2) {
+            w[k] = {low * t[k].re, low * t[k].im};
+        } else {
+            const float high = loadValue(x + n - k);
+            w[k] = {t[k].re * low + t[k].im * high, t[k].im * low - t[k].re * high};
+        }
+    }
+    if (n % 2 == 0) w[0] = {loadValue(x) * t[0].re, loadValue(x + l) * t[0].re};
+
+    const float* const s = reinterpret_cast<const float*>(spec.pSplit);
     w[0] = {w[0].re + w[0].im, w[0].re - w[0].im};
-    for (int64_t k = 1; 2 * k < l; ++k) {
-        const Rvx32fc a = w[k], b = w[l - k];
-        const float re = a.re - b.re, im = a.im + b.im;
-        const float pp = re * s[k].im - im * s[k].re, q = re * s[k].re + im * s[k].im;
-        w[l - k] = {a.re + b.re + pp, a.im - b.im + q};
-        w[k] = {a.re + b.re - pp, q - (a.im - b.im)};
-    }
+    forEachMirroredPair(l, [&]<int Lanes>(int64_t j, std::integral_constant<int, Lanes>) RVX_INLINE_LAMBDA {
+        const auto [aRe, aIm] = complexAt<Lanes>(wf, j);
+        const auto [bRe, bIm] = complexBefore<Lanes>(wf, l - j);
+        const auto [c, sine] = complexAt<Lanes>(s, j);
+        const auto re = aRe - bRe, im = aIm + bIm;
+        const auto pp = re * sine - im * c, q = re * c + im * sine;
+        setComplexBefore<Lanes>(wf, l - j, aRe + bRe + pp, aIm - bIm + q);
+        setComplexAt<Lanes>(wf, j, aRe + bRe - pp, q - (aIm - bIm));
+    });
     if (l % 2 == 0) w[l / 2] = {2 * w[l / 2].re, -2 * w[l / 2].im};
     ownsMul_32fc_I(spec.pChirp, w, l);
     std::fill(work + 2 * l, work + 2 * m, 0.0F);
