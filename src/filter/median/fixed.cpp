@@ -47,14 +47,16 @@ void walkSortedColumns(const Job<T>& job, Sort sort, Combine combine) {
     for (int64_t y = 0; y < windows.height; ++y)
         for (int64_t first = 0; first < windows.length; first += kPart) {
             const int64_t length = std::min(kPart, windows.length - first), columns = length + span;
-            for (int64_t x = 0; x < columns; x += kLanes) {
-                const int64_t count = std::min(kLanes, columns - x);
+            const auto sortColumns = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
                 const auto at = [&](int64_t row) RVX_INLINE_LAMBDA {
                     return simd::load<kLanes>(windows.src[y + row] + first + x, count);
                 };
                 const auto sorted = sort(at);
                 for (int k = 0; k < Side; ++k) simd::store(planes[k] + x, sorted.s[k]);
-            }
+            };
+            int64_t sorted = 0;
+            for (; sorted + kLanes <= columns; sorted += kLanes) sortColumns(sorted, simd::whole);
+            if (sorted < columns) sortColumns(sorted, columns - sorted);
             T* const out = job.dst[y] + first;
             const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
                 const auto at = [&](int plane, int64_t column) RVX_INLINE_LAMBDA {
