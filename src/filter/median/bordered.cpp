@@ -1,6 +1,8 @@
 // The bordered medians: the pixels that a mask needs beyond the ROI are built in the caller's buffer, side by side.
 #include <rvxip/median.h>
 
+#include <algorithm>
+
 #include "base/checks.h"
 #include "base/layout.h"
 #include "filter/border/regions.h"
@@ -14,7 +16,8 @@ RvxStatus checkMask(Size mask) {
     return require(!isEmpty(mask) && mask.width % 2 == 1 && mask.height % 2 == 1, rvxStsBadMaskSize);
 }
 
-/// The scratch that the kernel of a one-channel mask is given, at the start of the buffer.
+/// The room that the query reports for the kernel of a one-channel mask, at the start of the buffer. The selection
+/// on keys uses at most n keys of it.
 ByteCount kernelArea(Size mask, int elementBytes) {
     const auto [w, h] = mask;
     if (w <= 5 && h <= 5 && (w == 1 || h == 1 || w == h)) return 0;
