@@ -57,6 +57,7 @@ struct Block {
     Rows<T> dst;
     int64_t width, height;  ///< In pixels.
     L* work;
+    bool stream;  ///< Whole vectors at 64-byte boundaries may go past the caches.
 
     int64_t elements() const { return width * kChannels; }
 
@@ -71,6 +72,8 @@ struct Block {
             const auto colors = simd::generate<simd::Unsigned<T>, kN>([](int i) { return i % 4 != 3; }) != 0;
             simd::storeMasked(p, narrow, colors & simd::firstLanes<T, kN>(simd::countOf<kN>(count)));
         } else {
+            if constexpr (std::is_same_v<decltype(count), simd::Whole>)
+                if (stream && bytesToAlignment(p) == 0) return simd::stream(p, narrow);
             simd::store(p, narrow, count);
         }
     }
@@ -291,11 +294,13 @@ void filterBlocks(const T* pSrc, int srcStep, T* pDst, int dstStep, Size roi, Bo
     auto* const work = alignedUp(pBuffer, 32);
     uint8_t* const strip = work + workBytes(S, roi.width, Layout::kChannels, sizeof(Lane<T>)).as();
     const BorderedSource source{{pSrc, srcStep}, roi, kBuilt, {k, k}, border};
+    const bool stream = roi.width * roi.height * int64_t{kPixelBytes<T, Layout>} > (int64_t{1} << 20);
     filterBordered(source, {pDst, dstStep}, {strip}, [&](const Pass& pass) {
         const Block<T, Layout> block{pass.windows.as<T>(), pass.dst.as<T>(), pass.size.width, pass.size.height,
-                                     reinterpret_cast<Lane<T>*>(work)};
+                                     reinterpret_cast<Lane<T>*>(work), stream};
         Kernel<S, T, Layout>::run(block);
     });
+    if (stream) simd::fenceStreams();
 }
 
 /// Checks in the order that callers see, then filters with the kernel of the mask: Laplace (Shape3 laplace3, Shape5
