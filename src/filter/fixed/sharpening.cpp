@@ -296,8 +296,12 @@ void filterBlocks(const T* pSrc, int srcStep, T* pDst, int dstStep, Size roi, Bo
     const BorderedSource source{{pSrc, srcStep}, roi, kBuilt, {k, k}, border};
     const bool stream = roi.width * roi.height * int64_t{kPixelBytes<T, Layout>} > (int64_t{1} << 20);
     filterBordered(source, {pDst, dstStep}, {strip}, [&](const Pass& pass) {
-        const Block<T, Layout> block{pass.windows.as<T>(), pass.dst.as<T>(), pass.size.width, pass.size.height,
-                                     reinterpret_cast<Lane<T>*>(work), stream};
+        const Block<T, Layout> block{pass.windows.as<T>(),
+                                     pass.dst.as<T>(),
+                                     pass.size.width,
+                                     pass.size.height,
+                                     reinterpret_cast<Lane<T>*>(work),
+                                     stream};
         Kernel<S, T, Layout>::run(block);
     });
     if (stream) simd::fenceStreams();

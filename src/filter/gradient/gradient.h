@@ -160,7 +160,7 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
     using L = GradientLane<Src>;
     using V = simd::Vec<L>;
     constexpr int R = Op::kRadius, C = Channels, N = simd::kLanes<L>;
-    constexpr int64_t kChunk = 128;
+    constexpr int64_t kChunk = 256;
     alignas(64) L smooth[(kChunk + 2 * R) * C + N], difference[(kChunk + 2 * R) * C + N];
     alignas(64) L gxs[kChunk * C + N], gys[kChunk * C + N];
     const int64_t width = size.width;

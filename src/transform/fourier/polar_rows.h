@@ -25,10 +25,10 @@ RVX_INLINE simd::Vec<int32_t, N> roundedLength(simd::Vec<int32_t, N> x, simd::Ve
     const auto xx = x * x, yy = y * y;  // each below 2^31
     const auto big = xx > kSaturates - yy;
     const auto sum = simd::select(big, 0, xx + yy);
-    auto m = simd::toInt32<simd::Rounding::towardZero>(simd::sqrt(simd::convert<float>(sum)) + 0.5f);
-    m = simd::select(sum > m * m + m, m + 1, m);
-    m = simd::select((m > 0) & (sum <= m * m - m), m - 1, m);
-    return simd::select(big, 32767, m);
+    const auto m = simd::toInt32<simd::Rounding::towardZero>(simd::sqrt(simd::convert<float>(sum)) + 0.5f);
+    const auto square = m * m;  // at most one of the two holds
+    const auto up = simd::select(sum > square + m, m + 1, m);
+    return simd::select(big, 32767, simd::select((m > 0) & (sum <= square - m), m - 1, up));
 }
 
 void ownsPhase_32fc(const Rvx32fc* src, float* dst, int64_t len);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "../fixed/reference.h"
+#include "transform/fourier/polar_rows.h"
 
 namespace rvx::test {
 namespace {
@@ -270,6 +271,22 @@ TEST(GradientVectors, LifeCycleAndThreads) {
             ASSERT_TRUE(
                 expectPixels("Sobel", *result, [&](int x, int y, int) { return (*first)(x, y); }, {.anyNan = true}))
                 << shape << " mask " << mask << " border " << border;
+    }
+}
+
+TEST(GradientVectors, WordMagnitudesAreRoundedExactly) {
+    // The nearest integer to the root of the exact sum of squares, saturated; the vector rule against long double.
+    randomState = 201;
+    std::vector<Rvx16s> x = {3, 1, -32768, 32767, 0, -32768, 1443, 16383}, y = {4, 1, -32768, 0, 0, 32767, 1442, 16384};
+    for (int i = 0; i < 3000; ++i) {
+        const int range = i < 1000 ? 2000 : 32767;
+        x.push_back(Rvx16s(randomIn<int>(-range, range))), y.push_back(Rvx16s(randomIn<int>(-range, range)));
+    }
+    std::vector<Rvx16s> out(x.size());
+    ownsMagnitude_16s_Sfs(x.data(), y.data(), out.data(), int64_t(x.size()), 0);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const long double root = std::sqrt((long double)x[i] * x[i] + (long double)y[i] * y[i]);
+        ASSERT_EQ(out[i], saturated<Rvx16s>(std::nearbyint(root))) << x[i] << ", " << y[i];
     }
 }
 
