@@ -441,5 +441,31 @@ TEST(VolumeResize, NegativeStepsReadTheSameVolume) {
     }
 }
 
+TEST(VolumeResize, APlaneStepOfZeroRepeatsOnePlane) {
+    const RvxrVolume size = {8, 6, 5};
+    TestVolume<float> src(size.width, size.height, size.depth);
+    src.fill([](auto...) { return randomIn<float>(-100, 100); });
+    const std::vector<const float*> same(size.depth, src.plane(0));
+    const RvxrCuboid voi = {0, 0, 0, 8, 6, 5}, dstVoi = {0, 0, 0, 13, 9, 11};
+    for (const int kind : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic2}) {
+        int bytes = 0;
+        ASSERT_EQ(rvxrResizeGetBufSize(voi, dstVoi, 1, kind, &bytes), rvxStsNoError);
+        Buffer buffer(bytes);
+        TestVolume<float> a(13, 9, 11), b(13, 9, 11);
+        ASSERT_EQ(rvxrResize_32f_C1V(src.origin(), size, src.rowStep(), 0, voi, a.origin(), a.rowStep(), a.planeStep(),
+                                     dstVoi, 1.6, 1.5, 2.2, 0, 0, 0, kind, buffer.data()),
+                  rvxStsNoError);
+        ASSERT_EQ(rvxrResize_32f_C1PV(same.data(), size, src.rowStep(), voi, b.planes(), b.rowStep(), dstVoi, 1.6, 1.5,
+                                      2.2, 0, 0, 0, kind, buffer.data()),
+                  rvxStsNoError);
+        RvxrCuboid region;
+        ASSERT_EQ(rvxrGetResizeCuboid(voi, &region, 1.6, 1.5, 2.2, 0, 0, 0, kind), rvxStsNoError);
+        for (int z = region.z; z < region.z + region.depth; ++z)
+            for (int y = region.y; y < region.y + region.height; ++y)
+                for (int x = region.x; x < region.x + region.width; ++x)
+                    ASSERT_EQ(a.at(x, y, z), b.at(x, y, z)) << kind << ' ' << x << ' ' << y << ' ' << z;
+    }
+}
+
 }  // namespace
 }  // namespace rvx::test
