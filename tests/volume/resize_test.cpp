@@ -410,6 +410,15 @@ TEST(VolumeResize, BufferSizes) {
     EXPECT_EQ(size, -1);
 }
 
+/// Whether two destinations agree in a region.
+template <class T>
+void expectSameRegion(const TestVolume<T>& a, const TestVolume<T>& b, RvxrCuboid region) {
+    for (int z = region.z; z < region.z + region.depth; ++z)
+        for (int y = region.y; y < region.y + region.height; ++y)
+            for (int x = region.x; x < region.x + region.width; ++x)
+                ASSERT_EQ(a.at(x, y, z), b.at(x, y, z)) << x << ' ' << y << ' ' << z;
+}
+
 TEST(VolumeResize, NegativeStepsReadTheSameVolume) {
     // The same voxels stored with planes and rows last first, through negative steps.
     const RvxrVolume size = {9, 7, 6};
@@ -434,10 +443,8 @@ TEST(VolumeResize, NegativeStepsReadTheSameVolume) {
         ASSERT_EQ(call(last, -reversed.rowStep(), -reversed.planeStep(), b), rvxStsNoError);
         RvxrCuboid region;
         ASSERT_EQ(rvxrGetResizeCuboid(voi, &region, 2.2, 2.1, 2.05, 0, 0, 0, kind), rvxStsNoError);
-        for (int z = region.z; z < region.z + region.depth; ++z)
-            for (int y = region.y; y < region.y + region.height; ++y)
-                for (int x = region.x; x < region.x + region.width; ++x)
-                    ASSERT_EQ(a.at(x, y, z), b.at(x, y, z)) << kind << ' ' << x << ' ' << y << ' ' << z;
+        SCOPED_TRACE(kind);
+        expectSameRegion(a, b, region);
     }
 }
 
@@ -460,10 +467,8 @@ TEST(VolumeResize, APlaneStepOfZeroRepeatsOnePlane) {
                   rvxStsNoError);
         RvxrCuboid region;
         ASSERT_EQ(rvxrGetResizeCuboid(voi, &region, 1.6, 1.5, 2.2, 0, 0, 0, kind), rvxStsNoError);
-        for (int z = region.z; z < region.z + region.depth; ++z)
-            for (int y = region.y; y < region.y + region.height; ++y)
-                for (int x = region.x; x < region.x + region.width; ++x)
-                    ASSERT_EQ(a.at(x, y, z), b.at(x, y, z)) << kind << ' ' << x << ' ' << y << ' ' << z;
+        SCOPED_TRACE(kind);
+        expectSameRegion(a, b, region);
     }
 }
 
