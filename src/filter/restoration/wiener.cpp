@@ -155,7 +155,8 @@ struct Wiener {
     void nextRow(const T* top) const {
         const T* bottom = addBytes(top, mh * srcStep);
         if constexpr (kExact) nextRowExact(top, bottom);
-        else if (kN == 1 && (mw == 3 || mw == 5)) nextRowByColumns(top, bottom);
+        else if (kN == 1 && mw == 3) nextRowByColumns<3>(top, bottom);
+        else if (kN == 1 && mw == 5) nextRowByColumns<5>(top, bottom);
         else nextRowAlong(top, bottom);
     }
 
@@ -176,16 +177,17 @@ struct Wiener {
     }
 
     /// One-channel windows of 3 or 5 columns add the column differences of their own window, in a fixed grouping.
+    template <int MW>
     void nextRowByColumns(const T* top, const T* bottom) const {
         forEachCells<1>(roi.width, [&](int64_t e, auto count, auto) RVX_INLINE_LAMBDA {
-            Vec<float> d[5], g[5];
-            for (int k = 0; k < mw; ++k) {
+            Vec<float> d[MW], g[MW];
+            simd::unroll<MW>([&](auto k) RVX_INLINE_LAMBDA {
                 const auto b = simd::loadAs<float>(bottom + e + k, count), t = simd::loadAs<float>(top + e + k, count);
                 d[k] = b - t;
                 g[k] = b * b - t * t;
-            }
+            });
             const auto s = simd::load(sums + e, count), q = simd::load(squares + e, count);
-            if (mw == 3) {
+            if constexpr (MW == 3) {
                 simd::store(sums + e, (d[0] + d[1]) + (d[2] + s), count);
                 simd::store(squares + e, (g[0] + g[1]) + (g[2] + q), count);
             } else {
