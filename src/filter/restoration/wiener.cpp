@@ -160,15 +160,25 @@ struct Wiener {
         else nextRowAlong(top, bottom);
     }
 
-    /// Integers add in any order: each element takes the differences of its own window's columns.
+    /// Integers add in any order: each element takes the differences of its own window's columns, two columns at a
+    /// time as pair products in 16-bit lanes, since b² - t² = (b - t)(b + t) and every factor fits.
     void nextRowExact(const T* top, const T* bottom) const {
+        using Pairs = Vec<int16_t, 32>;
+        const Pairs ones = 1, firsts = simd::generate<int16_t, 32>([](int i) { return i % 2 == 0; });
         forEachCells<1>(elements(), [&](int64_t e, auto count, auto) RVX_INLINE_LAMBDA {
             Vec<int32_t> d = 0, g = 0;
-            for (int64_t k = 0; k < mw; ++k) {
-                const auto b = simd::loadAs<int32_t>(bottom + e + kN * k, count);
-                const auto t = simd::loadAs<int32_t>(top + e + kN * k, count);
-                d += b - t;
-                g += b * b - t * t;
+            int64_t k = 0;
+            for (; k + 1 < mw; k += 2) {
+                const Pairs b = simd::loadPairs<16>(bottom + e + kN * k, kN, count);
+                const Pairs t = simd::loadPairs<16>(top + e + kN * k, kN, count);
+                d = simd::addDotPairs(d, b - t, ones);
+                g = simd::addDotPairs(g, b - t, b + t);
+            }
+            if (k < mw) {
+                const Pairs b = simd::loadPairs<16>(bottom + e + kN * k, 0, count);
+                const Pairs t = simd::loadPairs<16>(top + e + kN * k, 0, count);
+                d = simd::addDotPairs(d, b - t, firsts);
+                g = simd::addDotPairs(g, b - t, (b + t) * firsts);
             }
             simd::store(sums + e, simd::load(sums + e, count) + d, count);
             if constexpr (sizeof(Square) == 4) simd::store(squares + e, simd::load(squares + e, count) + g, count);
