@@ -5,12 +5,13 @@
 namespace rvx::bench {
 namespace {
 
-template <auto Function>
+template <auto Function, int Channels = 1>
 auto convolve(RvxiSize kernelSize, RvxAlgType alg) {
     return [=](Timer& timer) {
-        const Image<Rvx32f> src, kernel(1, kernelSize), dst(1, {kFullHd.width + 32, kFullHd.height + 32});
+        const Image<Rvx32f> src(Channels), kernel(Channels, kernelSize),
+            dst(Channels, {kFullHd.width + 32, kFullHd.height + 32});
         int bytes = 0;
-        rvxiConvGetBufferSize(src.size(), kernelSize, rvxDataType32f, 1, alg, &bytes);
+        rvxiConvGetBufferSize(src.size(), kernelSize, rvxDataType32f, Channels, alg, &bytes);
         const Buffer buffer(bytes);
         timer.measure(src, [&] {
             return Function(src.data(), src.step(), src.size(), kernel.data(), kernel.step(), kernelSize, dst.data(),
@@ -24,6 +25,8 @@ const Cases kCases = {
     {"Conv 32f C1 full 15x15 auto", 40, convolve<rvxiConv_32f_C1R>({15, 15}, rvxAlgAuto)},
     {"Conv 32f C1 valid 7x7 auto", 0, convolve<rvxiConv_32f_C1R>({7, 7}, rvxConvValid)},
     {"Conv 32f C1 valid 31x31 auto", 0, convolve<rvxiConv_32f_C1R>({31, 31}, rvxConvValid)},
+    {"Conv 32f C4 valid 7x7 auto", 0, convolve<rvxiConv_32f_C4R, 4>({7, 7}, rvxConvValid)},
+    {"Conv 32f C4 full 5x5 auto", 0, convolve<rvxiConv_32f_C4R, 4>({5, 5}, rvxAlgAuto)},
 };
 
 }  // namespace

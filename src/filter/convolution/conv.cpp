@@ -19,6 +19,11 @@ struct Drivers<Rvx32f, C1> {
     static constexpr Driver kByKind[] = {directFull_32f_C1, transformPlan<Rvx32f, C1>, filterValid_32f_C1,
                                          filterRowsValid_32f_C1, transformPlan<Rvx32f, C1>};
 };
+template <>
+struct Drivers<Rvx32f, C4> {
+    static constexpr Driver kByKind[] = {directFull_32f_C4, transformPlan<Rvx32f, C4>, directValid_32f_C4,
+                                         directValid_32f_C4, transformPlan<Rvx32f, C4>};
+};
 
 /// The checks before the divisor, in the order that callers see.
 template <class T>
@@ -56,3 +61,4 @@ RvxStatus convolveFloats(const T* pSrc1, int src1Step, RvxiSize src1Size, const 
 }  // namespace rvx::convolution
 
 RVX_EXPORT(rvxiConv_32f_C1R, rvx::convolution::convolveFloats<Rvx32f, rvx::C1>);
+RVX_EXPORT(rvxiConv_32f_C4R, rvx::convolution::convolveFloats<Rvx32f, rvx::C4>);

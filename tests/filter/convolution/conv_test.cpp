@@ -159,9 +159,10 @@ TEST(Conv32f, LivesThroughRandomCalls) {
         const Shape b = {randomIn<int>(1, 20), randomIn<int>(1, 20)};
         const RvxAlgType alg = RvxAlgType(randomIn<int>(0, 2) | (randomBits() % 2 ? rvxConvValid : 0) |
                                           (randomBits() % 4 == 0 ? 0x100 : 0));
+        const int channels = round % 2 ? 4 : 1;
         int bytes = 0;
         const RvxStatus sized =
-            rvxiConvGetBufferSize({a.width, a.height}, {b.width, b.height}, rvxDataType32f, 1, alg, &bytes);
+            rvxiConvGetBufferSize({a.width, a.height}, {b.width, b.height}, rvxDataType32f, channels, alg, &bytes);
         const bool valid = alg & rvxConvValid;
         const bool swap = valid ? a.width < b.width || a.height < b.height : a.width < b.width;
         const Shape& image = swap ? b : a;
@@ -170,11 +171,12 @@ TEST(Conv32f, LivesThroughRandomCalls) {
         const int dh = valid ? image.height - kernel.height + 1 : image.height + kernel.height - 1;
         ASSERT_EQ(sized, dw >= 1 && dh >= 1 ? rvxStsNoError : rvxStsBadSize);
         if (sized != rvxStsNoError) continue;
-        const Image<float> first(a, 1, hostileValue<float>), second(b, 1, hostileValue<float>);
-        Image<float> dst({dw, dh, 1, round % 2 ? Guard::inFront : Guard::behind});
-        Buffer buffer(bytes, round % 2 ? Guard::behind : Guard::inFront);
-        EXPECT_EQ(rvxiConv_32f_C1R(first.data(), first.step(), first.size(), second.data(), second.step(),
-                                   second.size(), dst.data(), dst.step(), alg, buffer.data()),
+        const Image<float> first(a, channels, hostileValue<float>), second(b, channels, hostileValue<float>);
+        Image<float> dst({dw, dh, 1, round % 4 < 2 ? Guard::inFront : Guard::behind}, channels);
+        Buffer buffer(bytes, round % 4 < 2 ? Guard::behind : Guard::inFront);
+        const auto conv = channels == 1 ? rvxiConv_32f_C1R : rvxiConv_32f_C4R;
+        EXPECT_EQ(conv(first.data(), first.step(), first.size(), second.data(), second.step(), second.size(),
+                       dst.data(), dst.step(), alg, buffer.data()),
                   rvxStsNoError);
     }
 }
