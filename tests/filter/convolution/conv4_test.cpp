@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "operands.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -73,13 +74,11 @@ double fullSum(const Image<float>& a, const Image<float>& k, int x, int y, int c
 
 void expectConvolved4(Shape as, Shape bs, RvxAlgType alg, bool exact) {
     const Image<float> a(as, 4, [] { return randomIn<float>(-4, 4); }), b(bs, 4, [] { return randomIn<float>(-2, 2); });
-    const bool valid = (alg & rvxConvValid) != 0;
-    const bool swap = valid ? a.width() < b.width() || a.height() < b.height() : a.width() < b.width();
-    const Image<float>& image = swap ? b : a;
-    const Image<float>& kernel = swap ? a : b;
-    const int kw = kernel.width(), kh = kernel.height();
-    const int dw = valid ? image.width() - kw + 1 : image.width() + kw - 1;
-    const int dh = valid ? image.height() - kh + 1 : image.height() + kh - 1;
+    const Roles roles(a, b, alg);
+    const bool valid = roles.valid;
+    const Image<float>& image = roles.image(a, b);
+    const Image<float>& kernel = roles.kernel(a, b);
+    const int kw = kernel.width(), kh = kernel.height(), dw = roles.width, dh = roles.height;
     int bytes = 0;
     ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), rvxDataType32f, 4, alg, &bytes), rvxStsNoError);
     Buffer buffer(bytes);

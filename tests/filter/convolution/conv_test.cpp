@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "operands.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -53,13 +54,11 @@ struct Operands {
 void expectConvolved(const Operands& o) {
     const Image<float> a(o.a, 1, [] { return randomIn<float>(-4, 4); }),
         b(o.b, 1, [] { return randomIn<float>(-2, 2); });
-    const bool valid = (o.alg & rvxConvValid) != 0;
-    const bool swap = valid ? a.width() < b.width() || a.height() < b.height() : a.width() < b.width();
-    const Image<float>& image = swap ? b : a;
-    const Image<float>& kernel = swap ? a : b;
-    const int kw = kernel.width(), kh = kernel.height();
-    const int dw = valid ? image.width() - kw + 1 : image.width() + kw - 1;
-    const int dh = valid ? image.height() - kh + 1 : image.height() + kh - 1;
+    const Roles roles(a, b, o.alg);
+    const bool valid = roles.valid;
+    const Image<float>& image = roles.image(a, b);
+    const Image<float>& kernel = roles.kernel(a, b);
+    const int kw = kernel.width(), kh = kernel.height(), dw = roles.width, dh = roles.height;
     int bytes = 0;
     ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), rvxDataType32f, 1, o.alg, &bytes), rvxStsNoError);
     Buffer buffer(bytes);
@@ -163,12 +162,8 @@ TEST(Conv32f, LivesThroughRandomCalls) {
         int bytes = 0;
         const RvxStatus sized =
             rvxiConvGetBufferSize({a.width, a.height}, {b.width, b.height}, rvxDataType32f, channels, alg, &bytes);
-        const bool valid = alg & rvxConvValid;
-        const bool swap = valid ? a.width < b.width || a.height < b.height : a.width < b.width;
-        const Shape& image = swap ? b : a;
-        const Shape& kernel = swap ? a : b;
-        const int dw = valid ? image.width - kernel.width + 1 : image.width + kernel.width - 1;
-        const int dh = valid ? image.height - kernel.height + 1 : image.height + kernel.height - 1;
+        const Roles roles(a.width, a.height, b.width, b.height, alg);
+        const int dw = roles.width, dh = roles.height;
         ASSERT_EQ(sized, dw >= 1 && dh >= 1 ? rvxStsNoError : rvxStsBadSize);
         if (sized != rvxStsNoError) continue;
         const Image<float> first(a, channels, hostileValue<float>), second(b, channels, hostileValue<float>);

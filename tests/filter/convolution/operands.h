@@ -1,0 +1,35 @@
+// Which operand a convolution takes as the image, and the size of its output.
+#pragma once
+
+#include <rvxip/convolution.h>
+
+#include "support/support.h"
+
+namespace rvx::test {
+
+struct Roles {
+    bool valid, swapped;
+    int width, height;  ///< Of the output.
+
+    /// Only the widths order the operands of the full output; widths or heights those of the valid output.
+    Roles(int w1, int h1, int w2, int h2, RvxAlgType alg) : valid((alg & rvxConvValid) != 0) {
+        swapped = valid ? w1 < w2 || h1 < h2 : w1 < w2;
+        const int w = swapped ? w2 : w1, h = swapped ? h2 : h1, kw = swapped ? w1 : w2, kh = swapped ? h1 : h2;
+        width = valid ? w - kw + 1 : w + kw - 1;
+        height = valid ? h - kh + 1 : h + kh - 1;
+    }
+    template <class T>
+    Roles(const Image<T>& a, const Image<T>& b, RvxAlgType alg)
+        : Roles(a.width(), a.height(), b.width(), b.height(), alg) {}
+
+    template <class T>
+    const Image<T>& image(const Image<T>& a, const Image<T>& b) const {
+        return swapped ? b : a;
+    }
+    template <class T>
+    const Image<T>& kernel(const Image<T>& a, const Image<T>& b) const {
+        return swapped ? a : b;
+    }
+};
+
+}  // namespace rvx::test
