@@ -1,5 +1,5 @@
 // The Catmull-Rom cubic (kind 6), which writes 0 or NaN for a NaN point.
-#include "geometry/remap/catmull_rom.h"
+#include "geometry/remap/vector_rows.h"
 
 #include "geometry/remap/kinds.h"
 
@@ -10,6 +10,10 @@ template <class T, class Layout, bool Smooth>
 struct CatmullRom {
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
+        if constexpr (!Smooth && Layout::kChannels == 1 && sizeof(T) <= 4) {
+            if (vector::gathersFit(srcStep, b, sizeof(T)))
+                return vector::catmullRomRow(pSrc, srcStep, dst, xs, ys, width, b);
+        }
         const Source<T, Layout> src{{pSrc, srcStep}};
         const auto interpolate = [&](Real<T> x, Real<T> y, T* d) { catmullRomPixel(src, x, y, b, d); };
         eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {

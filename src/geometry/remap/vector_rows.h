@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "geometry/remap/catmull_rom.h"
 #include "geometry/remap/cubic.h"
 #include "geometry/remap/linear.h"
 #include "simd/simd.h"
@@ -230,6 +231,54 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const floa
                     simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
         }
         storeChosen(dst + i, result, chosen, count);
+    }
+}
+
+/// The Catmull-Rom cubic of one channel at the points that are not outside the region: those whose taps lie in the
+/// image as catmullRomPixel computes them, the others, NaN included, by it.
+template <class T>
+void catmullRomRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width,
+                   const Bounds& b) {
+    const int32_t step = int32_t(srcStep);
+    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    const Source<T, C1> source{{src, srcStep}};
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const Lanes taken =
+            simd::firstLanes<float, kLanes>(count) & ~((x < xMin) | (x > xMax) | (y < yMin) | (y > yMax));
+        if (!simd::any(taken)) continue;
+        const Ints n = simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, x, 0.0f) + 1e-7f),
+                   m = simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, y, 0.0f) + 1e-7f);
+        const Lanes interior =
+            taken & (x == x) & (y == y) & (n >= 1) & (n <= b.xLast - 2) & (m >= 1) & (m <= b.yLast - 2);
+        for (uint64_t left = simd::toBits(taken & ~interior); left; left &= left - 1) {
+            const int k = __builtin_ctzll(left);
+            catmullRomPixel(source, loadValue(xs + i + k), loadValue(ys + i + k), b, dst + i + k);
+        }
+        if (!simd::any(interior)) continue;
+        const Floats t = x - simd::convert<float>(n), u = y - simd::convert<float>(m);
+        const auto weights = [](Floats v) RVX_INLINE_LAMBDA {
+            const Floats v2 = v * v;
+            return std::array<Floats, 4>{((-0.5f * v + 1.0f) * v - 0.5f) * v, (1.5f * v - 2.5f) * v2 + 1.0f,
+                                         ((-1.5f * v + 2.0f) * v + 0.5f) * v, (0.5f * v - 0.5f) * v2};
+        };
+        const auto wx = weights(t), wy = weights(u);
+        const auto value = [](Ints v) RVX_INLINE_LAMBDA {
+            return std::is_same_v<T, float> ? simd::bitCast<float>(v) : simd::convert<float>(v);
+        };
+        Floats v = 0.0f;
+        for (int j = 0; j < 4; ++j) {
+            Floats h = 0.0f;
+            const Ints row = (m - 1 + j) * step;
+            for (int k = 0; k < 4; ++k)
+                h += wx[k] * value(gatherElements<T>(src, row + (n - 1 + k) * int32_t{sizeof(T)}, interior));
+            v += wy[j] * h;
+        }
+        Ints result;
+        if constexpr (std::is_same_v<T, float>) result = simd::bitCast<int32_t>(v);
+        else result = simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
+        storeChosen(dst + i, result, interior, count);
     }
 }
 

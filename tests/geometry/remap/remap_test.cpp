@@ -160,10 +160,11 @@ void expectOneChannelAsThree(const std::vector<int>& kinds) {
 
 TEST(Remap, OneChannelRowsMatchTheOnePointRows) {
     randomState = 44;
-    expectOneChannelAsThree<Rvx8u>({rvxInterpNearest, rvxInterpLinear, rvxInterpCubic});
-    expectOneChannelAsThree<Rvx16u>({rvxInterpNearest, rvxInterpCubic});
-    expectOneChannelAsThree<Rvx16s>({rvxInterpNearest, rvxInterpCubic});
-    expectOneChannelAsThree<Rvx32f>({rvxInterpNearest, rvxInterpCubic});
+    const std::vector<int> kinds = {rvxInterpNearest, rvxInterpCubic, rvxInterpCubic3};
+    expectOneChannelAsThree<Rvx8u>({rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic3});
+    expectOneChannelAsThree<Rvx16u>(kinds);
+    expectOneChannelAsThree<Rvx16s>(kinds);
+    expectOneChannelAsThree<Rvx32f>(kinds);
 }
 
 }  // namespace
