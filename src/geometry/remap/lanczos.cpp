@@ -4,6 +4,7 @@
 
 #include "core/math/scalar.h"
 #include "geometry/remap/kinds.h"
+#include "geometry/remap/vector_rows.h"
 #include "geometry/resize/lanczos.h"
 
 namespace rvx::remap {
@@ -75,6 +76,63 @@ void lanczosPixel(const Source<T, Layout>& src, Real<T> x, Real<T> y, const Boun
     }
 }
 
+/// One channel within the image, sixteen points at a time from the table; the other points, NaN included, by
+/// lanczosPixel.
+template <class T>
+void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
+    using namespace vector;
+    const int32_t step = int32_t(srcStep);
+    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    const Source<T, C1> source{{src, srcStep}};
+    const float* table = resize::kLanczosSamples<3, 100>.data();
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const Lanes taken =
+            simd::firstLanes<float, kLanes>(count) & ~((x < xMin) | (x > xMax) | (y < yMin) | (y > yMax));
+        if (!simd::any(taken)) continue;
+        const Ints n = simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, x, 0.0f) + 1e-7f),
+                   m = simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, y, 0.0f) + 1e-7f);
+        const Lanes inner = taken & (x == x) & (y == y) & (n >= 2) & (m >= 2) & (n < b.xLast - 2) & (m < b.yLast - 2);
+        for (uint64_t left = simd::toBits(taken & ~inner); left; left &= left - 1) {
+            const int k = __builtin_ctzll(left);
+            lanczosPixel(source, loadValue(xs + i + k), loadValue(ys + i + k), b, dst + i + k);
+        }
+        if (!simd::any(inner)) continue;
+        const auto weights = [&](Floats f) RVX_INLINE_LAMBDA {
+            std::array<Floats, 6> w;
+            Floats sum = 0.0f;
+            for (int k = 0; k < 6; ++k) {
+                const Floats a = simd::min(simd::abs((-f - 2.0f) + float(k)), 3.0f);
+                const Ints j = simd::toInt32<simd::Rounding::towardZero>(a * 100.0f);
+                const Floats low = simd::bitCast<float>(simd::gather<int32_t>(table, j * 4, inner)),
+                             high = simd::bitCast<float>(simd::gather<int32_t>(table, j * 4 + 4, inner));
+                const Floats u = simd::fma(a, 100.0f, -simd::convert<float>(j));
+                w[k] = simd::select(a >= 3.0f, 0.0f, simd::fma(u, high - low, low));
+                sum += w[k];
+            }
+            for (int k = 0; k < 6; ++k) w[k] = w[k] / sum;
+            return w;
+        };
+        const auto wx = weights(x - simd::convert<float>(n)), wy = weights(y - simd::convert<float>(m));
+        Floats v = 0.0f;
+        for (int j = 0; j < 6; ++j) {
+            Floats h = 0.0f;
+            const Ints row = (m - 2 + j) * step;
+            for (int k = 0; k < 6; ++k) {
+                const Ints tap = gatherElements<T>(src, row + (n - 2 + k) * int32_t{sizeof(T)}, inner);
+                h = simd::fma(wx[k], std::is_same_v<T, float> ? simd::bitCast<float>(tap) : simd::convert<float>(tap),
+                              h);
+            }
+            v = simd::fma(wy[j], h, v);
+        }
+        Ints result;
+        if constexpr (std::is_same_v<T, float>) result = simd::bitCast<int32_t>(v);
+        else result = simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
+        storeChosen(dst + i, result, inner, count);
+    }
+}
+
 /// The band of a 64f smooth edge writes β d + α s, where α is the share of the pixel that the region covers.
 template <class Layout>
 void blendBandWeighted(const Source<double, Layout>& src, double x, double y, const Bounds& b, double* dst) {
@@ -90,6 +148,9 @@ struct Lanczos {
 
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
+        if constexpr (!Smooth && Layout::kChannels == 1 && sizeof(T) <= 4) {
+            if (vector::gathersFit(srcStep, b, sizeof(T))) return lanczosRow(pSrc, srcStep, dst, xs, ys, width, b);
+        }
         const Source<T, Layout> src{{pSrc, srcStep}};
         eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {
             // 64f leaves a NaN point alone; the other types compute it at the edge, which writes 0 or NaN.

@@ -19,19 +19,22 @@ constexpr double sinc(int numerator, int denominator) {
 
 }  // namespace detail
 
-/// The kernel, interpolated between `Scale` samples for each unit of distance.
+/// The kernel at `Scale` samples for each unit of distance. Rounding upward can take a distance just below Lobes to
+/// the last sample, hence the spare zero behind it.
+template <int Lobes, int Scale>
+inline constexpr auto kLanczosSamples = [] {
+    std::array<float, Lobes * Scale + 2> samples{};
+    for (int i = 0; i < Lobes * Scale; ++i) samples[i] = float(detail::sinc(i, Scale) * detail::sinc(i, Lobes * Scale));
+    return samples;
+}();
+
+/// The kernel, interpolated between its samples.
 template <int Lobes, int Scale>
 inline float lanczos(float distance) {
-    // Rounding upward can take a distance just below Lobes to the last sample, hence the spare zero behind it.
-    static constexpr auto kSamples = [] {
-        std::array<float, Lobes * Scale + 2> samples{};
-        for (int i = 0; i < Lobes * Scale; ++i)
-            samples[i] = float(detail::sinc(i, Scale) * detail::sinc(i, Lobes * Scale));
-        return samples;
-    }();
+    const auto& samples = kLanczosSamples<Lobes, Scale>;
     if (distance >= Lobes) return 0;
     const int j = int(distance * Scale);
-    return std::fma(std::fma(distance, float{Scale}, -float(j)), kSamples[j + 1] - kSamples[j], kSamples[j]);
+    return std::fma(std::fma(distance, float{Scale}, -float(j)), samples[j + 1] - samples[j], samples[j]);
 }
 
 }  // namespace rvx::resize

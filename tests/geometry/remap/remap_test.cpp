@@ -160,8 +160,9 @@ void expectOneChannelAsThree(const std::vector<int>& kinds) {
 
 TEST(Remap, OneChannelRowsMatchTheOnePointRows) {
     randomState = 44;
-    const std::vector<int> kinds = {rvxInterpNearest, rvxInterpCubic, rvxInterpCubic3};
-    expectOneChannelAsThree<Rvx8u>({rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic3});
+    const std::vector<int> kinds = {rvxInterpNearest, rvxInterpCubic, rvxInterpCubic3, rvxInterpLanczos};
+    expectOneChannelAsThree<Rvx8u>(
+        {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic3, rvxInterpLanczos});
     expectOneChannelAsThree<Rvx16u>(kinds);
     expectOneChannelAsThree<Rvx16s>(kinds);
     expectOneChannelAsThree<Rvx32f>(kinds);
