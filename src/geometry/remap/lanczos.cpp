@@ -82,23 +82,10 @@ template <class T>
 void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
     using namespace vector;
     const int32_t step = int32_t(srcStep);
-    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
     const Source<T, C1> source{{src, srcStep}};
     const float* table = resize::kLanczosSamples<3, 100>.data();
-    for (int i = 0; i < width; i += kLanes) {
-        const int count = std::min(kLanes, width - i);
-        const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes taken =
-            simd::firstLanes<float, kLanes>(count) & ~((x < xMin) | (x > xMax) | (y < yMin) | (y > yMax));
-        if (!simd::any(taken)) continue;
-        const Ints n = simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, x, 0.0f) + 1e-7f),
-                   m = simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, y, 0.0f) + 1e-7f);
-        const Lanes inner = taken & (x == x) & (y == y) & (n >= 2) & (m >= 2) & (n < b.xLast - 2) & (m < b.yLast - 2);
-        for (uint64_t left = simd::toBits(taken & ~inner); left; left &= left - 1) {
-            const int k = __builtin_ctzll(left);
-            lanczosPixel(source, loadValue(xs + i + k), loadValue(ys + i + k), b, dst + i + k);
-        }
-        if (!simd::any(inner)) continue;
+    const auto single = [&](float x, float y, T* d) { lanczosPixel(source, x, y, b, d); };
+    windowRow<2, 3>(dst, xs, ys, width, b, single, [&](const Nudged& p, Lanes inner) RVX_INLINE_LAMBDA {
         const auto weights = [&](Floats f) RVX_INLINE_LAMBDA {
             std::array<Floats, 6> w;
             Floats sum = 0.0f;
@@ -114,23 +101,18 @@ void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
             for (int k = 0; k < 6; ++k) w[k] = w[k] / sum;
             return w;
         };
-        const auto wx = weights(x - simd::convert<float>(n)), wy = weights(y - simd::convert<float>(m));
+        const auto wx = weights(p.x - simd::convert<float>(p.n)), wy = weights(p.y - simd::convert<float>(p.m));
         Floats v = 0.0f;
         for (int j = 0; j < 6; ++j) {
             Floats h = 0.0f;
-            const Ints row = (m - 2 + j) * step;
-            for (int k = 0; k < 6; ++k) {
-                const Ints tap = gatherElements<T>(src, row + (n - 2 + k) * int32_t{sizeof(T)}, inner);
-                h = simd::fma(wx[k], std::is_same_v<T, float> ? simd::bitCast<float>(tap) : simd::convert<float>(tap),
-                              h);
-            }
+            const Ints row = (p.m - 2 + j) * step;
+            for (int k = 0; k < 6; ++k)
+                h = simd::fma(wx[k],
+                              valuesOf<T>(gatherElements<T>(src, row + (p.n - 2 + k) * int32_t{sizeof(T)}, inner)), h);
             v = simd::fma(wy[j], h, v);
         }
-        Ints result;
-        if constexpr (std::is_same_v<T, float>) result = simd::bitCast<int32_t>(v);
-        else result = simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
-        storeChosen(dst + i, result, inner, count);
-    }
+        return resultOf<T>(v);
+    });
 }
 
 /// The band of a 64f smooth edge writes β d + α s, where α is the share of the pixel that the region covers.

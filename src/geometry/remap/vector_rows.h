@@ -234,52 +234,74 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const floa
     }
 }
 
-/// The Catmull-Rom cubic of one channel at the points that are not outside the region: those whose taps lie in the
-/// image as catmullRomPixel computes them, the others, NaN included, by it.
-template <class T>
-void catmullRomRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width,
-                   const Bounds& b) {
-    const int32_t step = int32_t(srcStep);
+/// Sixteen whole parts of nudged coordinates: x + 1e-7 truncated, so that a point just below a whole number counts as
+/// it.
+struct Nudged {
+    Floats x, y;
+    Ints n, m;
+};
+
+/// The points of a row that are not outside the region, by the window rows of one channel: `window(points, lanes)`
+/// gives the results of the lanes whose taps, `kBefore` before and `kAfter` after the whole parts, lie in the image;
+/// `single(x, y, dst)` writes each other point, NaN included.
+template <int kBefore, int kAfter, class T, class Single, class Window>
+void windowRow(T* dst, const float* xs, const float* ys, int width, const Bounds& b, Single single, Window window) {
     const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
-    const Source<T, C1> source{{src, srcStep}};
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
         const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
         const Lanes taken =
             simd::firstLanes<float, kLanes>(count) & ~((x < xMin) | (x > xMax) | (y < yMin) | (y > yMax));
         if (!simd::any(taken)) continue;
-        const Ints n = simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, x, 0.0f) + 1e-7f),
-                   m = simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, y, 0.0f) + 1e-7f);
-        const Lanes interior =
-            taken & (x == x) & (y == y) & (n >= 1) & (n <= b.xLast - 2) & (m >= 1) & (m <= b.yLast - 2);
-        for (uint64_t left = simd::toBits(taken & ~interior); left; left &= left - 1) {
+        const Nudged p{x, y, simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, x, 0.0f) + 1e-7f),
+                       simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, y, 0.0f) + 1e-7f)};
+        const Lanes inner = taken & (x == x) & (y == y) & (p.n >= kBefore) & (p.n <= b.xLast - kAfter) &
+                            (p.m >= kBefore) & (p.m <= b.yLast - kAfter);
+        for (uint64_t left = simd::toBits(taken & ~inner); left; left &= left - 1) {
             const int k = __builtin_ctzll(left);
-            catmullRomPixel(source, loadValue(xs + i + k), loadValue(ys + i + k), b, dst + i + k);
+            single(loadValue(xs + i + k), loadValue(ys + i + k), dst + i + k);
         }
-        if (!simd::any(interior)) continue;
-        const Floats t = x - simd::convert<float>(n), u = y - simd::convert<float>(m);
+        if (simd::any(inner)) storeChosen(dst + i, window(p, inner), inner, count);
+    }
+}
+
+/// Rounds and saturates to T, or keeps float bits.
+template <class T>
+RVX_INLINE Ints resultOf(Floats v) {
+    if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
+    else return simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
+}
+
+template <class T>
+RVX_INLINE Floats valuesOf(Ints v) {
+    if constexpr (std::is_same_v<T, float>) return simd::bitCast<float>(v);
+    else return simd::convert<float>(v);
+}
+
+/// The Catmull-Rom cubic of one channel, as catmullRomPixel computes it.
+template <class T>
+void catmullRomRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width,
+                   const Bounds& b) {
+    const int32_t step = int32_t(srcStep);
+    const Source<T, C1> source{{src, srcStep}};
+    const auto single = [&](float x, float y, T* d) { catmullRomPixel(source, x, y, b, d); };
+    windowRow<1, 2>(dst, xs, ys, width, b, single, [&](const Nudged& p, Lanes inner) RVX_INLINE_LAMBDA {
         const auto weights = [](Floats v) RVX_INLINE_LAMBDA {
             const Floats v2 = v * v;
             return std::array<Floats, 4>{((-0.5f * v + 1.0f) * v - 0.5f) * v, (1.5f * v - 2.5f) * v2 + 1.0f,
                                          ((-1.5f * v + 2.0f) * v + 0.5f) * v, (0.5f * v - 0.5f) * v2};
         };
-        const auto wx = weights(t), wy = weights(u);
-        const auto value = [](Ints v) RVX_INLINE_LAMBDA {
-            return std::is_same_v<T, float> ? simd::bitCast<float>(v) : simd::convert<float>(v);
-        };
+        const auto wx = weights(p.x - simd::convert<float>(p.n)), wy = weights(p.y - simd::convert<float>(p.m));
         Floats v = 0.0f;
         for (int j = 0; j < 4; ++j) {
             Floats h = 0.0f;
-            const Ints row = (m - 1 + j) * step;
+            const Ints row = (p.m - 1 + j) * step;
             for (int k = 0; k < 4; ++k)
-                h += wx[k] * value(gatherElements<T>(src, row + (n - 1 + k) * int32_t{sizeof(T)}, interior));
+                h += wx[k] * valuesOf<T>(gatherElements<T>(src, row + (p.n - 1 + k) * int32_t{sizeof(T)}, inner));
             v += wy[j] * h;
         }
-        Ints result;
-        if constexpr (std::is_same_v<T, float>) result = simd::bitCast<int32_t>(v);
-        else result = simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
-        storeChosen(dst + i, result, interior, count);
-    }
+        return resultOf<T>(v);
+    });
 }
 
 }  // namespace rvx::remap::vector
