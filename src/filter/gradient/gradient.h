@@ -118,7 +118,8 @@ template <class V>
 RVX_INLINE V magnitudeOf(V gx, V gy, RvxNormType norm) {
     if (norm == 2) return simd::abs(gx) + simd::abs(gy);
     if constexpr (std::is_floating_point_v<typename V::Lane>) return magnitude(gx, gy);
-    else return simd::saturate<int16_t>(roundedLength(simd::convert<int32_t>(gx), simd::convert<int32_t>(gy)));
+    // Gradients of 8-bit sources stay within 48 x 255, so their lengths never saturate.
+    else return simd::saturate<int16_t>(roundedLength<false>(simd::convert<int32_t>(gx), simd::convert<int32_t>(gy)));
 }
 
 /// Stores past the caches where asked and where the address allows.
