@@ -6,7 +6,8 @@
 namespace rvx::window {
 namespace {
 
-constexpr int kLanes = simd::kLanes<float>;
+/// Pixels a step: enough that the narrowest types are packed and stored in whole registers.
+constexpr int kRun = 4 * simd::kLanes<float>;
 
 struct Separable {
     template <Kind, class T>
@@ -22,12 +23,13 @@ void Separable::run(Rows<const T> src, Rows<T> dst, Size size, CoefficientRows w
         const float f = loadValue(w.y + y);
         const T* in = src[y];
         T* out = dst[y];
-        simd::forEachBlock<kLanes>(size.width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            const auto pixels = simd::loadAs<float, kLanes>(in + x, count);
-            const auto wx = simd::load<kLanes>(w.x + x, count);
+        simd::forEachBlock<kRun>(size.width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto pixels = simd::loadAs<float, kRun>(in + x, count);
+            const auto wx = simd::load<kRun>(w.x + x, count);
             auto weighted = pixels * f * wx;
-            if (x + kLanes > straight)
-                weighted = simd::select(simd::iota<float>() + float(x) < float(straight), weighted, pixels * wx * f);
+            if (x + kRun > straight)
+                weighted =
+                    simd::select(simd::iota<float, kRun>() + float(x) < float(straight), weighted, pixels * wx * f);
             storeWeighted(out + x, weighted, count);
         });
     }
