@@ -42,7 +42,40 @@ auto wiener(float level) {
     };
 }
 
+auto deconvolveLR() {
+    return [](Timer& timer) {
+        const Image<Rvx32f> src, dst;
+        const RvxiSize roi = src.size();
+        int bytes = 0;
+        rvxiDeconvLRGetSize_32f(1, 5, {roi.width + 4, roi.height + 4}, &bytes);
+        const Buffer state(bytes);
+        float kernel[25];
+        for (float& k : kernel) k = 1.0F / 25;
+        auto* s = state.data<RvxiDeconvLRState_32f_C1R>();
+        rvxiDeconvLRInit_32f_C1R(s, kernel, 5, {roi.width + 4, roi.height + 4}, 0.001F);
+        timer.measure(src,
+                      [&] { return rvxiDeconvLR_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), roi, 10, s); });
+    };
+}
+
+auto deconvolveFFT() {
+    return [](Timer& timer) {
+        const Image<Rvx32f> src(1, {1000, 1000}), dst(1, {1000, 1000});
+        int bytes = 0;
+        rvxiDeconvFFTGetSize_32f(1, 25, 10, &bytes);
+        const Buffer state(bytes);
+        float kernel[625];
+        for (float& k : kernel) k = 1.0F / 625;
+        auto* s = state.data<RvxiDeconvFFTState_32f_C1R>();
+        rvxiDeconvFFTInit_32f_C1R(s, kernel, 25, 10, 0.0001F);
+        timer.measure(
+            src, [&] { return rvxiDeconvFFT_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(), s); });
+    };
+}
+
 const Cases kCases = {
+    {"DeconvLR 32f C1 5x5 10 iterations", 140, deconvolveLR()},
+    {"DeconvFFT 32f C1 1000x1000 kernel 25 order 10", 75, deconvolveFFT()},
     {"FilterWiener 8u C1 5x5 given", 12, wiener<Rvx8u, rvxiFilterWiener_8u_C1R, 1>(0.01F)},
     {"FilterWiener 32f C1 5x5 estimated", 8, wiener<Rvx32f, rvxiFilterWiener_32f_C1R, 1>(0)},
     {"FilterWiener 8u C3 5x5 given", 0, wiener<Rvx8u, rvxiFilterWiener_8u_C3R, 3>(0.01F)},

@@ -43,10 +43,17 @@ inline void extendImage(float* grid, int64_t rowStride, int64_t stride, const fl
         const int64_t e = r - (h + n - 1);
         return numerator ? Window{0, q - e + 1} : Window{0, q + 1};
     };
+    // Image rows with the same kernel rows share the values of their band columns, which are all that they compute.
+    constexpr int64_t kCached = 256;
+    float cachedNum[kCached], cachedNorm[kCached];
+    Window cachedRows = {-1, -1};
+    const bool caching = k - 1 <= kCached;
     for (int64_t r = 0; r < ht + k - 1; ++r) {
         float* row = grid + r * rowStride;
         const bool imageRow = r >= h && r < h + ht;
         const Window rows = along(r, ht, true), normRows = along(r, ht, false);
+        const bool reuse = caching && imageRow && rows == cachedRows;
+        if (caching && imageRow) cachedRows = rows;
         Window lastNum = {-1, -1}, lastNorm = {-1, -1};
         float numerator = 0, normaliser = 1;
         const int64_t y = std::clamp<int64_t>(r - h, 0, ht - 1);
@@ -56,18 +63,24 @@ inline void extendImage(float* grid, int64_t rowStride, int64_t stride, const fl
                 storeValue(row + s * stride, pixel(y, s - h));
                 continue;
             }
-            Window cols = along(s, w, true);
-            const Window normCols = along(s, w, false);
-            if (imageColumn) {
-                // A band row takes the mirrored columns in its numerator.
-                const int64_t x = s - h;
-                cols = {std::max<int64_t>(0, x + k - w - q), std::min<int64_t>(k, x + k - h)};
-            }
-            if (!(cols == lastNum)) numerator = kernel.sum(rows.lo, rows.hi, cols.lo, cols.hi), lastNum = cols;
-            if (!(normCols == lastNorm)) {
-                const float sum = kernel.sum(normRows.lo, normRows.hi, normCols.lo, normCols.hi);
-                normaliser = threshold > std::abs(sum) ? 1.0F : sum;
-                lastNorm = normCols;
+            const int64_t band = s < h ? s : s - w;  // the index of a band column
+            if (!reuse) {
+                Window cols = along(s, w, true);
+                const Window normCols = along(s, w, false);
+                if (imageColumn) {
+                    // A band row takes the mirrored columns in its numerator.
+                    const int64_t x = s - h;
+                    cols = {std::max<int64_t>(0, x + k - w - q), std::min<int64_t>(k, x + k - h)};
+                }
+                if (!(cols == lastNum)) numerator = kernel.sum(rows.lo, rows.hi, cols.lo, cols.hi), lastNum = cols;
+                if (!(normCols == lastNorm)) {
+                    const float sum = kernel.sum(normRows.lo, normRows.hi, normCols.lo, normCols.hi);
+                    normaliser = threshold > std::abs(sum) ? 1.0F : sum;
+                    lastNorm = normCols;
+                }
+                if (caching && imageRow) cachedNum[band] = numerator, cachedNorm[band] = normaliser;
+            } else {
+                numerator = cachedNum[band], normaliser = cachedNorm[band];
             }
             const float v = pixel(y, std::clamp<int64_t>(s - h, 0, w - 1));
             storeValue(row + s * stride, (v * numerator) / normaliser);
