@@ -22,6 +22,10 @@ struct Nearest {
             if (vector::gathersFit(srcStep, b, sizeof(T)))
                 return vector::nearestRow(pSrc, srcStep, dst, xs, ys, width, b);
         }
+        if constexpr (!Smooth && std::is_same_v<T, Rvx8u> && std::is_same_v<Layout, C3>) {
+            if (vector::gathersFit(srcStep, b, 3))
+                return vector::nearestColourRow(pSrc, srcStep, dst, xs, ys, width, b);
+        }
         const Source<T, Layout> src{{pSrc, srcStep}};
         regionRow<Smooth>(src, dst, xs, ys, width, b,
                           [&](Real<T> x, Real<T> y, T* d) { copyNearest(src, x, y, b, d); });

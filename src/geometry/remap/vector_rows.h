@@ -234,6 +234,74 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const floa
     }
 }
 
+/// The three bytes of 8u C3 pixels at byte offsets, from a 4-byte gather that ends at the pixel where it can.
+RVX_INLINE std::array<Ints, 3> gatherColours(const void* origin, Ints offsets, Lanes chosen) {
+    const Ints start = simd::max(offsets - 1, 0);
+    const Ints word = simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8);
+    return {word & 0xFF, word >> 8 & 0xFF, word >> 16 & 0xFF};
+}
+
+/// Writes the three bytes of each chosen pixel and no other.
+RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, 3>& colours, Lanes chosen) {
+    alignas(64) int32_t lanes[kLanes];
+    simd::store(lanes, colours[0] | colours[1] << 8 | colours[2] << 16);
+    for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
+        const int k = __builtin_ctzll(left);
+        std::memcpy(dst + 3 * k, lanes + k, 3);
+    }
+}
+
+/// Nearest for 8u C3, as nearestRow.
+inline void nearestColourRow(const uint8_t* src, int64_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                             int width, const Bounds& b) {
+    const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
+    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const Lanes chosen =
+            simd::firstLanes<float, kLanes>(count) & (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax);
+        if (!simd::any(chosen)) continue;
+        const auto nearest = [](Floats v, Lanes on, int32_t last) RVX_INLINE_LAMBDA {
+            return simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(on, v, 0.0f) + 0.5f), last);
+        };
+        const Ints column = nearest(x, chosen, xLast), row = nearest(y, chosen, yLast);
+        storeColours(dst + 3 * i, gatherColours(src, row * step + column * 3, chosen), chosen);
+    }
+}
+
+/// Linear for 8u C3 in 14-bit fixed point, as linearPixel computes it; `kTested` as linearRow.
+template <bool kTested, bool kClampFraction>
+void linearColourRow(const uint8_t* src, int64_t srcStep, uint8_t* dst, const float* xs, const float* ys, int width,
+                     const Bounds& b, int32_t lastX, int32_t lastY) {
+    const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
+    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    constexpr int32_t kOne = 1 << 14;
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const Lanes chosen = simd::firstLanes<float, kLanes>(count) &
+                             (kTested ? (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax) : (x == x) & (y == y));
+        if (!simd::any(chosen)) continue;
+        x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
+        const Ints tx = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX),
+                   ty = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(y), 0, lastY);
+        const Ints ix = simd::select(tx == lastX, tx - nextX, tx), iy = simd::select(ty == lastY, ty - nextY, ty);
+        Floats sx = (x - simd::convert<float>(ix)) * float(kOne), sy = (y - simd::convert<float>(iy)) * float(kOne);
+        if constexpr (kClampFraction) sx = simd::min(sx, float(kOne)), sy = simd::min(sy, float(kOne));
+        const Ints qx = simd::toInt32<simd::Rounding::current>(sx), qy = simd::toInt32<simd::Rounding::current>(sy);
+        const Ints top = iy * step + ix * 3, bottom = top + step * nextY;
+        const auto a = gatherColours(src, top, chosen), c = gatherColours(src, top + 3 * nextX, chosen),
+                   d = gatherColours(src, bottom, chosen), e = gatherColours(src, bottom + 3 * nextX, chosen);
+        std::array<Ints, 3> result;
+        for (int k = 0; k < 3; ++k) {
+            const Ints h0 = (a[k] * (kOne - qx) + c[k] * qx) >> 8, h1 = (d[k] * (kOne - qx) + e[k] * qx) >> 8;
+            result[k] = simd::clamp((h0 * (kOne - qy) + h1 * qy + 33) >> 20, 0, 255);
+        }
+        storeColours(dst + 3 * i, result, chosen);
+    }
+}
+
 /// Sixteen whole parts of nudged coordinates: x + 1e-7 truncated, so that a point just below a whole number counts as
 /// it.
 struct Nudged {
@@ -320,6 +388,9 @@ void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, 
         if (vector::gathersFit(srcStep, b, sizeof(T)))
             return vector::linearRow<T, kForm, true, false, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax,
                                                                    b.yMax);
+    } else if constexpr (std::is_same_v<T, Rvx8u> && std::is_same_v<Layout, C3>) {
+        if (vector::gathersFit(srcStep, b, 3))
+            return vector::linearColourRow<true, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax, b.yMax);
     }
     const Source<T, Layout> src{{pSrc, srcStep}};
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) {

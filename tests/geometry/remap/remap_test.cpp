@@ -158,6 +158,24 @@ void expectOneChannelAsThree(const std::vector<int>& kinds) {
     }
 }
 
+TEST(Remap, ThreeChannelRowsOf8uMatchTheFourChannelOnes) {
+    randomState = 45;
+    const auto& three = std::get<std::vector<Remap<Rvx8u>>>(kRemaps)[1];
+    const auto& four = std::get<std::vector<Remap<Rvx8u>>>(kRemaps)[2];
+    const Image<Rvx8u> wide({37, 29}, 4, randomValue<Rvx8u>);
+    const Image<Rvx8u> narrow({37, 29}, 3, [&](int x, int y, int c) { return wide(x, y, c); });
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 200; ++i) points.push_back({randomIn(-2.0, 38.0), randomIn(-2.0, 30.0)});
+    const auto [xs, ys] = mapsOf<float>(points);
+    for (const int kind : {rvxInterpNearest, rvxInterpLinear}) {
+        Image<Rvx8u> a(xs.shape, 3, randomValue<Rvx8u>),
+            b(xs.shape, 4, [&](int x, int, int c) { return a(x, 0, c % 3); });
+        ASSERT_EQ(three(narrow, {3, 2, 30, 25}, xs, ys, a, kind), rvxStsNoError);
+        ASSERT_EQ(four(wide, {3, 2, 30, 25}, xs, ys, b, kind), rvxStsNoError);
+        expectPixels<Rvx8u>("three channels", a, [&](int x, int, int c) { return b(x, 0, c); });
+    }
+}
+
 TEST(Remap, OneChannelRowsMatchTheOnePointRows) {
     randomState = 44;
     const std::vector<int> kinds = {rvxInterpNearest, rvxInterpCubic, rvxInterpCubic3, rvxInterpLanczos};

@@ -28,11 +28,25 @@ auto warp(Warp<T> function, int channels, RvxiWarpDirection direction, const dou
     };
 }
 
+auto quad() {
+    return [](Timer& timer) {
+        const Image<Rvx8u> src(3), dst(3);
+        int bytes = 0;
+        rvxiWarpBilinearQuadGetBufferSize(kFullHd, kAll, kBack, kAll, kForward, rvxInterpLinear, &bytes);
+        const Buffer buffer(bytes);
+        timer.measure(src, [&] {
+            return rvxiWarpBilinearQuad_8u_C3R(src.data(), kFullHd, src.step(), kAll, kBack, dst.data(), dst.step(),
+                                               kAll, kForward, rvxInterpLinear, buffer.data());
+        });
+    };
+}
+
 const Cases kCases = {
     {"WarpBilinearBack linear 8u C1", 55, warp(rvxiWarpBilinearBack_8u_C1R, 1, rvxWarpBackward, kBack)},
     {"WarpBilinearBack linear 32f C1", 18, warp(rvxiWarpBilinearBack_32f_C1R, 1, rvxWarpBackward, kBack)},
     {"WarpBilinear linear 8u C1", 80, warp(rvxiWarpBilinear_8u_C1R, 1, rvxWarpForward, kForward)},
     {"WarpBilinear linear 32f C1", 24, warp(rvxiWarpBilinear_32f_C1R, 1, rvxWarpForward, kForward)},
+    {"WarpBilinearQuad linear 8u C3", 40, quad()},
 };
 
 }  // namespace
