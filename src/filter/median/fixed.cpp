@@ -7,15 +7,22 @@
 namespace rvx::filter::median {
 namespace {
 
+/// A register's lanes: each lane is a pixel of its own, so the width changes no result, and the networks keep more
+/// of their values in registers than in vectors of two halves.
+template <class T>
+inline constexpr int kRegisterLanes = simd::kRegisterLanes<T>;
+template <class T>
+using Register = simd::Vec<T, kRegisterLanes<T>>;
+
 /// Runs `network(at)` over every vector of the block, where at(row, column) loads the pixels of one place of the
 /// windows. A row's last vector loads and stores only its own lanes.
 template <class T, class Network>
 void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
-    using V = simd::Vec<T>;
-    constexpr int64_t kLanes = simd::kLanes<T>;
+    using V = Register<T>;
+    constexpr int64_t kLanes = kRegisterLanes<T>;
     const Windows<T>& windows = job.windows;
     const auto put = [&](T* p, V v, auto count) RVX_INLINE_LAMBDA {
-        if (job.keepsAlpha) simd::storeBlended(p, v, colorLanes<T>(), count);
+        if (job.keepsAlpha) simd::storeBlended(p, v, colorLanes<T, kLanes>(), count);
         else simd::store(p, v, count);
     };
     for (int64_t y = 0; y < windows.height; y += rowsAtOnce) {
@@ -39,8 +46,8 @@ void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
 /// 5 x 5 on, where a column sort costs more than the loads and stores that it saves.
 template <int Side, class T, class Sort, class Combine>
 void walkSortedColumns(const Job<T>& job, Sort sort, Combine combine) {
-    using V = simd::Vec<T>;
-    constexpr int64_t kLanes = simd::kLanes<T>, kPart = 8 * kLanes, kMostSpan = 4 * (Side - 1);
+    using V = Register<T>;
+    constexpr int64_t kLanes = kRegisterLanes<T>, kPart = 16 * kLanes, kMostSpan = 4 * (Side - 1);
     const Windows<T>& windows = job.windows;
     const int64_t span = (Side - 1) * windows.channels;
     alignas(64) T planes[Side][kPart + kMostSpan + kLanes] = {};
@@ -60,10 +67,10 @@ void walkSortedColumns(const Job<T>& job, Sort sort, Combine combine) {
             T* const out = job.dst[y] + first;
             const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
                 const auto at = [&](int plane, int64_t column) RVX_INLINE_LAMBDA {
-                    return simd::load(planes[plane] + x + column * windows.channels);
+                    return simd::load<kLanes>(planes[plane] + x + column * windows.channels);
                 };
                 const V median = combine(at);
-                if (job.keepsAlpha) simd::storeBlended(out + x, median, colorLanes<T>(), count);
+                if (job.keepsAlpha) simd::storeBlended(out + x, median, colorLanes<T, kLanes>(), count);
                 else simd::store(out + x, median, count);
             };
             int64_t x = 0;
@@ -85,7 +92,7 @@ struct Two {
 
 template <class T>
 void filterShape(Shape shape, const Job<T>& job) {
-    using V = simd::Vec<T>;
+    using V = Register<T>;
     const auto one = [&](auto network) RVX_INLINE_LAMBDA {
         walk(job, 1, [&](auto at, int64_t) RVX_INLINE_LAMBDA { return One<V>{network(at)}; });
     };
