@@ -84,7 +84,8 @@ RVX_INLINE auto reduceChannels(const L* gxs, const L* gys, Count count) {
     const auto planes = [&](const L* p) RVX_INLINE_LAMBDA {
         const int64_t elements = simd::countOf<N>(count) * 3;
         const auto part = [&](int k) RVX_INLINE_LAMBDA {
-            return simd::load<N>(p + k * N, std::clamp<int64_t>(elements - k * N, 0, N));
+            if constexpr (std::is_same_v<Count, simd::Whole>) return simd::load<N>(p + k * N);
+            else return simd::load<N>(p + k * N, std::clamp<int64_t>(elements - k * N, 0, N));
         };
         return simd::deinterleave(std::array{part(0), part(1), part(2)});
     };

@@ -1,6 +1,7 @@
 // The gradient vectors against full mask sums over the border rule, and the Sobel magnitude filters.
 #include <rvxip/gradient.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -287,6 +288,51 @@ TEST(GradientVectors, WordMagnitudesAreRoundedExactly) {
     for (size_t i = 0; i < x.size(); ++i) {
         const long double root = std::sqrt((long double)x[i] * x[i] + (long double)y[i] * y[i]);
         ASSERT_EQ(out[i], saturated<Rvx16s>(std::nearbyint(root))) << x[i] << ", " << y[i];
+    }
+}
+
+TEST(GradientVectors, ThreeChannelMeasuresAreRoundedSinglePrecision) {
+    // One pixel in memory on all sides: P(i, j) for i, j from -1 to 1 in each channel. Prewitt Gx is the left column
+    // less the right one, Gy the lower row less the upper one.
+    struct Case {
+        std::vector<std::array<int, 4>> pixels;  // x, y, channel, value
+        float gx, gy;
+    };
+    const int g = 65521;
+    const Case cases[] = {
+        // (196605, 0) and (196605, 2) have equal measures once rounded: the first channel stays.
+        {{{-1, -1, 0, 65535},
+          {-1, 0, 0, 65535},
+          {-1, 1, 0, 65535},
+          {-1, -1, 1, 65535},
+          {-1, 0, 1, 65535},
+          {-1, 1, 1, 65535},
+          {0, 1, 1, 2}},
+         196605,
+         0},
+        // (5, g) rounds g * g before adding 25; (g, 5) rounds once, one unit higher: the second channel wins.
+        {{{-1, 1, 0, g},
+          {0, 1, 0, g},
+          {1, 1, 0, g},
+          {-1, 0, 0, 5},
+          {-1, -1, 1, g},
+          {-1, 0, 1, g},
+          {-1, 1, 1, g},
+          {0, 1, 1, 5}},
+         float(3 * g),
+         5},
+    };
+    for (const Case& c : cases) {
+        Image<Rvx16u> src({3, 3}, 3, [](int, int, int) { return 0; });
+        for (const auto& [x, y, channel, value] : c.pixels) src.set(x + 1, y + 1, channel, Rvx16u(value));
+        float gx = -1, gy = -1;
+        Rvx8u buffer[256];
+        const Rvx16u values[3] = {};
+        ASSERT_EQ(rvxiGradientVectorPrewitt_16u32f_C3C1R(src.data(1, 1), src.step(), &gx, 4, &gy, 4, nullptr, 0,
+                                                         nullptr, 0, {1, 1}, 33, 2, rvxBorderInMem, values, buffer),
+                  rvxStsNoError);
+        EXPECT_EQ(gx, c.gx);
+        EXPECT_EQ(gy, c.gy);
     }
 }
 
