@@ -24,7 +24,7 @@ struct Nearest {
         }
         if constexpr (!Smooth && std::is_same_v<T, Rvx8u> && std::is_same_v<Layout, C3>) {
             if (vector::gathersFit(srcStep, b, 3))
-                return vector::nearestColourRow(pSrc, srcStep, dst, xs, ys, width, b);
+                return vector::nearestRow<Rvx8u, 3>(pSrc, srcStep, dst, xs, ys, width, b);
         }
         const Source<T, Layout> src{{pSrc, srcStep}};
         regionRow<Smooth>(src, dst, xs, ys, width, b,

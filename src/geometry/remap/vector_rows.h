@@ -75,8 +75,25 @@ RVX_INLINE void storeChosen(T* dst, Ints values, Lanes chosen, int count) {
     }
 }
 
+/// The three bytes of 8u C3 pixels at byte offsets, from a 4-byte gather that ends at the pixel where it can.
+RVX_INLINE std::array<Ints, 3> gatherColours(const void* origin, Ints offsets, Lanes chosen) {
+    const Ints start = simd::max(offsets - 1, 0);
+    const Ints word = simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8);
+    return {word & 0xFF, word >> 8 & 0xFF, word >> 16 & 0xFF};
+}
+
+/// Writes the three bytes of each chosen pixel and no other.
+RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, 3>& colours, Lanes chosen) {
+    alignas(64) int32_t lanes[kLanes];
+    simd::store(lanes, colours[0] | colours[1] << 8 | colours[2] << 16);
+    for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
+        const int k = __builtin_ctzll(left);
+        std::memcpy(dst + 3 * k, lanes + k, 3);
+    }
+}
+
 /// Nearest: the pixel at trunc(x + 0.5), trunc(y + 0.5) of each point in the region.
-template <class T>
+template <class T, int C = 1>
 void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
     // Held in locals: the stores of bytes could otherwise alias the bounds.
     const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
@@ -91,8 +108,33 @@ void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
             return simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(on, v, 0.0f) + 0.5f), last);
         };
         const Ints column = nearest(x, chosen, xLast), row = nearest(y, chosen, yLast);
-        storeChosen(dst + i, gatherElements<T>(src, row * step + column * int32_t{sizeof(T)}, chosen), chosen, count);
+        const Ints offsets = row * step + column * int32_t{sizeof(T) * C};
+        if constexpr (C == 3) storeColours(dst + 3 * i, gatherColours(src, offsets, chosen), chosen);
+        else storeChosen(dst + i, gatherElements<T>(src, offsets, chosen), chosen, count);
     }
+}
+
+/// The points of a batch with their first taps, stepped back from the last column and row, and their fractions.
+struct LinearPoints {
+    Lanes chosen;
+    Ints ix, iy;
+    Floats fx, fy;
+};
+
+/// `kTested` takes the points of the region, the others those that are not NaN.
+template <bool kTested>
+RVX_INLINE LinearPoints linearPointsOf(const float* xs, const float* ys, int count, const Floats (&region)[4],
+                                       int32_t lastX, int32_t lastY) {
+    Floats x = simd::load<kLanes>(xs, count), y = simd::load<kLanes>(ys, count);
+    const Lanes chosen =
+        simd::firstLanes<float, kLanes>(count) &
+        (kTested ? (x >= region[0]) & (x <= region[1]) & (y >= region[2]) & (y <= region[3]) : (x == x) & (y == y));
+    x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
+    const Ints tx = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX),
+               ty = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(y), 0, lastY);
+    const Ints ix = simd::select(tx == lastX, tx - (lastX > 0), tx),
+               iy = simd::select(ty == lastY, ty - (lastY > 0), ty);
+    return {chosen, ix, iy, x - simd::convert<float>(ix), y - simd::convert<float>(iy)};
 }
 
 /// Linear, as linearPixel computes it for one channel. `kTested` writes only the points of the region, and the others
@@ -101,19 +143,12 @@ template <class T, LinearForm kForm, bool kTested, bool kClampFraction, bool kLa
 void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
                int32_t lastX, int32_t lastY) {
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    const Floats region[4] = {float(b.xMin), float(b.xMax), float(b.yMin), float(b.yMax)};
     constexpr int32_t kOne = 1 << 14;
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
-        Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes chosen = simd::firstLanes<float, kLanes>(count) &
-                             (kTested ? (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax) : (x == x) & (y == y));
+        const auto [chosen, ix, iy, fx, fy] = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
         if (!simd::any(chosen)) continue;
-        x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
-        const Ints tx = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX),
-                   ty = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(y), 0, lastY);
-        const Ints ix = simd::select(tx == lastX, tx - nextX, tx), iy = simd::select(ty == lastY, ty - nextY, ty);
-        const Floats fx = x - simd::convert<float>(ix), fy = y - simd::convert<float>(iy);
         const Ints top = iy * step + ix * int32_t{sizeof(T)};
         const auto [a, c] = gatherPair<T>(src, top, nextX, chosen);
         const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, chosen);
@@ -234,60 +269,18 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const floa
     }
 }
 
-/// The three bytes of 8u C3 pixels at byte offsets, from a 4-byte gather that ends at the pixel where it can.
-RVX_INLINE std::array<Ints, 3> gatherColours(const void* origin, Ints offsets, Lanes chosen) {
-    const Ints start = simd::max(offsets - 1, 0);
-    const Ints word = simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8);
-    return {word & 0xFF, word >> 8 & 0xFF, word >> 16 & 0xFF};
-}
-
-/// Writes the three bytes of each chosen pixel and no other.
-RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, 3>& colours, Lanes chosen) {
-    alignas(64) int32_t lanes[kLanes];
-    simd::store(lanes, colours[0] | colours[1] << 8 | colours[2] << 16);
-    for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
-        const int k = __builtin_ctzll(left);
-        std::memcpy(dst + 3 * k, lanes + k, 3);
-    }
-}
-
-/// Nearest for 8u C3, as nearestRow.
-inline void nearestColourRow(const uint8_t* src, int64_t srcStep, uint8_t* dst, const float* xs, const float* ys,
-                             int width, const Bounds& b) {
-    const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
-    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
-    for (int i = 0; i < width; i += kLanes) {
-        const int count = std::min(kLanes, width - i);
-        const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes chosen =
-            simd::firstLanes<float, kLanes>(count) & (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax);
-        if (!simd::any(chosen)) continue;
-        const auto nearest = [](Floats v, Lanes on, int32_t last) RVX_INLINE_LAMBDA {
-            return simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(on, v, 0.0f) + 0.5f), last);
-        };
-        const Ints column = nearest(x, chosen, xLast), row = nearest(y, chosen, yLast);
-        storeColours(dst + 3 * i, gatherColours(src, row * step + column * 3, chosen), chosen);
-    }
-}
-
 /// Linear for 8u C3 in 14-bit fixed point, as linearPixel computes it; `kTested` as linearRow.
 template <bool kTested, bool kClampFraction>
 void linearColourRow(const uint8_t* src, int64_t srcStep, uint8_t* dst, const float* xs, const float* ys, int width,
                      const Bounds& b, int32_t lastX, int32_t lastY) {
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    const Floats region[4] = {float(b.xMin), float(b.xMax), float(b.yMin), float(b.yMax)};
     constexpr int32_t kOne = 1 << 14;
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
-        Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes chosen = simd::firstLanes<float, kLanes>(count) &
-                             (kTested ? (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax) : (x == x) & (y == y));
+        const auto [chosen, ix, iy, fx, fy] = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
         if (!simd::any(chosen)) continue;
-        x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
-        const Ints tx = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX),
-                   ty = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(y), 0, lastY);
-        const Ints ix = simd::select(tx == lastX, tx - nextX, tx), iy = simd::select(ty == lastY, ty - nextY, ty);
-        Floats sx = (x - simd::convert<float>(ix)) * float(kOne), sy = (y - simd::convert<float>(iy)) * float(kOne);
+        Floats sx = fx * float(kOne), sy = fy * float(kOne);
         if constexpr (kClampFraction) sx = simd::min(sx, float(kOne)), sy = simd::min(sy, float(kOne));
         const Ints qx = simd::toInt32<simd::Rounding::current>(sx), qy = simd::toInt32<simd::Rounding::current>(sy);
         const Ints top = iy * step + ix * 3, bottom = top + step * nextY;
