@@ -2,6 +2,7 @@
 #include <rvxip/restoration.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 
 #include "support/support.h"
@@ -145,7 +146,7 @@ float rangeOf(const Image<T>& src, int colors) {
 /// Runs one case with given levels, and checks every pixel and the untouched alpha.
 template <class T>
 void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* levels) {
-    const Image<T> src({c.width + c.mw - 1, c.height + c.mh - 1, 3}, n, randomValue<T>);
+    const Image<T> src({c.width + c.mw - 1, c.height + c.mh - 1, 3, Guard::behind, c.width % 2}, n, randomValue<T>);
     Image<T> dst({c.width, c.height, 1, Guard::inFront}, n);
     const Image<T> before(dst);
     int bytes = 0;
@@ -265,6 +266,15 @@ void expectEstimated(Function<T> filter, int n, int colors, Case c, bool constan
                      return model.output(sums[size_t(y) * count + e], e, x, float(src(x + ox, y + oy, ch)), power);
                  },
                  {.tolerance = tolerance});
+}
+
+TEST(Wiener, RoundsInTheCallersModeWithAnyStep) {
+    const float levels[] = {0.01F, 0.02F, 0.03F, 0.04F};
+    const CallerRounding down(FE_DOWNWARD);
+    forEachFilter([&](auto filter, int n, int colors) {
+        expectFiltered(filter, n, colors, {13, 3, 3, 3, 1, 1}, levels);
+        expectFiltered(filter, n, colors, {9, 2, 5, 2, 0, 1}, levels);
+    });
 }
 
 TEST(Wiener, EstimatesLevelsAndCopiesFlatChannels) {
