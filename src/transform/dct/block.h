@@ -14,25 +14,30 @@ using Lanes8 = std::array<simd::Vec<T>, 8>;
 
 namespace detail {
 
-/// The first `Used` lanes of type U of a shuffle of two vectors, a's lanes being 0 to Used - 1 and b's from U's lane
-/// count on. Moving the widest lanes that a step allows takes the fewest instructions.
+/// The first `Used` lanes of type U of a shuffle of two vectors, a's lanes being 0 on and b's from U's lane count on,
+/// picking from the first half of each only. The two halves are first set side by side, which costs nothing where a
+/// vector is two registers, and then shuffled as one, which the compiler can do in one instruction.
 template <class U, int Used, class T, class Pick>
 RVX_INLINE simd::Vec<T> pickFromTwo(simd::Vec<T> a, simd::Vec<T> b, Pick) {
     constexpr int kN = simd::kLanes<U>;
-    return simd::bitCast<T>(simd::shuffle<kN>(simd::join(simd::bitCast<U>(a), simd::bitCast<U>(b)),
-                                              [](int i) { return i < Used ? Pick{}(i) : -1; }));
+    const auto halves = simd::shuffle<kN>(simd::join(simd::bitCast<U>(a), simd::bitCast<U>(b)),
+                                          [](int i) { return i < kN / 2 ? i : kN + i - kN / 2; });
+    return simd::bitCast<T>(simd::shuffle(halves, [](int i) {
+        const int from = i < Used ? Pick{}(i) : -1;
+        return from < kN ? from : from - kN / 2;
+    }));
 }
 
-/// Interleaves the lower (High false) or upper halves of each 16-byte block of a and b, as lanes of type U. Where a row
-/// of 8 elements fills the first block, this is a step of the transposition in one instruction.
+/// Interleaves the lower (High false) or upper halves of each 16-byte block of the first halves of a and b, as lanes
+/// of type U: where a row fills the first block or two, a step of the transposition in one instruction.
 template <class U, bool High, class T>
 RVX_INLINE simd::Vec<T> unpack(simd::Vec<T> a, simd::Vec<T> b) {
     constexpr int kN = simd::kLanes<U>;
-    return simd::bitCast<T>(simd::shuffle<kN>(simd::join(simd::bitCast<U>(a), simd::bitCast<U>(b)), [](int i) {
+    return pickFromTwo<U, kN / 2>(a, b, [](int i) {
         constexpr int kBlock = 16 / sizeof(U);
         const int j = i % kBlock;
         return (j % 2 ? kN : 0) + i / kBlock * kBlock + j / 2 + (High ? kBlock / 2 : 0);
-    }));
+    });
 }
 
 }  // namespace detail
@@ -61,6 +66,27 @@ RVX_INLINE Lanes8<T> transpose8(const Lanes8<From>& rows) {
         simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
             columns[2 * k] = detail::unpack<uint64_t, false>(quads[k], quads[4 + k]);
             columns[2 * k + 1] = detail::unpack<uint64_t, true>(quads[k], quads[4 + k]);
+        });
+        return columns;
+    } else if constexpr (sizeof(T) == 4 && Stride == 1) {
+        // A row spans two 16-byte blocks: interleave inside them, then join the blocks of two halves of the rows.
+        simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
+            pairs[2 * k] = detail::unpack<uint32_t, false>(rows[2 * k], rows[2 * k + 1]);
+            pairs[2 * k + 1] = detail::unpack<uint32_t, true>(rows[2 * k], rows[2 * k + 1]);
+        });
+        // quads[4g + j] holds, in block b, column 4b + j of rows 4g to 4g + 3.
+        simd::unroll<2>([&](auto g) RVX_INLINE_LAMBDA {
+            simd::unroll<2>([&](auto h) RVX_INLINE_LAMBDA {
+                const auto p = pairs[4 * g + h], q = pairs[4 * g + h + 2];
+                quads[4 * g + 2 * h] = detail::unpack<uint64_t, false>(p, q);
+                quads[4 * g + 2 * h + 1] = detail::unpack<uint64_t, true>(p, q);
+            });
+        });
+        constexpr int kWords = simd::kLanes<uint64_t>;
+        simd::unroll<8>([&](auto c) RVX_INLINE_LAMBDA {
+            constexpr int j = c % 4, b = c / 4;
+            columns[c] = detail::pickFromTwo<uint64_t, 4>(quads[j], quads[4 + j],
+                                                          [](int i) { return (i / 2 ? kWords : 0) + 2 * b + i % 2; });
         });
         return columns;
     }
