@@ -1,0 +1,355 @@
+// The cubic rows with steps that fit in 31 bits, sixteen pixels at a time. Each element type is compiled on its own.
+#pragma once
+
+#include "geometry/warp/bilinear.h"
+#include "geometry/warp/cubic.h"
+#include "geometry/warp/row_positions.h"
+
+namespace rvx::warp::cubic {
+
+template <class T>
+using Values = simd::Vec<Real<T>, kBatch>;
+
+template <class T, int C>
+using Planes = std::array<Values<T>, C>;
+
+/// Stores values as elements: integers rounded in the current mode and saturated by sign, NaN giving the lowest.
+template <class T, int N, class Count>
+RVX_INLINE void storeSaturated(T* dst, simd::Vec<Real<T>, N> v, Count count) {
+    if constexpr (std::is_integral_v<T>) {
+        using V = simd::Vec<float, N>;
+        const V lowest(float(kLowest<T>)), highest(float(kHighest<T>));
+        simd::storeAs(dst, rounded(simd::select(v > lowest, simd::min(v, highest), lowest)), count);
+    } else {
+        simd::store(dst, v, count);
+    }
+}
+
+/// Writes the first `count` pixels of a batch, its channels given apart.
+template <class T, int C>
+RVX_INLINE void storePixels(const Planes<T, C>& planes, std::byte* to, int count) {
+    T* const dst = reinterpret_cast<T*>(to);
+    Planes<T, C> pixels = planes;
+    if constexpr (C > 1) pixels = simd::interleave(planes);
+    if (count == kBatch) [[likely]] {
+        simd::unroll<C>([&](int k) RVX_INLINE_LAMBDA { storeSaturated(dst + k * kBatch, pixels[k], simd::whole); });
+        return;
+    }
+    simd::unroll<C>([&](int k) RVX_INLINE_LAMBDA {
+        if (const int64_t elements = simd::countFrom<kBatch>(count * C, k * kBatch))
+            storeSaturated(dst + k * kBatch, pixels[k], elements);
+    });
+}
+
+/// Element K of every piece of four, for the sixteen pieces of a batch.
+template <int K, class T>
+RVX_INLINE Values<T> elementOfPieces(simd::Vec<T, 4 * kBatch> pieces) {
+    if constexpr (sizeof(T) == 1) {
+        return fieldOf<T>(simd::bitCast<uint32_t>(pieces), K);
+    } else if constexpr (sizeof(T) == 2) {
+        const auto words = simd::shuffle<kBatch>(simd::bitCast<uint32_t>(pieces), [](int i) { return 2 * i + K / 2; });
+        return fieldOf<T>(words, K % 2);
+    } else {
+        return simd::shuffle<kBatch>(pieces, [](int i) { return 4 * i + K; });
+    }
+}
+
+/// Weighs the four column sums of a channel. The groupings of 16-bit pixels of three and four channels are their own.
+template <class T, int C, bool kInterior>
+RVX_INLINE Values<T> across(const Weights<Values<T>>& wx, const Weights<Values<T>>& v) {
+    using simd::fma;
+    if constexpr (sizeof(T) == 2 && C == 3) {
+        return kInterior ? fma(v[0], wx[0], (v[2] * wx[2] + v[3] * wx[3]) + v[1] * wx[1])
+                         : fma(v[0], wx[0], v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
+    } else if constexpr (sizeof(T) == 2 && C == 4) {
+        return kInterior ? fma(v[0], wx[0], v[1] * wx[1]) + fma(v[2], wx[2], v[3] * wx[3])
+                         : fma(v[0], wx[0], fma(v[1], wx[1], fma(v[2], wx[2], v[3] * wx[3])));
+    } else {
+        return (v[0] * wx[0] + v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
+    }
+}
+
+template <class T, int C>
+struct CubicSampler {
+    static constexpr int kPixelBytes = sizeof(T) * C;
+    static constexpr std::optional<double> kBias = std::nullopt;
+
+    const Source src;
+    const Frame frame;
+    const CubicMatrix<Real<T>> coefficients;
+
+    explicit CubicSampler(const Tile& tile)
+        : src(tile.src),
+          frame(Frame::of(tile.spec)),
+          coefficients(ownCubicCoeffsBC<Real<T>>(tile.spec.cubicB, tile.spec.cubicC)) {}
+};
+
+/// Pixels whose windows lie where the frame lets them be read: the base is clamped once, and no tap is tested.
+template <class T, int C>
+struct InteriorSampler : CubicSampler<T, C> {
+    /// A perspective run of four channels weighs its last pixel by the powers of its fractions, when that pixel is
+    /// left single.
+    const bool lastSingleInPowers;
+
+    explicit InteriorSampler(const Tile& tile)
+        : CubicSampler<T, C>(tile),
+          lastSingleInPowers(C == 4 && tile.spec.transformKind == rvxWarpTransformPerspective) {}
+
+    struct alignas(64) Batch {
+        int64_t offsets[kBatch];  ///< Of each window's first tap.
+        Real<T> tx[kBatch], ty[kBatch];
+    };
+
+    RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
+        const Frame& f = this->frame;
+        // An ill-conditioned map can lead a little outside the spans; the clamp keeps the window in the frame.
+        const auto clampedBase = [](Coordinates v, int64_t low, int64_t high) RVX_INLINE_LAMBDA {
+            return simd::min(simd::max(baseOf<Base::truncated>(v), Coordinates(double(low))),
+                             Coordinates(double(high)));
+        };
+        const Coordinates ix = clampedBase(x, f.left + 1, f.right - 2), iy = clampedBase(y, f.top + 1, f.bottom - 2);
+        simd::store(batch.tx, simd::convert<Real<T>>(x - ix));
+        simd::store(batch.ty, simd::convert<Real<T>>(y - iy));
+        simd::store(batch.offsets, offsetsOf(ix - 1.0, iy - 1.0, sizeof(T) * C, this->src.step));
+    }
+
+    RVX_INLINE void write(const Batch& batch, std::byte* dst) const { writeLast(batch, dst, kBatch); }
+
+    RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
+        const Values<T> tx = simd::load<kBatch>(batch.tx), ty = simd::load<kBatch>(batch.ty);
+        auto wx = weightsOf<Form::horner>(tx, this->coefficients), wy = weightsOf<Form::horner>(ty, this->coefficients);
+        if (lastSingleInPowers && count % 2) [[unlikely]] {
+            const auto last = simd::firstLanes<Real<T>, kBatch>(count) & ~simd::firstLanes<Real<T>, kBatch>(count - 1);
+            const auto px = weightsOf<Form::powers>(tx, this->coefficients),
+                       py = weightsOf<Form::powers>(ty, this->coefficients);
+            for (int k = 0; k < 4; ++k)
+                wx[k] = simd::select(last, px[k], wx[k]), wy[k] = simd::select(last, py[k], wy[k]);
+        }
+        // One channel sums its columns from the last row, more channels from the first; 16-bit three-channel pixels
+        // take the third row of their first column last.
+        constexpr bool kFromLast = C == 1, kThirdRowLast = sizeof(T) == 2 && C == 3;
+        std::array<Weights<Values<T>>, C> columns;
+        Planes<T, C> thirdRow;
+        simd::unroll<4>([&](auto step) RVX_INLINE_LAMBDA {
+            constexpr int r = kFromLast ? 3 - decltype(step)::value : decltype(step)::value;
+            const auto add = [&](int c, int j, Values<T> tap) RVX_INLINE_LAMBDA {
+                if constexpr (decltype(step)::value == 0) {
+                    columns[c][j] = wy[r] * tap;
+                } else if (kThirdRowLast && j == 0 && r == 2) {
+                    thirdRow[c] = tap;
+                } else {
+                    columns[c][j] = simd::fma(wy[r], tap, columns[c][j]);
+                    if (kThirdRowLast && j == 0 && r == 3) columns[c][0] = simd::fma(wy[2], thirdRow[c], columns[c][0]);
+                }
+            };
+            const std::byte* const row = this->src.origin + r * this->src.step;
+            const auto pieces = [&](int skip) RVX_INLINE_LAMBDA {
+                return simd::loadPieces<T, 4 * kBatch, 4>(
+                    [&](int i) RVX_INLINE_LAMBDA { return row + batch.offsets[i] + skip * int(sizeof(T)); });
+            };
+            if constexpr (C == 1) {
+                const auto taps = pieces(0);
+                simd::unroll<4>([&](auto j)
+                                    RVX_INLINE_LAMBDA { add(0, j, elementOfPieces<decltype(j)::value>(taps)); });
+            } else {
+                // Three channels are loaded as four; the last tap starts an element early, to stay in the window.
+                simd::unroll<4>([&](auto j) RVX_INLINE_LAMBDA {
+                    constexpr int kLead = decltype(j)::value == 3 ? 4 - C : 0;
+                    const auto taps = pieces(j * C - kLead);
+                    simd::unroll<C>([&](auto c) RVX_INLINE_LAMBDA {
+                        add(c, j, elementOfPieces<decltype(c)::value + kLead>(taps));
+                    });
+                });
+            }
+        });
+        Planes<T, C> values;
+        for (int c = 0; c < C; ++c) values[c] = across<T, C, true>(wx, columns[c]);
+        storePixels<T, C>(values, dst, count);
+    }
+};
+
+/// Pixels whose taps may lie anywhere: each is clamped to the frame, or with a constant border takes the constant
+/// outside the source.
+/// An affine warp of 8u floors; the others take the base below the half, except beside a constant of 16u, 16s and 32f.
+template <class T, bool kConstant>
+inline constexpr Base kAffineEdgeBase = sizeof(T) == 1 || (kConstant && sizeof(T) < 8) ? Base::floor : Base::belowHalf;
+
+template <class T, int C, bool kConstant, Base kBase = kAffineEdgeBase<T, kConstant>>
+struct EdgeSampler : CubicSampler<T, C> {
+    // A single byte is read as a pair, from the byte before it at the last column.
+    static constexpr bool kBytePairs = sizeof(T) == 1 && C == 1;
+
+    Real<T> constant[4];
+
+    explicit EdgeSampler(const Tile& tile) : CubicSampler<T, C>(tile) {
+        for (int c = 0; c < C; ++c) constant[c] = elementOf<T>(tile.borderPixel, c);
+    }
+
+    struct alignas(64) Batch {
+        int64_t rows[4][kBatch], columns[4][kBatch];  ///< Byte offsets of the taps' rows and columns.
+        Real<T> rowOutside[4][kBatch], columnOutside[4][kBatch];  ///< 1 where a constant takes the tap's place.
+        uint32_t shifts[4][kBatch];  ///< Of a byte within its pair.
+        Real<T> tx[kBatch], ty[kBatch];
+    };
+
+    RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
+        const Frame& f = this->frame;
+        x = simd::clamp(x, -kPositionLimit, kPositionLimit);
+        y = simd::clamp(y, -kPositionLimit, kPositionLimit);
+        const Coordinates bx = baseOf<kBase>(x), by = baseOf<kBase>(y);
+        simd::store(batch.tx, simd::convert<Real<T>>(x - bx));
+        simd::store(batch.ty, simd::convert<Real<T>>(y - by));
+        // A constant border reads its taps in the source, and puts the constant in place of those outside.
+        const double left = kConstant ? 0 : double(f.left), top = kConstant ? 0 : double(f.top);
+        simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
+            const Coordinates column = bx + double(k - 1), row = by + double(k - 1);
+            const Coordinates clampedColumn = simd::clamp(column, left, double(f.right)),
+                              clampedRow = simd::clamp(row, top, double(f.bottom));
+            if constexpr (kConstant) {
+                const auto outside = [](Coordinates v, Coordinates clamped) RVX_INLINE_LAMBDA {
+                    return simd::convert<Real<T>>(simd::select(v != clamped, Coordinates(1.0), Coordinates(0.0)));
+                };
+                simd::store(batch.columnOutside[k], outside(column, clampedColumn));
+                simd::store(batch.rowOutside[k], outside(row, clampedRow));
+            }
+            Coordinates first = clampedColumn;
+            if constexpr (kBytePairs) {
+                const auto atLast = clampedColumn == double(f.right);
+                first = simd::select(atLast, clampedColumn - 1.0, clampedColumn);
+                simd::store(batch.shifts[k], simd::convert<uint32_t>(simd::toInt32<simd::Rounding::towardZero>(
+                                                 simd::select(atLast, Coordinates(8.0), Coordinates(0.0)))));
+            }
+            simd::store(batch.columns[k], offsetsOf(first, Coordinates(0.0), sizeof(T) * C, 0));
+            simd::store(batch.rows[k], offsetsOf(Coordinates(0.0), clampedRow, 1, this->src.step));
+        });
+    }
+
+    RVX_INLINE void write(const Batch& batch, std::byte* dst) const { writeLast(batch, dst, kBatch); }
+
+    RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
+        const auto wx = weightsOf<Form::powers>(simd::load<kBatch>(batch.tx), this->coefficients),
+                   wy = weightsOf<Form::powers>(simd::load<kBatch>(batch.ty), this->coefficients);
+        // Column sums, in pairs of rows.
+        std::array<Weights<Values<T>>, C> columns;
+        simd::unroll<4>([&](auto j) RVX_INLINE_LAMBDA {
+            std::array<Weights<Values<T>>, C> taps;
+            simd::unroll<2>([&](auto pair) RVX_INLINE_LAMBDA {
+                const std::array<Planes<T, C>, 2> rows = tapsOfRows(batch, 2 * pair, j);
+                for (int c = 0; c < C; ++c) taps[c][2 * pair] = rows[0][c], taps[c][2 * pair + 1] = rows[1][c];
+            });
+            for (int c = 0; c < C; ++c) {
+                const Weights<Values<T>>& p = taps[c];
+                // One channel sums its rows in pairs, more channels in one chain from the first.
+                columns[c][j] =
+                    C == 1 ? simd::fma(p[1], wy[1], p[0] * wy[0]) + simd::fma(p[3], wy[3], p[2] * wy[2])
+                           : simd::fma(p[3], wy[3], simd::fma(p[2], wy[2], simd::fma(p[1], wy[1], p[0] * wy[0])));
+            }
+        });
+        Planes<T, C> values;
+        for (int c = 0; c < C; ++c) values[c] = across<T, C, false>(wx, columns[c]);
+        storePixels<T, C>(values, dst, count);
+    }
+
+    /// The channels of taps (i, j) and (i + 1, j) of every pixel.
+    RVX_INLINE std::array<Planes<T, C>, 2> tapsOfRows(const Batch& batch, int i, int j) const {
+        const std::byte* const origin = this->src.origin;
+        // Pieces of the two rows, alternating, where a row's pieces alone would fill less than a vector.
+        const auto paired = [&]<int kElements>(int skip) RVX_INLINE_LAMBDA {
+            return simd::loadPieces<T, 2 * kElements * kBatch, kElements>([&](int k) RVX_INLINE_LAMBDA {
+                return origin + batch.rows[i + k % 2][k / 2] + batch.columns[j][k / 2] + skip * int(sizeof(T));
+            });
+        };
+        const auto single = [&]<int kElements>(int row, int skip) RVX_INLINE_LAMBDA {
+            return simd::loadPieces<T, kElements * kBatch, kElements>([&](int k) RVX_INLINE_LAMBDA {
+                return origin + batch.rows[row][k] + batch.columns[j][k] + skip * int(sizeof(T));
+            });
+        };
+        const auto split = [](auto both) RVX_INLINE_LAMBDA {
+            return std::array{simd::shuffle<kBatch>(both, [](int k) { return 2 * k; }),
+                              simd::shuffle<kBatch>(both, [](int k) { return 2 * k + 1; })};
+        };
+        /// Byte `second` of each pair of bytes, as a float.
+        const auto byteOfPairs = [](auto pairs, auto shifts) RVX_INLINE_LAMBDA {
+            const auto words = simd::convert<uint32_t>(simd::bitCast<uint16_t>(pairs));
+            return simd::convert<float>(simd::bitCast<int32_t>((words >> shifts) & 0xFFu));
+        };
+        std::array<Planes<T, C>, 2> taps;
+        if constexpr (kBytePairs) {
+            const auto shifts =
+                simd::shuffle<2 * kBatch>(simd::load<kBatch>(batch.shifts[j]), [](int k) { return k / 2; });
+            const auto rows = split(byteOfPairs(paired.template operator()<2>(0), shifts));
+            taps[0][0] = rows[0], taps[1][0] = rows[1];
+        } else if constexpr (C == 1) {
+            const auto rows = split(simd::convert<Real<T>>(paired.template operator()<1>(0)));
+            taps[0][0] = rows[0], taps[1][0] = rows[1];
+        } else if constexpr (C == 3 && sizeof(T) == 1) {
+            // Two overlapping pairs of elements stay within the pixel.
+            const auto front = paired.template operator()<2>(0), back = paired.template operator()<2>(1);
+            const simd::Vec<uint32_t, 2 * kBatch> low(0u), high(8u);
+            const auto c0 = split(byteOfPairs(front, low)), c1 = split(byteOfPairs(front, high)),
+                       c2 = split(byteOfPairs(back, high));
+            for (int r = 0; r < 2; ++r) taps[r] = {c0[r], c1[r], c2[r]};
+        } else {
+            for (int r = 0; r < 2; ++r) {
+                if constexpr (C == 3) {
+                    const auto front = single.template operator()<2>(i + r, 0),
+                               back = single.template operator()<2>(i + r, 1);
+                    if constexpr (sizeof(T) == 2) {
+                        const auto frontWords = simd::bitCast<uint32_t>(front),
+                                   backWords = simd::bitCast<uint32_t>(back);
+                        taps[r] = {fieldOf<T>(frontWords, 0), fieldOf<T>(frontWords, 1), fieldOf<T>(backWords, 1)};
+                    } else {
+                        const auto first = split(front), last = split(back);
+                        taps[r] = {first[0], first[1], last[1]};
+                    }
+                } else {
+                    const auto all = single.template operator()<4>(i + r, 0);
+                    simd::unroll<4>([&](auto c)
+                                        RVX_INLINE_LAMBDA { taps[r][c] = elementOfPieces<decltype(c)::value>(all); });
+                }
+            }
+        }
+        if constexpr (kConstant) {
+            for (int r = 0; r < 2; ++r) {
+                const auto outside =
+                    simd::load<kBatch>(batch.rowOutside[i + r]) + simd::load<kBatch>(batch.columnOutside[j]) >
+                    Real<T>(0);
+                for (int c = 0; c < C; ++c) taps[r][c] = simd::select(outside, Values<T>(constant[c]), taps[r][c]);
+            }
+        }
+        return taps;
+    }
+};
+
+/// The row of a specification of element type T.
+template <class T>
+RowKernel cubicKernelFor(const Spec& spec) {
+    const bool inMemory = spec.border.inMemory(rvxBorderInMem), constant = spec.border.kind() == rvxBorderConst;
+    const bool perspective = spec.transformKind == rvxWarpTransformPerspective;
+    const auto withChannels = [&]<int C>() -> RowKernel {
+        if (perspective) {
+            // A perspective warp's clamped edges take the base below the half for every type.
+            constexpr RunKernel interior = sampleListedRun<InteriorSampler<T, C>>;
+            if (inMemory) return listedRow<sampleRow<interior, interior>>;
+            if (constant) return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, true, Base::floor>>>>;
+            return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, false, Base::belowHalf>>>>;
+        }
+        constexpr bool kWide = std::is_same_v<T, double>;
+        constexpr int kGroup = (C == 1 ? 4 : 2) / (kWide ? 2 : 1);
+        constexpr Seed kSeed = kGroup > 1 ? Seed::twoProducts : Seed::oneProduct;
+        constexpr RunKernel interior = sampleRun<kGroup, kSeed, InteriorSampler<T, C>>;
+        if (inMemory) return sampleRow<interior, interior>;
+        if (constant) return sampleRow<interior, sampleRun<1, Seed::oneProduct, EdgeSampler<T, C, true>>>;
+        return sampleRow<interior, sampleRun<1, Seed::oneProduct, EdgeSampler<T, C, false>>>;
+    };
+    if (spec.numChannels == 1) return withChannels.template operator()<1>();
+    return spec.numChannels == 3 ? withChannels.template operator()<3>() : withChannels.template operator()<4>();
+}
+
+extern template RowKernel cubicKernelFor<Rvx8u>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx16u>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx16s>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx32f>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx64f>(const Spec&);
+
+}  // namespace rvx::warp::cubic
