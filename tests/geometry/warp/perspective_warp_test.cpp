@@ -654,7 +654,8 @@ TEST(PerspectiveWarp, SmoothsOnlyPixelsBesideTheEdge) {
         Image<Rvx8u> without({50, 40}, 3, [] { return 0; }), with(without);
         EXPECT_EQ(plain(src, without), rvxStsNoError);
         EXPECT_EQ(smooth(src, with), rvxStsNoError);
-        const warp::Region& covered = smooth.contents().covered();
+        const warp::Spec contents = smooth.contents();
+        const warp::Region& covered = contents.covered();
         int blended = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 50; ++x)
