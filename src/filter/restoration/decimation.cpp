@@ -98,16 +98,44 @@ struct Decimation {
         return sum;
     }
 
-    /// One factor of 1/2 reads its pairs in place: lane 2l + k of tap pair q is byte 2l + 2q + k of the window.
-    struct InPlace {
-        const uint8_t* origin;
-        int64_t bytes;
-        template <int Tap>
-        RVX_INLINE simd::Vec<int16_t, 2 * kLanes> pairs() const {
-            if (Tap + 2 * kLanes <= bytes) return simd::loadAs<int16_t, 2 * kLanes>(origin + Tap);
-            return simd::loadAs<int16_t, 2 * kLanes>(origin + Tap, std::max<int64_t>(0, bytes - Tap));
+    /// The factor 1/2 multiplies its source bytes in place: lane l of tap pair q is bytes 2l + 2q and 2l + 2q + 1 of
+    /// the window, whose pair products fit 16 bits. The pairs of small taps add in 16 bits; a pair of large even taps
+    /// is taken at half its weights, its sum doubled in 32 bits.
+    static constexpr bool halved(int q) {
+        const auto& w = Table.phases[0].weights;
+        return std::abs(w[2 * q]) + std::abs(w[2 * q + 1]) > 128;
+    }
+    static_assert(F::kOut > 1 || [] {
+        const auto& w = Table.phases[0].weights;
+        int small = 0;
+        for (int q = 0; q < kPairs; ++q) {
+            if (!halved(q)) small += std::abs(w[2 * q]) + std::abs(w[2 * q + 1]);
+            else if (w[2 * q] % 2 || w[2 * q + 1] % 2 || std::abs(w[2 * q]) + std::abs(w[2 * q + 1]) > 256)
+                return false;
         }
-    };
+        return small * 255 <= 32767;
+    }());
+
+    RVX_INLINE static simd::Vec<int32_t, kLanes> halfSums(const uint8_t* origin, int64_t bytes) {
+        using Bytes = simd::Vec<uint8_t, 2 * kLanes>;
+        using Words = simd::Vec<int16_t, kLanes>;
+        Words small = 0, large = 0;
+        simd::unroll<kPairs>([&](auto q) RVX_INLINE_LAMBDA {
+            constexpr int kTap = 2 * decltype(q)::value;
+            constexpr int kScale = halved(decltype(q)::value) ? 2 : 1;
+            const auto weights = simd::generate<int8_t, 2 * kLanes>(
+                [](int i) { return Table.phases[0].weights[kTap + i % 2] / kScale; });
+            const Bytes window = kTap + 2 * kLanes <= bytes
+                                     ? simd::load<2 * kLanes>(origin + kTap)
+                                     : simd::load<2 * kLanes>(origin + kTap, std::max<int64_t>(0, bytes - kTap));
+            const Words products = simd::dotPairs(window, weights);
+            if constexpr (kScale == 2) large += products;
+            else small += products;
+        });
+        const auto wide = [](Words v) RVX_INLINE_LAMBDA { return simd::convert<int32_t>(v); };
+        return wide(small) + (wide(large) << 1) + 128;
+    }
+
     struct Picked {
         simd::Vec<uint8_t> bytes;
         template <int Tap>
@@ -128,7 +156,7 @@ struct Decimation {
                 const int64_t bytes = windowBytes(n);
                 simd::Vec<int32_t, kLanes> sum;
                 if constexpr (F::kOut == 1) {
-                    sum = sums(InPlace{row + offset, bytes});
+                    sum = halfSums(row + offset, bytes);
                 } else {
                     const auto window = offset + simd::kVectorBytes <= readable ? simd::load(row + offset)
                                                                                 : simd::load(row + offset, bytes);
