@@ -19,10 +19,11 @@
 namespace rvx::filter::median {
 namespace {
 
+/// As many rows as a register has lanes: rows are independent, so the width changes no result.
 template <class S>
-using V = simd::Vec<S>;
+inline constexpr int kRows = simd::kRegisterLanes<S>;
 template <class S>
-inline constexpr int kRows = simd::kLanes<S>;
+using V = simd::Vec<S, kRows<S>>;
 
 /// A pixel of each of the lane's rows.
 template <class S>
@@ -42,7 +43,8 @@ struct Column {
     alignas(64) S values[3][kRows<S> + 16];
 
     RVX_INLINE Pixel<S> at(int row) const {
-        return {{simd::load(values[0] + row), simd::load(values[1] + row), simd::load(values[2] + row)}};
+        constexpr int kN = kRows<S>;
+        return {{simd::load<kN>(values[0] + row), simd::load<kN>(values[1] + row), simd::load<kN>(values[2] + row)}};
     }
 };
 
