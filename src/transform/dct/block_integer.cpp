@@ -79,9 +79,22 @@ constexpr auto kInversePairs = [] {
 
 RVX_INLINE V loadPairs(const PairTable& table) { return simd::load(table.lanes); }
 
-/// a0 b0 a1 b1 ... a7 b7 from the first 8 lanes of each.
+/// a0 b0 a1 b1 ... a7 b7 from the first 8 lanes of each: the two interleaved halves of their first blocks, joined.
 RVX_INLINE V zip8(V a, V b) {
-    return simd::shuffle<kN>(simd::join(a, b), [](int i) { return i < 16 ? (i % 2 ? kN : 0) + i / 2 : -1; });
+    constexpr int kWords = simd::kLanes<uint64_t>;
+    return detail::pickFromTwo<uint64_t, 4>(detail::unpack<uint16_t, false>(a, b), detail::unpack<uint16_t, true>(a, b),
+                                            [](int i) { return i < 2 ? i : kWords + i - 2; });
+}
+
+/// The first 8 lanes of 32-bit vectors, whose values fit 16 bits, as 16-bit lanes, transposed.
+RVX_INLINE Lanes8<int16_t> narrowTransposed(const Lanes8<int32_t>& wide) {
+    Lanes8<int16_t> narrow;
+    simd::unroll<8>([&](auto k) RVX_INLINE_LAMBDA {
+        // Packing works inside 16-byte blocks: lanes 0 to 3 land in the first block, 4 to 7 in the second.
+        const auto packed = simd::bitCast<uint64_t>(simd::packInBlocks<int16_t>(wide[k], wide[k]));
+        narrow[k] = simd::bitCast<int16_t>(simd::shuffle(packed, [](int i) { return i < 2 ? 2 * i : -1; }));
+    });
+    return transpose8<1, int16_t>(narrow);
 }
 
 RVX_INLINE Lanes8<int16_t> forwardColumns(const Lanes8<int16_t>& x) {
@@ -119,7 +132,7 @@ RVX_INLINE Lanes8<int16_t> forward(const Lanes8<int16_t>& samples) {
                 simd::dotPairs(w[1], loadPairs(kForwardPairs[k][1])) + 524288) >>
                20;
     });
-    return transpose8<2, int16_t>(x);
+    return narrowTransposed(x);
 }
 
 /// The shifts and row constants of an inverse.
@@ -143,7 +156,7 @@ RVX_INLINE Lanes8<int16_t> inverse(const Lanes8<int16_t>& coefficients, const In
         z[n] = narrowed(even + odd);
         z[7 - n] = narrowed(even - odd);
     });
-    const Lanes8<int16_t> r = transpose8<2, int16_t>(z);  // back to rows, the lanes being columns
+    const Lanes8<int16_t> r = narrowTransposed(z);  // back to rows, the lanes being columns
     const V tp17 = addSaturated(r[1], hi(r[7], 13036)), tm17 = subSaturated(hi(r[1], 13036), r[7]);
     const V tp35 = addSaturated(r[3], hi43790(r[5])), tm35 = subSaturated(r[5], hi43790(r[3]));
     const V b0 = addSaturated(tp17, tp35), b3 = addSaturated(tm17, tm35);
