@@ -37,18 +37,29 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
         double h = std::fma(q[0], x0, std::fma(q[1], double(y), q[2])), u = std::fma(q[4], x0, uRow),
                v = std::fma(q[5], x0, vRow);
         float *xs = points, *ys = points + n;
-        for (int k = 0; k < n; ++k, h += q[0], u += q[4], v += q[5]) {
-            double a = u, b = v;
-            if (inv.kind == 0) {
-                const double root = std::sqrt(std::fma(h, h, -u)), t = inv.rootSign ? h + root : h - root;
-                a = q[10] + t, b = std::fma(q[3], t, v);
-            } else if (inv.kind == 1) {
-                a = q[10] + u / h;
-            } else if (inv.kind == 2) {
-                b = q[10] + v / h;
+        // The forms step one addition a pixel; the rest runs on 16 pixels at a time.
+        using Doubles = simd::Vec<double, 16>;
+        for (int i = 0; i < n; i += 16) {
+            const int count = std::min(16, n - i);
+            alignas(64) double hs[16], us[16], vs[16];
+            for (int k = 0; k < 16; ++k) {
+                hs[k] = h, us[k] = u, vs[k] = v;
+                if (k < count) h += q[0], u += q[4], v += q[5];
             }
-            const Position p = m(a, b);
-            xs[k] = float(p.x), ys[k] = float(p.y);
+            const Doubles vh = simd::load<16>(hs), vu = simd::load<16>(us), vv = simd::load<16>(vs);
+            Doubles a = vu, b = vv;
+            if (inv.kind == 0) {
+                const Doubles root = simd::sqrt(simd::fma(vh, vh, -vu)), t = inv.rootSign ? vh + root : vh - root;
+                a = q[10] + t, b = simd::fma(t, q[3], vv);
+            } else if (inv.kind == 1) {
+                a = q[10] + vu / vh;
+            } else if (inv.kind == 2) {
+                b = q[10] + vv / vh;
+            }
+            const Doubles sx = simd::fma(simd::fma(b, m.c00, m.c01), a, simd::fma(b, m.c02, m.c03)),
+                          sy = simd::fma(simd::fma(b, m.c10, m.c11), a, simd::fma(b, m.c12, m.c13));
+            simd::store(xs + i, simd::convert<float>(sx), count);
+            simd::store(ys + i, simd::convert<float>(sy), count);
         }
         sampler.gather(src, srcStep, dst[y] + int64_t{s.first} * C, xs, ys, n, sampler.bounds);
     }
