@@ -27,8 +27,10 @@ RVX_INLINE V shifted(const float* row, int64_t width, int64_t x0, int64_t t) {
 /// destination row i of `dst` gets kernel row i, over W + N - 1 columns. Each destination value still receives its
 /// terms pass by pass, taps ascending; the rows only share the loads. An opening pass stores its first term as a plain
 /// product; the tail columns leave out tap 0.
+/// The passes of one image row with `rows` kernel rows whose taps are given.
 template <int N>
-void rowPasses(const float* src, int64_t width, Rows<const float> kernel, int64_t kh, Rows<float> dst, bool opening) {
+RVX_INLINE void rowPassesOf(const float* src, int64_t width, const float (*taps)[N], int64_t rows, Rows<float> dst,
+                            bool opening) {
     const int64_t span = width + N - 1;
     simd::forEachBlock<kLanes>(span, [&](int64_t x0, auto count) RVX_INLINE_LAMBDA {
         const bool inside = x0 >= N - 1 && x0 + kLanes <= width;
@@ -36,31 +38,44 @@ void rowPasses(const float* src, int64_t width, Rows<const float> kernel, int64_
         simd::unroll<N>(
             [&](auto t) RVX_INLINE_LAMBDA { s[t] = inside ? simd::load(src + x0 - t) : shifted(src, width, x0, t); });
         const auto tail = simd::iota<int32_t>() + int32_t(x0) >= int32_t(width);
-        for (int64_t i = 0; i < kh; ++i) {
-            const float* k = kernel[i];
+        for (int64_t i = 0; i < rows; ++i) {
+            const float* k = taps[i];
             float* d = dst[i] + x0;
             V acc;
             if (opening) {
-                const V first = s[0] * loadValue(k);
+                const V first = s[0] * k[0];
                 if constexpr (N == 1) {
                     acc = first;
                 } else {
-                    acc = inside ? first : simd::select(tail, s[1] * loadValue(k + 1), first);
-                    const V next = simd::fma(s[1], V(loadValue(k + 1)), acc);
+                    acc = inside ? first : simd::select(tail, s[1] * k[1], first);
+                    const V next = simd::fma(s[1], V(k[1]), acc);
                     acc = inside ? next : simd::select(tail, acc, next);
                 }
             } else {
                 acc = simd::load(d, count);
-                const V next = simd::fma(s[0], V(loadValue(k)), acc);
+                const V next = simd::fma(s[0], V(k[0]), acc);
                 acc = inside ? next : simd::select(tail, acc, next);
-                if constexpr (N > 1) acc = simd::fma(s[1], V(loadValue(k + 1)), acc);
+                if constexpr (N > 1) acc = simd::fma(s[1], V(k[1]), acc);
             }
             simd::unroll<N>([&](auto t) RVX_INLINE_LAMBDA {
-                if constexpr (t >= 2) acc = simd::fma(s[t], V(loadValue(k + t)), acc);
+                if constexpr (t >= 2) acc = simd::fma(s[t], V(k[t]), acc);
             });
             simd::store(d, acc, count);
         }
     });
+}
+
+template <int N>
+void rowPasses(const float* src, int64_t width, Rows<const float> kernel, int64_t kh, Rows<float> dst, bool opening) {
+    // The taps of up to kRows kernel rows are copied first, so that no store to the destination makes them reload.
+    constexpr int64_t kRows = 32;
+    float taps[kRows][N];
+    for (int64_t i0 = 0; i0 < kh; i0 += kRows) {
+        const int64_t rows = std::min(kRows, kh - i0);
+        for (int64_t i = 0; i < rows; ++i)
+            for (int t = 0; t < N; ++t) taps[i][t] = loadValue(kernel[i0 + i] + t);
+        rowPassesOf<N>(src, width, taps, rows, dst.from(0, i0), opening);
+    }
 }
 
 using RowPasses = void (*)(const float*, int64_t, Rows<const float>, int64_t, Rows<float>, bool);
