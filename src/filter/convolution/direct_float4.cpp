@@ -77,7 +77,7 @@ void validPass(const float* src, const V* t, float* dst, int64_t width) {
     const int64_t bodyEnd = width / 4 * 4, pairEnd = width / 2 * 2;
     simd::forEachBlock<kPixels>(width, [&](int64_t x, auto pixels) RVX_INLINE_LAMBDA {
         V s[N];
-        for (int j = 0; j < N; ++j) s[j] = pixelsAt(src, width + N - 1, x + j);
+        simd::unroll<N>([&](auto j) RVX_INLINE_LAMBDA { s[j] = pixelsAt(src, width + N - 1, x + j); });
         const auto count = pixels * 4;
         const V d = Stored ? V(0) : simd::load(dst + 4 * x, count);
         V out;
@@ -149,12 +149,14 @@ RvxStatus directFull_32f_C4(const Plan& p, const Target& target) {
     const auto contribute = [&](int64_t y, int64_t i, int64_t c0, int64_t n) {
         float* row = dst[y + i] + 4 * c0;
         const float* src = image[y];
+        V taps[8];
+        for (int64_t j = 0; j < n; ++j) taps[j] = tapsOf(kernel[i] + 4 * (c0 + j));
         simd::forEachBlock<kPixels>(w + n - 1, [&](int64_t x, auto pixels) RVX_INLINE_LAMBDA {
             const auto count = pixels * 4;
             V acc = simd::load(row + 4 * x, count);
             const auto pixel = simd::iota<int32_t>() / 4 + int32_t(x);
             for (int64_t j = 0; j < n; ++j) {
-                const V term = simd::fma(pixelsAt(src, w, x - j), tapsOf(kernel[i] + 4 * (c0 + j)), acc);
+                const V term = simd::fma(pixelsAt(src, w, x - j), taps[j], acc);
                 acc = simd::select((pixel - int32_t(j) >= 0) & (pixel - int32_t(j) < int32_t(w)), term, acc);
             }
             simd::store(row + 4 * x, acc, count);
