@@ -81,14 +81,14 @@ struct Block {
 
 /// The position of each lane in the block's row, for the float orders that depend on it.
 template <class B>
-typename B::Index positions(int64_t x) {
+RVX_INLINE typename B::Index positions(int64_t x) {
     return simd::iota<simd::Signed<typename B::L>, B::kN>() + simd::Signed<typename B::L>(x);
 }
 
 /// kc - (sum of the three column sums), in the order that each layout fixes for floats.
 template <class B>
-typename B::V subtractThree(typename B::V kc, typename B::V l, typename B::V c, typename B::V r, int64_t x,
-                            int64_t length) {
+RVX_INLINE typename B::V subtractThree(typename B::V kc, typename B::V l, typename B::V c, typename B::V r, int64_t x,
+                                       int64_t length) {
     using V = typename B::V;
     if constexpr (!std::is_floating_point_v<typename B::L>) {
         return kc - (l + c + r);
@@ -207,7 +207,8 @@ void rowsLaplace5(const B& b) {
 
 /// 25c less the five column sums around, in the order that each layout fixes for floats.
 template <class B>
-typename B::V subtractFive(typename B::V c25, const typename B::L* sums, int64_t x, int64_t length, auto count) {
+RVX_INLINE typename B::V subtractFive(typename B::V c25, const typename B::L* sums, int64_t x, int64_t length,
+                                      auto count) {
     using V = typename B::V;
     constexpr int n = B::kChannels, N = B::kN;
     const V l2 = simd::load<N>(sums + x, count), l1 = simd::load<N>(sums + x + n, count),
