@@ -71,17 +71,31 @@ struct Decimation {
         return lane < kUsed && t < phase.taps ? phase.weights[t] : 0;
     }
 
-    /// Down each column: a row of results is a weighted sum of source rows.
+    /// Down each column: a row of results is a weighted sum of source rows, two rows at a time as pair products of
+    /// 16-bit lanes zipped within 16-byte blocks, which packing in blocks puts back in order.
     static void columns(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, Size dstSize) {
+        using Words = simd::Vec<int16_t>;
+        using Sums = simd::Vec<int32_t>;
         for (int64_t j = 0; j < dstSize.height; ++j) {
             const Phase& phase = Table.phases[j % F::kOut];
             const uint8_t* first = src + (j / F::kOut * F::kIn + phase.first) * srcStep;
             uint8_t* row = dst + j * dstStep;
-            simd::forEachBlock<simd::kLanes<int32_t>>(dstSize.width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-                simd::Vec<int32_t> sum = 128;
-                for (int i = 0; i < phase.taps; ++i)
-                    sum += simd::loadAs<int32_t>(first + i * srcStep + x, count) * int32_t{phase.weights[i]};
-                simd::storeAs(row + x, sum >> 8, count);
+            Words weights[kPairs];
+            for (int q = 0; q < kPairs; ++q) {
+                const int16_t even = phase.weights[2 * q], odd = 2 * q + 1 < phase.taps ? phase.weights[2 * q + 1] : 0;
+                weights[q] = simd::generate<int16_t>([&](int i) { return i % 2 ? odd : even; });
+            }
+            simd::forEachBlock<simd::kLanes<int16_t>>(dstSize.width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                Sums low = 128, high = 128;
+                for (int q = 0; 2 * q < phase.taps; ++q) {
+                    const Words a = simd::loadAs<int16_t>(first + 2 * q * srcStep + x, count);
+                    const Words b = 2 * q + 1 < phase.taps
+                                        ? simd::loadAs<int16_t>(first + (2 * q + 1) * srcStep + x, count)
+                                        : Words(0);
+                    low = simd::addDotPairs(low, simd::zipLow(a, b), weights[q]);
+                    high = simd::addDotPairs(high, simd::zipHigh(a, b), weights[q]);
+                }
+                simd::storeAs(row + x, simd::packInBlocks<int16_t>(low >> 8, high >> 8), count);
             });
         }
     }
