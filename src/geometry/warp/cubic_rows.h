@@ -91,9 +91,14 @@ struct InteriorSampler : CubicSampler<T, C> {
     /// left single.
     const bool lastSingleInPowers;
 
+    /// An affine run of 16-bit pixels of three or four channels sums its last pixel in an order of its own, when that
+    /// pixel is left single.
+    const bool lastSingleApart;
+
     explicit InteriorSampler(const Tile& tile)
         : CubicSampler<T, C>(tile),
-          lastSingleInPowers(C == 4 && tile.spec.transformKind == rvxWarpTransformPerspective) {}
+          lastSingleInPowers(C == 4 && tile.spec.transformKind == rvxWarpTransformPerspective),
+          lastSingleApart(sizeof(T) == 2 && C > 1 && tile.spec.transformKind == rvxWarpTransformAffine) {}
 
     struct alignas(64) Batch {
         int64_t offsets[kBatch];  ///< Of each window's first tap.
@@ -165,6 +170,42 @@ struct InteriorSampler : CubicSampler<T, C> {
         Planes<T, C> values;
         for (int c = 0; c < C; ++c) values[c] = across<T, C, true>(wx, columns[c]);
         storePixels<T, C>(values, dst, count);
+        if (lastSingleApart && count % 2) [[unlikely]]
+            writeLastSingle(batch, dst + (count - 1) * int64_t{sizeof(T) * C}, count - 1);
+    }
+
+    /// Three channels take the second row first and the first row next; four channels weigh by the powers of the
+    /// fractions and sum each row first.
+    RVX_OUT_OF_LINE void writeLastSingle(const Batch& batch, std::byte* dst, int lane) const {
+        using R = Real<T>;
+        using std::fma;
+        const bool powers = C == 4;
+        const Weights<R> wx = powers ? weightsOf<Form::powers>(batch.tx[lane], this->coefficients)
+                                     : weightsOf<Form::horner>(batch.tx[lane], this->coefficients),
+                         wy = powers ? weightsOf<Form::powers>(batch.ty[lane], this->coefficients)
+                                     : weightsOf<Form::horner>(batch.ty[lane], this->coefficients);
+        const std::byte* const window = this->src.origin + batch.offsets[lane];
+        for (int c = 0; c < C; ++c) {
+            const auto p = [&](int r, int k) {
+                return R(elementOf<T>(window + r * this->src.step + k * int64_t{sizeof(T) * C}, c));
+            };
+            R value;
+            if constexpr (C == 4) {
+                Weights<R> h;
+                for (int r = 0; r < 4; ++r)
+                    h[r] = fma(p(r, 3), wx[3], fma(p(r, 2), wx[2], fma(p(r, 0), wx[0], p(r, 1) * wx[1])));
+                value = fma(h[0], wy[0], fma(h[1], wy[1], fma(h[2], wy[2], h[3] * wy[3])));
+            } else {
+                Weights<R> v;
+                for (int k = 0; k < 4; ++k) {
+                    const R firstRows = fma(p(0, k), wy[0], p(1, k) * wy[1]);
+                    v[k] = k == 0 ? fma(p(2, 0), wy[2], fma(p(3, 0), wy[3], firstRows))
+                                  : fma(p(3, k), wy[3], fma(p(2, k), wy[2], firstRows));
+                }
+                value = fma(v[0], wx[0], (v[2] * wx[2] + v[3] * wx[3]) + v[1] * wx[1]);
+            }
+            setElement(dst, c, toElement<T>(value));
+        }
     }
 };
 
