@@ -47,38 +47,45 @@ inline const float* highTaps(const void* pSpec, const Bank& bank) { return lowTa
 /// Stores two sizes that fit an int, or returns rvxStsSizeOverflow.
 RvxStatus reportSizes(ByteCount spec, ByteCount work, int* pSpecSize, int* pBufSize);
 
-/// out[c] = sum over e of rows[e][c] * taps[e], from the first row down: a product, then an addition, per row. With
-/// Add the sum is added to out. Rows lie `rowStep` bytes apart, and taps are `tapStride` floats apart.
-template <bool Add = false>
-void columnSums(const float* top, int64_t rowStep, int64_t rows, const float* taps, int64_t tapStride, float* out,
-                int64_t count) {
+/// Rows that a column pass sums: row e lies e steps below the top and is weighed by taps[e * tapStride].
+struct Window {
+    const float* top;
+    int64_t rowStep, rows;
+    const float* taps;
+    int64_t tapStride;
+};
+
+/// out[c] = the sum over the windows, in turn, of rows[e][c] * taps[e], from the first row down: a product, then an
+/// addition, per row.
+template <size_t W>
+void columnSums(const std::array<Window, W>& windows, float* out, int64_t count) {
     constexpr int kLanes = simd::kLanes<float>;
     simd::forEachBlock<kLanes>(count, [&](int64_t c, auto lanes) RVX_INLINE_LAMBDA {
-        simd::Vec<float> sum = Add ? simd::load(out + c, lanes) : simd::Vec<float>(0.0F);
-        for (int64_t e = 0; e < rows; ++e)
-            sum = sum + simd::load(addBytes(top, e * rowStep) + c, lanes) * loadValue(taps + e * tapStride);
+        simd::Vec<float> sum = 0.0F;
+        for (const Window& w : windows)
+            for (int64_t e = 0; e < w.rows; ++e)
+                sum = sum + simd::load(addBytes(w.top, e * w.rowStep) + c, lanes) * loadValue(w.taps + e * w.tapStride);
         simd::store(out + c, sum, lanes);
     });
 }
 
-/// The same for pixels of three interleaved floats, whose sums go to three planes, or are added to them.
-template <bool Add = false>
-void columnSumsToPlanes(const float* top, int64_t rowStep, int64_t rows, const float* taps, int64_t tapStride,
-                        Rows<float> planes, int64_t pixels) {
+/// The same for pixels of three interleaved floats, whose sums go to three planes.
+template <size_t W>
+void columnSumsToPlanes(const std::array<Window, W>& windows, Rows<float> planes, int64_t pixels) {
     constexpr int kLanes = simd::kLanes<float>;
     simd::forEachBlock<kLanes>(pixels, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
         std::array<simd::Vec<float>, 3> sums = {0.0F, 0.0F, 0.0F};
-        for (int64_t e = 0; e < rows; ++e) {
-            const float* row = addBytes(top, e * rowStep) + 3 * x;
-            const float tap = loadValue(taps + e * tapStride);
-            simd::unroll<3>([&](auto k) RVX_INLINE_LAMBDA {
-                sums[k] = sums[k] + simd::load(row + k * kLanes, simd::countFrom<kLanes>(count * 3, k * kLanes)) * tap;
-            });
-        }
+        for (const Window& w : windows)
+            for (int64_t e = 0; e < w.rows; ++e) {
+                const float* row = addBytes(w.top, e * w.rowStep) + 3 * x;
+                const float tap = loadValue(w.taps + e * w.tapStride);
+                simd::unroll<3>([&](auto k) RVX_INLINE_LAMBDA {
+                    sums[k] =
+                        sums[k] + simd::load(row + k * kLanes, simd::countFrom<kLanes>(count * 3, k * kLanes)) * tap;
+                });
+            }
         const auto channels = simd::deinterleave(sums);
-        simd::unroll<3>([&](auto c) RVX_INLINE_LAMBDA {
-            simd::store(planes[c] + x, Add ? channels[c] + simd::load(planes[c] + x, count) : channels[c], count);
-        });
+        simd::unroll<3>([&](auto c) RVX_INLINE_LAMBDA { simd::store(planes[c] + x, channels[c], count); });
     });
 }
 

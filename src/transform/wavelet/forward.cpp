@@ -132,8 +132,9 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
             for (int v = 0; v < 2; ++v) {
                 const Filter f = filters[v];
                 const float* top = src[2 * j - (f.len - 1 - f.anchor)] + (2 * x - reach.before) * Channels;
-                if constexpr (Channels == 1) columnSums(top, srcStep, f.len, taps[v] + f.len - 1, -1, work[v], columns);
-                else columnSumsToPlanes(top, srcStep, f.len, taps[v] + f.len - 1, -1, {work[v], columns * 4}, columns);
+                const std::array window = {Window{top, srcStep, f.len, taps[v] + f.len - 1, -1}};
+                if constexpr (Channels == 1) columnSums(window, work[v], columns);
+                else columnSumsToPlanes(window, {work[v], columns * 4}, columns);
             }
             if (Channels == 1 && SplitRow::fits(columns))
                 for (int v = 0; v < 2; ++v) halves[v].split(work[v], columns);

@@ -51,20 +51,21 @@ struct Phase {
     Phase(int64_t len, int64_t q) : top((len - 1) % 2 == q ? len - 1 : len - 2), count(top < 0 ? 0 : top / 2 + 1) {}
 };
 
-/// Row p of a destination row pair from the input rows of a band, row m: the sum over d of g[d] times input row
-/// m + (p + anchor - d) / 2, for the taps d of the parity of p + anchor. With Add it is added to out.
-/// Three channels go to a plane each, `pixels` floats apart.
-template <int Channels, bool Add>
-void columnPhase(Rows<const float> band, int64_t m, int p, Filter f, const float* g, int64_t offset, float* out,
-                 int64_t pixels) {
+/// The rows of a band that meet row p of a destination row pair from input row m: rows m + (p + anchor - d) / 2 for
+/// the taps d of the parity of p + anchor, from the top down.
+Window phaseWindow(Rows<const float> band, int64_t m, int p, Filter f, const float* g, int64_t offset) {
     const Phase phase(f.len, (p + f.anchor) % 2);
-    const float* const top = band[m + (p + f.anchor - phase.top) / 2] + offset;
-    if constexpr (Channels == 1) columnSums<Add>(top, band.step, phase.count, g + phase.top, -2, out, pixels);
-    else columnSumsToPlanes<Add>(top, band.step, phase.count, g + phase.top, -2, {out, pixels * 4}, pixels);
+    return {band[m + (p + f.anchor - phase.top) / 2] + offset, band.step, phase.count, g + phase.top, -2};
 }
 
-/// Destination pixel n of a strip row from the work row's inputs x(i) = in[i + before]: the sum over i of
-/// g[n + anchor - 2i] x(i), written or added.
+/// A work row: the sums down two bands, the first written and the second added. Three channels go to a plane each,
+/// `pixels` floats apart.
+template <int Channels>
+void columnPhases(const std::array<Window, 2>& windows, float* out, int64_t pixels) {
+    if constexpr (Channels == 1) columnSums(windows, out, pixels);
+    else columnSumsToPlanes(windows, {out, pixels * 4}, pixels);
+}
+
 template <bool Add>
 void upsample(const float* in, Filter f, const float* g, float* out, int64_t r) {
     const Phase even(f.len, f.anchor % 2), odd(f.len, (f.anchor + 1) % 2);
@@ -117,10 +118,12 @@ RvxStatus inverse(const float* pSrcLL, int srcStepLL, const float* pSrcLH, int s
             for (int p = 0; p < 2; ++p) {
                 float* const out = dst[2 * m + p] + 2 * x * Channels;
                 // Low along rows: LL down the columns by the low filter, LH by the high one.
-                columnPhase<Channels, false>(ll, m, p, low, gL, lowOffset, rowLow, lowPixels);
-                columnPhase<Channels, true>(lh, m, p, high, gH, lowOffset, rowLow, lowPixels);
-                columnPhase<Channels, false>(hl, m, p, low, gL, highOffset, rowHigh, highPixels);
-                columnPhase<Channels, true>(hh, m, p, high, gH, highOffset, rowHigh, highPixels);
+                columnPhases<Channels>(
+                    {phaseWindow(ll, m, p, low, gL, lowOffset), phaseWindow(lh, m, p, high, gH, lowOffset)}, rowLow,
+                    lowPixels);
+                columnPhases<Channels>(
+                    {phaseWindow(hl, m, p, low, gL, highOffset), phaseWindow(hh, m, p, high, gH, highOffset)}, rowHigh,
+                    highPixels);
                 if constexpr (Channels == 1) {
                     upsample<false>(rowLow + lowExtent.before, low, gL, out, r);
                     upsample<true>(rowHigh + highExtent.before, high, gH, out, r);
