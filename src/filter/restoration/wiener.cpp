@@ -107,6 +107,7 @@ struct Wiener {
     float* variances;
     Sum* sums;
     Square* squares;
+    float* spare;  ///< Behind float squares: a row that the float update uses.
     uintptr_t varianceSlots;  ///< Where the variances of even rows are averaged as lying, and odd rows 4n bytes on.
     int64_t slotBytes;
 
@@ -209,7 +210,17 @@ struct Wiener {
 
     /// Otherwise a difference runs along the row, one for each channel, and is updated pixel by pixel: a serial chain
     /// whose order callers see.
+    /// The increments come first, in vectors: those of the sums in the spare row behind the squares, those of the
+    /// squares in the row of variances, which the row's filtering has used.
     void nextRowAlong(const T* top, const T* bottom) const {
+        float *stepS = spare, *stepQ = variances;
+        forEachCells<1>(kN * (roi.width - 1), [&](int64_t e, auto count, auto) RVX_INLINE_LAMBDA {
+            const auto t0 = simd::loadAs<float>(top + e, count), t1 = simd::loadAs<float>(top + e + kN * mw, count);
+            const auto b0 = simd::loadAs<float>(bottom + e, count);
+            const auto b1 = simd::loadAs<float>(bottom + e + kN * mw, count);
+            simd::store(stepS + e, ((t0 - t1) + b1) - b0, count);
+            simd::store(stepQ + e, (b1 * b1 - b0 * b0) - (t1 * t1 - t0 * t0), count);
+        });
         float delta[kN] = {}, deltaSquares[kN] = {};
         for (int c = 0; c < kN; ++c)
             for (int64_t k = 0; k < mw; ++k) {
@@ -217,17 +228,20 @@ struct Wiener {
                 delta[c] += b - t;
                 deltaSquares[c] += b * b - t * t;
             }
-        for (int64_t j = 0; j < roi.width; ++j)
-            for (int c = 0; c < kN; ++c) {
-                const int64_t e = kN * j + c;
-                storeValue(sums + e, loadValue(sums + e) + delta[c]);
-                storeValue(squares + e, loadValue(squares + e) + deltaSquares[c]);
-                if (j + 1 == roi.width) continue;
-                const float t0 = value(top + e), t1 = value(top + e + kN * mw);
-                const float b0 = value(bottom + e), b1 = value(bottom + e + kN * mw);
-                delta[c] += ((t0 - t1) + b1) - b0;
-                deltaSquares[c] += (b1 * b1 - b0 * b0) - (t1 * t1 - t0 * t0);
-            }
+        // The chains stay in registers: the rows are local and none of them aliases the others.
+        float *s = sums, *q = squares;
+        const int64_t last = kN * (roi.width - 1);
+        for (int64_t e = 0;; e += kN) {
+            simd::unroll<kN>([&](auto c) RVX_INLINE_LAMBDA {
+                s[e + c] += delta[c];
+                q[e + c] += deltaSquares[c];
+            });
+            if (e == last) break;
+            simd::unroll<kN>([&](auto c) RVX_INLINE_LAMBDA {
+                delta[c] += stepS[e + c];
+                deltaSquares[c] += stepQ[e + c];
+            });
+        }
     }
 
     Vec<float> sumAt(int64_t e, auto count) const {
@@ -360,6 +374,7 @@ RvxStatus filterWiener(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSiz
                      .variances = reinterpret_cast<float*>(aligned),
                      .sums = reinterpret_cast<typename W::Sum*>(aligned + 4 * cells),
                      .squares = reinterpret_cast<Square*>(aligned + 8 * cells),
+                     .spare = reinterpret_cast<float*>(aligned + 12 * cells),
                      .varianceSlots = reinterpret_cast<uintptr_t>(aligned) + 8 * cells,
                      .slotBytes = 4 * cells};
         const Point at = anchor;
