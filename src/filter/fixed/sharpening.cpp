@@ -8,6 +8,7 @@
 #include "base/checks.h"
 #include "base/layout.h"
 #include "filter/border/regions.h"
+#include "filter/fixed/stores.h"
 #include "frame/export.h"
 #include "simd/simd.h"
 
@@ -63,18 +64,23 @@ struct Block {
 
     static V load(const T* p, auto count) { return simd::loadAs<L, kN>(p, count); }
 
-    /// Stores a block of results; the alpha of AC4 is never written.
-    void put(T* p, V v, auto count) const {
-        simd::Vec<T, kN> narrow;
-        if constexpr (std::is_same_v<L, T>) narrow = v;
-        else narrow = simd::saturate<T>(v);
+    /// Stores result(x, count), the results from element x on, over a destination row; the alpha of AC4 is never
+    /// written, and large outputs go past the caches from the first 64-byte boundary on.
+    template <class Result>
+    RVX_INLINE void storeRow(T* row, int64_t length, Result&& result) const {
+        const auto narrow = [](V v) RVX_INLINE_LAMBDA {
+            if constexpr (std::is_same_v<L, T>) return v;
+            else return simd::saturate<T>(v);
+        };
         if constexpr (Layout::kKeepsAlpha) {
             const auto colors = simd::generate<simd::Unsigned<T>, kN>([](int i) { return i % 4 != 3; }) != 0;
-            simd::storeMasked(p, narrow, colors & simd::firstLanes<T, kN>(simd::countOf<kN>(count)));
+            simd::forEachBlock<kN>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const auto chosen = colors & simd::firstLanes<T, kN>(simd::countOf<kN>(count));
+                simd::storeMasked(row + x, narrow(result(x, count)), chosen);
+            });
         } else {
-            if constexpr (std::is_same_v<decltype(count), simd::Whole>)
-                if (stream && bytesToAlignment(p) == 0) return simd::stream(p, narrow);
-            simd::store(p, narrow, count);
+            fixed::storeRow(row, length, stream,
+                            [&](int64_t x, auto count) RVX_INLINE_LAMBDA { return narrow(result(x, count)); });
         }
     }
 };
@@ -94,16 +100,13 @@ RVX_INLINE typename B::V subtractThree(typename B::V kc, typename B::V l, typena
         return kc - (l + c + r);
     } else {
         const V plain = ((kc - l) - c) - r;
-        // Blocks start at multiples of 16 lanes, so a block that holds no end of the row repeats one pattern.
-        static_assert(B::kN % 8 == 0);
-        const auto at = positions<B>(0);
+        const auto position = positions<B>(x);
         if constexpr (B::kChannels == 1) {
-            return (void)at, plain;
+            return (void)position, plain;
         } else if constexpr (B::kChannels == 3) {
             const int64_t full = length / 8 * 8;
             const V head = (kc - (l + c)) - r;
-            if (x + B::kN <= full) return simd::select((at & 7) < 4, head, plain);
-            const auto position = at + simd::Signed<typename B::L>(x);
+            if (x + B::kN <= full) return simd::select((position & 7) < 4, head, plain);
             const V v = simd::select((position < full) & ((position & 7) < 4), head, plain);
             if (length - full < 4) return v;
             return simd::select((position >= full) & (position < full + 4), kc - ((l + c) + r), v);
@@ -111,10 +114,10 @@ RVX_INLINE typename B::V subtractThree(typename B::V kc, typename B::V l, typena
             // Pixels in pairs; a last unpaired pixel takes the second's order.
             const V first = B::Layout::kKeepsAlpha ? (kc - l) - (c + r) : kc - (l + (c + r));
             const V second = B::Layout::kKeepsAlpha ? (kc - (l + c)) - r : kc - ((l + c) + r);
-            const V v = simd::select(((at >> 2) & 1) == 0, first, second);
+            const auto pixel = position >> 2;
+            const V v = simd::select((pixel & 1) == 0, first, second);
             const int64_t pixels = length / 4;
-            if (pixels % 2 == 0 || x + B::kN < length) return v;
-            const auto pixel = (at + simd::Signed<typename B::L>(x)) >> 2;
+            if (pixels % 2 == 0 || x + B::kN <= length - 4) return v;
             return simd::select(pixel == pixels - 1, kc - ((l + c) + r), v);
         }
     }
@@ -132,7 +135,7 @@ void rows3(const B& b) {
         simd::forEachBlock<N>(sums, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
             simd::store(b.work + x, (B::load(r0 + x, count) + B::load(r1 + x, count)) + B::load(r2 + x, count), count);
         });
-        simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        b.storeRow(b.dst[y], length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
             const V l = simd::load<N>(b.work + x, count), c = simd::load<N>(b.work + x + n, count),
                     r = simd::load<N>(b.work + x + 2 * n, count), centre = B::load(r1 + x + n, count);
             const V kc = centre * L(S == Shape::sharpen3 ? 17 : 9);
@@ -142,7 +145,7 @@ void rows3(const B& b) {
                 if constexpr (std::is_floating_point_v<L>) v = v * 0.125f;
                 else v = (v + L(3) + ((v >> 3) & L(1))) >> 3;
             }
-            b.put(b.dst[y] + x, v, count);
+            return v;
         });
     }
 }
@@ -193,14 +196,14 @@ void rowsLaplace5(const B& b) {
             simd::store(slot(row, 2) + x, p.c, count);
         });
     for (int64_t y = 0; y < b.height; ++y) {
-        simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        b.storeRow(b.dst[y], length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
             const V sum = ((simd::load<N>(slot(y - 2, 0) + x, count) + simd::load<N>(slot(y - 1, 1) + x, count)) +
                            simd::load<N>(slot(y, 2) + x, count)) +
                           simd::load<N>(slot(y + 1, 1) + x, count);
             const auto p = laplacePlanes<B>(b.src[y + 4], x, count);
             simd::store(slot(y + 2, 0) + x, p.a, count), simd::store(slot(y + 2, 1) + x, p.b, count);
             simd::store(slot(y + 2, 2) + x, p.c, count);
-            b.put(b.dst[y] + x, sum + p.a, count);
+            return V(sum + p.a);
         });
     }
 }
@@ -261,9 +264,9 @@ void rowsHipass5(const B& b) {
                 }
             }
         } else {
-            simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            b.storeRow(b.dst[y], length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
                 const V c25 = B::load(centreRow + x + 2 * n, count) * L(25);
-                b.put(b.dst[y] + x, subtractFive<B>(c25, b.work, x, length, count), count);
+                return subtractFive<B>(c25, b.work, x, length, count);
             });
         }
         if (y + 1 < b.height)

@@ -157,6 +157,55 @@ TEST(Sharpening, FloatOrderOfOneChannel) {
     }));
 }
 
+/// 9c less the three column sums around element e of a block row of `length` elements, in the order of the layout.
+float laplaceInOrder(int channels, bool keepsAlpha, int e, int length, float kc, float l, float c, float r) {
+    const float plain = ((kc - l) - c) - r;
+    if (channels == 3) {
+        const int full = length / 8 * 8;
+        if (e < full) return e % 8 < 4 ? (kc - (l + c)) - r : plain;
+        if (length - full >= 4 && e < full + 4) return kc - ((l + c) + r);
+        return plain;
+    }
+    const int pixel = e / 4, pixels = length / 4;
+    if (pixels % 2 && pixel == pixels - 1) return kc - ((l + c) + r);
+    if (pixel % 2 == 0) return keepsAlpha ? (kc - l) - (c + r) : kc - (l + (c + r));
+    return keepsAlpha ? (kc - (l + c)) - r : kc - ((l + c) + r);
+}
+
+template <int Channels, bool KeepsAlpha>
+void checkLaplaceOrder(Filter<float, true> filter, int width, int height = 3) {
+    // Past a megabyte the rows are stored past the caches from their first 64-byte boundary, odd padding or not.
+    const Shape shape{width, height, height > 3 ? 1 : 0};
+    const Framed<float> source(
+        shape, 1, [] { return randomIn<float>(-1, 1) * 0x1p20f; }, Channels);
+    Image<float> dst(shape, Channels);
+    const Image<float> before = dst;
+    int bytes = 0;
+    rvxiFilterLaplaceBorderGetBufferSize(source.size(), 33, rvxDataType32f, rvxDataType32f, Channels, &bytes);
+    const Buffer buffer(bytes);
+    ASSERT_EQ(filter(source.roi(), source.step(), dst.data(), dst.step(), source.size(), 33, rvxBorderInMem, nullptr,
+                     buffer.data()),
+              rvxStsNoError);
+    EXPECT_TRUE(expectPixels("Laplace order", dst, [&](int x, int y, int ch) {
+        if (KeepsAlpha && ch == 3) return before(x, y, ch);
+        float sums[3];
+        for (int i = 0; i < 3; ++i)
+            sums[i] = (source.at(x + i - 1, y - 1, ch) + source.at(x + i - 1, y, ch)) + source.at(x + i - 1, y + 1, ch);
+        return laplaceInOrder(Channels, KeepsAlpha, x * Channels + ch, width * Channels, source.at(x, y, ch) * 9.0f,
+                              sums[0], sums[1], sums[2]);
+    })) << width;
+}
+
+TEST(Sharpening, FloatOrdersOfSeveralChannels) {
+    for (const int width : {1, 2, 5, 7, 9, 13, 17, 40}) {
+        checkLaplaceOrder<3, false>(rvxiFilterLaplaceBorder_32f_C3R, width);
+        checkLaplaceOrder<4, false>(rvxiFilterLaplaceBorder_32f_C4R, width);
+        checkLaplaceOrder<4, true>(rvxiFilterLaplaceBorder_32f_AC4R, width);
+    }
+    checkLaplaceOrder<3, false>(rvxiFilterLaplaceBorder_32f_C3R, 301, 300);
+    checkLaplaceOrder<4, false>(rvxiFilterLaplaceBorder_32f_C4R, 301, 300);
+}
+
 TEST(Sharpening, CheckInOrder) {
     Image<Rvx8u> src({8, 8}, 3), dst({8, 8}, 3);
     Rvx8u buffer[4096];
