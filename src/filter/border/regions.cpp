@@ -15,9 +15,11 @@ struct Margins {
 /// How far a mask reaches from its anchor.
 Margins reachOf(int64_t mask) { return {(mask - 1) / 2, mask / 2}; }
 
-/// The destination pixels that are filtered from strips. A mirrored strip must hold the pixel that it reflects, which
-/// the last window of a mask of two does not.
-Margins bandsOf(int64_t mask, int kind) { return mask == 2 && kind == rvxBorderMirror ? Margins{0, 2} : reachOf(mask); }
+/// The destination pixels that are filtered from strips. A widened mirrored strip must hold the pixel that it
+/// reflects, which the last window of a mask of two does not.
+Margins bandsOf(int64_t mask, int kind, MirrorOfTwo rule = MirrorOfTwo::widened) {
+    return mask == 2 && kind == rvxBorderMirror && rule == MirrorOfTwo::widened ? Margins{0, 2} : reachOf(mask);
+}
 
 bool exceeds(Size roi, Size mask) { return roi.width > mask.width && roi.height > mask.height; }
 
@@ -31,9 +33,9 @@ Margins whereBuilt(Margins margins, Border border, int sideBefore, int sideAfter
 std::array<Region, 5> BorderedSource::regions() const {
     if (!exceeds(roi, mask)) return {{{}, {}, {}, {}, {{0, 0}, roi}}};
     const auto [left, right] =
-        whereBuilt(bandsOf(mask.width, border.kind()), border, rvxBorderInMemLeft, rvxBorderInMemRight);
+        whereBuilt(bandsOf(mask.width, border.kind(), mirrorOfTwo), border, rvxBorderInMemLeft, rvxBorderInMemRight);
     const auto [top, bottom] =
-        whereBuilt(bandsOf(mask.height, border.kind()), border, rvxBorderInMemTop, rvxBorderInMemBottom);
+        whereBuilt(bandsOf(mask.height, border.kind(), mirrorOfTwo), border, rvxBorderInMemTop, rvxBorderInMemBottom);
     const Size interior{roi.width - left - right, roi.height - top - bottom};
     return {{{{0, 0}, {roi.width, top}},
              {{0, roi.height - bottom}, {roi.width, bottom}},
@@ -49,14 +51,23 @@ SrcRows BorderedSource::windowsOf(Region region, uint8_t* strip) const {
         return Margins{std::max<int64_t>(reach.before - first, 0),
                        std::max<int64_t>(first + count + reach.after - length, 0)};
     };
-    const auto [left, right] =
+    auto [left, right] =
         whereBuilt(overhang(across, corner.x, size.width, roi.width), border, rvxBorderInMemLeft, rvxBorderInMemRight);
-    const auto [top, bottom] =
+    auto [top, bottom] =
         whereBuilt(overhang(down, corner.y, size.height, roi.height), border, rvxBorderInMemTop, rvxBorderInMemBottom);
+    // A shifted band of one line reads the line that the reflection would repeat, in place of building it.
+    const auto shift = [&](int64_t maskSide, int64_t count, int64_t& after) -> int64_t {
+        const bool shifted = mirrorOfTwo == MirrorOfTwo::shifted && border.kind() == rvxBorderMirror && maskSide == 2 &&
+                             count == 1 && after == 1 && exceeds(roi, mask);
+        if (shifted) after = 0;
+        return shifted;
+    };
+    const int64_t backX = shift(mask.width, size.width, right), backY = shift(mask.height, size.height, bottom);
 
     const Size whole{size.width + mask.width - 1, size.height + mask.height - 1};
     const Size present{whole.width - left - right, whole.height - top - bottom};
-    const auto first = pixels.from((corner.x - across.before + left) * format.bytes(), corner.y - down.before + top);
+    const auto first =
+        pixels.from((corner.x - across.before + left - backX) * format.bytes(), corner.y - down.before + top - backY);
     if (present == whole) return first;
 
     const Rows<uint8_t> copy{strip, whole.width * format.bytes()};

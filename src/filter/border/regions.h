@@ -33,6 +33,12 @@ struct Border {
     constexpr RvxStatus checkValue() const { return require(value || kind() != rvxBorderConst, rvxStsNullPointer); }
 };
 
+/// How a mirrored end is filtered under a mask two lines long, which reaches one line beyond it.
+enum class MirrorOfTwo {
+    widened,  ///< The band is two lines, filtered over the built reflection.
+    shifted,  ///< The band is the last line, whose windows are the last two lines of the source: nothing is built.
+};
+
 /// A rectangle of destination pixels.
 struct Region {
     Point corner;
@@ -46,6 +52,7 @@ struct BorderedSource {
     PixelFormat format;
     Size mask;
     Border border;
+    MirrorOfTwo mirrorOfTwo = MirrorOfTwo::widened;
 
     /// Covers the ROI: whole rows at the top and at the bottom, columns at the left and at the right, and the interior.
     /// A side that needs no strip has an empty region. A ROI that does not exceed the mask both ways is all interior.
