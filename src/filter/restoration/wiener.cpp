@@ -166,14 +166,19 @@ struct Wiener {
     void nextRowExact(const T* top, const T* bottom) const {
         using Pairs = Vec<int16_t, 32>;
         const Pairs ones = 1, firsts = simd::generate<int16_t, 32>([](int i) { return i % 2 == 0; });
+        // 8192 pairs of columns keep a 32-bit sum of squares below 2^31; wider windows flush it into 64 bits.
+        constexpr int64_t kFlush = 2 * 8192;
         forEachCells<1>(elements(), [&](int64_t e, auto count, auto) RVX_INLINE_LAMBDA {
             Vec<int32_t> d = 0, g = 0;
+            Vec<int64_t, 16> wide = 0;
             int64_t k = 0;
             for (; k + 1 < mw; k += 2) {
                 const Pairs b = simd::loadPairs<16>(bottom + e + kN * k, kN, count);
                 const Pairs t = simd::loadPairs<16>(top + e + kN * k, kN, count);
                 d = simd::addDotPairs(d, b - t, ones);
                 g = simd::addDotPairs(g, b - t, b + t);
+                if constexpr (sizeof(Square) == 8)
+                    if ((k + 2) % kFlush == 0) wide += simd::convert<int64_t>(g), g = 0;
             }
             if (k < mw) {
                 const Pairs b = simd::loadPairs<16>(bottom + e + kN * k, 0, count);
@@ -183,7 +188,9 @@ struct Wiener {
             }
             simd::store(sums + e, simd::load(sums + e, count) + d, count);
             if constexpr (sizeof(Square) == 4) simd::store(squares + e, simd::load(squares + e, count) + g, count);
-            else simd::store(squares + e, simd::load<16>(squares + e, count) + simd::convert<int64_t>(g), count);
+            else
+                simd::store(squares + e, simd::load<16>(squares + e, count) + (wide + simd::convert<int64_t>(g)),
+                            count);
         });
     }
 
