@@ -101,10 +101,15 @@ TEST(Conv32fC4, FollowsTheTreesOfEveryClass) {
         for (const int w : {1, 2, 3, 5, 6, 8, 15})
             expectConvolved4({w + kw - 1, 4 + (kw % 3), 1}, {kw, 1 + kw % 3}, rvxConvValid, true);
     expectConvolved4({5, 30}, {40, 33, 2}, rvxConvValid | rvxAlgDirect, true);
+    // Steps that split elements address rows in bytes.
+    expectConvolved4({.width = 20, .height = 6, .oddBytes = 3}, {.width = 9, .height = 3, .oddBytes = 1}, rvxConvValid,
+                     true);
 }
 
 TEST(Conv32fC4, MatchesSumsOnTheOtherPlans) {
     expectConvolved4({7, 5}, {3, 2}, rvxAlgDirect, false);
+    expectConvolved4({.width = 13, .height = 4, .oddBytes = 2}, {.width = 10, .height = 3, .oddBytes = 1}, rvxAlgDirect,
+                     false);
     expectConvolved4({20, 3, 1}, {9, 4}, rvxAlgDirect, false);
     expectConvolved4({9, 2}, {17, 6}, rvxAlgDirect, false);
     expectConvolved4({60, 50}, {12, 12}, rvxAlgAuto, false);
