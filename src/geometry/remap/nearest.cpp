@@ -22,9 +22,9 @@ struct Nearest {
             if (vector::gathersFit(srcStep, b, sizeof(T)))
                 return vector::nearestRow(pSrc, srcStep, dst, xs, ys, width, b);
         }
-        if constexpr (!Smooth && std::is_same_v<T, Rvx8u> && std::is_same_v<Layout, C3>) {
-            if (vector::gathersFit(srcStep, b, 3))
-                return vector::nearestRow<Rvx8u, 3>(pSrc, srcStep, dst, xs, ys, width, b);
+        if constexpr (!Smooth && std::is_same_v<T, Rvx8u> && Layout::kChannels > 1) {
+            if (vector::gathersFit(srcStep, b, Layout::kChannels))
+                return vector::nearestRow<Rvx8u, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
         }
         const Source<T, Layout> src{{pSrc, srcStep}};
         regionRow<Smooth>(src, dst, xs, ys, width, b,

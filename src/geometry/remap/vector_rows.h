@@ -75,25 +75,32 @@ RVX_INLINE void storeChosen(T* dst, Ints values, Lanes chosen, int count) {
     }
 }
 
-/// The three bytes of 8u C3 pixels at byte offsets, from a 4-byte gather that ends at the pixel where it can.
-RVX_INLINE std::array<Ints, 3> gatherColours(const void* origin, Ints offsets, Lanes chosen) {
-    const Ints start = simd::max(offsets - 1, 0);
+/// The bytes of 8u pixels of C channels at byte offsets, from a 4-byte gather that ends at a three-byte pixel where it
+/// can.
+template <int C>
+RVX_INLINE std::array<Ints, C> gatherColours(const void* origin, Ints offsets, Lanes chosen) {
+    const Ints start = C == 3 ? simd::max(offsets - 1, 0) : offsets;
     const Ints word = simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8);
-    return {word & 0xFF, word >> 8 & 0xFF, word >> 16 & 0xFF};
+    std::array<Ints, C> colours;
+    for (int c = 0; c < C; ++c) colours[c] = word >> 8 * c & 0xFF;
+    return colours;
 }
 
-/// Writes the three bytes of each chosen pixel and no other.
-RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, 3>& colours, Lanes chosen) {
+/// Writes the first `kColors` bytes of each chosen pixel of `Stride` bytes, and no other.
+template <int Stride, int kColors, size_t N>
+RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, N>& colours, Lanes chosen) {
+    Ints packed = colours[0];
+    for (int c = 1; c < kColors; ++c) packed = packed | colours[c] << 8 * c;
     alignas(64) int32_t lanes[kLanes];
-    simd::store(lanes, colours[0] | colours[1] << 8 | colours[2] << 16);
+    simd::store(lanes, packed);
     for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
         const int k = __builtin_ctzll(left);
-        std::memcpy(dst + 3 * k, lanes + k, 3);
+        std::memcpy(dst + Stride * k, lanes + k, kColors);
     }
 }
 
 /// Nearest: the pixel at trunc(x + 0.5), trunc(y + 0.5) of each point in the region.
-template <class T, int C = 1>
+template <class T, class Layout = C1>
 void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
     // Held in locals: the stores of bytes could otherwise alias the bounds.
     const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
@@ -108,8 +115,10 @@ void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
             return simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(on, v, 0.0f) + 0.5f), last);
         };
         const Ints column = nearest(x, chosen, xLast), row = nearest(y, chosen, yLast);
+        constexpr int C = Layout::kChannels;
         const Ints offsets = row * step + column * int32_t{sizeof(T) * C};
-        if constexpr (C == 3) storeColours(dst + 3 * i, gatherColours(src, offsets, chosen), chosen);
+        if constexpr (C > 1)
+            storeColours<C, Layout::kColors>(dst + C * i, gatherColours<C>(src, offsets, chosen), chosen);
         else storeChosen(dst + i, gatherElements<T>(src, offsets, chosen), chosen, count);
     }
 }
@@ -269,8 +278,8 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const floa
     }
 }
 
-/// Linear for 8u C3 in 14-bit fixed point, as linearPixel computes it; `kTested` as linearRow.
-template <bool kTested, bool kClampFraction>
+/// Linear for 8u pixels of several channels in 14-bit fixed point, as linearPixel computes it; `kTested` as linearRow.
+template <class Layout, bool kTested, bool kClampFraction>
 void linearColourRow(const uint8_t* src, int64_t srcStep, uint8_t* dst, const float* xs, const float* ys, int width,
                      const Bounds& b, int32_t lastX, int32_t lastY) {
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
@@ -283,15 +292,16 @@ void linearColourRow(const uint8_t* src, int64_t srcStep, uint8_t* dst, const fl
         Floats sx = fx * float(kOne), sy = fy * float(kOne);
         if constexpr (kClampFraction) sx = simd::min(sx, float(kOne)), sy = simd::min(sy, float(kOne));
         const Ints qx = simd::toInt32<simd::Rounding::current>(sx), qy = simd::toInt32<simd::Rounding::current>(sy);
-        const Ints top = iy * step + ix * 3, bottom = top + step * nextY;
-        const auto a = gatherColours(src, top, chosen), c = gatherColours(src, top + 3 * nextX, chosen),
-                   d = gatherColours(src, bottom, chosen), e = gatherColours(src, bottom + 3 * nextX, chosen);
-        std::array<Ints, 3> result;
-        for (int k = 0; k < 3; ++k) {
+        constexpr int C = Layout::kChannels;
+        const Ints top = iy * step + ix * C, bottom = top + step * nextY;
+        const auto a = gatherColours<C>(src, top, chosen), c = gatherColours<C>(src, top + C * nextX, chosen),
+                   d = gatherColours<C>(src, bottom, chosen), e = gatherColours<C>(src, bottom + C * nextX, chosen);
+        std::array<Ints, C> result;
+        for (int k = 0; k < Layout::kColors; ++k) {
             const Ints h0 = (a[k] * (kOne - qx) + c[k] * qx) >> 8, h1 = (d[k] * (kOne - qx) + e[k] * qx) >> 8;
             result[k] = simd::clamp((h0 * (kOne - qy) + h1 * qy + 33) >> 20, 0, 255);
         }
-        storeColours(dst + 3 * i, result, chosen);
+        storeColours<C, Layout::kColors>(dst + C * i, result, chosen);
     }
 }
 
@@ -381,9 +391,9 @@ void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, 
         if (vector::gathersFit(srcStep, b, sizeof(T)))
             return vector::linearRow<T, kForm, true, false, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax,
                                                                    b.yMax);
-    } else if constexpr (std::is_same_v<T, Rvx8u> && std::is_same_v<Layout, C3>) {
-        if (vector::gathersFit(srcStep, b, 3))
-            return vector::linearColourRow<true, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax, b.yMax);
+    } else if constexpr (std::is_same_v<T, Rvx8u>) {
+        if (vector::gathersFit(srcStep, b, Layout::kChannels))
+            return vector::linearColourRow<Layout, true, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax, b.yMax);
     }
     const Source<T, Layout> src{{pSrc, srcStep}};
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) {

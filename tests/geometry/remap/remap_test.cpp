@@ -158,22 +158,28 @@ void expectOneChannelAsThree(const std::vector<int>& kinds) {
     }
 }
 
-TEST(Remap, ThreeChannelRowsOf8uMatchTheFourChannelOnes) {
+TEST(Remap, EachChannelOf8uPixelsMatchesItsPlaneAlone) {
     randomState = 45;
-    const auto& three = std::get<std::vector<Remap<Rvx8u>>>(kRemaps)[1];
-    const auto& four = std::get<std::vector<Remap<Rvx8u>>>(kRemaps)[2];
-    const Image<Rvx8u> wide({37, 29}, 4, randomValue<Rvx8u>);
-    const Image<Rvx8u> narrow({37, 29}, 3, [&](int x, int y, int c) { return wide(x, y, c); });
+    const auto& remaps = std::get<std::vector<Remap<Rvx8u>>>(kRemaps);
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i < 200; ++i) points.push_back({randomIn(-2.0, 38.0), randomIn(-2.0, 30.0)});
     const auto [xs, ys] = mapsOf<float>(points);
-    for (const int kind : {rvxInterpNearest, rvxInterpLinear}) {
-        Image<Rvx8u> a(xs.shape, 3, randomValue<Rvx8u>),
-            b(xs.shape, 4, [&](int x, int, int c) { return a(x, 0, c % 3); });
-        ASSERT_EQ(three(narrow, {3, 2, 30, 25}, xs, ys, a, kind), rvxStsNoError);
-        ASSERT_EQ(four(wide, {3, 2, 30, 25}, xs, ys, b, kind), rvxStsNoError);
-        expectPixels<Rvx8u>("three channels", a, [&](int x, int, int c) { return b(x, 0, c); });
-    }
+    for (const auto& remap : remaps)
+        for (const int kind : {rvxInterpNearest, rvxInterpLinear}) {
+            SCOPED_TRACE(testing::Message() << remap.function.name << " kind " << kind);
+            const Image<Rvx8u> src({37, 29}, remap.channels, randomValue<Rvx8u>);
+            Image<Rvx8u> dst(xs.shape, remap.channels, randomValue<Rvx8u>);
+            const Image<Rvx8u> before(dst);
+            ASSERT_EQ(remap(src, {3, 2, 30, 25}, xs, ys, dst, kind), rvxStsNoError);
+            for (int c = 0; c < remap.channels; ++c) {
+                const Image<Rvx8u> plane({37, 29}, 1, [&](int x, int y, int) { return src(x, y, c); });
+                Image<Rvx8u> alone(xs.shape, 1, [&](int x, int, int) { return before(x, 0, c); });
+                ASSERT_EQ(remaps[0](plane, {3, 2, 30, 25}, xs, ys, alone, kind), rvxStsNoError);
+                expectPixels<Rvx8u>("channel", dst, [&](int x, int, int k) {
+                    return k != c ? dst(x, 0, k) : c < remap.colors ? alone(x, 0) : before(x, 0, k);
+                });
+            }
+        }
 }
 
 TEST(Remap, OneChannelRowsMatchTheOnePointRows) {
