@@ -8,6 +8,7 @@
 #include "rvxip/alpha.h"
 #include "rvxip/bilinear.h"
 #include "rvxip/border.h"
+#include "rvxip/box.h"
 #include "rvxip/compare.h"
 #include "rvxip/convert.h"
 #include "rvxip/convolution.h"

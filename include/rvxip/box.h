@@ -1,0 +1,70 @@
+/** @file
+ * Box filters: each pixel becomes the mean of the pixels under a rectangle around it, channel by channel.
+ *
+ * A mask of mW x mH pixels covers, for the pixel (x, y), the columns x - (mW - 1) / 2 to x + mW / 2 and the
+ * rows y - (mH - 1) / 2 to y + mH / 2: an even mask reaches one further right and down.
+ */
+#ifndef RVXIP_BOX_H
+#define RVXIP_BOX_H
+
+#include "types.h"
+
+RVX_BEGIN_DECLS
+
+/** Reports the bytes of the work buffer of a bordered box filter, or of a window sum.
+ *
+ * The size serves every path of the ROI, the mask, the data type and the channel count (4 for AC4).
+ * rvxiSumWindowGetBufferSize() is the same function.
+ *
+ * @param dataType    #rvxDataType8u, #rvxDataType16u, #rvxDataType16s or #rvxDataType32f.
+ * @return In this order: #rvxStsNullPointer; #rvxStsBadSize for a width, then a height, below 1;
+ *         #rvxStsBadMaskSize for a side below 1; #rvxStsBadDataType; #rvxStsBadChannelCount (1, 3 and 4
+ *         are accepted); #rvxStsSizeOverflow for a size above 2^31 - 1. `*pBufferSize` is written only on
+ *         success.
+ */
+RvxStatus rvxiFilterBoxBorderGetBufferSize(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataType, int numChannels,
+                                           int* pBufferSize);
+RvxStatus rvxiSumWindowGetBufferSize(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataType, int numChannels,
+                                     int* pBufferSize);
+
+/** @name Bordered box filters of 8u
+ * Each destination pixel becomes the mean of its window over the bordered source: the source ROI, with
+ * every side whose flag is in `borderType` read from the memory around the ROI, and every other side built
+ * by the kind (#rvxBorderReplicate, #rvxBorderMirror or #rvxBorderConst with one value per channel in
+ * `pBorderValue`, read only for the constant kind). #rvxBorderInMem alone, or with a kind, reads all four
+ * sides; with #rvxBorderConst it still needs `pBorderValue`.
+ *
+ * One-channel means of the 3x3, 5x5 and 7x7 masks are rounded to nearest. Every other mean is the window
+ * sum times the single-precision value nearest to 1 / (mW mH), converted to an integer in the caller's
+ * rounding mode (to nearest even by default: a 2x2 mask makes 0, 2 and 2 of the sums 2, 6 and 10) and
+ * saturated. Sums of masks above 65793 pixels are not exact: they run along the rows of each part of the
+ * ROI in single precision. AC4 leaves the destination's alpha as it is.
+ *
+ * The filter works in place, with `pSrc` equal to `pDst`; `dstStep` then serves both. Otherwise the two
+ * images must not overlap. `pBuffer` holds the bytes that rvxiFilterBoxBorderGetBufferSize() reports for
+ * the ROI, the mask, #rvxDataType8u and the channel count (4 for AC4).
+ *
+ * @return #rvxStsNullPointer for a null image or buffer; #rvxStsBadStep for a source step, then a
+ *         destination step, below 1; #rvxStsBadSize for a width, then a height, below 1;
+ *         #rvxStsBadMaskSize for a side below 1; #rvxStsBadBorder for a type above 255 (as unsigned), or
+ *         other than #rvxBorderInMem alone without a kind of replicate, mirror or constant;
+ *         #rvxStsNullPointer for the constant kind without `pBorderValue`. The C1 and AC4 forms check in
+ *         that order; the C3 and C4 forms check the border type first.
+ * @{ */
+RvxStatus rvxiFilterBoxBorder_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u* pBorderValue,
+                                     Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u* pBorderValue,
+                                     Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u* pBorderValue,
+                                     Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u* pBorderValue,
+                                      Rvx8u* pBuffer);
+/** @} */
+
+RVX_END_DECLS
+
+#endif

@@ -1,0 +1,348 @@
+// The bordered box filters. The ROI is cut into an inner block, read where it lies, and four bands whose windows are
+// built in the work buffer; in place, the bands' windows are saved first and the inner block goes through a ring of
+// delayed rows. Within a block the sums run down the columns and then slide along the rows.
+#include <rvxip/box.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/checks.h"
+#include "base/layout.h"
+#include "filter/border/regions.h"
+#include "filter/box/box.h"
+#include "frame/export.h"
+#include "simd/simd.h"
+
+namespace rvx::filter::box {
+namespace {
+
+using simd::Vec;
+
+/// The single-precision value nearest to 1 / area, the area rounded to single precision first, both to nearest
+/// whatever the caller's rounding mode: the whole computation is in integers.
+float reciprocalOf(uint64_t area) {
+    const auto significant = [](uint64_t value, bool sticky, int& shift) {
+        shift = std::max(0, 64 - __builtin_clzll(value) - 24);
+        if (shift == 0) return value;
+        uint64_t kept = value >> shift;
+        const uint64_t rest = value & ((uint64_t{1} << shift) - 1), half = uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (sticky || (kept & 1)))) ++kept;
+        if (kept >> 24) kept >>= 1, ++shift;
+        return kept;
+    };
+    int areaShift = 0, quotientShift = 0;
+    const uint64_t a = significant(area, false, areaShift);
+    constexpr int kScale = 50;
+    const uint64_t q = significant((uint64_t{1} << kScale) / a, (uint64_t{1} << kScale) % a != 0, quotientShift);
+    return std::ldexp(float(q), quotientShift - kScale - areaShift);
+}
+
+/// Above this area, sums of 8-bit pixels may leave the integers that single precision holds exactly; the means then
+/// follow the order of additions of a running sum in single precision, block by block.
+constexpr int64_t kLargestExactArea = 65793;
+
+/// How a window sum becomes a mean.
+struct Finish {
+    float reciprocal;
+    uint32_t multiplier = 0, addend = 0;
+    int shift = 0;  ///< Nonzero for the fixed-point means of the square 3, 5 and 7 masks of one channel.
+};
+
+Finish finishOf(Size mask, int channels, int elementBytes) {
+    Finish finish{reciprocalOf(uint64_t(mask.width * mask.height))};
+    if (channels == 1 && elementBytes == 1 && mask.width == mask.height) {
+        if (mask.width == 3) finish.multiplier = 29128, finish.addend = 1u << 17, finish.shift = 18;
+        if (mask.width == 5) finish.multiplier = 671088, finish.addend = 1u << 23, finish.shift = 24;
+        if (mask.width == 7) finish.multiplier = 342392, finish.addend = 1u << 23, finish.shift = 24;
+    }
+    return finish;
+}
+
+/// Lane i takes the last of the lanes that lie a multiple of Stride before the lanes of the next vector.
+template <int Stride, class T, int N>
+RVX_INLINE Vec<T, N> lastOfEachChannel(Vec<T, N> v) {
+    return simd::shuffle(v, [](int i) { return N - Stride + i % Stride; });
+}
+
+/// Lane i plus the lanes i - Stride, i - 2 Stride, and so on.
+template <int Stride, int Distance = Stride, class T, int N>
+RVX_INLINE Vec<T, N> stridedPrefixSums(Vec<T, N> v) {
+    if constexpr (simd::detail::kSplit<T, N>) {
+        const auto lo = stridedPrefixSums<Stride>(v.lo);
+        return {lo, stridedPrefixSums<Stride>(v.hi) + lastOfEachChannel<Stride>(lo)};
+    } else if constexpr (Distance >= N) {
+        return v;
+    } else {
+        const auto below = simd::shuffle(v, [](int i) { return i >= Distance ? i - Distance : 0; });
+        const auto kept = simd::generate<T, N>([](int i) { return i >= Distance ? -1 : 0; });
+        return stridedPrefixSums<Stride, 2 * Distance>(v + (below & kept));
+    }
+}
+
+/// Sums down the columns of a block's windows and slides them along its rows.
+template <class T, class Layout>
+class BlockSums {
+public:
+    static constexpr int kChannels = Layout::kChannels;
+
+    BlockSums(Size mask, uint8_t* line)
+        : mask_(mask),
+          finish_(finishOf(mask, kChannels, sizeof(T))),
+          line_(line),
+          exact_(mask.width * mask.height <= kLargestExactArea || sizeof(T) > 1) {}
+
+    /// Computes the rows of a block in order; target(y) gives where row y goes, just before it is computed.
+    template <class Target>
+    void sweep(Rows<const T> windows, Size size, Target&& target) const {
+        if (isEmpty(size)) return;
+        if (exact_) sweepExact(windows, size, target);
+        else sweepRounded(windows, size, target);
+    }
+
+private:
+    static constexpr int kLanes = simd::kLanes<Rvx8u>;
+    using Sums = Vec<int32_t, kLanes>;
+
+    RVX_INLINE void store(T* out, Sums sums, auto count) const {
+        Vec<int32_t, kLanes> means;
+        if (finish_.shift) {
+            const auto scaled = simd::bitCast<uint32_t>(sums) * finish_.multiplier + finish_.addend;
+            means = simd::bitCast<int32_t>(scaled >> finish_.shift);
+        } else {
+            means = simd::toInt32<simd::Rounding::current>(simd::convert<float>(sums) * finish_.reciprocal);
+        }
+        const auto values = simd::saturate<T>(means);
+        if constexpr (Layout::kKeepsAlpha)
+            simd::storeBlended(out, values, simd::generate<T, kLanes>([](int i) { return i % 4 < 3; }) != 0, count);
+        else simd::store(out, values, count);
+    }
+
+    template <class Target>
+    void sweepExact(Rows<const T> windows, Size size, Target& target) const {
+        constexpr int ch = kChannels;
+        const int64_t m = mask_.width, entries = (size.width + m - 1) * ch, outputs = size.width * ch;
+        int32_t* const zeros = reinterpret_cast<int32_t*>(line_);
+        int32_t* const line = zeros + ch;
+        std::memset(zeros, 0, sizeof(int32_t) * ch);
+        simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            Sums sum = simd::loadAs<int32_t, kLanes>(windows[0] + x, count);
+            for (int64_t r = 1; r < mask_.height; ++r) sum += simd::loadAs<int32_t, kLanes>(windows[r] + x, count);
+            simd::store(line + x, sum, count);
+        });
+        for (int64_t y = 0; y < size.height; ++y) {
+            int32_t carry[kLanes] = {};
+            for (int c = 0; c < ch; ++c)
+                for (int64_t k = 0; k + 1 < m; ++k) carry[kLanes - ch + c] += loadValue(line + c + k * ch);
+            Sums before = simd::load<kLanes>(carry);
+            T* const out = target(y);
+            simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const Sums change =
+                    simd::load<kLanes>(line + x + (m - 1) * ch, count) - simd::load<kLanes>(line + x - ch, count);
+                const Sums sums = stridedPrefixSums<ch>(change) + lastOfEachChannel<ch>(before);
+                before = sums;
+                store(out + x, sums, count);
+            });
+            if (y + 1 == size.height) break;
+            const T *leaving = windows[y], *entering = windows[y + mask_.height];
+            simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const Sums change = simd::loadAs<int32_t, kLanes>(entering + x, count) -
+                                    simd::loadAs<int32_t, kLanes>(leaving + x, count);
+                simd::store(line + x, simd::load<kLanes>(line + x, count) + change, count);
+            });
+        }
+    }
+
+    /// Single-precision column sums, updated by the difference of the entering and leaving pixel, and window sums that
+    /// run along each row from the sum of its first entries: each rounding is the result.
+    template <class Target>
+    void sweepRounded(Rows<const T> windows, Size size, Target& target) const {
+        constexpr int ch = kChannels;
+        const int64_t m = mask_.width, entries = (size.width + m - 1) * ch;
+        float* const line = reinterpret_cast<float*>(line_);
+        using Floats = Vec<float, kLanes>;
+        simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            Floats sum = 0.0f;
+            for (int64_t r = 0; r < mask_.height; ++r) sum = sum + simd::loadAs<float, kLanes>(windows[r] + x, count);
+            simd::store(line + x, sum, count);
+        });
+        const bool direct = ch == 3 && (m == 3 || m == 5);
+        const auto entry = [&](int64_t i) { return loadValue(line + i); };
+        for (int64_t y = 0; y < size.height; ++y) {
+            T* const out = target(y);
+            for (int c = 0; c < Layout::kColors; ++c) {
+                float sum = 0.0f;
+                for (int64_t k = 0; k < m && !direct; ++k) sum += entry(c + k * ch);
+                for (int64_t p = 0; p < size.width; ++p) {
+                    if (direct) {
+                        sum = entry(p * ch + c);
+                        for (int64_t k = 1; k < m; ++k) sum += entry((p + k) * ch + c);
+                    }
+                    const long mean = std::lrint(sum * finish_.reciprocal);
+                    storeValue(out + p * ch + c, T(std::clamp<long>(mean, 0, 255)));
+                    if (!direct && p + 1 < size.width) sum = sum + (entry((p + m) * ch + c) - entry(p * ch + c));
+                }
+            }
+            if (y + 1 == size.height) break;
+            const T *leaving = windows[y], *entering = windows[y + mask_.height];
+            simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const auto change = simd::loadAs<int32_t, kLanes>(entering + x, count) -
+                                    simd::loadAs<int32_t, kLanes>(leaving + x, count);
+                simd::store(line + x, simd::load<kLanes>(line + x, count) + simd::convert<float>(change), count);
+            });
+        }
+    }
+
+    Size mask_;
+    Finish finish_;
+    uint8_t* line_;
+    bool exact_;
+};
+
+/// The five blocks of a banded ROI, in the order in which they are filtered: inner, top, bottom, left, right. With a
+/// mirrored side of a mask of 2, that side's band is 2 pixels deep, so that its windows hold the pixel they reflect.
+std::array<Region, 5> blocksOf(Size roi, Size mask, Border border) {
+    const auto [w, h] = roi;
+    const int64_t ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+    const int64_t ex = mask.width - 1 - ax, ey = mask.height - 1 - ay;
+    const bool mirror = border.kind() == rvxBorderMirror;
+    const bool top = !border.inMemory(rvxBorderInMemTop), bottom = !border.inMemory(rvxBorderInMemBottom);
+    const bool right = !border.inMemory(rvxBorderInMemRight);
+    const int64_t iw = w - mask.width + 1, ih = h - mask.height + 1;
+    const int64_t bo = mirror && mask.height == 2 && bottom ? 2 : ey, ro = mirror && mask.width == 2 && right ? 2 : ex;
+    const int64_t topDone = top ? ay : 0, bottomDone = bottom && ey >= 1 ? bo : 0, rows = h - topDone - bottomDone;
+    std::array<Region, 5> blocks{};
+    blocks[0] = {{ax, ay}, {iw - (ro - ex), ih - (bo - ey)}};
+    if (ay >= 1) blocks[1] = top ? Region{{0, 0}, {w, ay}} : Region{{ax, 0}, {iw, ay}};
+    if (ey >= 1) blocks[2] = bottom ? Region{{0, h - bo}, {w, bo}} : Region{{ax, h - ey}, {iw, ey}};
+    if (ax >= 1) blocks[3] = {{0, topDone}, {ax, rows}};
+    if (ex >= 1) blocks[4] = right ? Region{{w - ro, topDone}, {ro, rows}} : Region{{w - ex, topDone}, {ex, rows}};
+    return blocks;
+}
+
+template <class T, class Layout>
+struct Filter {
+    static constexpr PixelFormat kPixel = kFormat<T, Layout>;
+    static constexpr int kDataType = sizeof(T) == 1        ? rvxDataType8u
+                                     : std::is_signed_v<T> ? rvxDataType16s
+                                                           : rvxDataType16u;
+
+    const BorderedSource& source;
+    uint8_t* buffer;
+
+    Size windowSize(Size block) const {
+        return {block.width + source.mask.width - 1, block.height + source.mask.height - 1};
+    }
+
+    void filterBlock(const BlockSums<T, Layout>& sums, SrcRows windows, DstRows dst, Size size) const {
+        const Rows<T> out = dst.as<T>();
+        sums.sweep(windows.as<T>(), size, [&](int64_t y) { return out[y]; });
+    }
+
+    /// Filters a block of the image itself. Output row y waits in the ring until no later window needs source row y.
+    void filterInPlace(const BlockSums<T, Layout>& sums, DstRows image, Size size, uint8_t* ringArea) const {
+        if (isEmpty(size)) return;
+        const int64_t n = (source.mask.height - 1) / 2 + 1, pitch = roundUp(size.width * kPixel.bytes(), 32);
+        uint8_t* const ring = ringArea + (-reinterpret_cast<uintptr_t>(ringArea) & 63);
+        const auto slot = [&](int64_t y) { return ring + y % n * pitch; };
+        const auto writeBack = [&](int64_t y) {
+            copyRegion(SrcRows(slot(y), pitch), DstRows(image.from(0, y)), {size.width, 1}, kPixel);
+        };
+        const int64_t ax = (source.mask.width - 1) / 2, ay = n - 1;
+        const SrcRows windows(image.from(-ax * kPixel.bytes(), -ay));
+        sums.sweep(windows.as<T>(), size, [&](int64_t y) {
+            if (y >= n) writeBack(y - n);
+            return reinterpret_cast<T*>(slot(y));
+        });
+        for (int64_t y = std::max<int64_t>(size.height - n, 0); y < size.height; ++y) writeBack(y);
+    }
+
+    void run(DstRows dst) const {
+        const auto [roi, mask] = std::pair(source.roi, source.mask);
+        const auto areas = bufferLayout(roi, mask, kDataType, Layout::kChannels);
+        uint8_t* const line = buffer + areas[0].as();
+        uint8_t* const wide = line + areas[1].as();
+        const BlockSums<T, Layout> sums(mask, line);
+        const int64_t p = kPixel.bytes();
+        const bool allInMemory = (source.border.type & rvxBorderInMem) == rvxBorderInMem;
+        const bool inPlace = source.pixels.origin == dst.origin;
+        const auto placed = [&](const Region& r) { return DstRows(dst.from(r.corner.x * p, r.corner.y)); };
+        const PixelFormat whole{kPixel.elementBytes, kPixel.channels};
+        // Saves the windows of a block where the filter does not write, unless they are built there already.
+        const auto saved = [&](const Region& block, uint8_t* place) {
+            const SrcRows windows = source.windowsOf(block, place);
+            if (!inPlace || windows.origin == place) return windows;
+            const Size size = windowSize(block.size);
+            copyRegion(windows, DstRows(place, size.width * p), size, whole);
+            return SrcRows(place, size.width * p);
+        };
+        if (!allInMemory && (roi.width <= mask.width || roi.height <= mask.height)) {
+            filterBlock(sums, saved({{0, 0}, roi}, wide), dst, roi);
+            return;
+        }
+        if (allInMemory) {
+            if (inPlace) filterInPlace(sums, dst, roi, wide);
+            else filterBlock(sums, source.windowsOf({{0, 0}, roi}, buffer), dst, roi);
+            return;
+        }
+        const std::array<Region, 5> blocks = blocksOf(roi, mask, source.border);
+        if (!inPlace) {
+            for (const Region& block : blocks)
+                if (!isEmpty(block.size)) filterBlock(sums, source.windowsOf(block, buffer), placed(block), block.size);
+            return;
+        }
+        // Everything that a band reads is saved before the inner block overwrites it.
+        std::array<SrcRows, 5> slots{SrcRows(buffer, 0), SrcRows(buffer, 0), SrcRows(buffer, 0), SrcRows(buffer, 0),
+                                     SrcRows(buffer, 0)};
+        uint8_t* slot = buffer;
+        for (int i = 1; i < 5; ++i) {
+            if (isEmpty(blocks[i].size)) continue;
+            const Size size = windowSize(blocks[i].size);
+            slots[i] = saved(blocks[i], slot);
+            slot += size.width * size.height * p;
+        }
+        const int64_t iw = roi.width - mask.width + 1, ih = roi.height - mask.height + 1;
+        if (iw > mask.width && ih > mask.height) {
+            filterInPlace(sums, placed(blocks[0]), blocks[0].size, wide);
+        } else {
+            copyRegion(source.pixels, DstRows(wide, roi.width * p), roi, whole);
+            filterBlock(sums, SrcRows(wide, roi.width * p), placed(blocks[0]), {iw, ih});
+        }
+        for (int i = 1; i < 5; ++i)
+            if (!isEmpty(blocks[i].size)) filterBlock(sums, slots[i], placed(blocks[i]), blocks[i].size);
+    }
+};
+
+/// The two orders of the checks: the border type first, or after the mask.
+enum class Order { typeFirst, typeLast };
+
+template <Order kOrder, class T, class Layout>
+RvxStatus filterBox(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiSize maskSize,
+                    RvxiBorderType borderType, const T* pBorderValue, Rvx8u* pBuffer) {
+    const Border check{borderType, pBorderValue};
+    if constexpr (kOrder == Order::typeFirst) RVX_CHECK(check.checkType());
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(positiveSteps(srcStep));
+    RVX_CHECK(positiveSteps(dstStep));
+    RVX_CHECK(require(roiSize.width >= 1, rvxStsBadSize));
+    RVX_CHECK(require(roiSize.height >= 1, rvxStsBadSize));
+    RVX_CHECK(require(maskSize.width >= 1 && maskSize.height >= 1, rvxStsBadMaskSize));
+    if constexpr (kOrder == Order::typeLast) RVX_CHECK(check.checkType());
+    RVX_CHECK(check.checkValue());
+    T value[4] = {};
+    if (check.kind() == rvxBorderConst)
+        for (int c = 0; c < Layout::kColors; ++c) value[c] = loadValue(pBorderValue + c);
+    const BorderedSource source{
+        Rows{pSrc, pSrc == pDst ? dstStep : srcStep}, roiSize, kFormat<T, Layout>, maskSize, {borderType, value}};
+    Filter<T, Layout>{source, pBuffer}.run(Rows{pDst, dstStep});
+    return rvxStsNoError;
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiFilterBoxBorder_8u_C1R, filterBox<Order::typeLast, Rvx8u, C1>);
+RVX_EXPORT(rvxiFilterBoxBorder_8u_C3R, filterBox<Order::typeFirst, Rvx8u, C3>);
+RVX_EXPORT(rvxiFilterBoxBorder_8u_C4R, filterBox<Order::typeFirst, Rvx8u, C4>);
+RVX_EXPORT(rvxiFilterBoxBorder_8u_AC4R, filterBox<Order::typeLast, Rvx8u, AC4>);
+
+}  // namespace rvx::filter::box
