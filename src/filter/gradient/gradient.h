@@ -176,12 +176,19 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
         const bool keepX = out.gx.origin || out.angle.origin, keepY = out.gy.origin || out.angle.origin;
         Grad* const magnitudeRow = out.magnitude.origin ? out.magnitude[y] : nullptr;
         const auto finish = [&](int64_t x, auto gx, auto gy, auto count) RVX_INLINE_LAMBDA {
-            if (keepX) detail::put(gxRow + x, gx, count, stream && out.gx.origin);
-            if (keepY) detail::put(gyRow + x, gy, count, stream && out.gy.origin);
+            // The angle reads Gx and Gy back, so they then stay in the caches.
+            if (keepX) detail::put(gxRow + x, gx, count, stream && out.gx.origin && !out.angle.origin);
+            if (keepY) detail::put(gyRow + x, gy, count, stream && out.gy.origin && !out.angle.origin);
             if (magnitudeRow) detail::put(magnitudeRow + x, detail::magnitudeOf(gx, gy, norm), count, stream);
         };
-        for (int64_t x0 = 0; x0 < width; x0 += kChunk) {
-            const int64_t n = std::min(kChunk, width - x0);
+        // A short first chunk brings the blocks of the main output to 64-byte boundaries, where they can stream.
+        Grad* const main = magnitudeRow ? magnitudeRow : out.gx.origin ? gxRow : gyRow;
+        const int64_t misalignment = bytesToAlignment(main);
+        const int64_t head = stream && misalignment % sizeof(Grad) == 0
+                                 ? std::min<int64_t>(width, misalignment / int64_t{sizeof(Grad)})
+                                 : 0;
+        for (int64_t x0 = 0, n = 0; x0 < width; x0 += n) {
+            n = x0 == 0 && head ? head : std::min(kChunk, width - x0);
             simd::forEachBlock<N>((n + 2 * R) * C, [&](int64_t e, auto count) RVX_INLINE_LAMBDA {
                 const auto at = [&](int k) RVX_INLINE_LAMBDA {
                     return simd::loadAs<L, N>(windows[y + R + k] + x0 * C + e, count);

@@ -7,6 +7,7 @@
 #include "base/checks.h"
 #include "base/layout.h"
 #include "filter/border/regions.h"
+#include "filter/fixed/stores.h"
 #include "filter/gradient/gradient.h"
 #include "frame/export.h"
 
@@ -62,7 +63,7 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
     const BorderedSource source{{pSrc, srcStep}, roi, {sizeof(Src), Channels}, {k, k}, Border{borderType, value}};
     const GradientRows<Grad> all{{pGx, gxStep}, {pGy, gyStep}, {pMag, magStep}, {pAngle, angleStep}};
     auto* const scratch = reinterpret_cast<Grad*>(pBuffer);
-    const bool stream = roi.width * roi.height * int64_t{sizeof(Grad)} > (int64_t{1} << 20);
+    const bool stream = fixed::worthStreamingRows(roi.width * roi.height * int64_t{sizeof(Grad)});
     uint8_t* const strip = pBuffer + 2 * roi.width * int64_t{sizeof(Grad)};
     for (const Region& region : source.regions()) {
         if (isEmpty(region.size)) continue;

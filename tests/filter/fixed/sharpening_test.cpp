@@ -174,7 +174,7 @@ float laplaceInOrder(int channels, bool keepsAlpha, int e, int length, float kc,
 
 template <int Channels, bool KeepsAlpha>
 void checkLaplaceOrder(Filter<float, true> filter, int width, int height = 3) {
-    // Past a megabyte the rows are stored past the caches from their first 64-byte boundary, odd padding or not.
+    // Large outputs are stored from the first 64-byte boundary of each row; the orders follow positions all the same.
     const Shape shape{width, height, height > 3 ? 1 : 0};
     const Framed<float> source(
         shape, 1, [] { return randomIn<float>(-1, 1) * 0x1p20f; }, Channels);
