@@ -4,6 +4,7 @@
 #include <rvxip/box.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -62,13 +63,16 @@ Finish finishOf(Size mask, int channels, int elementBytes) {
 /// Lane i takes the last of the lanes that lie a multiple of Stride before the lanes of the next vector.
 template <int Stride, class T, int N>
 RVX_INLINE Vec<T, N> lastOfEachChannel(Vec<T, N> v) {
-    return simd::shuffle(v, [](int i) { return N - Stride + i % Stride; });
+    if constexpr (Stride == 1) return simd::spreadLast(v);
+    else return simd::shuffle(v, [](int i) { return N - Stride + i % Stride; });
 }
 
 /// Lane i plus the lanes i - Stride, i - 2 Stride, and so on.
 template <int Stride, int Distance = Stride, class T, int N>
 RVX_INLINE Vec<T, N> stridedPrefixSums(Vec<T, N> v) {
-    if constexpr (simd::detail::kSplit<T, N>) {
+    if constexpr (Stride == 1) {
+        return simd::prefixSums(v);
+    } else if constexpr (simd::detail::kSplit<T, N>) {
         const auto lo = stridedPrefixSums<Stride>(v.lo);
         return {lo, stridedPrefixSums<Stride>(v.hi) + lastOfEachChannel<Stride>(lo)};
     } else if constexpr (Distance >= N) {
@@ -96,61 +100,101 @@ public:
     template <class Target>
     void sweep(Rows<const T> windows, Size size, Target&& target) const {
         if (isEmpty(size)) return;
-        if (exact_) sweepExact(windows, size, target);
+        if (exact_ && sizeof(T) == 1 && mask_.width * mask_.height <= kLargestShortArea)
+            sweepExact<uint16_t>(windows, size, target);
+        else if (exact_) sweepExact<int32_t>(windows, size, target);
         else sweepRounded(windows, size, target);
     }
 
 private:
     static constexpr int kLanes = simd::kLanes<Rvx8u>;
-    using Sums = Vec<int32_t, kLanes>;
+    /// Up to this area, sums of 8-bit pixels fit 16-bit lanes.
+    static constexpr int64_t kLargestShortArea = 257;
+    /// Below this mask width, a window sum adds its column sums directly.
+    static constexpr int64_t kNarrowestPrefix = 16;
 
-    RVX_INLINE void store(T* out, Sums sums, auto count) const {
+    template <class Sum>
+    RVX_INLINE void store(T* out, Vec<Sum, kLanes> sums, auto count) const {
         Vec<int32_t, kLanes> means;
-        if (finish_.shift) {
+        if constexpr (sizeof(Sum) == 2) {
+            // (S M + R) >> k keeps only the high half of S M: M / 2^j fits 16 bits, and the low half never carries.
+            if (finish_.shift) {
+                const int lowBits = std::max(0, int(std::bit_width(finish_.multiplier)) - 16);
+                const Sum multiplier = Sum(finish_.multiplier >> lowBits);
+                const int shift = finish_.shift - lowBits - 16;
+                const auto high = simd::mulHigh(sums, multiplier);
+                storeMeans(out, (high + Sum(1 << (shift - 1))) >> shift, count);
+                return;
+            }
+            means = simd::toInt32<simd::Rounding::current>(simd::convert<float>(sums) * finish_.reciprocal);
+        } else if (finish_.shift) {
             const auto scaled = simd::bitCast<uint32_t>(sums) * finish_.multiplier + finish_.addend;
             means = simd::bitCast<int32_t>(scaled >> finish_.shift);
         } else {
             means = simd::toInt32<simd::Rounding::current>(simd::convert<float>(sums) * finish_.reciprocal);
         }
+        storeMeans(out, means, count);
+    }
+
+    template <class Mean>
+    RVX_INLINE static void storeMeans(T* out, Vec<Mean, kLanes> means, auto count) {
         const auto values = simd::saturate<T>(means);
         if constexpr (Layout::kKeepsAlpha)
             simd::storeBlended(out, values, simd::generate<T, kLanes>([](int i) { return i % 4 < 3; }) != 0, count);
         else simd::store(out, values, count);
     }
 
-    template <class Target>
+    template <class Sum, class Target>
     void sweepExact(Rows<const T> windows, Size size, Target& target) const {
+        using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
         const int64_t m = mask_.width, entries = (size.width + m - 1) * ch, outputs = size.width * ch;
-        int32_t* const zeros = reinterpret_cast<int32_t*>(line_);
-        int32_t* const line = zeros + ch;
-        std::memset(zeros, 0, sizeof(int32_t) * ch);
+        Sum* const zeros = reinterpret_cast<Sum*>(line_);
+        Sum* const line = zeros + ch;
+        std::memset(zeros, 0, sizeof(Sum) * ch);
         simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            Sums sum = simd::loadAs<int32_t, kLanes>(windows[0] + x, count);
-            for (int64_t r = 1; r < mask_.height; ++r) sum += simd::loadAs<int32_t, kLanes>(windows[r] + x, count);
+            Sums sum = simd::loadAs<Sum, kLanes>(windows[0] + x, count);
+            for (int64_t r = 1; r < mask_.height; ++r) sum += simd::loadAs<Sum, kLanes>(windows[r] + x, count);
             simd::store(line + x, sum, count);
         });
         for (int64_t y = 0; y < size.height; ++y) {
-            int32_t carry[kLanes] = {};
-            for (int c = 0; c < ch; ++c)
-                for (int64_t k = 0; k + 1 < m; ++k) carry[kLanes - ch + c] += loadValue(line + c + k * ch);
-            Sums before = simd::load<kLanes>(carry);
             T* const out = target(y);
-            simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-                const Sums change =
-                    simd::load<kLanes>(line + x + (m - 1) * ch, count) - simd::load<kLanes>(line + x - ch, count);
-                const Sums sums = stridedPrefixSums<ch>(change) + lastOfEachChannel<ch>(before);
-                before = sums;
-                store(out + x, sums, count);
-            });
+            if (m < kNarrowestPrefix) {
+                simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                    Sums sums = simd::load<kLanes>(line + x, count);
+                    for (int64_t k = 1; k < m; ++k) sums += simd::load<kLanes>(line + x + k * ch, count);
+                    store(out + x, sums, count);
+                });
+            } else {
+                slide(line, m, outputs, out);
+            }
             if (y + 1 == size.height) break;
             const T *leaving = windows[y], *entering = windows[y + mask_.height];
             simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-                const Sums change = simd::loadAs<int32_t, kLanes>(entering + x, count) -
-                                    simd::loadAs<int32_t, kLanes>(leaving + x, count);
+                const Sums change =
+                    simd::loadAs<Sum, kLanes>(entering + x, count) - simd::loadAs<Sum, kLanes>(leaving + x, count);
                 simd::store(line + x, simd::load<kLanes>(line + x, count) + change, count);
             });
         }
+    }
+
+    /// Window sums of wide masks, each the one before it plus the entering column sum less the leaving one. The sums
+    /// wrap, which leaves the final ones exact.
+    template <class Sum>
+    void slide(const Sum* line, int64_t m, int64_t outputs, T* out) const {
+        using Sums = Vec<Sum, kLanes>;
+        constexpr int ch = kChannels;
+        Sum carry[kLanes] = {};
+        for (int c = 0; c < ch; ++c)
+            for (int64_t k = 0; k + 1 < m; ++k) carry[kLanes - ch + c] += loadValue(line + c + k * ch);
+        Sums before = simd::load<kLanes>(carry);
+        simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const Sums change =
+                simd::load<kLanes>(line + x + (m - 1) * ch, count) - simd::load<kLanes>(line + x - ch, count);
+            const Sums sums = stridedPrefixSums<ch>(change) + lastOfEachChannel<ch>(before);
+            before = sums;
+            store(out + x, sums, count);
+        });
     }
 
     /// Single-precision column sums, updated by the difference of the entering and leaving pixel, and window sums that
