@@ -143,6 +143,25 @@ RvxStatus rvxiResizeNearestInit_32f(RvxiSize srcSize, RvxiSize dstSize, RvxiResi
 RvxStatus rvxiResizeNearestInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, RvxiResizeSpec* pSpec);
 /** @} */
 
+/** @name Specification for super-sampling
+ * Shrinks each axis by its ratio: a destination pixel is the mean of the source area under it, each source pixel
+ * weighed by the part of it that the destination pixel covers. The specification holds one period of each axis (the
+ * ratio in lowest terms), and serves every element type. The weights are computed in the current rounding mode. The
+ * block must have the size that #rvxiResizeGetSize_8u reports for #rvxInterpSuper; it is not checked, and the
+ * specification holds pointers into itself, so it must not be moved.
+ *
+ * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation if any length is 0 (the source's first);
+ *         #rvxStsBadSize if any is negative, then if the destination is longer than the source on either axis;
+ *         `_L` only: #rvxStsSizeOverflow for a length of 2^25 or more, then #rvxStsBadDataType unless `dataType` is
+ *         8u, 16u, 16s or 32f, which changes nothing in the specification.
+ * @{ */
+RvxStatus rvxiResizeSuperInit_8u(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec);
+RvxStatus rvxiResizeSuperInit_16u(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec);
+RvxStatus rvxiResizeSuperInit_16s(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec);
+RvxStatus rvxiResizeSuperInit_32f(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec);
+RvxStatus rvxiResizeSuperInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, RvxiResizeSpec* pSpec);
+/** @} */
+
 /** @name Specification for linear resizing
  * There are three kinds, which cannot stand in for each other: for 8u, for 64f, and one for 16u, 16s and 32f.
  *

@@ -105,7 +105,9 @@ int64_t bufferBytes(const RvxiResizeSpec& spec, Size tile, int64_t channels) {
     const RvxiResizeAxis &x = spec.axisX, &y = spec.axisY;
     const int64_t tables = align32(4 * w) + align32(4 * h);
     if (spec.interpolation == rvxInterpSuper) {
-        const auto columns = int64_t(float(x.srcReduced) * float(w) / float(x.dstReduced) + 3);
+        // Single precision loses columns from 2^24 on; w pixels never read more than the exact bound.
+        const int64_t exact = (int64_t{x.srcReduced} * w + x.dstReduced - 1) / x.dstReduced + 1;
+        const auto columns = std::max(int64_t(float(x.srcReduced) * float(w) / float(x.dstReduced) + 3), exact);
         const int64_t row = 4 * channels * align32(std::min<int64_t>(x.srcLen, columns));
         return tables + 32 + std::min<int64_t>(y.dstReduced, h) * (8 + row);
     }
