@@ -400,6 +400,35 @@ void perPixelModel(const warp::Spec& spec, const Image<T>& src, Image<T>& dst, A
     }
 }
 
+TEST(PerspectiveWarp, WideRowsMatchTheModels) {
+    randomState = 6;
+    const Map wide{{{0.35, 0.1, 2.5}, {0.002, 0.9, 1.5}, {0.0001, 0.002, 1.0}}};
+    const auto check = [&](const auto& form) {
+        using T = typename std::remove_cvref_t<decltype(form)>::Element;
+        const Image<T> image({302, 14}, form.channels, [] { return randomIn<double>(0, 200); });
+        const Framed<T> src{image};
+        for (const RvxiBorderType border : {rvxBorderTransparent, rvxBorderConst, rvxBorderReplicate}) {
+            const Perspective<T> warp(form, {src.width(), src.height()}, {900, 6}, wide, border);
+            ASSERT_EQ(warp.status, rvxStsNoError) << form.name;
+            const Area tile{3, 1, 890, 4};
+            Image<T> dst({tile.width, tile.height}, form.channels), want(dst);
+            const bool wrote = form.interpolation == rvxInterpNearest  ? nearestModel(warp.contents(), src, want, tile)
+                               : form.interpolation == rvxInterpLinear ? linearModel(warp.contents(), src, want, tile)
+                                                                       : cubicModel(warp.contents(), src, want, tile);
+            EXPECT_EQ(warp(image.data(1, 1), image.step(), dst.data(), dst.step(), tile),
+                      wrote ? rvxStsNoError : rvxStsNothingCovered);
+            const Match match{.tolerance = form.interpolation == rvxInterpNearest ? 0
+                                           : std::is_integral_v<T>                ? 1
+                                                                                  : 1e-3};
+            expectPixels(
+                form.name, dst, [&](int x, int y, int c) { return want(x, y, c); }, match);
+        }
+    };
+    check(PerspectiveForm<Rvx32f>{"Nearest_32f_C1R", rvxInterpNearest, 1, rvxiWarpPerspectiveNearest_32f_C1R});
+    check(PerspectiveForm<Rvx16u>{"Linear_16u_C1R", rvxInterpLinear, 1, rvxiWarpPerspectiveLinear_16u_C1R});
+    check(PerspectiveForm<Rvx8u>{"Cubic_8u_C3R", rvxInterpCubic3, 3, rvxiWarpPerspectiveCubic_8u_C3R});
+}
+
 TEST(PerspectiveWarp, TestsEachPixelWhereTheWidenedSourceBends) {
     // The denominator vanishes within half a pixel beyond the last source column; the destination's first columns and
     // rows lie before the source.
