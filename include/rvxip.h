@@ -14,6 +14,7 @@
 #include "rvxip/convolution.h"
 #include "rvxip/copy.h"
 #include "rvxip/dct.h"
+#include "rvxip/extrema.h"
 #include "rvxip/fill.h"
 #include "rvxip/filter.h"
 #include "rvxip/fixed_filter.h"

@@ -1,0 +1,145 @@
+/** @file
+ * Minimum and maximum filters: each element becomes the least or the greatest value of the same channel
+ * under a rectangle of mask pixels.
+ *
+ * 8u and 16u compare as unsigned, 16s as signed. On 32f a step of maximum takes a when a > b and
+ * otherwise b, one of minimum a when a < b and otherwise b, so that a NaN or a pair of equal zeros
+ * lets the later value through: within a row the later column, within a column the later row, with
+ * rows counted from the first window row of each band of the ROI that is filtered apart (the bands
+ * along built sides, and the rest). Each result is one of the window's values.
+ */
+#ifndef RVXIP_EXTREMA_H
+#define RVXIP_EXTREMA_H
+
+#include "types.h"
+
+RVX_BEGIN_DECLS
+
+/** Reports the bytes of the work buffer of a minimum or maximum filter.
+ *
+ * The two queries are one: a buffer serves the minimum and the maximum filter of the same ROI, mask,
+ * type and channels. It need not be aligned.
+ *
+ * @param dataType    #rvxDataType8u, #rvxDataType16u, #rvxDataType16s or #rvxDataType32f.
+ * @param numChannels 1, 3 or 4; AC4 asks with 4.
+ * @return In this order: #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadMaskSize (a side below 1),
+ *         #rvxStsBadChannelCount, #rvxStsBadDataType; #rvxStsSizeOverflow for a size above 2^31 - 1.
+ *         `*pBufferSize` is written only on success.
+ * @{ */
+RvxStatus rvxiFilterMaxBorderGetBufferSize(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataType, int numChannels,
+                                           int* pBufferSize);
+RvxStatus rvxiFilterMinBorderGetBufferSize(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataType, int numChannels,
+                                           int* pBufferSize);
+/** @} */
+
+/** @name Minimum and maximum filters
+ * Each element of the ROI becomes the greatest (Max) or least (Min) element of the same channel in the
+ * maskSize.width x maskSize.height source pixels from column x - (width - 1) / 2 and row
+ * y - (height - 1) / 2 on: an even mask reaches one pixel further right and down than left and up.
+ * Masks of any size from 1 x 1 are accepted, also larger than the ROI; a 1 x 1 mask copies. AC4 filters
+ * three channels and never writes the destination's fourth.
+ *
+ * The steps are not checked. Source and destination must not overlap.
+ *
+ * @param borderType  #rvxBorderReplicate, #rvxBorderMirror or #rvxBorderConst, with the flags of any
+ *                    sides whose pixels lie in memory, or #rvxBorderInMem alone. The other sides are
+ *                    built around the ROI with its in-memory sides.
+ * @param borderValue The constant of #rvxBorderConst, one value a colour channel; read for no other kind.
+ * @param pBuffer     Scratch of the size that rvxiFilterMaxBorderGetBufferSize() reports.
+ * @return In this order: #rvxStsNullPointer (`pSrc`, `pDst`, `pBuffer`), #rvxStsBadSize,
+ *         #rvxStsBadMaskSize (a side below 1), #rvxStsBadBorder (a type above 255 as unsigned, or a kind
+ *         other than those above); #rvxStsNullPointer for a null `pBorderValue` under #rvxBorderConst.
+ * @{ */
+RvxStatus rvxiFilterMaxBorder_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, Rvx8u borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u pBorderValue[3],
+                                     Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u pBorderValue[4],
+                                     Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u pBorderValue[3],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, Rvx16u borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u pBorderValue[3],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u pBorderValue[4],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_16u_AC4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u pBorderValue[3],
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s pBorderValue[3],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s pBorderValue[4],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s pBorderValue[3],
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, Rvx32f borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f pBorderValue[3],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f pBorderValue[4],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMaxBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f pBorderValue[3],
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, Rvx8u borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u pBorderValue[3],
+                                     Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                     RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u pBorderValue[4],
+                                     Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u pBorderValue[3],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, Rvx16u borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u pBorderValue[3],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u pBorderValue[4],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_16u_AC4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u pBorderValue[3],
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, Rvx16s borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s pBorderValue[3],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s pBorderValue[4],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s pBorderValue[3],
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, Rvx32f borderValue, Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f pBorderValue[3],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f pBorderValue[4],
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterMinBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f pBorderValue[3],
+                                       Rvx8u* pBuffer);
+/** @} */
+
+RVX_END_DECLS
+
+#endif

@@ -1,0 +1,74 @@
+// Which NaN and which zero a float fold keeps: later columns, later ring slots, and bands that restart the ring.
+#include <bit>
+#include <cmath>
+
+#include "harness.h"
+
+namespace rvx::test {
+namespace {
+
+using Filter = RvxStatus (*)(const Rvx32f*, int, Rvx32f*, int, RvxiSize, RvxiSize, RvxiBorderType, Rvx32f, Rvx8u*);
+
+/// Filters `src`, `width` floats a row, and returns the bits of the ROI that starts at `origin`.
+std::vector<uint32_t> bitsOf(Filter filter, const std::vector<float>& src, int width, int origin, RvxiSize roi,
+                             RvxiSize mask, RvxiBorderType border) {
+    int bytes = 0;
+    EXPECT_EQ(rvxiFilterMaxBorderGetBufferSize(roi, mask, rvxDataType32f, 1, &bytes), 0);
+    const Buffer buffer(bytes);
+    std::vector<float> dst(roi.width * roi.height);
+    EXPECT_EQ(filter(src.data() + origin, width * 4, dst.data(), roi.width * 4, roi, mask, border, 0, buffer.data()),
+              0);
+    std::vector<uint32_t> bits;
+    for (float v : dst) bits.push_back(std::bit_cast<uint32_t>(v));
+    return bits;
+}
+
+constexpr uint32_t kPlusZero = 0, kMinusZero = 0x8000'0000u;
+constexpr float kNan = NAN;
+
+TEST(ExtremumOrder, FoldsEachRowLeftToRight) {
+    const struct {
+        Filter filter;
+        std::vector<float> row;
+        float result;
+    } cases[] = {
+        {rvxiFilterMaxBorder_32f_C1R, {1, kNan, 2}, 2},       {rvxiFilterMaxBorder_32f_C1R, {1, 2, kNan}, kNan},
+        {rvxiFilterMaxBorder_32f_C1R, {kNan, 1}, 1},          {rvxiFilterMaxBorder_32f_C1R, {+0.0f, -0.0f}, -0.0f},
+        {rvxiFilterMaxBorder_32f_C1R, {-0.0f, +0.0f}, +0.0f}, {rvxiFilterMinBorder_32f_C1R, {-0.0f, +0.0f}, +0.0f},
+        {rvxiFilterMinBorder_32f_C1R, {2, kNan, 1}, 1},       {rvxiFilterMinBorder_32f_C1R, {kNan, 3, 1}, 1},
+    };
+    for (const auto& c : cases) {
+        const int taps = int(c.row.size());
+        // The mask reaches (taps - 1) / 2 pixels to the left, which the memory holds.
+        EXPECT_EQ(bitsOf(c.filter, c.row, taps, (taps - 1) / 2, {1, 1}, {taps, 1}, rvxBorderInMem),
+                  std::vector<uint32_t>{std::bit_cast<uint32_t>(c.result)})
+            << &c - cases;
+    }
+}
+
+TEST(ExtremumOrder, FoldsTheRingInSlotOrder) {
+    // Row r of the windows goes to slot r mod 2, so the window of row 1 folds row 2 before row 1.
+    const std::vector<float> column = {5, +0.0f, -0.0f, 7};
+    EXPECT_EQ(bitsOf(rvxiFilterMaxBorder_32f_C1R, column, 1, 0, {1, 3}, {1, 2}, rvxBorderInMem),
+              std::vector<uint32_t>({std::bit_cast<uint32_t>(5.0f), kPlusZero, std::bit_cast<uint32_t>(7.0f)}));
+}
+
+TEST(ExtremumOrder, FiltersAMirroredEndOfAMaskOfTwoFromItsLastTwoLines) {
+    // The last column folds the last two columns in their order, not the last before its reflection.
+    const std::vector<float> rows = {1, 2, +0.0f, -0.0f, 1, 2, +0.0f, -0.0f};
+    const std::vector<uint32_t> row = {std::bit_cast<uint32_t>(2.0f), std::bit_cast<uint32_t>(2.0f), kMinusZero,
+                                       kMinusZero};
+    std::vector<uint32_t> both = row;
+    both.insert(both.end(), row.begin(), row.end());
+    EXPECT_EQ(bitsOf(rvxiFilterMaxBorder_32f_C1R, rows, 4, 0, {4, 2}, {2, 1}, rvxBorderMirror), both);
+
+    // Down three rows, the last one is a band of its own: the row before it folds row 2 first (slot 0), the last
+    // row folds rows 1 and 2 in order.
+    const std::vector<float> column = {3, 3, +0.0f, +0.0f, -0.0f, -0.0f};
+    EXPECT_EQ(bitsOf(rvxiFilterMaxBorder_32f_C1R, column, 2, 0, {2, 3}, {1, 2}, rvxBorderMirror),
+              std::vector<uint32_t>({std::bit_cast<uint32_t>(3.0f), std::bit_cast<uint32_t>(3.0f), kPlusZero, kPlusZero,
+                                     kMinusZero, kMinusZero}));
+}
+
+}  // namespace
+}  // namespace rvx::test
