@@ -1,0 +1,42 @@
+#include <rvxip/extrema.h>
+
+#include "base/layout.h"
+#include "support/bench.h"
+
+namespace rvx::bench {
+namespace {
+
+template <class T, auto Function, int Channels>
+auto bordered(RvxiSize mask) {
+    return [=](Timer& timer) {
+        const Image<T> src(Channels), dst(Channels);
+        int bytes = 0;
+        rvxiFilterMaxBorderGetBufferSize(dst.size(), mask, kDataType<T>, Channels, &bytes);
+        const Buffer buffer(bytes);
+        const T value[4] = {};
+        timer.measure(src, [&] {
+            if constexpr (Channels == 1)
+                return Function(src.data(), src.step(), dst.data(), dst.step(), dst.size(), mask, rvxBorderReplicate,
+                                T(), buffer.data());
+            else
+                return Function(src.data(), src.step(), dst.data(), dst.step(), dst.size(), mask, rvxBorderReplicate,
+                                value, buffer.data());
+        });
+    };
+}
+
+const Cases kCases = {
+    {"FilterMax 8u C1 3x3", 2, bordered<Rvx8u, rvxiFilterMaxBorder_8u_C1R, 1>({3, 3})},
+    {"FilterMax 8u C1 5x5", 2.5, bordered<Rvx8u, rvxiFilterMaxBorder_8u_C1R, 1>({5, 5})},
+    {"FilterMax 8u C1 15x15", 4, bordered<Rvx8u, rvxiFilterMaxBorder_8u_C1R, 1>({15, 15})},
+    {"FilterMax 8u C1 31x31", 4, bordered<Rvx8u, rvxiFilterMaxBorder_8u_C1R, 1>({31, 31})},
+    {"FilterMin 8u C3 5x5", 3, bordered<Rvx8u, rvxiFilterMinBorder_8u_C3R, 3>({5, 5})},
+    {"FilterMin 16u C1 5x5", 2.5, bordered<Rvx16u, rvxiFilterMinBorder_16u_C1R, 1>({5, 5})},
+    {"FilterMin 32f C1 5x5", 2, bordered<Rvx32f, rvxiFilterMinBorder_32f_C1R, 1>({5, 5})},
+    {"FilterMin 32f C1 15x15", 3, bordered<Rvx32f, rvxiFilterMinBorder_32f_C1R, 1>({15, 15})},
+    {"FilterMax 8u AC4 5x5", 0, bordered<Rvx8u, rvxiFilterMaxBorder_8u_AC4R, 4>({5, 5})},
+    {"FilterMax 16s C4 5x5", 0, bordered<Rvx16s, rvxiFilterMaxBorder_16s_C4R, 4>({5, 5})},
+};
+
+}  // namespace
+}  // namespace rvx::bench
