@@ -100,9 +100,11 @@ public:
     template <class Target>
     void sweep(Rows<const T> windows, Size size, Target&& target) const {
         if (isEmpty(size)) return;
-        if (exact_ && sizeof(T) == 1 && mask_.width * mask_.height <= kLargestShortArea)
-            sweepExact<uint16_t>(windows, size, target);
-        else if (exact_) sweepExact<int32_t>(windows, size, target);
+        const bool shortColumns = sizeof(T) == 1 && mask_.height <= kLargestShortArea;
+        if (exact_ && shortColumns && mask_.width * mask_.height <= kLargestShortArea)
+            sweepExact<uint16_t, uint16_t>(windows, size, target);
+        else if (exact_ && shortColumns) sweepExact<uint16_t, int32_t>(windows, size, target);
+        else if (exact_) sweepExact<int32_t, int32_t>(windows, size, target);
         else sweepRounded(windows, size, target);
     }
 
@@ -144,7 +146,8 @@ private:
         else simd::store(out, values, count);
     }
 
-    template <class Sum, class Target>
+    /// Column sums of type Sum, window sums of type Window.
+    template <class Sum, class Window, class Target>
     void sweepExact(Rows<const T> windows, Size size, Target& target) const {
         using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
@@ -161,12 +164,12 @@ private:
             T* const out = target(y);
             if (m < kNarrowestPrefix) {
                 simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-                    Sums sums = simd::load<kLanes>(line + x, count);
-                    for (int64_t k = 1; k < m; ++k) sums += simd::load<kLanes>(line + x + k * ch, count);
+                    auto sums = simd::loadAs<Window, kLanes>(line + x, count);
+                    for (int64_t k = 1; k < m; ++k) sums += simd::loadAs<Window, kLanes>(line + x + k * ch, count);
                     store(out + x, sums, count);
                 });
             } else {
-                slide(line, m, outputs, out);
+                slide<Window>(line, m, outputs, out);
             }
             if (y + 1 == size.height) break;
             const T *leaving = windows[y], *entering = windows[y + mask_.height];
@@ -180,8 +183,8 @@ private:
 
     /// Window sums of wide masks, each the one before it plus the entering column sum less the leaving one. The sums
     /// wrap, which leaves the final ones exact.
-    template <class Sum>
-    void slide(const Sum* line, int64_t m, int64_t outputs, T* out) const {
+    template <class Sum, class Column>
+    void slide(const Column* line, int64_t m, int64_t outputs, T* out) const {
         using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
         Sum carry[kLanes] = {};
@@ -189,8 +192,8 @@ private:
             for (int64_t k = 0; k + 1 < m; ++k) carry[kLanes - ch + c] += loadValue(line + c + k * ch);
         Sums before = simd::load<kLanes>(carry);
         simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            const Sums change =
-                simd::load<kLanes>(line + x + (m - 1) * ch, count) - simd::load<kLanes>(line + x - ch, count);
+            const Sums change = simd::loadAs<Sum, kLanes>(line + x + (m - 1) * ch, count) -
+                                simd::loadAs<Sum, kLanes>(line + x - ch, count);
             const Sums sums = stridedPrefixSums<ch>(change) + lastOfEachChannel<ch>(before);
             before = sums;
             store(out + x, sums, count);
