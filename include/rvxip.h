@@ -15,6 +15,7 @@
 #include "rvxip/copy.h"
 #include "rvxip/dct.h"
 #include "rvxip/extrema.h"
+#include "rvxip/features.h"
 #include "rvxip/fill.h"
 #include "rvxip/filter.h"
 #include "rvxip/fixed_filter.h"
