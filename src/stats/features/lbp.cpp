@@ -86,11 +86,12 @@ void codeImage(Rows<const Src> src, Rows<Code> dst, Size size, int mode, Sides s
         const auto rows = windowRows<kReach>(src, y, size.height, sides);
         Code* const out = dst[y];
         const auto codeAt = [&](int64_t x) {
-            const Src centre = rows[kReach][x];
+            const Src centre = loadValue(rows[kReach] + x);
             unsigned code = 0;
             for (int k = 0; k < kNeighbours; ++k)
-                if (rows[kReach + List[k].dy][sides.column(x + List[k].dx, width)] >= centre) code |= bit[k];
-            out[x] = Code(code);
+                if (loadValue(rows[kReach + List[k].dy] + sides.column(x + List[k].dx, width)) >= centre)
+                    code |= bit[k];
+            storeValue(out + x, Code(code));
         };
         for (int64_t x = 0; x < first; ++x) codeAt(x);
         simd::forEachBlock<N>(end - first, [&](int64_t offset, auto count) RVX_INLINE_LAMBDA {
@@ -156,9 +157,10 @@ void horizontalDistance(Rows<const T> src1, Rows<const T> src2, Rows<T> dst, Siz
             int sum = 0;
             for (int j = -2; j <= 2; ++j) {
                 const int64_t a = sides.column(x + j, width), b = sides.column(x + s + j, width);
-                for (int i = 0; i < 5; ++i) sum += __builtin_popcount(unsigned(rows1[i][a] ^ rows2[i][b]));
+                for (int i = 0; i < 5; ++i)
+                    sum += __builtin_popcount(unsigned(loadValue(rows1[i] + a) ^ loadValue(rows2[i] + b)));
             }
-            out[x] = T(sum);
+            storeValue(out + x, T(sum));
         };
         for (int64_t x = 0; x < first; ++x) distanceAt(x);
         for (int64_t x0 = first; x0 < end; x0 += kBlock) {
