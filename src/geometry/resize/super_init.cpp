@@ -3,7 +3,7 @@
 
 #include "frame/export.h"
 #include "geometry/resize/spec.h"
-#include "geometry/resize/super_tables.h"
+#include "geometry/resize/super.h"
 
 namespace rvx::resize {
 namespace {

@@ -1,4 +1,4 @@
-#include "geometry/resize/super_tables.h"
+#include "geometry/resize/super.h"
 
 #include <cmath>
 
