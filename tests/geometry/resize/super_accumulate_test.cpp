@@ -1,6 +1,7 @@
 // The vertical pass of super-sampling, against fused chains in plain scalar code.
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 
 #include "geometry/resize/super.h"
 #include "support/random.h"
@@ -22,9 +23,18 @@ struct Source {
     Source(int64_t len_, int64_t rows_, int64_t pad)
         : len(len_), rows(rows_), step(len_ * int64_t{sizeof(T)} + pad), block(step * (rows_ - 1) + len_ * sizeof(T)) {
         for (int64_t r = 0; r < rows; ++r)
-            for (int64_t c = 0; c < len; ++c) at(r)[c] = randomValue<T>();
+            for (int64_t c = 0; c < len; ++c) {
+                const T value = randomValue<T>();
+                std::memcpy(block.data() + r * step + c * int64_t{sizeof(T)}, &value, sizeof(T));
+            }
     }
-    T* at(int64_t r) const { return reinterpret_cast<T*>(block.data() + r * step); }
+    /// Rows may lie at any alignment.
+    const T* at(int64_t r) const { return reinterpret_cast<const T*>(block.data() + r * step); }
+    float value(int64_t r, int64_t c) const {
+        T v;
+        std::memcpy(&v, block.data() + r * step + c * int64_t{sizeof(T)}, sizeof(T));
+        return float(v);
+    }
 };
 
 template <class T>
@@ -44,7 +54,7 @@ void expectChains(const Source<T>& source, int64_t taps, int64_t start, int64_t 
     for (int64_t k = start; k < end; ++k)
         for (int64_t c = 0; c < source.len && weight[k] != 0; ++c) {
             float& acc = expected[(k - start) / taps][c];
-            acc = std::fma(weight[k], float(source.at(index[k])[c]), acc);
+            acc = std::fma(weight[k], source.value(index[k], c), acc);
         }
     {
         const FloatControlCheck check("accumulator");
@@ -82,7 +92,7 @@ TYPED_TEST(SuperAccumulate, WalksNegativeStepsAndLeavesEmptyCallsAlone) {
     for (int c = 0; c < 33; ++c) pointers[0][c] = 0;
     resize::ownResizeSuperAccumRows(source.at(1), source.step, 33, 2, 0, 2, index, weight, pointers);
     for (int c = 0; c < 33; ++c)
-        ASSERT_EQ(pointers[0][c], std::fma(1.0f, float(source.at(0)[c]), 0.25f * float(source.at(1)[c]))) << c;
+        ASSERT_EQ(pointers[0][c], std::fma(1.0f, source.value(0, c), 0.25f * source.value(1, c))) << c;
 
     Buffer untouched(64);
     float* other[] = {untouched.data<float>()};
