@@ -140,6 +140,28 @@ RvxStatus rvxiFilterMinBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* 
                                        Rvx8u* pBuffer);
 /** @} */
 
+/** @name 3 x 3 dilation and erosion of doubles
+ * Each pixel becomes the greatest (Dilate) or least (Erode) of the 3 x 3 source pixels centred on it.
+ * The source must hold a frame of one valid pixel around the ROI, which is read like the ROI; up to 16
+ * bytes past the right frame column of each row but the last may be read as well, without effect.
+ *
+ * Where the window holds NaN or zeros of both signs, the result is the one that the order of the
+ * steps gives, each step a > b ? a : b (Dilate) or a < b ? a : b (Erode). With h the fold of a row's
+ * left, centre and right pixels L, C and R, and T, M, B the h of the rows above, at and below: a ROI at
+ * least 3 wide and 2 high takes h = f(C, f(L, R)), except f(C, f(R, L)) in the last column of an odd
+ * width and f(f(L, R), C) in the bottom frame row from column max(4 (W / 4) - 4, 0) on; row 0 is
+ * f(B, f(T, M)), rows 1 to H - 3 f(B, f(M, T)), row H - 2 f(f(M, T), B), and row H - 1 (and row 0 when
+ * H is 2) f(f(T, M), B). Any other ROI takes f(B, f(M, T)) with h = f(f(L, C), R).
+ *
+ * The steps are bytes, of any multiple. Source and destination must not overlap.
+ *
+ * @return In this order: #rvxStsNullPointer, #rvxStsBadStep (a step below 1), #rvxStsBadSize,
+ *         #rvxStsStepBelowRow (`srcStep` below 8 width + 16 or `dstStep` below 8 width).
+ * @{ */
+RvxStatus rvxiDilate3x3_64f_C1R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize roiSize);
+RvxStatus rvxiErode3x3_64f_C1R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize roiSize);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

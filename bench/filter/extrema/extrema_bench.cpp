@@ -25,6 +25,17 @@ auto bordered(RvxiSize mask) {
     };
 }
 
+/// The ROI inside a frame of one pixel, timed against copies of the framed source.
+template <auto Function>
+auto framed() {
+    return [](Timer& timer) {
+        const Image<Rvx64f> src, dst;
+        const RvxiSize roi{dst.size().width - 2, dst.size().height - 2};
+        const Rvx64f* const first = src.data() + src.step() / 8 + 1;
+        timer.measure(src, [&] { return Function(first, src.step(), dst.data(), dst.step(), roi); });
+    };
+}
+
 const Cases kCases = {
     {"FilterMax 8u C1 3x3", 2, bordered<Rvx8u, rvxiFilterMaxBorder_8u_C1R, 1>({3, 3})},
     {"FilterMax 8u C1 5x5", 2.5, bordered<Rvx8u, rvxiFilterMaxBorder_8u_C1R, 1>({5, 5})},
@@ -34,6 +45,8 @@ const Cases kCases = {
     {"FilterMin 16u C1 5x5", 2.5, bordered<Rvx16u, rvxiFilterMinBorder_16u_C1R, 1>({5, 5})},
     {"FilterMin 32f C1 5x5", 2, bordered<Rvx32f, rvxiFilterMinBorder_32f_C1R, 1>({5, 5})},
     {"FilterMin 32f C1 15x15", 3, bordered<Rvx32f, rvxiFilterMinBorder_32f_C1R, 1>({15, 15})},
+    {"Dilate3x3 64f C1", 1.5, framed<rvxiDilate3x3_64f_C1R>()},
+    {"Erode3x3 64f C1", 0, framed<rvxiErode3x3_64f_C1R>()},
     {"FilterMax 8u AC4 5x5", 0, bordered<Rvx8u, rvxiFilterMaxBorder_8u_AC4R, 4>({5, 5})},
     {"FilterMax 16s C4 5x5", 0, bordered<Rvx16s, rvxiFilterMaxBorder_16s_C4R, 4>({5, 5})},
 };
