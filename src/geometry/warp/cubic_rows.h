@@ -130,6 +130,10 @@ struct InteriorSampler : CubicSampler<T, C> {
             for (int k = 0; k < 4; ++k)
                 wx[k] = simd::select(last, px[k], wx[k]), wy[k] = simd::select(last, py[k], wy[k]);
         }
+        if constexpr (sizeof(T) == 1 && C > 1) {
+            writeBytePixels(batch, wx, wy, dst, count);
+            return;
+        }
         // One channel sums its columns from the last row, more channels from the first; 16-bit three-channel pixels
         // take the third row of their first column last.
         constexpr bool kFromLast = C == 1, kThirdRowLast = sizeof(T) == 2 && C == 3;
@@ -172,6 +176,54 @@ struct InteriorSampler : CubicSampler<T, C> {
         storePixels<T, C>(values, dst, count);
         if (lastSingleApart && count % 2) [[unlikely]]
             writeLastSingle(batch, dst + (count - 1) * int64_t{sizeof(T) * C}, count - 1);
+    }
+
+    /// Pixels of three or four bytes, four at a time with a lane for each channel, each row weighed first. A window row
+    /// is read as two pieces of eight bytes, the second from byte kSecond on.
+    static constexpr int kSecond = C == 4 ? 8 : 4;
+
+    RVX_INLINE void writeBytePixels(const Batch& batch, const Weights<Values<T>>& wx, const Weights<Values<T>>& wy,
+                                    std::byte* dst, int count) const {
+        std::array<simd::Vec<int32_t>, 4> groups;
+        simd::unroll<4>([&](auto group) RVX_INLINE_LAMBDA {
+            constexpr int G = decltype(group)::value;
+            const auto spread = [](Values<T> w)
+                                    RVX_INLINE_LAMBDA { return simd::shuffle(w, [](int i) { return 4 * G + i / 4; }); };
+            Weights<Values<T>> gx, gy;
+            for (int k = 0; k < 4; ++k) gx[k] = spread(wx[k]), gy[k] = spread(wy[k]);
+            Values<T> value;
+            simd::unroll<4>([&](auto row) RVX_INLINE_LAMBDA {
+                constexpr int R = decltype(row)::value;
+                const std::byte* const line = this->src.origin + R * this->src.step;
+                const auto bytes = simd::loadPieces<uint8_t, 64, 8>(
+                    [&](int i) RVX_INLINE_LAMBDA { return line + batch.offsets[4 * G + i / 2] + i % 2 * kSecond; });
+                Values<T> sum;
+                simd::unroll<4>([&](auto tap) RVX_INLINE_LAMBDA {
+                    constexpr int J = decltype(tap)::value;
+                    const auto picks = simd::generate<uint8_t>([](int i) {
+                        const int slot = i % 16 / 4, at = C * J + slot;
+                        return uint8_t(i % 4 != 0 || slot >= C ? 0x80 : at < 8 ? at : at - kSecond + 8);
+                    });
+                    const Values<T> value_ =
+                        simd::convert<float>(simd::bitCast<int32_t>(simd::permuteInBlocks(bytes, picks)));
+                    if constexpr (J == 0) sum = gx[0] * value_;
+                    else sum = simd::fma(gx[J], value_, sum);
+                });
+                if constexpr (R == 0) value = gy[0] * sum;
+                else value = simd::fma(gy[R], sum, value);
+            });
+            const Values<T> lowest(0.0f), highest(255.0f);
+            groups[G] = rounded(simd::select(value > lowest, simd::min(value, highest), lowest));
+        });
+        alignas(64) uint8_t slots[4 * kBatch];
+        for (int g = 0; g < 4; ++g) simd::storeAs(slots + 16 * g, groups[g]);
+        if constexpr (C == 4) {
+            std::memcpy(dst, slots, count * 4);
+        } else {
+            uint8_t pixels[3 * kBatch];
+            for (int k = 0; k < kBatch; ++k) std::memcpy(pixels + 3 * k, slots + 4 * k, 3);
+            std::memcpy(dst, pixels, count * 3);
+        }
     }
 
     /// Three channels take the second row first and the first row next; four channels weigh by the powers of the
