@@ -214,6 +214,34 @@ RvxStatus rvxiResizeLanczosInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataT
                                   RvxiResizeSpec* pSpec, Rvx8u* pInitBuf);
 /** @} */
 
+/** @name Specification for antialiasing resizing
+ * Along an axis that is reduced from `src` to `dst` pixels, the triangle (linear), the cubic of any `valueB` and
+ * `valueC`, or Lanczos of 2 or 3 lobes (`numLobes`) is stretched by src / dst, so that each destination pixel averages
+ * every source pixel under it: ceil(k * src / dst) taps on each side, for a support of k = 1, 2 or `numLobes`. Along
+ * any other axis the plain kernel has k taps on each side. The weights of each pixel sum to 1. Sizes come from
+ * rvxiResizeGetSize_8u (or its form of the element type) with a non-zero antialiasing argument. The specification
+ * serves every element type and channel count, and is reported with the cubic interpolation, or the linear one for the
+ * triangle. Source lengths are not tested against the least that the size query demands. `pInitBuf` is not needed after
+ * the call.
+ *
+ * @return In this order: #rvxStsNullPointer for `pSpec`, then for `pInitBuf`; #rvxStsNoOperation if any length is 0;
+ *         #rvxStsBadSize if any is negative; #rvxStsNotSupported for another number of lobes; `_L` only:
+ *         #rvxStsBadDataType for a type other than 8u, 16u, 16s and 32f, then #rvxStsSizeOverflow for a length of 2^25
+ *         or more.
+ * @{ */
+RvxStatus rvxiResizeAntialiasingLinearInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf);
+RvxStatus rvxiResizeAntialiasingLinearInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType,
+                                             RvxiResizeSpec* pSpec, Rvx8u* pInitBuf);
+RvxStatus rvxiResizeAntialiasingCubicInit(RvxiSize srcSize, RvxiSize dstSize, Rvx32f valueB, Rvx32f valueC,
+                                          RvxiResizeSpec* pSpec, Rvx8u* pInitBuf);
+RvxStatus rvxiResizeAntialiasingCubicInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, Rvx32f valueB,
+                                            Rvx32f valueC, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf);
+RvxStatus rvxiResizeAntialiasingLanczosInit(RvxiSize srcSize, RvxiSize dstSize, Rvx32u numLobes, RvxiResizeSpec* pSpec,
+                                            Rvx8u* pInitBuf);
+RvxStatus rvxiResizeAntialiasingLanczosInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType,
+                                              Rvx32u numLobes, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf);
+/** @} */
+
 /** @name Nearest resizing
  * Writes the tile of `dstSize` pixels at `dstOffset` of the destination image, clipped to that image. Pixels are copied
  * bit for bit.

@@ -95,4 +95,16 @@ void ownCubicWeights(const float* pFractions, int64_t count, FixedCubic kind, fl
 /// 2 * lobes weights for each fraction, for 2 or 3 lobes. They sum to 1.
 void ownResizeLanczosCoefs(const float* pFractions, int64_t count, int lobes, float* pWeights);
 
+/// A kernel that antialiasing stretches over 1 / scale source pixels along a reduced axis.
+struct StretchedKernel {
+    enum Shape { triangle, cubic, lanczos } shape;
+    float valueB = 0, valueC = 0;  ///< For the cubic, which takes the general formula for every pair.
+    int lobes = 0;  ///< 2 or 3, for Lanczos, which is sin(u) / u of single-precision arguments.
+};
+
+/// 2 * radius weights for each fraction, with tap k at distance scale * |1 - radius - fraction + k|. Each row is
+/// divided by its single-precision sum, which is not tested for zero.
+void ownResizeAntialiasingCoefs(const double* pFractions, int64_t count, const StretchedKernel& kernel, int64_t radius,
+                                double scale, float* pWeights);
+
 }  // namespace rvx::resize

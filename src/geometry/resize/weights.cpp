@@ -1,8 +1,10 @@
 // The weights of the cubic and Lanczos kernels. The distances of a position's taps all derive from the rounded first.
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "base/float_scope.h"
+#include "core/math/scalar.h"
 #include "geometry/resize/lanczos.h"
 #include "geometry/resize/resize.h"
 
@@ -56,15 +58,30 @@ constexpr Cubic kFixedCubics[] = {
     squaredInside(kB05C03),
 };
 
-Cubic cubicOf(float valueB, float valueC) {
+/// The cubic of any B and C from the general formula.
+Cubic generalCubic(float valueB, float valueC) {
     constexpr double kThird = 1.0 / 3;
-    constexpr float kThreeTenths = 0.3f;
-    if (valueB == 1 && valueC == 0) return kBSpline;
-    if (valueB == 0.5f && valueC == kThreeTenths) return kB05C03;
-
     const double b = valueB, c = valueC;
     return {{(2 - 1.5 * b) - c, (2 * b - 3) + c, std::fma(-b, kThird, 1)},
             {std::fma(-b, kSixth, -c), b + 5 * c, -(b + 8 * c) - b, std::fma(kFourThirds, b, 4 * c)}};
+}
+
+Cubic cubicOf(float valueB, float valueC) {
+    constexpr float kThreeTenths = 0.3f;
+    if (valueB == 1 && valueC == 0) return kBSpline;
+    if (valueB == 0.5f && valueC == kThreeTenths) return kB05C03;
+    return generalCubic(valueB, valueC);
+}
+
+/// sin(arg) / arg in double, rounded once; 1 at 0.
+float sincOf(float arg) { return arg == 0 ? 1.0f : float(ownSin_64f(double(arg)) / double(arg)); }
+
+/// The Lanczos window of 2 or 3 lobes, evaluated directly rather than from samples.
+float lanczosDirect(float t, int lobes) {
+    constexpr float kPi = std::numbers::pi_v<float>, kHalfPi = kPi / 2;
+    if (t >= float(lobes)) return 0;
+    const float v = lobes == 2 ? t * kHalfPi : t / 3 * kPi;
+    return sincOf(t * kPi) * sincOf(v);
 }
 
 template <class Kernel>
@@ -95,6 +112,30 @@ RVX_OUT_OF_LINE void ownResizeLanczosCoefs(const float* pFractions, int64_t coun
         for (int k = 1; k < taps; ++k) sum += pWeights[k];
         const float reciprocal = 1 / sum;
         for (int k = 0; k < taps; ++k) pWeights[k] *= reciprocal;
+    }
+}
+
+RVX_OUT_OF_LINE void ownResizeAntialiasingCoefs(const double* pFractions, int64_t count, const StretchedKernel& kernel,
+                                                int64_t radius, double scale, float* pWeights) {
+    const Cubic cubic = generalCubic(kernel.valueB, kernel.valueC);
+    const auto raw = [&](float t) -> float {
+        switch (kernel.shape) {
+        case StretchedKernel::triangle: return t < 1 ? 1 - t : 0;
+        case StretchedKernel::cubic: return cubic(t);
+        case StretchedKernel::lanczos: break;
+        }
+        return lanczosDirect(t, kernel.lobes);
+    };
+    const int64_t taps = 2 * radius;
+    for (int64_t i = 0; i < count; ++i, pWeights += taps) {
+        const auto first = float(double(1 - radius) - pFractions[i]);
+        float sum = 0;
+        for (int64_t k = 0; k < taps; ++k) {
+            const float x = first + float(k), t = std::abs(float(scale * double(x)));
+            pWeights[k] = float(scale * double(raw(t)));
+            sum += pWeights[k];
+        }
+        for (int64_t k = 0; k < taps; ++k) pWeights[k] /= sum;
     }
 }
 
