@@ -23,20 +23,21 @@ struct Order {
 inline constexpr Order kCLR = {false, 1, 0, 2}, kCRL = {false, 1, 2, 0}, kLRC = {true, 0, 2, 1}, kLCR = {true, 0, 1, 2};
 inline constexpr Order kBTM = {false, 2, 0, 1}, kBMT = {false, 2, 1, 0}, kMTB = {true, 1, 0, 2}, kTMB = {true, 0, 1, 2};
 
-template <class Op>
-RVX_INLINE V fold(Order order, V first, V second, V third) {
+template <class Op, Order O>
+RVX_INLINE V fold(V first, V second, V third) {
     const V v[3] = {first, second, third};
     const Op f;
-    return order.nestedFirst ? f(f(v[order.x], v[order.y]), v[order.z]) : f(v[order.x], f(v[order.y], v[order.z]));
+    if constexpr (O.nestedFirst) return f(f(v[O.x], v[O.y]), v[O.z]);
+    else return f(v[O.x], f(v[O.y], v[O.z]));
 }
 
-/// The order in which output row y folds its rows.
-Order downOrder(bool thin, int64_t y, int64_t height) {
-    if (thin) return kBMT;
-    if (y == height - 1 || height == 2) return kTMB;
-    if (y == 0) return kBTM;
-    if (y == height - 2) return kMTB;
-    return kBMT;
+/// Output row y of a ROI at least 3 wide and 2 high folds its rows in this order; any other, and the rows between the
+/// first and the last two, in kBMT.
+template <class Op>
+RVX_INLINE V foldDown(int64_t y, int64_t height, V top, V middle, V bottom) {
+    if (y == height - 1 || height == 2) return fold<Op, kTMB>(top, middle, bottom);
+    if (y == 0) return fold<Op, kBTM>(top, middle, bottom);
+    return fold<Op, kMTB>(top, middle, bottom);
 }
 
 /// One column block of up to kN pixels, walked down the frame rows with three rows of h in registers.
@@ -46,19 +47,23 @@ void filterColumns(Rows<const double> frame, Rows<double> dst, int64_t x, Count 
     // Lanes that are the last column of an odd width, and the bottom frame row's last (width mod 4) + 4 columns.
     const auto lanes = simd::iota<int64_t>() + x;
     const auto oddLast = simd::maskFor<double>(lanes == (width % 2 == 1 ? width - 1 : -1));
+    const bool holdsOddLast = width % 2 == 1 && x + kN >= width;
     const auto bottomLate = simd::maskFor<double>(lanes >= std::max<int64_t>(4 * (width / 4) - 4, 0));
     const auto maxima = [&](int64_t r) {
         const double* row = frame[r] + x;  // column -1 of the block
         const V l = simd::load(row, count), c = simd::load(row + 1, count), rt = simd::load(row + 2, count);
-        if (thin) return fold<Op>(kLCR, l, c, rt);
-        const V usual = fold<Op>(kCLR, l, c, rt);
-        if (r == height + 1) return simd::select(bottomLate, fold<Op>(kLRC, l, c, rt), usual);
-        return simd::select(oddLast, fold<Op>(kCRL, l, c, rt), usual);
+        if (thin) return fold<Op, kLCR>(l, c, rt);
+        const V usual = fold<Op, kCLR>(l, c, rt);
+        if (r == height + 1) return simd::select(bottomLate, fold<Op, kLRC>(l, c, rt), usual);
+        return holdsOddLast ? simd::select(oddLast, fold<Op, kCRL>(l, c, rt), usual) : usual;
     };
     V top = maxima(0), middle = maxima(1);
     for (int64_t y = 0; y < height; ++y) {
         const V bottom = maxima(y + 2);
-        simd::store(dst[y] + x, fold<Op>(downOrder(thin, y, height), top, middle, bottom), count);
+        const bool between = thin || (y > 0 && y < height - 2);
+        simd::store(dst[y] + x,
+                    between ? fold<Op, kBMT>(top, middle, bottom) : foldDown<Op>(y, height, top, middle, bottom),
+                    count);
         top = middle, middle = bottom;
     }
 }
