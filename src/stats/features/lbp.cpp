@@ -59,25 +59,21 @@ std::array<const T*, 2 * Reach + 1> windowRows(Rows<const T> src, int64_t y, int
     return rows;
 }
 
-/// Compares in the lanes of the source type, or of the code where it is wider; codes stay in lanes of that size.
-template <class Src, class Code>
-using CompareLane = std::conditional_t<(sizeof(Code) > sizeof(Src)), Code, Src>;
-
-/// A neighbour that is at least the centre sets its bit. A NaN on either side sets none.
-template <class Src, class Code, const auto& List>
-void codeImage(Rows<const Src> src, Rows<Code> dst, Size size, int mode, Sides sides) {
+/// A neighbour that is at least the centre sets its bit. A NaN on either side sets none. Comparisons run in lanes of
+/// the source type; byte lanes collect eight code bits each, and 32-bit lanes all of them.
+template <int Mode, class Src, class Code, const auto& List>
+void codeImage(Rows<const Src> src, Rows<Code> dst, Size size, Sides sides) {
     constexpr int kNeighbours = std::size(List);
     constexpr int kReach = [] {
         int reach = 0;
         for (const Offset o : List) reach = std::max({reach, o.dx, o.dy});
         return reach;
     }();
-    using Lane = CompareLane<Src, Code>;
-    using Bits = simd::Unsigned<Lane>;
-    constexpr int N = simd::kLanes<Lane>;
+    using Bits = simd::Unsigned<Src>;
+    constexpr int kBitsPerLane = std::min<int>(8 * sizeof(Bits), kNeighbours);
+    constexpr int kParts = kNeighbours / kBitsPerLane;
+    constexpr int N = simd::kLanes<Src>;
 
-    Bits bit[kNeighbours];
-    for (int k = 0; k < kNeighbours; ++k) bit[k] = Bits(1u << codeBit(mode, k, kNeighbours));
     const int64_t width = size.width;
     const int64_t first = std::min<int64_t>(sides.left ? 0 : kReach, width);
     const int64_t end = std::max<int64_t>(sides.right ? width : width - kReach, first);
@@ -90,21 +86,30 @@ void codeImage(Rows<const Src> src, Rows<Code> dst, Size size, int mode, Sides s
             unsigned code = 0;
             for (int k = 0; k < kNeighbours; ++k)
                 if (loadValue(rows[kReach + List[k].dy] + sides.column(x + List[k].dx, width)) >= centre)
-                    code |= bit[k];
+                    code |= 1u << codeBit(Mode, k, kNeighbours);
             storeValue(out + x, Code(code));
         };
         for (int64_t x = 0; x < first; ++x) codeAt(x);
         simd::forEachBlock<N>(end - first, [&](int64_t offset, auto count) RVX_INLINE_LAMBDA {
             const int64_t x = first + offset;
-            const auto centre = simd::loadAs<Lane, N>(rows[kReach] + x, count);
-            simd::Vec<Bits, N> code{Bits(0)};
+            const auto centre = simd::load<N>(rows[kReach] + x, count);
+            simd::Vec<Bits, N> parts[kParts];
+            for (auto& part : parts) part = Bits(0);
             simd::unroll<kNeighbours>([&](auto k) RVX_INLINE_LAMBDA {
                 constexpr Offset o = List[k];
-                const auto neighbour = simd::loadAs<Lane, N>(rows[kReach + o.dy] + x + o.dx, count);
-                code |= simd::select(neighbour >= centre, simd::Vec<Bits, N>(bit[k]), Bits(0));
+                constexpr int bit = codeBit(Mode, k, kNeighbours);
+                const auto neighbour = simd::load<N>(rows[kReach + o.dy] + x + o.dx, count);
+                parts[bit / kBitsPerLane] |=
+                    simd::select(neighbour >= centre, simd::Vec<Bits, N>(Bits(1u << bit % kBitsPerLane)), Bits(0));
             });
-            if constexpr (std::is_same_v<Bits, Code>) simd::store(out + x, code, count);
-            else simd::storeAs<Code>(out + x, code, count);
+            if constexpr (kParts == 2) {
+                const auto code = simd::convert<uint16_t>(parts[0]) | simd::convert<uint16_t>(parts[1]) << 8;
+                simd::store(out + x, code, count);
+            } else if constexpr (std::is_same_v<Bits, Code>) {
+                simd::store(out + x, parts[0], count);
+            } else {
+                simd::storeAs<Code>(out + x, parts[0], count);
+            }
         });
         for (int64_t x = end; x < width; ++x) codeAt(x);
     }
@@ -115,7 +120,10 @@ RvxStatus lbpImage(const Src* pSrc, int srcStep, Code* pDst, int dstStep, RvxiSi
                    RvxiBorderType borderType) {
     RVX_CHECK(notNull(pSrc, pDst));
     RVX_CHECK(notEmpty(dstRoiSize));
-    codeImage<Src, Code, List>(Rows{pSrc, srcStep}, Rows{pDst, dstStep}, dstRoiSize, mode & 3, Sides(borderType));
+    constexpr void (*kByMode[])(Rows<const Src>, Rows<Code>, Size, Sides) = {
+        codeImage<0, Src, Code, List>, codeImage<1, Src, Code, List>, codeImage<2, Src, Code, List>,
+        codeImage<3, Src, Code, List>};
+    kByMode[mode & 3](Rows{pSrc, srcStep}, Rows{pDst, dstStep}, dstRoiSize, Sides(borderType));
     return rvxStsNoError;
 }
 
