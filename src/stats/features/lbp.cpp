@@ -157,6 +157,36 @@ void horizontalDistance(Rows<const T> src1, Rows<const T> src2, Rows<T> dst, Siz
     const int64_t end = std::max<int64_t>(sides.right ? width : width - 2 - std::max<int64_t>(s, 0), first);
     T columnSums[kBlock + 4];
 
+    // Column blocks walk down the image, where each row's column sums are the last row's, one row in and one out.
+    for (int64_t x0 = first; x0 < end; x0 += kBlock) {
+        const int64_t length = std::min(kBlock, end - x0);
+        for (int64_t y = 0; y < size.height; ++y) {
+            const auto rows1 = windowRows<2>(src1, y, size.height, sides);
+            const auto rows2 = windowRows<2>(src2, y, size.height, sides);
+            const int64_t leaving = sides.row(y - 3, size.height);
+            simd::forEachBlock<N>(length + 4, [&](int64_t offset, auto count) RVX_INLINE_LAMBDA {
+                const int64_t c = x0 - 2 + offset;
+                const auto countAt = [&](const T* row1, const T* row2) RVX_INLINE_LAMBDA {
+                    return bitCounts(simd::load<N>(row1 + c, count) ^ simd::load<N>(row2 + c + s, count));
+                };
+                simd::Vec<T, N> sum;
+                if (y == 0) {
+                    sum = countAt(rows1[0], rows2[0]);
+                    for (int i = 1; i < 5; ++i) sum += countAt(rows1[i], rows2[i]);
+                } else {
+                    sum = simd::load<N>(columnSums + offset, count) + countAt(rows1[4], rows2[4]) -
+                          countAt(src1[leaving], src2[leaving]);
+                }
+                simd::store(columnSums + offset, sum, count);
+            });
+            T* const out = dst[y];
+            simd::forEachBlock<N>(length, [&](int64_t offset, auto count) RVX_INLINE_LAMBDA {
+                simd::Vec<T, N> sum = simd::load<N>(columnSums + offset, count);
+                for (int j = 1; j < 5; ++j) sum += simd::load<N>(columnSums + offset + j, count);
+                simd::store(out + x0 + offset, sum, count);
+            });
+        }
+    }
     for (int64_t y = 0; y < size.height; ++y) {
         const auto rows1 = windowRows<2>(src1, y, size.height, sides);
         const auto rows2 = windowRows<2>(src2, y, size.height, sides);
@@ -171,21 +201,6 @@ void horizontalDistance(Rows<const T> src1, Rows<const T> src2, Rows<T> dst, Siz
             storeValue(out + x, T(sum));
         };
         for (int64_t x = 0; x < first; ++x) distanceAt(x);
-        for (int64_t x0 = first; x0 < end; x0 += kBlock) {
-            const int64_t length = std::min(kBlock, end - x0);
-            simd::forEachBlock<N>(length + 4, [&](int64_t offset, auto count) RVX_INLINE_LAMBDA {
-                const int64_t c = x0 - 2 + offset;
-                simd::Vec<T, N> sum{T(0)};
-                for (int i = 0; i < 5; ++i)
-                    sum += bitCounts(simd::load<N>(rows1[i] + c, count) ^ simd::load<N>(rows2[i] + c + s, count));
-                simd::store(columnSums + offset, sum, count);
-            });
-            simd::forEachBlock<N>(length, [&](int64_t offset, auto count) RVX_INLINE_LAMBDA {
-                simd::Vec<T, N> sum = simd::load<N>(columnSums + offset, count);
-                for (int j = 1; j < 5; ++j) sum += simd::load<N>(columnSums + offset + j, count);
-                simd::store(out + x0 + offset, sum, count);
-            });
-        }
         for (int64_t x = end; x < width; ++x) distanceAt(x);
     }
 }
