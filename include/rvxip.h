@@ -32,6 +32,7 @@
 #include "rvxip/mul_div.h"
 #include "rvxip/norm.h"
 #include "rvxip/perspective.h"
+#include "rvxip/proximity.h"
 #include "rvxip/remap.h"
 #include "rvxip/resize.h"
 #include "rvxip/restoration.h"

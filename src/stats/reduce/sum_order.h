@@ -28,7 +28,8 @@ enum class Fold {
     rowOfTriples,
     pixelByPixel,
     tailsBetween,
-    row
+    row,
+    eightTree
 };
 
 /// Each row passes through the stages, and the last stage also takes the rest of the row as a partial block.
@@ -43,6 +44,10 @@ struct Order {
     int64_t alignsFrom = 0;
     /// Differences are b - a, which shows in their squares when rounding goes up or down.
     bool subtractsFirst = false;
+    /// Distances are the larger less the smaller rather than a - b with its sign cleared, which shows likewise.
+    bool largerLessSmaller = false;
+    /// Squares are rounded before they are added.
+    bool roundsSquares = false;
 
     /// Whether the accumulators are folded after each row and the rows added in double precision, or run over all rows.
     constexpr bool byRow() const { return fold == Fold::row || fold == Fold::rowOfTriples; }
@@ -75,6 +80,12 @@ inline constexpr Order kPairsWithTwoTails{
 inline constexpr Order kPixelPairs{kSingle, Fold::halves, {{4, 0, kPaired}, {4}}};
 inline constexpr Order kTriples{kSingle, Fold::swappedThirds, {{48}, {24, 1}}};
 inline constexpr Order kTriplesByRow{kSingle, Fold::rowOfTriples, {{48}, {24, 1}}};
+/// One row of a template matched with a source row, the rest of it in one step.
+inline constexpr Order kTemplateRow{kSingle, Fold::eightTree, {{16}}, false, 1137, false, true};
+/// The products of two rows, in 32 lanes and then 16.
+inline constexpr Order kRowProducts{kSingle, Fold::eightTree, {{32}, {16}}, false, 1121};
+/// The squares of a row, in 8 lanes and then ever fewer.
+inline constexpr Order kRowSquares{kSingle, Fold::halves, {{8}, {4}, {2}, {1}}, false, 0, false, false, true};
 
 // Double precision.
 inline constexpr Order kDoublePairs{kDouble, Fold::tailThenHalves, {{8, 0, kPaired}, {4, 1, kPaired}, {4, 1}, {1, 1}}};
@@ -142,6 +153,9 @@ inline std::array<double, C> foldLanes(Lanes<Real>& lanes) {
         mergeTail(v, tail, 4);
         for (int i = 0; i < 4; ++i) v[i] += tail[i + 4];
         halve(4);
+    } else if constexpr (O.fold == Fold::eightTree) {
+        halve(kLanes, 8);
+        v[0] = ((v[7] + v[1]) + (v[5] + v[3])) + ((v[6] + v[0]) + (v[4] + v[2]));
     } else if constexpr (O.fold == Fold::row) {
         halve(16 * C, 4 * C);
         for (int c = 0; c < C; ++c) v[c] = (v[2 * C + c] + v[C + c]) + (v[3 * C + c] + v[c]);

@@ -1,0 +1,235 @@
+#include <rvxip/proximity.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "base/checks.h"
+#include "frame/export.h"
+#include "stats/reduce/ordered_sum.h"
+
+namespace rvx::stats {
+namespace {
+
+constexpr RvxAlgType kValidShape = 0x10000;
+
+/// The bytes of an element of a data-type code, as the overlap test takes them: 0 for a code it does not know.
+constexpr int64_t elementBytes(RvxDataType type) {
+    switch (type) {
+    case rvxDataType8u: return 1;
+    case rvxDataType16u:
+    case rvxDataType16s: return 2;
+    case rvxDataType32s:
+    case rvxDataType32f: return 4;
+    default: return 0;
+    }
+}
+
+struct Region {
+    const void* origin;
+    int64_t step;
+    Size size;
+    RvxDataType type;
+};
+
+/// Whether a corner of b lies in a row of a, from its first byte to the first byte of its last element, as unsigned
+/// addresses. Overlaps that place no corner inside a row go unseen.
+bool cornerInRow(const Region& a, const Region& b) {
+    const auto at = [](const Region& r, int64_t x, int64_t y) {
+        return uintptr_t(r.origin) + uintptr_t(y * r.step) + uintptr_t(x * elementBytes(r.type));
+    };
+    const int64_t lastX = b.size.width - 1, lastY = b.size.height - 1;
+    const uintptr_t corners[] = {at(b, 0, 0), at(b, lastX, 0), at(b, 0, lastY), at(b, lastX, lastY)};
+    for (int64_t y = 0; y < a.size.height; ++y) {
+        const uintptr_t first = at(a, 0, y), last = at(a, a.size.width - 1, y);
+        for (const uintptr_t corner : corners)
+            if (corner >= first && corner <= last) return true;
+    }
+    return false;
+}
+
+template <class T>
+constexpr RvxDataType kCode = sizeof(T) == 1                ? rvxDataType8u
+                              : std::is_same_v<T, Rvx16u>   ? rvxDataType16u
+                              : std::is_same_v<T, Rvx16s>   ? rvxDataType16s
+                              : std::is_floating_point_v<T> ? rvxDataType32f
+                                                            : rvxDataType32s;
+
+/// The integer sums of up to kLanes<T> positions from x, over the template rows [top, bottom), each exact in 32 bits.
+template <class T, class Count>
+RVX_INLINE simd::Vec<uint32_t, simd::kLanes<T>> integerSums(Rows<const T> src, Rows<const T> tpl, int64_t width,
+                                                            int64_t top, int64_t bottom, int64_t x, Count count) {
+    constexpr int N = simd::kLanes<T>;
+    // 8-bit differences are added in 16-bit lanes as long as 257 of them fit, then widened.
+    constexpr int64_t kNarrowRun = sizeof(T) == 1 ? 257 : 1;
+    simd::Vec<uint32_t, N> sums(0);
+    simd::Vec<uint16_t, N> narrow(0);
+    int64_t run = 0;
+    for (int64_t j = top; j < bottom; ++j) {
+        const T *s = src[j] + x, *t = tpl[j];
+        for (int64_t i = 0; i < width; ++i) {
+            const auto d = absDifference(simd::load(s + i, count), loadValue(t + i));
+            if constexpr (sizeof(T) == 1) {
+                narrow += simd::convert<uint16_t>(d);
+                if (++run == kNarrowRun) {
+                    sums += simd::convert<uint32_t>(narrow);
+                    narrow = 0;
+                    run = 0;
+                }
+            } else {
+                sums += simd::convert<uint32_t>(d);
+            }
+        }
+    }
+    if constexpr (sizeof(T) == 1) sums += simd::convert<uint32_t>(narrow);
+    return sums;
+}
+
+/// (S + 2^(sf - 1) - 1 + ((S >> sf) & 1)) >> sf, formed without overflow, and at most 0x7FFFFFFF.
+RVX_INLINE uint64_t scaled(uint64_t sum, int sf) {
+    if (sf == 0) return std::min<uint64_t>(sum, 0x7FFFFFFF);
+    const uint64_t quotient = sum >> sf, rest = sum & ((uint64_t{1} << sf) - 1), half = uint64_t{1} << (sf - 1);
+    return std::min<uint64_t>(quotient + (rest > half || (rest == half && (quotient & 1))), 0x7FFFFFFF);
+}
+
+template <int N>
+RVX_INLINE simd::Vec<uint32_t, N> scaled(simd::Vec<uint32_t, N> sum, int sf) {
+    if (sf == 0) return min(sum, 0x7FFFFFFFu);
+    const simd::Vec<uint32_t, N> quotient = sum >> sf, rest = sum & ((1u << sf) - 1);
+    const uint32_t half = 1u << (sf - 1);
+    const auto up = (rest > half) | ((rest == half) & ((quotient & 1) != 0));
+    return min(select(up, quotient + 1, quotient), 0x7FFFFFFFu);
+}
+
+template <class T>
+void integerSad(Rows<const T> src, Rows<const T> tpl, Size t, Rows<int32_t> dst, Size d, int sf) {
+    constexpr int N = simd::kLanes<T>;
+    constexpr uint64_t kLargest = std::numeric_limits<simd::Unsigned<T>>::max();
+    // Template rows whose sums are sure to fit 32 bits; beyond them, the bands of rows are added in 64 bits.
+    const int64_t bandRows = int64_t(std::min<uint64_t>(0xFFFFFFFFu / (kLargest * uint64_t(t.width)), t.height));
+    for (int64_t y = 0; y < d.height; ++y) {
+        const Rows<const T> window = src.from(0, y);
+        int32_t* out = dst[y];
+        for (int64_t x = 0; x < d.width; x += N) {
+            const int64_t count = std::min<int64_t>(N, d.width - x);
+            const auto group = [&](auto n) RVX_INLINE_LAMBDA {
+                if (bandRows == t.height) {
+                    const auto sums = scaled(integerSums(window, tpl, t.width, 0, t.height, x, n), sf);
+                    simd::store(out + x, simd::bitCast<int32_t>(sums), n);
+                    return;
+                }
+                uint64_t totals[N] = {};
+                uint32_t band[N];
+                for (int64_t top = 0; top < t.height; top += std::max<int64_t>(bandRows, 1)) {
+                    if (bandRows == 0) {  // no single row fits 32 bits
+                        for (int64_t k = 0; k < count; ++k)
+                            for (int64_t i = 0; i < t.width; ++i)
+                                totals[k] += uint64_t(
+                                    std::abs(int64_t{loadValue(window[top] + x + k + i)} - loadValue(tpl[top] + i)));
+                        continue;
+                    }
+                    const int64_t bottom = std::min(top + bandRows, t.height);
+                    simd::store(band, integerSums(window, tpl, t.width, top, bottom, x, n));
+                    for (int k = 0; k < N; ++k) totals[k] += band[k];
+                }
+                for (int64_t k = 0; k < count; ++k) storeValue(out + x + k, int32_t(scaled(totals[k], sf)));
+            };
+            if (count == N) group(simd::whole);
+            else group(count);
+        }
+    }
+}
+
+/// Each sum is one chain over the template, row by row; several vectors of positions are in flight.
+template <int Vectors, class Count>
+RVX_INLINE void floatGroups(Rows<const float> src, Rows<const float> tpl, Size t, float* out, int64_t x, Count count) {
+    constexpr int N = simd::kLanes<float>;
+    simd::Vec<float> sums[Vectors] = {};
+    for (int64_t j = 0; j < t.height; ++j) {
+        const float *s = src[j] + x, *row = tpl[j];
+        for (int64_t i = 0; i < t.width; ++i) {
+            const simd::Vec<float> value = loadValue(row + i);
+            simd::unroll<Vectors>([&](auto k) RVX_INLINE_LAMBDA {
+                sums[k] += abs(simd::load(s + i + k * N, simd::countFrom<N>(count, k * N)) - value);
+            });
+        }
+    }
+    simd::unroll<Vectors>(
+        [&](auto k) RVX_INLINE_LAMBDA { simd::store(out + x + k * N, sums[k], simd::countFrom<N>(count, k * N)); });
+}
+
+void floatSad(Rows<const float> src, Rows<const float> tpl, Size t, Rows<float> dst, Size d) {
+    constexpr int kBlock = 4 * simd::kLanes<float>;
+    const int64_t grouped = d.width - d.width % 4;
+    for (int64_t y = 0; y < d.height; ++y) {
+        const Rows<const float> window = src.from(0, y);
+        float* out = dst[y];
+        int64_t x = 0;
+        for (; x + kBlock <= grouped; x += kBlock) floatGroups<4>(window, tpl, t, out, x, simd::whole);
+        for (; x < grouped; x += simd::kLanes<float>)
+            floatGroups<1>(window, tpl, t, out, x, std::min<int64_t>(simd::kLanes<float>, grouped - x));
+        for (x = grouped; x < d.width; ++x) {
+            float total = 0;
+            for (int64_t j = 0; j < t.height; ++j) {
+                const Sources<float> rows{window.from(x, j), tpl.from(0, j)};
+                total = float(orderedSums<order::kTemplateRow, 1, Term::distance>(rows, {t.width, 1})[0][0]) + total;
+            }
+            storeValue(out + x, total);
+        }
+    }
+}
+
+template <class T, class D>
+RvxStatus sadBody(const T* pSrc, int srcStep, RvxiSize srcRoiSize, const T* pTpl, int tplStep, RvxiSize tplRoiSize,
+                  D* pDst, int dstStep, RvxAlgType algType, int scaleFactor) {
+    RVX_CHECK(notNull(pSrc, pTpl, pDst));
+    RVX_CHECK(positiveSteps(srcStep, tplStep, dstStep));
+    RVX_CHECK(require(wholeElements<T>(srcStep, tplStep) && dstStep % 4 == 0, rvxStsBadStep));
+    const Size s = srcRoiSize, t = tplRoiSize, d{s.width - t.width + 1, s.height - t.height + 1};
+    RVX_CHECK(notEmpty(s));
+    RVX_CHECK(notEmpty(t));
+    RVX_CHECK(require(algType == kValidShape, rvxStsNotSupported));
+    const Region src{pSrc, srcStep, s, kCode<T>}, tpl{pTpl, tplStep, t, kCode<T>};
+    const Region dst{pDst, dstStep, d, kCode<D>};
+    RVX_CHECK(require(!cornerInRow(src, dst) && !cornerInRow(tpl, dst) && !cornerInRow(dst, tpl), rvxStsNotSupported));
+    RVX_CHECK(require(scaleFactor >= 0, rvxStsBadArgument));
+    if (isEmpty(d)) return rvxStsNoError;
+    if constexpr (std::is_floating_point_v<T>) floatSad({pSrc, srcStep}, {pTpl, tplStep}, t, {pDst, dstStep}, d);
+    else integerSad<T>({pSrc, srcStep}, {pTpl, tplStep}, t, {pDst, dstStep}, d, scaleFactor % 32);
+    return rvxStsNoError;
+}
+
+template <class T>
+RvxStatus sadScaled(const T* pSrc, int srcStep, RvxiSize srcRoiSize, const T* pTpl, int tplStep, RvxiSize tplRoiSize,
+                    Rvx32s* pDst, int dstStep, RvxAlgType algType, int scaleFactor, Rvx8u*) {
+    return sadBody(pSrc, srcStep, srcRoiSize, pTpl, tplStep, tplRoiSize, pDst, dstStep, algType, scaleFactor);
+}
+
+RvxStatus sadFloat(const Rvx32f* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx32f* pTpl, int tplStep,
+                   RvxiSize tplRoiSize, Rvx32f* pDst, int dstStep, RvxAlgType algType, Rvx8u*) {
+    return sadBody(pSrc, srcStep, srcRoiSize, pTpl, tplStep, tplRoiSize, pDst, dstStep, algType, 0);
+}
+
+RvxStatus sadBufferSize(RvxiSize srcRoiSize, RvxiSize tplRoiSize, RvxDataType dataType, int numChannels,
+                        RvxAlgType algType, int* pBufferSize) {
+    RVX_CHECK(notNull(pBufferSize));
+    RVX_CHECK(notEmpty(srcRoiSize));
+    RVX_CHECK(notEmpty(tplRoiSize));
+    RVX_CHECK(require(dataType == rvxDataType8u || dataType == rvxDataType16u || dataType == rvxDataType16s ||
+                          dataType == rvxDataType32f,
+                      rvxStsBadDataType));
+    RVX_CHECK(require(numChannels == 1, rvxStsNotSupported));
+    RVX_CHECK(require(algType == kValidShape, rvxStsNotSupported));
+    storeValue(pBufferSize, 0);
+    return rvxStsNoError;
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiSADGetBufferSize, sadBufferSize);
+RVX_EXPORT(rvxiSAD_8u32s_C1RSfs, sadScaled<Rvx8u>);
+RVX_EXPORT(rvxiSAD_16u32s_C1RSfs, sadScaled<Rvx16u>);
+RVX_EXPORT(rvxiSAD_16s32s_C1RSfs, sadScaled<Rvx16s>);
+RVX_EXPORT(rvxiSAD_32f_C1R, sadFloat);
+
+}  // namespace rvx::stats
