@@ -162,6 +162,44 @@ RvxStatus rvxiDilate3x3_64f_C1R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, i
 RvxStatus rvxiErode3x3_64f_C1R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize roiSize);
 /** @} */
 
+/** @name Block extrema
+ * Cuts the W x H source into blocks of blockSize.width x blockSize.height elements from its top left,
+ * the last column and row of blocks narrower where the size does not divide, and writes the least
+ * element of block (i, j) to element (i, j) of `pDstMin` and the greatest to `pDstMax`; either image
+ * may be null. The least and greatest elements of the whole image go to `*pDstGlobalMin` and
+ * `*pDstGlobalMax`, each only when not null. Without a minimum image the global minimum written is
+ * the first source element, and without a maximum image the global maximum.
+ *
+ * 8u and 16u compare as unsigned, 16s as signed. On 32f each step is a < b ? a : b (minimum) or
+ * a > b ? a : b (maximum), so a NaN or a pair of equal zeros lets the later value through. For blocks
+ * of 16 x 16, lane k of a block folds columns k and k + 8 of each row in turn, from rows 0 on, and the
+ * eight lanes L0 to L7 fold as ((L4 L5)(L6 L7))((L0 L1)(L2 L3)) in the left block of each pair of full
+ * blocks, as ((L5 L4)(L7 L6))((L1 L0)(L3 L2)) in the right, and as ((L2 L6)(L3 L7))((L0 L4)(L1 L5))
+ * in a block alone or at the right edge, whose lanes past its width take its first element; the
+ * globals are two running values g0 (left and lone blocks) and g1 (right blocks, and lone ones by
+ * ((L3 L7)(L2 L6))((L1 L5)(L0 L4))), written as g1 folded with g0. Other sizes fold each block down
+ * its columns, then across them.
+ *
+ * With 16 x 16 blocks the global maximum is written first, otherwise the global minimum.
+ *
+ * @return In this order: #rvxStsNullPointer (`pSrc`, then both block images null), #rvxStsBadSize
+ *         (the image or the block size), #rvxStsBadStep (`srcStep` below W elements, then the step of
+ *         each block image given below its width in elements).
+ * @{ */
+RvxStatus rvxiBlockMinMax_8u_C1R(const Rvx8u* pSrc, int srcStep, RvxiSize srcSize, Rvx8u* pDstMin, int dstMinStep,
+                                 Rvx8u* pDstMax, int dstMaxStep, RvxiSize blockSize, Rvx8u* pDstGlobalMin,
+                                 Rvx8u* pDstGlobalMax);
+RvxStatus rvxiBlockMinMax_16u_C1R(const Rvx16u* pSrc, int srcStep, RvxiSize srcSize, Rvx16u* pDstMin, int dstMinStep,
+                                  Rvx16u* pDstMax, int dstMaxStep, RvxiSize blockSize, Rvx16u* pDstGlobalMin,
+                                  Rvx16u* pDstGlobalMax);
+RvxStatus rvxiBlockMinMax_16s_C1R(const Rvx16s* pSrc, int srcStep, RvxiSize srcSize, Rvx16s* pDstMin, int dstMinStep,
+                                  Rvx16s* pDstMax, int dstMaxStep, RvxiSize blockSize, Rvx16s* pDstGlobalMin,
+                                  Rvx16s* pDstGlobalMax);
+RvxStatus rvxiBlockMinMax_32f_C1R(const Rvx32f* pSrc, int srcStep, RvxiSize srcSize, Rvx32f* pDstMin, int dstMinStep,
+                                  Rvx32f* pDstMax, int dstMaxStep, RvxiSize blockSize, Rvx32f* pDstGlobalMin,
+                                  Rvx32f* pDstGlobalMax);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

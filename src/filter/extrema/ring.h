@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "base/geometry.h"
 #include "base/rows.h"
@@ -14,7 +15,8 @@ namespace rvx::filter::extrema {
 struct Max {
     template <class V>
     RVX_INLINE V operator()(V earlier, V later) const {
-        return simd::max(earlier, later);
+        if constexpr (std::is_arithmetic_v<V>) return earlier > later ? earlier : later;
+        else return simd::max(earlier, later);
     }
 };
 
@@ -22,7 +24,8 @@ struct Max {
 struct Min {
     template <class V>
     RVX_INLINE V operator()(V earlier, V later) const {
-        return simd::min(earlier, later);
+        if constexpr (std::is_arithmetic_v<V>) return earlier < later ? earlier : later;
+        else return simd::min(earlier, later);
     }
 };
 
