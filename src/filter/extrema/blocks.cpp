@@ -128,20 +128,79 @@ Extremes<K, T> foldBlock(Rows<const T> src, int64_t rows, int64_t x, int64_t wid
     return block;
 }
 
+/// Folds each run of Width lanes from a multiple of Width into its first lane, with doubling runs as foldAcrossShort.
+template <int Width, class Op, class V, int K = 1>
+RVX_INLINE V foldRuns(V v) {
+    if constexpr (K >= Width) return v;
+    else return foldRuns<Width, Op, V, 2 * K>(Op{}(v, simd::swapLanes<K>(v)));
+}
+
+/// The first lanes of the runs, side by side and repeated.
+template <int Width, class T>
+RVX_INLINE simd::Vec<T> firstsOfRuns(simd::Vec<T> v) {
+    return simd::shuffle(v, [](int i) { return i % (simd::kLanes<T> / Width) * Width; });
+}
+
+/// Blocks of Width columns, a power of two no wider than a vector, folded across in registers. The globals of integers
+/// gather in lanes, in any order; those of floats fold each block in turn.
+template <int Width, Kinds K, class T>
+void foldNarrowBlocks(Rows<const T> band, int64_t rows, int64_t blocks, int64_t j, Results<K, T>& out,
+                      Extremes<K, simd::Vec<T>>& lanes) {
+    using V = simd::Vec<T>;
+    constexpr int64_t kN = simd::kLanes<T>;
+    simd::forEachBlock<kN>(blocks * Width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        auto e = Extremes<K, V>::of(simd::load(band[0] + x, count));
+        for (int64_t r = 1; r < rows; ++r) e.fold(simd::load(band[r] + x, count));
+        const V lo = firstsOfRuns<Width>(foldRuns<Width, Min>(e.lo)),
+                hi = firstsOfRuns<Width>(foldRuns<Width, Max>(e.hi));
+        const int64_t first = x / Width, n = simd::countOf<kN>(count) / Width;
+        if constexpr (K != Kinds::max) simd::store(out.mins[j] + first, lo, n);
+        if constexpr (K != Kinds::min) simd::store(out.maxs[j] + first, hi, n);
+        if constexpr (std::is_integral_v<T>) {
+            if (n == kN / Width) lanes.fold(lo, hi);
+            else
+                lanes.fold(simd::select(simd::firstLanes<T>(n), lo, lanes.lo),
+                           simd::select(simd::firstLanes<T>(n), hi, lanes.hi));
+        } else {
+            const simd::Spilled<T, kN> los(lo), his(hi);
+            for (int64_t b = 0; b < n; ++b) out.global.fold(los[b], his[b]);
+        }
+    });
+}
+
+template <Kinds K, class T>
+using NarrowBlocks = void (*)(Rows<const T>, int64_t, int64_t, int64_t, Results<K, T>&, Extremes<K, simd::Vec<T>>&);
+
+template <Kinds K, class T>
+NarrowBlocks<K, T> narrowBlocksFor(int64_t width) {
+    NarrowBlocks<K, T> chosen = nullptr;
+    simd::unroll<7>([&](auto k) {
+        constexpr int kWidth = 1 << k;
+        if constexpr (kWidth <= simd::kLanes<T>)
+            if (width == kWidth) chosen = foldNarrowBlocks<kWidth, K, T>;
+    });
+    return chosen;
+}
+
 /// Any block size: within a block, columns are folded down, the top row first, and then across.
 template <Kinds K, class T>
 void walkGeneral(Rows<const T> src, Size size, Size blockSize, Results<K, T>& out) {
     const auto [width, height] = size;
     const auto [bw, bh] = blockSize;
     const int64_t fullBlocks = width / bw;
-    // Tiles of whole short blocks.
+    const NarrowBlocks<K, T> narrow = narrowBlocksFor<K, T>(bw);
+    auto lanes = Extremes<K, simd::Vec<T>>::of(simd::Vec<T>(out.global.lo));
+    // Otherwise tiles of whole short blocks.
     const int64_t tileBlocks = bw <= kShortBlock ? kTile<T> / bw : 0;
     Scratch<K, T> scratch;
     for (int64_t j = 0, y = 0; y < height; ++j, y += bh) {
         const int64_t rows = std::min(bh, height - y);
         const Rows<const T> band = {src[y], src.step};
         int64_t i = 0;
-        if (tileBlocks) {
+        if (narrow) {
+            narrow(band, rows, fullBlocks, j, out, lanes);
+            i = fullBlocks;
+        } else if (tileBlocks) {
             for (; i < fullBlocks;) {
                 const int64_t blocks = std::min(tileBlocks, fullBlocks - i), n = blocks * bw;
                 foldDown<K>(band, rows, i * bw, n, scratch.lo, scratch.hi);
@@ -155,6 +214,8 @@ void walkGeneral(Rows<const T> src, Size size, Size blockSize, Results<K, T>& ou
         for (; i < fullBlocks; ++i) out.putAndFold(i, j, foldBlock<K>(band, rows, i * bw, bw, scratch));
         if (i * bw < width) out.putAndFold(i, j, foldBlock<K>(band, rows, i * bw, width - i * bw, scratch));
     }
+    if constexpr (std::is_integral_v<T>)
+        if (narrow) out.global.fold(simd::reduce(lanes.lo, Min{}), simd::reduce(lanes.hi, Max{}));
 }
 
 /// The trees that fold the eight lanes of a 16 x 16 block of floats, by the lanes that each step takes, in order.

@@ -112,8 +112,8 @@ TYPED_TEST(BlockMinMax, GivesEachBlocksExtremesAndTheImages) {
     using T = TypeParam;
     randomState = 17;
     const RvxiSize sizes[] = {{1, 1}, {17, 17}, {67, 35}, {33, 16}, {130, 3}, {4200, 2}};
-    const RvxiSize blocks[] = {{1, 1},  {16, 16}, {16, 15},  {15, 16},    {8, 8},    {3, 7},   {7, 3},   {64, 2},
-                               {65, 1}, {100, 2}, {1, 40},   {5000, 5000}, {33, 32}, {2, 1},   {4100, 1}};
+    const RvxiSize blocks[] = {{1, 1},  {16, 16}, {16, 15}, {15, 16},     {8, 8},   {3, 7}, {7, 3},   {64, 2},
+                               {65, 1}, {100, 2}, {1, 40},  {5000, 5000}, {33, 32}, {2, 1}, {4100, 1}};
     for (const RvxiSize size : sizes)
         for (const Shape& layout : {Shape{0, 0}, Shape{0, 0, 3, Guard::inFront}, Shape{0, 0, 0, Guard::behind, 1}})
             for (const RvxiSize block : blocks) {
@@ -157,9 +157,9 @@ TYPED_TEST(BlockMinMax, WritesTheGlobalsInTheOrderOfItsPath) {
     for (const RvxiSize block : {RvxiSize{16, 16}, RvxiSize{8, 8}}) {
         Image<T> maxs({(40 + block.width - 1) / block.width, (20 + block.height - 1) / block.height});
         T both = T(0);
-        ASSERT_EQ(kBlocks<T>(src.data(), src.step(), src.size(), nullptr, 0, maxs.data(), maxs.step(), block, &both,
-                             &both),
-                  rvxStsNoError);
+        ASSERT_EQ(
+            kBlocks<T>(src.data(), src.step(), src.size(), nullptr, 0, maxs.data(), maxs.step(), block, &both, &both),
+            rvxStsNoError);
         // Sixteen writes the maximum first; without minima the minimum is the first element.
         EXPECT_EQ(both, block.width == 16 ? T(1) : T(59));
     }
@@ -197,8 +197,8 @@ struct SixteenModel {
 
 TEST(BlockMinMax32f, SixteenBySixteenKeepsItsLanesTreesAndTwoGlobals) {
     randomState = 5;
-    const RvxiSize sizes[] = {{1, 1}, {16, 16}, {17, 17}, {32, 16}, {48, 33}, {79, 18}, {64, 5}, {8, 20}, {9, 3},
-                              {24, 16}, {31, 17}, {100, 40}, {115, 2}, {9, 1}, {57, 2}};
+    const RvxiSize sizes[] = {{1, 1}, {16, 16}, {17, 17}, {32, 16},  {48, 33}, {79, 18}, {64, 5}, {8, 20},
+                              {9, 3}, {24, 16}, {31, 17}, {100, 40}, {115, 2}, {9, 1},   {57, 2}};
     for (const RvxiSize size : sizes)
         for (int trial = 0; trial < 6; ++trial) {
             // Values of few magnitudes, so that equal values, zeros of both signs and NaN all meet.
