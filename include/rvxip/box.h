@@ -65,6 +65,49 @@ RvxStatus rvxiFilterBoxBorder_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDs
                                       Rvx8u* pBuffer);
 /** @} */
 
+/** @name Bordered box filters of 16s and 16u
+ * The windows, borders, buffer and in-place use of the 8u filters above, with `pBuffer` of the size reported for
+ * #rvxDataType16s or #rvxDataType16u.
+ *
+ * One and three channels: each mean is the window sum times the single-precision value r nearest to 1 / (mW mH),
+ * converted to an integer in the caller's rounding mode and saturated (a 7x2 window of sum 91 gives 7, since 91 r is
+ * just above 6.5). Four channels and AC4 round half up: trunc(fma(S, r, 0.5)), the 16s sums taken of the values plus
+ * 32768, which is subtracted again. In place, the part of the ROI that is filtered where it lies (all of it when every
+ * side is in memory, else the inner pixels when the ROI is at least twice the mask each way) truncates trunc(S r)
+ * instead, for three channels, for 16s four channels and AC4, and for 16u AC4; 16u four channels still round half up
+ * there. Every mean is saturated to the type. Masks above 256 pixels make inexact sums: they follow single-precision
+ * running sums along the rows of each part of the ROI.
+ *
+ * @return #rvxStsBadBorder for a bad border type, first; then #rvxStsNullPointer, #rvxStsBadStep, #rvxStsBadSize,
+ *         #rvxStsBadMaskSize and #rvxStsNullPointer for a missing constant, as the 8u filters have them. The 16u AC4
+ *         form checks the border type after the mask, as the 8u C1 form does.
+ * @{ */
+RvxStatus rvxiFilterBoxBorder_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_16s_AC4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s* pBorderValue,
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_16u_AC4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u* pBorderValue,
+                                       Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

@@ -29,6 +29,9 @@ const Cases kCases = {
     {"FilterBoxBorder 8u C1 5x5 in place", 8, bordered<Rvx8u, rvxiFilterBoxBorder_8u_C1R, 1>({5, 5}, true)},
     {"FilterBoxBorder 8u C3 5x5", 8, bordered<Rvx8u, rvxiFilterBoxBorder_8u_C3R, 3>({5, 5})},
     {"FilterBoxBorder 8u AC4 5x5", 0, bordered<Rvx8u, rvxiFilterBoxBorder_8u_AC4R, 4>({5, 5})},
+    {"FilterBoxBorder 16u C1 5x5", 6, bordered<Rvx16u, rvxiFilterBoxBorder_16u_C1R, 1>({5, 5})},
+    {"FilterBoxBorder 16s C4 5x5", 4, bordered<Rvx16s, rvxiFilterBoxBorder_16s_C4R, 4>({5, 5})},
+    {"FilterBoxBorder 16s C3 5x5 in place", 0, bordered<Rvx16s, rvxiFilterBoxBorder_16s_C3R, 3>({5, 5}, true)},
 };
 
 }  // namespace

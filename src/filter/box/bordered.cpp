@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "base/checks.h"
 #include "base/layout.h"
@@ -39,25 +40,62 @@ float reciprocalOf(uint64_t area) {
     return std::ldexp(float(q), quotientShift - kScale - areaShift);
 }
 
-/// Above this area, sums of 8-bit pixels may leave the integers that single precision holds exactly; the means then
-/// follow the order of additions of a running sum in single precision, block by block.
-constexpr int64_t kLargestExactArea = 65793;
+/// Up to these areas every sum of a window, in any order and in single precision, is exact: the means then depend
+/// only on the window sum. Above them the means follow the order of additions of single-precision running sums, block
+/// by block.
+template <class T>
+constexpr int64_t kLargestExactArea = sizeof(T) == 1 ? 65793 : 256;
 
-/// How a window sum becomes a mean.
-struct Finish {
-    float reciprocal;
-    uint32_t multiplier = 0, addend = 0;
-    int shift = 0;  ///< Nonzero for the fixed-point means of the square 3, 5 and 7 masks of one channel.
+/// How a window sum S becomes a mean m, before m is saturated to the pixel type.
+enum class Rule {
+    nearest,  ///< m = fl(S r), converted in the caller's rounding mode.
+    truncated,  ///< m = fl(S r), truncated.
+    halfUp,  ///< The sums are of the values plus an offset o: m = trunc(fma(S, r, 0.5)) - o.
+    fixedPoint,  ///< m = (S M + R) >> k, for the square 3, 5 and 7 masks of one 8-bit channel.
 };
 
-Finish finishOf(Size mask, int channels, int elementBytes) {
-    Finish finish{reciprocalOf(uint64_t(mask.width * mask.height))};
-    if (channels == 1 && elementBytes == 1 && mask.width == mask.height) {
-        if (mask.width == 3) finish.multiplier = 29128, finish.addend = 1u << 17, finish.shift = 18;
-        if (mask.width == 5) finish.multiplier = 671088, finish.addend = 1u << 23, finish.shift = 24;
-        if (mask.width == 7) finish.multiplier = 342392, finish.addend = 1u << 23, finish.shift = 24;
+struct Finish {
+    Rule rule;
+    float reciprocal;
+    int32_t offset = 0;  ///< Added to every value of a sum that is halved up; the area times it, for exact sums.
+    int32_t offsetSum = 0;
+    uint32_t multiplier = 0, addend = 0;
+    int shift = 0;
+};
+
+/// The finish of the means filtered from separate windows, or, with inPlace, of a block that goes through the ring: four
+/// channels of 16 bits round half up out of place, and the ring truncates three channels, signed four and AC4 16u.
+template <class T, class Layout>
+Finish finishOf(Size mask, bool inPlace) {
+    const int64_t area = mask.width * mask.height;
+    Finish finish{Rule::nearest, reciprocalOf(uint64_t(area))};
+    constexpr int ch = Layout::kChannels;
+    if constexpr (sizeof(T) == 1) {
+        if (ch == 1 && mask.width == mask.height) {
+            if (mask.width == 3) finish.multiplier = 29128, finish.addend = 1u << 17, finish.shift = 18;
+            if (mask.width == 5) finish.multiplier = 671088, finish.addend = 1u << 23, finish.shift = 24;
+            if (mask.width == 7) finish.multiplier = 342392, finish.addend = 1u << 23, finish.shift = 24;
+            if (finish.shift) finish.rule = Rule::fixedPoint;
+        }
+    } else if constexpr (ch == 3) {
+        if (inPlace) finish.rule = Rule::truncated;
+    } else if constexpr (ch == 4) {
+        const bool truncates = inPlace && (std::is_signed_v<T> || Layout::kKeepsAlpha);
+        finish.rule = truncates ? Rule::truncated : Rule::halfUp;
+        if (std::is_signed_v<T> && !inPlace) finish.offset = 32768;
+        if (area <= kLargestExactArea<T>) finish.offsetSum = int32_t(area) * finish.offset;
     }
     return finish;
+}
+
+/// The mean of a single-precision window sum.
+template <class T>
+T meanOf(float sum, const Finish& finish) {
+    int64_t mean = 0;
+    if (finish.rule == Rule::nearest) mean = std::lrint(sum * finish.reciprocal);
+    else if (finish.rule == Rule::truncated) mean = int64_t(sum * finish.reciprocal);
+    else mean = int64_t(std::fma(sum, finish.reciprocal, 0.5f)) - finish.offset;
+    return T(std::clamp<int64_t>(mean, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
 /// Lane i takes the last of the lanes that lie a multiple of Stride before the lanes of the next vector.
@@ -92,20 +130,24 @@ public:
 
     BlockSums(Size mask, uint8_t* line)
         : mask_(mask),
-          finish_(finishOf(mask, kChannels, sizeof(T))),
+          finishes_{finishOf<T, Layout>(mask, false), finishOf<T, Layout>(mask, true)},
           line_(line),
-          exact_(mask.width * mask.height <= kLargestExactArea || sizeof(T) > 1) {}
+          exact_(mask.width * mask.height <= kLargestExactArea<T>) {}
 
-    /// Computes the rows of a block in order; target(y) gives where row y goes, just before it is computed.
+    /// Computes the rows of a block in order; target(y) gives where row y goes, just before it is computed. The means
+    /// of a block in place, through a ring, may round otherwise than those of separate windows.
     template <class Target>
-    void sweep(Rows<const T> windows, Size size, Target&& target) const {
+    void sweep(Rows<const T> windows, Size size, Target&& target, bool throughRing = false) const {
         if (isEmpty(size)) return;
-        const bool shortColumns = sizeof(T) == 1 && mask_.height <= kLargestShortArea;
-        if (exact_ && shortColumns && mask_.width * mask_.height <= kLargestShortArea)
-            sweepExact<uint16_t, uint16_t>(windows, size, target);
-        else if (exact_ && shortColumns) sweepExact<uint16_t, int32_t>(windows, size, target);
-        else if (exact_) sweepExact<int32_t, int32_t>(windows, size, target);
-        else sweepRounded(windows, size, target);
+        const Finish& finish = finishes_[throughRing];
+        if constexpr (sizeof(T) == 1) {
+            if (exact_ && mask_.width * mask_.height <= kLargestShortArea)
+                return sweepExact<uint16_t, uint16_t>(windows, size, target, finish);
+            if (exact_ && mask_.height <= kLargestShortArea)
+                return sweepExact<uint16_t, int32_t>(windows, size, target, finish);
+        }
+        if (exact_) sweepExact<int32_t, int32_t>(windows, size, target, finish);
+        else sweepRounded(windows, size, target, finish);
     }
 
 private:
@@ -116,24 +158,32 @@ private:
     static constexpr int64_t kNarrowestPrefix = 16;
 
     template <class Sum>
-    RVX_INLINE void store(T* out, Vec<Sum, kLanes> sums, auto count) const {
+    RVX_INLINE static void store(T* out, Vec<Sum, kLanes> sums, auto count, const Finish& finish) {
+        using simd::Rounding;
         Vec<int32_t, kLanes> means;
         if constexpr (sizeof(Sum) == 2) {
             // (S M + R) >> k keeps only the high half of S M: M / 2^j fits 16 bits, and the low half never carries.
-            if (finish_.shift) {
-                const int lowBits = std::max(0, int(std::bit_width(finish_.multiplier)) - 16);
-                const Sum multiplier = Sum(finish_.multiplier >> lowBits);
-                const int shift = finish_.shift - lowBits - 16;
+            if (finish.rule == Rule::fixedPoint) {
+                const int lowBits = std::max(0, int(std::bit_width(finish.multiplier)) - 16);
+                const Sum multiplier = Sum(finish.multiplier >> lowBits);
+                const int shift = finish.shift - lowBits - 16;
                 const auto high = simd::mulHigh(sums, multiplier);
                 storeMeans(out, (high + Sum(1 << (shift - 1))) >> shift, count);
                 return;
             }
-            means = simd::toInt32<simd::Rounding::current>(simd::convert<float>(sums) * finish_.reciprocal);
-        } else if (finish_.shift) {
-            const auto scaled = simd::bitCast<uint32_t>(sums) * finish_.multiplier + finish_.addend;
-            means = simd::bitCast<int32_t>(scaled >> finish_.shift);
+            means = simd::toInt32<Rounding::current>(simd::convert<float>(sums) * finish.reciprocal);
+        } else if (finish.rule == Rule::fixedPoint) {
+            const auto scaled = simd::bitCast<uint32_t>(sums) * finish.multiplier + finish.addend;
+            means = simd::bitCast<int32_t>(scaled >> finish.shift);
+        } else if (finish.rule == Rule::nearest) {
+            means = simd::toInt32<Rounding::current>(simd::convert<float>(sums) * finish.reciprocal);
+        } else if (finish.rule == Rule::truncated) {
+            means = simd::toInt32<Rounding::towardZero>(simd::convert<float>(sums) * finish.reciprocal);
         } else {
-            means = simd::toInt32<simd::Rounding::current>(simd::convert<float>(sums) * finish_.reciprocal);
+            const auto offsetSums = simd::convert<float>(sums + finish.offsetSum);
+            means = simd::toInt32<Rounding::towardZero>(
+                        simd::fma(offsetSums, Vec<float, kLanes>(finish.reciprocal), Vec<float, kLanes>(0.5f))) -
+                    finish.offset;
         }
         storeMeans(out, means, count);
     }
@@ -148,7 +198,7 @@ private:
 
     /// Column sums of type Sum, window sums of type Window.
     template <class Sum, class Window, class Target>
-    void sweepExact(Rows<const T> windows, Size size, Target& target) const {
+    void sweepExact(Rows<const T> windows, Size size, Target& target, const Finish& finish) const {
         using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
         const int64_t m = mask_.width, entries = (size.width + m - 1) * ch, outputs = size.width * ch;
@@ -166,10 +216,10 @@ private:
                 simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
                     auto sums = simd::loadAs<Window, kLanes>(line + x, count);
                     for (int64_t k = 1; k < m; ++k) sums += simd::loadAs<Window, kLanes>(line + x + k * ch, count);
-                    store(out + x, sums, count);
+                    store(out + x, sums, count, finish);
                 });
             } else {
-                slide<Window>(line, m, outputs, out);
+                slide<Window>(line, m, outputs, out, finish);
             }
             if (y + 1 == size.height) break;
             const T *leaving = windows[y], *entering = windows[y + mask_.height];
@@ -184,7 +234,7 @@ private:
     /// Window sums of wide masks, each the one before it plus the entering column sum less the leaving one. The sums
     /// wrap, which leaves the final ones exact.
     template <class Sum, class Column>
-    void slide(const Column* line, int64_t m, int64_t outputs, T* out) const {
+    void slide(const Column* line, int64_t m, int64_t outputs, T* out, const Finish& finish) const {
         using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
         Sum carry[kLanes] = {};
@@ -196,40 +246,28 @@ private:
                                 simd::loadAs<Sum, kLanes>(line + x - ch, count);
             const Sums sums = stridedPrefixSums<ch>(change) + lastOfEachChannel<ch>(before);
             before = sums;
-            store(out + x, sums, count);
+            store(out + x, sums, count, finish);
         });
     }
 
-    /// Single-precision column sums, updated by the difference of the entering and leaving pixel, and window sums that
-    /// run along each row from the sum of its first entries: each rounding is the result.
+    /// Single-precision column sums, from zero down the mask and then updated by the difference of the entering and
+    /// leaving pixel, and window sums that run along each row: each rounding is the result.
     template <class Target>
-    void sweepRounded(Rows<const T> windows, Size size, Target& target) const {
+    void sweepRounded(Rows<const T> windows, Size size, Target& target, const Finish& finish) const {
         constexpr int ch = kChannels;
         const int64_t m = mask_.width, entries = (size.width + m - 1) * ch;
         float* const line = reinterpret_cast<float*>(line_);
         using Floats = Vec<float, kLanes>;
         simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
             Floats sum = 0.0f;
-            for (int64_t r = 0; r < mask_.height; ++r) sum = sum + simd::loadAs<float, kLanes>(windows[r] + x, count);
+            for (int64_t r = 0; r < mask_.height; ++r)
+                sum = sum + simd::convert<float>(simd::loadAs<int32_t, kLanes>(windows[r] + x, count) + finish.offset);
             simd::store(line + x, sum, count);
         });
-        const bool direct = ch == 3 && (m == 3 || m == 5);
-        const auto entry = [&](int64_t i) { return loadValue(line + i); };
         for (int64_t y = 0; y < size.height; ++y) {
             T* const out = target(y);
-            for (int c = 0; c < Layout::kColors; ++c) {
-                float sum = 0.0f;
-                for (int64_t k = 0; k < m && !direct; ++k) sum += entry(c + k * ch);
-                for (int64_t p = 0; p < size.width; ++p) {
-                    if (direct) {
-                        sum = entry(p * ch + c);
-                        for (int64_t k = 1; k < m; ++k) sum += entry((p + k) * ch + c);
-                    }
-                    const long mean = std::lrint(sum * finish_.reciprocal);
-                    storeValue(out + p * ch + c, T(std::clamp<long>(mean, 0, 255)));
-                    if (!direct && p + 1 < size.width) sum = sum + (entry((p + m) * ch + c) - entry(p * ch + c));
-                }
-            }
+            if (sizeof(T) == 2 && ch == 1) fourColumnRow(line, size.width, out, finish);
+            else runningRow(line, size.width, out, finish);
             if (y + 1 == size.height) break;
             const T *leaving = windows[y], *entering = windows[y + mask_.height];
             simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
@@ -240,8 +278,51 @@ private:
         }
     }
 
+    /// A window sum per channel that runs along the row from the sum of its first entries, left to right, by the
+    /// entering less the leaving column sum. Three 8-bit channels under masks 3 and 5 add each window afresh.
+    void runningRow(const float* line, int64_t width, T* out, const Finish& finish) const {
+        constexpr int ch = kChannels;
+        const int64_t m = mask_.width;
+        const bool direct = sizeof(T) == 1 && ch == 3 && (m == 3 || m == 5);
+        const auto entry = [&](int64_t i) { return loadValue(line + i); };
+        for (int c = 0; c < Layout::kColors; ++c) {
+            float sum = 0.0f;
+            for (int64_t k = 0; k < m && !direct; ++k) sum += entry(c + k * ch);
+            for (int64_t p = 0; p < width; ++p) {
+                if (direct) {
+                    sum = entry(p * ch + c);
+                    for (int64_t k = 1; k < m; ++k) sum += entry((p + k) * ch + c);
+                }
+                storeValue(out + p * ch + c, meanOf<T>(sum, finish));
+                if (!direct && p + 1 < width) sum = sum + (entry((p + m) * ch + c) - entry(p * ch + c));
+            }
+        }
+    }
+
+    /// One 16-bit channel: outputs four apart share a running sum of four-column sums, and the last mask.width mod 4
+    /// columns of each window are added to it.
+    void fourColumnRow(const float* line, int64_t width, T* out, const Finish& finish) const {
+        const int64_t m = mask_.width, n = width + m - 1, e = m / 4 * 4;
+        const auto c = [&](int64_t i) { return i < n ? loadValue(line + i) : 0.0f; };
+        const auto quad = [&](int64_t p) { return ((c(p) + c(p + 1)) + c(p + 2)) + c(p + 3); };
+        float running[4] = {};
+        for (int j = 0; j < 4; ++j)
+            for (int64_t k = 0; k < e; k += 4) running[j] = k == 0 ? quad(j) : running[j] + quad(j + k);
+        for (int64_t x = 0; x < width; x += 4)
+            for (int j = 0; j < 4 && x + j < width; ++j) {
+                float sum = running[j];
+                if (e < m) {
+                    float rest = c(x + j + e);
+                    for (int64_t k = e + 1; k < m; ++k) rest += c(x + j + k);
+                    sum = e == 0 ? rest : sum + rest;
+                }
+                storeValue(out + x + j, meanOf<T>(sum, finish));
+                if (x + 4 <= width) running[j] = (running[j] - quad(x + j)) + quad(x + j + e);
+            }
+    }
+
     Size mask_;
-    Finish finish_;
+    Finish finishes_[2];
     uint8_t* line_;
     bool exact_;
 };
@@ -297,10 +378,13 @@ struct Filter {
         };
         const int64_t ax = (source.mask.width - 1) / 2, ay = n - 1;
         const SrcRows windows(image.from(-ax * kPixel.bytes(), -ay));
-        sums.sweep(windows.as<T>(), size, [&](int64_t y) {
-            if (y >= n) writeBack(y - n);
-            return reinterpret_cast<T*>(slot(y));
-        });
+        sums.sweep(
+            windows.as<T>(), size,
+            [&](int64_t y) {
+                if (y >= n) writeBack(y - n);
+                return reinterpret_cast<T*>(slot(y));
+            },
+            true);
         for (int64_t y = std::max<int64_t>(size.height - n, 0); y < size.height; ++y) writeBack(y);
     }
 
@@ -391,5 +475,13 @@ RVX_EXPORT(rvxiFilterBoxBorder_8u_C1R, filterBox<Order::typeLast, Rvx8u, C1>);
 RVX_EXPORT(rvxiFilterBoxBorder_8u_C3R, filterBox<Order::typeFirst, Rvx8u, C3>);
 RVX_EXPORT(rvxiFilterBoxBorder_8u_C4R, filterBox<Order::typeFirst, Rvx8u, C4>);
 RVX_EXPORT(rvxiFilterBoxBorder_8u_AC4R, filterBox<Order::typeLast, Rvx8u, AC4>);
+RVX_EXPORT(rvxiFilterBoxBorder_16s_C1R, filterBox<Order::typeFirst, Rvx16s, C1>);
+RVX_EXPORT(rvxiFilterBoxBorder_16s_C3R, filterBox<Order::typeFirst, Rvx16s, C3>);
+RVX_EXPORT(rvxiFilterBoxBorder_16s_C4R, filterBox<Order::typeFirst, Rvx16s, C4>);
+RVX_EXPORT(rvxiFilterBoxBorder_16s_AC4R, filterBox<Order::typeFirst, Rvx16s, AC4>);
+RVX_EXPORT(rvxiFilterBoxBorder_16u_C1R, filterBox<Order::typeFirst, Rvx16u, C1>);
+RVX_EXPORT(rvxiFilterBoxBorder_16u_C3R, filterBox<Order::typeFirst, Rvx16u, C3>);
+RVX_EXPORT(rvxiFilterBoxBorder_16u_C4R, filterBox<Order::typeFirst, Rvx16u, C4>);
+RVX_EXPORT(rvxiFilterBoxBorder_16u_AC4R, filterBox<Order::typeLast, Rvx16u, AC4>);
 
 }  // namespace rvx::filter::box

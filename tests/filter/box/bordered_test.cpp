@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -12,19 +13,33 @@
 namespace rvx::test {
 namespace {
 
-using Filter8u =
-    Named<RvxStatus(const Rvx8u*, int, Rvx8u*, int, RvxiSize, RvxiSize, RvxiBorderType, const Rvx8u*, Rvx8u*)>;
+template <class T>
+using BoxFilter = Named<RvxStatus(const T*, int, T*, int, RvxiSize, RvxiSize, RvxiBorderType, const T*, Rvx8u*)>;
 
+template <class T>
 struct Form {
-    Filter8u filter;
+    BoxFilter<T> filter;
     int channels, colors;
     bool typeFirst;  ///< The border type is checked before the pointers.
 };
 
-const Form kForms8u[] = {{RVX_NAMED(rvxiFilterBoxBorder_8u_C1R), 1, 1, false},
-                         {RVX_NAMED(rvxiFilterBoxBorder_8u_C3R), 3, 3, true},
-                         {RVX_NAMED(rvxiFilterBoxBorder_8u_C4R), 4, 4, true},
-                         {RVX_NAMED(rvxiFilterBoxBorder_8u_AC4R), 4, 3, false}};
+const Form<Rvx8u> kForms8u[] = {{RVX_NAMED(rvxiFilterBoxBorder_8u_C1R), 1, 1, false},
+                                {RVX_NAMED(rvxiFilterBoxBorder_8u_C3R), 3, 3, true},
+                                {RVX_NAMED(rvxiFilterBoxBorder_8u_C4R), 4, 4, true},
+                                {RVX_NAMED(rvxiFilterBoxBorder_8u_AC4R), 4, 3, false}};
+const Form<Rvx16s> kForms16s[] = {{RVX_NAMED(rvxiFilterBoxBorder_16s_C1R), 1, 1, true},
+                                  {RVX_NAMED(rvxiFilterBoxBorder_16s_C3R), 3, 3, true},
+                                  {RVX_NAMED(rvxiFilterBoxBorder_16s_C4R), 4, 4, true},
+                                  {RVX_NAMED(rvxiFilterBoxBorder_16s_AC4R), 4, 3, true}};
+const Form<Rvx16u> kForms16u[] = {{RVX_NAMED(rvxiFilterBoxBorder_16u_C1R), 1, 1, true},
+                                  {RVX_NAMED(rvxiFilterBoxBorder_16u_C3R), 3, 3, true},
+                                  {RVX_NAMED(rvxiFilterBoxBorder_16u_C4R), 4, 4, true},
+                                  {RVX_NAMED(rvxiFilterBoxBorder_16u_AC4R), 4, 3, false}};
+
+template <class T>
+constexpr int kDataType = sizeof(T) == 1        ? rvxDataType8u
+                          : std::is_signed_v<T> ? rvxDataType16s
+                                                : rvxDataType16u;
 
 /// One direction of a bordered ROI: the stored pixels are the ROI and the sides in memory.
 struct Axis {
@@ -46,14 +61,41 @@ struct Axis {
     }
 };
 
-/// The mean of a window sum as the filters round it in the default mode.
-int meanOf(int64_t sum, RvxiSize mask, int channels) {
-    if (channels == 1 && mask.width == mask.height && (mask.width == 3 || mask.width == 5 || mask.width == 7)) {
-        const uint64_t n = uint64_t(mask.width) * mask.height;
-        return int((2 * sum + int64_t(n)) / (2 * int64_t(n)));
+/// How the means of a form round, in the default mode.
+enum class Rounding { nearest, truncated, halfUp };
+
+template <class T>
+Rounding roundingOf(int channels, int colors, bool throughRing) {
+    if (sizeof(T) == 1 || channels == 1) return Rounding::nearest;
+    if (channels == 3) return throughRing ? Rounding::truncated : Rounding::nearest;
+    if (!throughRing) return Rounding::halfUp;
+    return std::is_signed_v<T> || colors == 3 ? Rounding::truncated : Rounding::halfUp;
+}
+
+/// The mean of an exact window sum.
+template <class T>
+T meanOf(int64_t sum, RvxiSize mask, int channels, Rounding rounding, bool offset = false) {
+    const int64_t n = int64_t(mask.width) * mask.height;
+    int64_t mean = 0;
+    const float r = 1.0f / float(n);
+    if (sizeof(T) == 1 && channels == 1 && mask.width == mask.height &&
+        (mask.width == 3 || mask.width == 5 || mask.width == 7)) {
+        mean = (2 * sum + n) / (2 * n);
+    } else if (rounding == Rounding::nearest) {
+        mean = int64_t(std::nearbyint(float(sum) * r));
+    } else if (rounding == Rounding::truncated) {
+        mean = int64_t(float(sum) * r);
+    } else {
+        const int64_t o = offset ? 32768 : 0;
+        mean = int64_t(std::fma(float(sum + o * n), r, 0.5f)) - o;
     }
-    const float q = float(sum) * (1.0f / float(mask.width * mask.height));
-    return std::clamp(int(std::nearbyint(q)), 0, 255);
+    return T(std::clamp<int64_t>(mean, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+}
+
+template <class T>
+T randomPixel() {
+    const T extreme = randomBits() % 2 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+    return randomBits() % 4 ? T(randomBits()) : extreme;
 }
 
 struct Call {
@@ -62,7 +104,8 @@ struct Call {
     bool inPlace = false;
 };
 
-bool check(const Form& form, const Call& call) {
+template <class T>
+bool check(const Form<T>& form, const Call& call) {
     const int border = call.border, channels = form.channels;
     const bool all = (border & rvxBorderInMem) == rvxBorderInMem;
     const auto axis = [&](int length, int mask, int start, int end) {
@@ -72,18 +115,18 @@ bool check(const Form& form, const Call& call) {
     const Axis down = axis(call.roi.height, call.mask.height, rvxBorderInMemTop, rvxBorderInMemBottom);
     const Guard guard = randomIn(0, 1) ? Guard::behind : Guard::inFront;
     const Shape shape{across.stored(), down.stored(), randomIn(0, 2), guard, randomIn(0, 1), randomIn(0, 3) == 0};
-    Image<Rvx8u> src(shape, channels, [] { return randomBits() % 4 ? Rvx8u(randomBits()) : Rvx8u(255); });
-    const Image<Rvx8u> original(src);
-    Image<Rvx8u> dst(shape.resized(call.roi.width, call.roi.height), channels);
-    const Image<Rvx8u> dstBefore(dst);
-    std::vector<Rvx8u> constant(channels);
-    for (Rvx8u& v : constant) v = Rvx8u(randomBits());
+    Image<T> src(shape, channels, randomPixel<T>);
+    const Image<T> original(src);
+    Image<T> dst(shape.resized(call.roi.width, call.roi.height), channels);
+    const Image<T> dstBefore(dst);
+    std::vector<T> constant(channels);
+    for (T& v : constant) v = randomPixel<T>();
 
     int bytes = -1;
-    EXPECT_EQ(rvxiFilterBoxBorderGetBufferSize(call.roi, call.mask, rvxDataType8u, channels, &bytes), 0);
+    EXPECT_EQ(rvxiFilterBoxBorderGetBufferSize(call.roi, call.mask, kDataType<T>, channels, &bytes), 0);
     const Buffer buffer(bytes, guard);
-    Rvx8u* const in = src.data(across.first(), down.first());
-    Rvx8u* const out = call.inPlace ? in : dst.data();
+    T* const in = src.data(across.first(), down.first());
+    T* const out = call.inPlace ? in : dst.data();
     // In place, the destination step serves both; the source step is then anything valid.
     const int srcStep = call.inPlace ? 1 : src.step(), outStep = call.inPlace ? src.step() : dst.step();
     std::ostringstream what;
@@ -94,7 +137,20 @@ bool check(const Form& form, const Call& call) {
               rvxStsNoError)
         << what.str();
 
-    const auto expected = [&](int x, int y, int c) -> Rvx8u {
+    // In place, the pixels filtered where they lie go through the ring: all of them with every side in memory, else the
+    // inner block of a ROI at least twice the mask each way, less a mirrored band of two.
+    const int iw = call.roi.width - call.mask.width + 1, ih = call.roi.height - call.mask.height + 1;
+    const bool mirror = (border & 15) == rvxBorderMirror;
+    const int right = mirror && call.mask.width == 2 && !across.endInMemory ? 1 : 0;
+    const int bottom = mirror && call.mask.height == 2 && !down.endInMemory ? 1 : 0;
+    const auto throughRing = [&](int x, int y) {
+        if (!call.inPlace) return false;
+        if (all) return true;
+        if (iw <= call.mask.width || ih <= call.mask.height) return false;
+        return x >= across.before() && x < across.before() + iw - right && y >= down.before() &&
+               y < down.before() + ih - bottom;
+    };
+    const auto expected = [&](int x, int y, int c) -> T {
         if (c >= form.colors)
             return call.inPlace ? original(x + across.first(), y + down.first(), c) : dstBefore(x, y, c);
         int64_t sum = 0;
@@ -103,10 +159,11 @@ bool check(const Form& form, const Call& call) {
                 const int u = across.source(x + column - across.before()), v = down.source(y + row - down.before());
                 sum += u < 0 || v < 0 ? constant[c] : original(u, v, c);
             }
-        return Rvx8u(meanOf(sum, call.mask, channels));
+        const Rounding rounding = roundingOf<T>(channels, form.colors, throughRing(x, y));
+        return meanOf<T>(sum, call.mask, channels, rounding, std::is_signed_v<T> && !throughRing(x, y));
     };
     if (!call.inPlace) return expectPixels(what.str(), dst, expected);
-    Image<Rvx8u> result(shape.resized(call.roi.width, call.roi.height), channels);
+    Image<T> result(shape.resized(call.roi.width, call.roi.height), channels);
     for (int y = 0; y < call.roi.height; ++y)
         for (int x = 0; x < call.roi.width; ++x)
             for (int c = 0; c < channels; ++c) result.set(x, y, c, src(x + across.first(), y + down.first(), c));
@@ -124,8 +181,8 @@ bool check(const Form& form, const Call& call) {
     return expectPixels(what.str(), result, expected);
 }
 
-template <class T>
-T oneOf(std::initializer_list<T> values) {
+template <class V>
+V oneOf(std::initializer_list<V> values) {
     return values.begin()[randomBits() % values.size()];
 }
 
@@ -137,10 +194,13 @@ RvxiBorderType randomBorder() {
 const RvxiSize kMasks[] = {{1, 1}, {3, 3},   {5, 5},   {7, 7}, {2, 2},  {1, 2}, {2, 1},  {4, 6},  {3, 5}, {1, 9},
                            {9, 1}, {11, 11}, {31, 31}, {2, 9}, {31, 1}, {6, 4}, {16, 3}, {9, 31}, {31, 9}};
 
-TEST(BoxBorder8u, MatchesDirectSums) {
-    for (int i = 0; i < 700; ++i) {
-        const Form& form = kForms8u[randomBits() % 4];
-        const RvxiSize mask = kMasks[randomBits() % std::size(kMasks)];
+template <class T, size_t N>
+void checkRandomCalls(const Form<T> (&forms)[N], int calls) {
+    for (int i = 0; i < calls; ++i) {
+        const Form<T>& form = forms[randomBits() % N];
+        RvxiSize mask = kMasks[randomBits() % std::size(kMasks)];
+        // Larger 16-bit masks have inexact sums, tested on their own.
+        while (sizeof(T) == 2 && mask.width * mask.height > 256) mask = kMasks[randomBits() % std::size(kMasks)];
         RvxiSize roi =
             randomIn(0, 5) ? RvxiSize{randomIn(1, 48), randomIn(1, 14)} : RvxiSize{randomIn(60, 200), randomIn(1, 40)};
         if (randomIn(0, 3) == 0) roi = {randomIn(1, 2 * mask.width + 1), randomIn(1, 2 * mask.height + 1)};
@@ -152,20 +212,30 @@ TEST(BoxBorder8u, MatchesDirectSums) {
     }
 }
 
-TEST(BoxBorder8u, Layouts) {
+TEST(BoxBorder8u, MatchesDirectSums) { checkRandomCalls(kForms8u, 700); }
+TEST(BoxBorder16s, MatchesDirectSums) { checkRandomCalls(kForms16s, 500); }
+TEST(BoxBorder16u, MatchesDirectSums) { checkRandomCalls(kForms16u, 500); }
+
+template <class T, size_t N>
+void checkLayouts(const Form<T> (&forms)[N]) {
     // The cases of the frame: bands from strips, a top in memory, a mirrored mask of two, small inner blocks in place.
     const Call calls[] = {{{100, 50}, {5, 5}, rvxBorderReplicate},
                           {{100, 50}, {3, 3}, rvxBorderReplicate | rvxBorderInMemTop},
                           {{40, 20}, {2, 2}, rvxBorderMirror},
                           {{40, 20}, {2, 2}, rvxBorderMirror | rvxBorderInMemTop | rvxBorderInMemLeft},
+                          {{40, 20}, {2, 2}, rvxBorderMirror, true},
                           {{9, 12}, {5, 5}, rvxBorderConst, true},
                           {{10, 10}, {5, 5}, rvxBorderMirror, true},
                           {{30, 2}, {3, 3}, rvxBorderInMem, true},
                           {{67, 9}, {1, 1}, rvxBorderConst, true},
                           {{33, 17}, {4, 4}, rvxBorderConst | 0x90, true}};
-    for (const Form& form : kForms8u)
+    for (const Form<T>& form : forms)
         for (const Call& call : calls) check(form, call);
 }
+
+TEST(BoxBorder8u, Layouts) { checkLayouts(kForms8u); }
+TEST(BoxBorder16s, Layouts) { checkLayouts(kForms16s); }
+TEST(BoxBorder16u, Layouts) { checkLayouts(kForms16u); }
 
 TEST(BoxBorder8u, RoundsInTheCallersMode) {
     // With all sides in memory, the 3 x 1 ROI's 2x2 windows cover columns x and x + 1 of both rows: sums 2, 6 and 10.
@@ -191,20 +261,48 @@ TEST(BoxBorder8u, RoundsInTheCallersMode) {
 }
 
 /// Means of one block whose windows are all in `bordered`, as single-precision running sums make them: column sums
-/// from zero down the mask, window sums along each row from the first mask.width entries (three-channel masks of 3 and
-/// 5 add each window afresh), and columns updated by the entering less the leaving pixel.
-std::vector<Rvx8u> roundedMeans(const std::vector<Rvx8u>& bordered, int width, int height, RvxiSize mask, int channels,
-                                int colors) {
-    const int entries = (width + mask.width - 1) * channels;
-    const auto pixel = [&](int row, int i) { return bordered[size_t(row) * entries + i]; };
-    std::vector<float> column(entries, 0.0f);
+/// from zero down the mask of the values plus the offset, columns updated by the entering less the leaving pixel, and
+/// window sums along each row from the first mask.width entries (three 8-bit channels under masks of 3 and 5 add each
+/// window afresh). One 16-bit channel runs a sum of four-column sums for each output modulo 4 instead.
+template <class T>
+std::vector<T> roundedMeans(const std::vector<T>& bordered, int width, int height, RvxiSize mask, int channels,
+                            int colors, Rounding rounding, bool offset) {
+    const int entries = (width + mask.width - 1) * channels, o = offset ? 32768 : 0;
+    const auto pixel = [&](int row, int i) { return int(bordered[size_t(row) * entries + i]); };
+    std::vector<float> column(entries + 8, 0.0f);
     for (int i = 0; i < entries; ++i)
-        for (int row = 0; row < mask.height; ++row) column[i] += float(pixel(row, i));
+        for (int row = 0; row < mask.height; ++row) column[i] += float(pixel(row, i) + o);
     const float r = 1.0f / float(mask.width * mask.height);
-    const bool direct = channels == 3 && (mask.width == 3 || mask.width == 5);
-    std::vector<Rvx8u> means(size_t(width) * height * channels, 0);
+    const auto mean = [&](float sum) {
+        int64_t m = int64_t(std::nearbyint(sum * r));
+        if (rounding == Rounding::truncated) m = int64_t(sum * r);
+        if (rounding == Rounding::halfUp) m = int64_t(std::fma(sum, r, 0.5f)) - o;
+        return T(std::clamp<int64_t>(m, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+    };
+    const bool direct = sizeof(T) == 1 && channels == 3 && (mask.width == 3 || mask.width == 5);
+    const bool quads = sizeof(T) == 2 && channels == 1;
+    std::vector<T> means(size_t(width) * height * channels, 0);
+    const auto put = [&](int x, int y, int c, float sum) { means[(size_t(y) * width + x) * channels + c] = mean(sum); };
     for (int y = 0; y < height; ++y) {
-        for (int c = 0; c < colors; ++c) {
+        if (quads) {
+            const int e = mask.width / 4 * 4;
+            const auto quad = [&](int p) { return ((column[p] + column[p + 1]) + column[p + 2]) + column[p + 3]; };
+            for (int j = 0; j < 4 && j < width; ++j) {
+                float running = 0.0f;
+                for (int k = 0; k < e; k += 4) running = k == 0 ? quad(j) : running + quad(j + k);
+                for (int x = j; x < width; x += 4) {
+                    float sum = running;
+                    if (e < mask.width) {
+                        float rest = column[x + e];
+                        for (int k = e + 1; k < mask.width; ++k) rest += column[x + k];
+                        sum = e == 0 ? rest : running + rest;
+                    }
+                    put(x, y, 0, sum);
+                    if (x - j + 4 <= width - width % 4) running = (running - quad(x)) + quad(x + e);
+                }
+            }
+        }
+        for (int c = 0; c < colors && !quads; ++c) {
             float sum = 0.0f;
             for (int k = 0; k < mask.width && !direct; ++k) sum += column[c + k * channels];
             for (int x = 0; x < width; ++x) {
@@ -212,43 +310,72 @@ std::vector<Rvx8u> roundedMeans(const std::vector<Rvx8u>& bordered, int width, i
                     sum = column[x * channels + c];
                     for (int k = 1; k < mask.width; ++k) sum += column[(x + k) * channels + c];
                 }
-                means[(size_t(y) * width + x) * channels + c] = Rvx8u(std::clamp(int(std::nearbyint(sum * r)), 0, 255));
+                put(x, y, c, sum);
                 if (!direct && x + 1 < width)
                     sum = sum + (column[(x + mask.width) * channels + c] - column[x * channels + c]);
             }
         }
         if (y + 1 < height)
-            for (int i = 0; i < entries; ++i) column[i] += float(int(pixel(y + mask.height, i)) - int(pixel(y, i)));
+            for (int i = 0; i < entries; ++i) column[i] += float(pixel(y + mask.height, i) - pixel(y, i));
     }
     return means;
 }
 
-TEST(BoxBorder8u, LargeMasksFollowTheSingleSums) {
-    // Above 65793 pixels the sums of bright windows lose bits; all four sides in memory make one block.
-    for (const Form& form : kForms8u)
-        for (const RvxiSize mask : {RvxiSize{3, 30000}, RvxiSize{300, 300}, RvxiSize{5, 20000}}) {
-            const int width = 7, height = 3, bw = width + mask.width - 1, bh = height + mask.height - 1;
-            const int channels = form.channels;
-            std::vector<Rvx8u> bordered(size_t(bw) * bh * channels);
-            for (Rvx8u& v : bordered) v = randomBits() % 8 ? Rvx8u(255 - randomBits() % 3) : Rvx8u(randomBits());
-            std::vector<Rvx8u> dst(size_t(width) * height * channels, 7);
-            int bytes = 0;
-            ASSERT_EQ(rvxiFilterBoxBorderGetBufferSize({width, height}, mask, rvxDataType8u, channels, &bytes), 0);
-            const Buffer buffer(bytes);
-            const int step = bw * channels, ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
-            ASSERT_EQ(form.filter(bordered.data() + size_t(ay) * step + ax * channels, step, dst.data(),
-                                  width * channels, {width, height}, mask, rvxBorderInMem, nullptr, buffer.data()),
-                      rvxStsNoError);
-            std::vector<Rvx8u> expected = roundedMeans(bordered, width, height, mask, channels, form.colors);
-            for (size_t i = 0; i < dst.size(); ++i)
-                if (int(i % channels) >= form.colors) expected[i] = 7;
-            EXPECT_EQ(dst, expected) << form.filter.name << ", mask " << mask.width << " x " << mask.height;
-        }
+template <class T, size_t N>
+void checkLargeMasks(const Form<T> (&forms)[N], std::initializer_list<RvxiSize> masks) {
+    // The sums of bright windows lose bits; all four sides in memory make one block, which in place is the ring's.
+    for (const Form<T>& form : forms)
+        for (const RvxiSize mask : masks)
+            for (const bool inPlace : {false, true}) {
+                const int width = 11, height = 3, bw = width + mask.width - 1, bh = height + mask.height - 1;
+                const int channels = form.channels, step = bw * channels;
+                std::vector<T> bordered(size_t(bw) * bh * channels);
+                constexpr int top = std::numeric_limits<T>::max();
+                for (T& v : bordered) v = randomBits() % 8 ? T(top - randomBits() % 3) : T(randomBits());
+                const std::vector<T> original = bordered;
+                std::vector<T> dst(size_t(width) * height * channels, 7);
+                int size = 0;
+                ASSERT_EQ(rvxiFilterBoxBorderGetBufferSize({width, height}, mask, kDataType<T>, channels, &size), 0);
+                const Buffer buffer(size);
+                const int ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+                T* const in = bordered.data() + size_t(ay) * step + ax * channels;
+                const int bytes = sizeof(T);
+                ASSERT_EQ(form.filter(in, step * bytes, inPlace ? in : dst.data(),
+                                      (inPlace ? step : width * channels) * bytes, {width, height}, mask,
+                                      rvxBorderInMem, nullptr, buffer.data()),
+                          rvxStsNoError);
+                const Rounding rounding = roundingOf<T>(channels, form.colors, inPlace);
+                const bool offset = std::is_signed_v<T> && rounding == Rounding::halfUp && !inPlace;
+                std::vector<T> expected =
+                    roundedMeans(original, width, height, mask, channels, form.colors, rounding, offset);
+                for (int y = 0; y < height && inPlace; ++y)
+                    std::copy_n(bordered.data() + size_t(y + ay) * step + ax * channels, width * channels,
+                                dst.data() + size_t(y) * width * channels);
+                for (size_t i = 0; i < dst.size(); ++i)
+                    if (int(i % channels) >= form.colors) {
+                        const size_t y = i / (width * channels), x = i % (width * channels);
+                        expected[i] = inPlace ? original[(y + ay) * step + ax * channels + x] : T(7);
+                    }
+                EXPECT_EQ(dst, expected) << form.filter.name << ", mask " << mask.width << " x " << mask.height
+                                         << (inPlace ? ", in place" : "");
+            }
 }
 
-TEST(BoxBorder8u, ChecksInOrder) {
-    Rvx8u pixels[64] = {}, buffer[4096];
-    const Rvx8u value[4] = {};
+TEST(BoxBorder8u, LargeMasksFollowTheSingleSums) {
+    checkLargeMasks(kForms8u, {RvxiSize{3, 30000}, RvxiSize{300, 300}, RvxiSize{5, 20000}});
+}
+TEST(BoxBorder16s, LargeMasksFollowTheSingleSums) {
+    checkLargeMasks(kForms16s, {RvxiSize{17, 17}, RvxiSize{3, 700}, RvxiSize{42, 9}, RvxiSize{1, 600}});
+}
+TEST(BoxBorder16u, LargeMasksFollowTheSingleSums) {
+    checkLargeMasks(kForms16u, {RvxiSize{17, 17}, RvxiSize{3, 700}, RvxiSize{43, 9}, RvxiSize{600, 1}});
+}
+
+template <class T, size_t N>
+void checkOrders(const Form<T> (&forms)[N]) {
+    T pixels[64] = {};
+    Rvx8u buffer[4096];
+    const T value[4] = {};
     struct Bad {
         bool nullSrc;
         int srcStep, dstStep;
@@ -267,19 +394,24 @@ TEST(BoxBorder8u, ChecksInOrder) {
                          {false, 8, 8, {0, 2}, {1, 1}, rvxBorderConst, true, rvxStsBadSize, rvxStsBadSize},
                          {false, 8, 8, {2, 2}, {1, 1}, rvxBorderConst, true, rvxStsNullPointer, rvxStsNullPointer},
                          {false, 8, 8, {2, 2}, {1, 1}, 0xF6, true, rvxStsNullPointer, rvxStsNullPointer},
-                         {false, 8, 8, {2, 2}, {1, 1}, 0xF0, true, rvxStsNoError, rvxStsNoError}};
-    for (const Form& form : kForms8u)
+                         {false, 8, 8, {2, 2}, {1, 1}, 0xF0, true, rvxStsNoError, rvxStsNoError},
+                         {true, 8, 8, {2, 2}, {1, 1}, 0x105, false, rvxStsNullPointer, rvxStsBadBorder}};
+    for (const Form<T>& form : forms)
         for (const Bad& bad : cases) {
-            Rvx8u dst[64] = {};
+            T dst[64] = {};
             const RvxStatus status =
                 form.filter(bad.nullSrc ? nullptr : pixels + 20, bad.srcStep, dst + 20, bad.dstStep, bad.roi, bad.mask,
                             bad.border, bad.nullValue ? nullptr : value, buffer);
             EXPECT_EQ(status, form.typeFirst ? bad.typeFirst : bad.typeLast) << form.filter.name << " " << bad.border;
             if (status != rvxStsNoError) {
-                EXPECT_TRUE(std::all_of(dst, dst + 64, [](Rvx8u v) { return v == 0; })) << form.filter.name;
+                EXPECT_TRUE(std::all_of(dst, dst + 64, [](T v) { return v == 0; })) << form.filter.name;
             }
         }
 }
+
+TEST(BoxBorder8u, ChecksInOrder) { checkOrders(kForms8u); }
+TEST(BoxBorder16s, ChecksInOrder) { checkOrders(kForms16s); }
+TEST(BoxBorder16u, ChecksInOrder) { checkOrders(kForms16u); }
 
 }  // namespace
 }  // namespace rvx::test
