@@ -51,6 +51,8 @@ RvxStatus rvxiConvGetBufferSize(RvxiSize src1Size, RvxiSize src2Size, RvxDataTyp
  * @{ */
 RvxStatus rvxiConv_32f_C1R(const Rvx32f* pSrc1, int src1Step, RvxiSize src1Size, const Rvx32f* pSrc2, int src2Step,
                            RvxiSize src2Size, Rvx32f* pDst, int dstStep, RvxAlgType algType, Rvx8u* pBuffer);
+RvxStatus rvxiConv_32f_C3R(const Rvx32f* pSrc1, int src1Step, RvxiSize src1Size, const Rvx32f* pSrc2, int src2Step,
+                           RvxiSize src2Size, Rvx32f* pDst, int dstStep, RvxAlgType algType, Rvx8u* pBuffer);
 RvxStatus rvxiConv_32f_C4R(const Rvx32f* pSrc1, int src1Step, RvxiSize src1Size, const Rvx32f* pSrc2, int src2Step,
                            RvxiSize src2Size, Rvx32f* pDst, int dstStep, RvxAlgType algType, Rvx8u* pBuffer);
 /** @} */

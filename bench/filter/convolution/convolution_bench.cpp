@@ -25,6 +25,8 @@ const Cases kCases = {
     {"Conv 32f C1 full 15x15 auto", 40, convolve<rvxiConv_32f_C1R>({15, 15}, rvxAlgAuto)},
     {"Conv 32f C1 valid 7x7 auto", 0, convolve<rvxiConv_32f_C1R>({7, 7}, rvxConvValid)},
     {"Conv 32f C1 valid 31x31 auto", 0, convolve<rvxiConv_32f_C1R>({31, 31}, rvxConvValid)},
+    {"Conv 32f C3 valid 7x7 auto", 7, convolve<rvxiConv_32f_C3R, 3>({7, 7}, rvxConvValid)},
+    {"Conv 32f C3 full 5x5 auto", 0, convolve<rvxiConv_32f_C3R, 3>({5, 5}, rvxAlgAuto)},
     {"Conv 32f C4 valid 7x7 auto", 0, convolve<rvxiConv_32f_C4R, 4>({7, 7}, rvxConvValid)},
     {"Conv 32f C4 full 5x5 auto", 0, convolve<rvxiConv_32f_C4R, 4>({5, 5}, rvxAlgAuto)},
 };

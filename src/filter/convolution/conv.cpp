@@ -20,6 +20,11 @@ struct Drivers<Rvx32f, C1> {
                                          filterRowsValid_32f_C1, transformPlan<Rvx32f, C1>};
 };
 template <>
+struct Drivers<Rvx32f, C3> {
+    static constexpr Driver kByKind[] = {directFull_32f_C3, transformPlan<Rvx32f, C3>, directValid_32f_C3,
+                                         directValid_32f_C3, transformPlan<Rvx32f, C3>};
+};
+template <>
 struct Drivers<Rvx32f, C4> {
     static constexpr Driver kByKind[] = {directFull_32f_C4, transformPlan<Rvx32f, C4>, directValid_32f_C4,
                                          directValid_32f_C4, transformPlan<Rvx32f, C4>};
@@ -61,4 +66,5 @@ RvxStatus convolveFloats(const T* pSrc1, int src1Step, RvxiSize src1Size, const 
 }  // namespace rvx::convolution
 
 RVX_EXPORT(rvxiConv_32f_C1R, rvx::convolution::convolveFloats<Rvx32f, rvx::C1>);
+RVX_EXPORT(rvxiConv_32f_C3R, rvx::convolution::convolveFloats<Rvx32f, rvx::C3>);
 RVX_EXPORT(rvxiConv_32f_C4R, rvx::convolution::convolveFloats<Rvx32f, rvx::C4>);

@@ -22,7 +22,9 @@ RvxStatus directFull_32f_C1(const Plan& plan, const Target& target);
 /// Kinds 3 and 4 of one-channel floats, through the general filter.
 RvxStatus filterValid_32f_C1(const Plan& plan, const Target& target);
 RvxStatus filterRowsValid_32f_C1(const Plan& plan, const Target& target);
-/// Kind 1, and kinds 3 and 4, of four-channel floats.
+/// Kind 1, and kinds 3 and 4, of three- and four-channel floats.
+RvxStatus directFull_32f_C3(const Plan& plan, const Target& target);
+RvxStatus directValid_32f_C3(const Plan& plan, const Target& target);
 RvxStatus directFull_32f_C4(const Plan& plan, const Target& target);
 RvxStatus directValid_32f_C4(const Plan& plan, const Target& target);
 

@@ -63,15 +63,6 @@ float validDirect(const Image<float>& a, const Image<float>& k, int x, int y, in
     return d;
 }
 
-double fullSum(const Image<float>& a, const Image<float>& k, int x, int y, int c) {
-    double sum = 0;
-    for (int j = 0; j < k.height(); ++j)
-        for (int i = 0; i < k.width(); ++i)
-            if (x - i >= 0 && x - i < a.width() && y - j >= 0 && y - j < a.height())
-                sum += double(k(i, j, c)) * a(x - i, y - j, c);
-    return sum;
-}
-
 void expectConvolved4(Shape as, Shape bs, RvxAlgType alg, bool exact) {
     const Image<float> a(as, 4, [] { return randomIn<float>(-4, 4); }), b(bs, 4, [] { return randomIn<float>(-2, 2); });
     const Roles roles(a, b, alg);

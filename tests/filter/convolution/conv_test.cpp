@@ -10,16 +10,6 @@
 namespace rvx::test {
 namespace {
 
-/// The full sum at (x, y) in double precision.
-double fullSum(const Image<float>& a, const Image<float>& k, int x, int y) {
-    double sum = 0;
-    for (int j = 0; j < k.height(); ++j)
-        for (int i = 0; i < k.width(); ++i)
-            if (x - i >= 0 && x - i < a.width() && y - j >= 0 && y - j < a.height())
-                sum += double(k(i, j)) * a(x - i, y - j);
-    return sum;
-}
-
 /// The direct plan's chain for D(d, y): the blocks of eight columns over all image rows, then the rest, each term a
 /// fused multiply-add, the first term of an image row 0 pass a plain product.
 float directChain(const Image<float>& s, const Image<float>& k, int d, int y) {

@@ -32,4 +32,14 @@ struct Roles {
     }
 };
 
+/// The full convolution at (x, y) in channel c, in double precision.
+inline double fullSum(const Image<float>& a, const Image<float>& k, int x, int y, int c = 0) {
+    double sum = 0;
+    for (int j = 0; j < k.height(); ++j)
+        for (int i = 0; i < k.width(); ++i)
+            if (x - i >= 0 && x - i < a.width() && y - j >= 0 && y - j < a.height())
+                sum += double(k(i, j, c)) * a(x - i, y - j, c);
+    return sum;
+}
+
 }  // namespace rvx::test
