@@ -35,6 +35,7 @@
 #include "rvxip/proximity.h"
 #include "rvxip/remap.h"
 #include "rvxip/resize.h"
+#include "rvxip/resize_filter.h"
 #include "rvxip/restoration.h"
 #include "rvxip/scale.h"
 #include "rvxip/spectrum.h"

@@ -1,0 +1,66 @@
+// The filter-based resize specification: per axis, the polyphase rows of a three-lobe windowed sinc.
+#pragma once
+
+#include <rvxip/resize_filter.h>
+
+#include <cstdint>
+
+#include "base/geometry.h"
+#include "base/rows.h"
+
+namespace rvx::resize_filter {
+
+inline constexpr uint32_t rvxTagResizeFilter0 = 0x4B617378, rvxTagResizeFilter1 = 0x4B617379;
+
+/// One axis: A source pixels become B destination pixels in each period, with a row of 2R + 1 taps for each of the
+/// B phases. Destination pixel pB + i reads the source pixels pA + offsets[i] - R + t.
+struct FilterAxis {
+    int32_t srcLen, dstLen, srcPeriod, dstPeriod;
+    float start;
+    int32_t radius, taps, unused;
+    float** weights;
+    int32_t** coefs;
+    float* sums;
+    int32_t* offsets;
+    int32_t* centred;
+};
+static_assert(sizeof(FilterAxis) == 72);
+
+struct FilterSpec {
+    FilterAxis vertical, horizontal;
+    uint32_t tag;
+    int32_t filterType;
+    int32_t reserved, unused;
+    uint8_t* workArea;
+};
+static_assert(sizeof(FilterSpec) == 168);
+
+/// The structure lies at the caller's pointer, which need not be aligned: it is read and written as a whole.
+inline FilterSpec specAt(const RvxiResizeFilterSpec* pSpec) { return loadValue(reinterpret_cast<const FilterSpec*>(pSpec)); }
+
+/// What the axis's tables say, read at any alignment.
+inline int32_t coefAt(const FilterAxis& axis, int64_t phase, int64_t tap) {
+    return loadValue(loadValue(axis.coefs + phase) + tap);
+}
+inline int32_t offsetAt(const FilterAxis& axis, int64_t phase) { return loadValue(axis.offsets + phase); }
+
+inline bool isIdentity(const FilterAxis& axis) { return axis.srcPeriod == 1 && axis.dstPeriod == 1; }
+
+/// Ratio and radius of an axis.
+struct Period {
+    int32_t srcPeriod, dstPeriod, radius;
+    int32_t taps() const { return 2 * radius + 1; }
+};
+Period periodOf(int32_t srcLen, int32_t dstLen);
+
+/// The smallest multiple of 16 not below n.
+constexpr int64_t up16(int64_t n) { return roundUp(n, 16); }
+
+}  // namespace rvx::resize_filter
+
+namespace rvx::resize_filter {
+
+/// Fills the axis's coefficient rows from its weight rows and sums.
+void ownResizeFilterNormalize(FilterAxis* pAxis);
+
+}  // namespace rvx::resize_filter
