@@ -33,8 +33,7 @@ enum {
  * @return In this order: #rvxStsBadSize if a length is below 1 (source width, source height, destination width,
  *         destination height); #rvxStsNotSupported for a filter type other than 0 or 1; #rvxStsNullPointer;
  *         #rvxStsSizeOverflow if the size does not fit in an int. Nothing is written on failure. */
-RvxStatus rvxiResizeFilterGetSize_8u_C1R(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeFilterType filter,
-                                         int* pSize);
+RvxStatus rvxiResizeFilterGetSize_8u_C1R(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeFilterType filter, int* pSize);
 
 /** Builds the specification in a block of the size that #rvxiResizeFilterGetSize_8u_C1R reported; the block comes
  * first. The coefficients of each phase have scale 512 and are rounded so that their sum stays 512 where that keeps

@@ -52,11 +52,41 @@ struct BuiltInRatio {
 
 inline constexpr BuiltInRatio kBuiltInRatios[] = {
     // enlargements
-    {10, 11, 11}, {9, 16, 16}, {8, 9, 9}, {8, 15, 15}, {7, 10, 10}, {4, 9, 9}, {5, 6, 12}, {4, 5, 10}, {3, 4, 16},
-    {3, 5, 10}, {3, 8, 16}, {2, 3, 12}, {2, 5, 10}, {1, 2, 16}, {1, 3, 12}, {1, 4, 16}, {1, 5, 10},
+    {10, 11, 11},
+    {9, 16, 16},
+    {8, 9, 9},
+    {8, 15, 15},
+    {7, 10, 10},
+    {4, 9, 9},
+    {5, 6, 12},
+    {4, 5, 10},
+    {3, 4, 16},
+    {3, 5, 10},
+    {3, 8, 16},
+    {2, 3, 12},
+    {2, 5, 10},
+    {1, 2, 16},
+    {1, 3, 12},
+    {1, 4, 16},
+    {1, 5, 10},
     // reductions
-    {2, 1, 8}, {3, 1, 4}, {4, 1, 4}, {5, 1, 4}, {4, 3, 12}, {5, 3, 12}, {8, 3, 6}, {11, 10, 10}, {16, 9, 9},
-    {9, 8, 16}, {15, 8, 8}, {10, 7, 7}, {6, 5, 10}, {5, 4, 16}, {9, 4, 8}, {3, 2, 8}, {5, 2, 8}};
+    {2, 1, 8},
+    {3, 1, 4},
+    {4, 1, 4},
+    {5, 1, 4},
+    {4, 3, 12},
+    {5, 3, 12},
+    {8, 3, 6},
+    {11, 10, 10},
+    {16, 9, 9},
+    {9, 8, 16},
+    {15, 8, 8},
+    {10, 7, 7},
+    {6, 5, 10},
+    {5, 4, 16},
+    {9, 4, 8},
+    {3, 2, 8},
+    {5, 2, 8}};
 
 /// The rows of one ratio and filter type: row i holds b_i[1..2R].
 struct BuiltInRows {
@@ -121,7 +151,8 @@ constexpr BuiltInRows builtInRowsOf(BuiltInRatio ratio, int filter) {
 inline constexpr auto kBuiltInRows = [] {
     std::array<std::array<BuiltInRows, std::size(kBuiltInRatios)>, 2> tables{};
     for (int filter = 0; filter < 2; ++filter)
-        for (size_t k = 0; k < std::size(kBuiltInRatios); ++k) tables[filter][k] = builtInRowsOf(kBuiltInRatios[k], filter);
+        for (size_t k = 0; k < std::size(kBuiltInRatios); ++k)
+            tables[filter][k] = builtInRowsOf(kBuiltInRatios[k], filter);
     return tables;
 }();
 

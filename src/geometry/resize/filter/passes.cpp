@@ -14,7 +14,9 @@ namespace {
 using namespace simd;
 
 /// Two coefficients as the pair of 16-bit lanes in each 32-bit lane; every coefficient fits in 16 bits.
-RVX_INLINE int32_t pairOf(int32_t low, int32_t high) { return int32_t((uint32_t(low) & 0xFFFF) | (uint32_t(high) << 16)); }
+RVX_INLINE int32_t pairOf(int32_t low, int32_t high) {
+    return int32_t((uint32_t(low) & 0xFFFF) | (uint32_t(high) << 16));
+}
 
 /// 64 columns of one destination row, from the rows first + t * step weighted by c[t].
 template <class Count>
@@ -66,8 +68,7 @@ RVX_INLINE void pixelsBlock(const uint8_t* src, const int32_t* plan, int64_t gro
         // Gathered at any byte, a 32-bit lane holds four neighbouring taps.
         const auto taps = bitCast<uint8_t>(gather<int32_t>(src, offsets + int32_t(4 * g), lanes));
         const int32_t* coefs = plan + kBlock * (1 + 2 * g);
-        sum = addDotPairs(sum, bitCast<int16_t>(permuteInBlocks(taps, low)),
-                          bitCast<int16_t>(load<kBlock>(coefs)));
+        sum = addDotPairs(sum, bitCast<int16_t>(permuteInBlocks(taps, low)), bitCast<int16_t>(load<kBlock>(coefs)));
         sum = addDotPairs(sum, bitCast<int16_t>(permuteInBlocks(taps, high)),
                           bitCast<int16_t>(load<kBlock>(coefs + kBlock)));
     }
@@ -155,16 +156,18 @@ void ownResizeFilterHorz_8u_C1(Rows<const uint8_t> src, Rows<uint8_t> dst, int64
     int64_t covered = 0;
     if (const BuiltInRows* table = builtInRowsFor(a, b, filter)) {
         covered = width - width % table->step;
-        filterPixels(src, dst, 0, covered, height, {a, b, 2 * r, 8},
-                     [table](int64_t i, int64_t t) { return int32_t(table->rows[i][t]); },
-                     [table, r](int64_t i) { return table->offsets[i] - r + 1; });
+        filterPixels(
+            src, dst, 0, covered, height, {a, b, 2 * r, 8},
+            [table](int64_t i, int64_t t) { return int32_t(table->rows[i][t]); },
+            [table, r](int64_t i) { return table->offsets[i] - r + 1; });
     }
     if (covered == width) return;
     const int64_t groups = (axis.taps + 3) / 4;
     if (kBlock * (1 + 2 * groups) > kPlanWords) return filterLongRows(src, dst, covered, width - covered, height, axis);
-    filterPixels(src, dst, covered, width - covered, height, {a, b, axis.taps, 9},
-                 [&axis](int64_t i, int64_t t) { return coefAt(axis, i, t); },
-                 [&axis, r](int64_t i) { return offsetAt(axis, i) - r; });
+    filterPixels(
+        src, dst, covered, width - covered, height, {a, b, axis.taps, 9},
+        [&axis](int64_t i, int64_t t) { return coefAt(axis, i, t); },
+        [&axis, r](int64_t i) { return offsetAt(axis, i) - r; });
 }
 
 }  // namespace rvx::resize_filter

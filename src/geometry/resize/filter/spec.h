@@ -36,7 +36,9 @@ struct FilterSpec {
 static_assert(sizeof(FilterSpec) == 168);
 
 /// The structure lies at the caller's pointer, which need not be aligned: it is read and written as a whole.
-inline FilterSpec specAt(const RvxiResizeFilterSpec* pSpec) { return loadValue(reinterpret_cast<const FilterSpec*>(pSpec)); }
+inline FilterSpec specAt(const RvxiResizeFilterSpec* pSpec) {
+    return loadValue(reinterpret_cast<const FilterSpec*>(pSpec));
+}
 
 /// What the axis's tables say, read at any alignment.
 inline int32_t coefAt(const FilterAxis& axis, int64_t phase, int64_t tap) {

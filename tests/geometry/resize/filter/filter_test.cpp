@@ -57,7 +57,7 @@ TEST(ResizeFilterSpec, RefusesBadArgumentsInOrder) {
         bool nullSize;
         RvxStatus status;
     } cases[] = {
-        {{0, 5}, {5, 5}, 2, true, rvxStsBadSize},   {{5, 5}, {5, -1}, 0, false, rvxStsBadSize},
+        {{0, 5}, {5, 5}, 2, true, rvxStsBadSize},      {{5, 5}, {5, -1}, 0, false, rvxStsBadSize},
         {{5, 5}, {5, 5}, 2, true, rvxStsNotSupported}, {{5, 5}, {5, 5}, -1, false, rvxStsNotSupported},
         {{5, 5}, {5, 5}, 1, true, rvxStsNullPointer},
     };
@@ -149,10 +149,10 @@ TEST(ResizeFilterBuiltIn, HasTheListedRows) {
         {3, 1, 1, 0, {1, 3, 0, -8, -12, 0, 33, 68, 86, 68, 33, 0, -12, -8, 0, 3, 1, 0}},
         {4, 1, 0, 0, {0, 0, 1, 1, -1, -5, -8, -5, 7, 27, 48, 63, 63, 48, 27, 7, -5, -8, -5, -1, 1, 1, 0, 0}},
         {4, 1, 1, 0, {0, 1, 2, 1, -2, -7, -9, -5, 8, 28, 49, 62, 62, 49, 28, 8, -5, -9, -7, -2, 1, 2, 1, 0}},
-        {5, 1, 0, 0, {0, 0, 1, 1, 0, -2, -4, -6, -5, 0, 10, 23, 37, 48, 50,
-                      48, 37, 23, 10, 0, -5, -6, -4, -2, 0, 1, 1, 0, 0, 0}},
-        {5, 1, 1, 0, {0, 1, 2, 1, 0, -3, -6, -8, -6, 0, 11, 24, 38, 48, 52,
-                      48, 38, 24, 11, 0, -6, -8, -6, -3, 0, 1, 2, 1, 0, 0}},
+        {5, 1, 0, 0, {0,  0,  1,  1,  0, -2, -4, -6, -5, 0, 10, 23, 37, 48, 50,
+                      48, 37, 23, 10, 0, -5, -6, -4, -2, 0, 1,  1,  0,  0,  0}},
+        {5, 1, 1, 0, {0,  1,  2,  1,  0, -3, -6, -8, -6, 0, 11, 24, 38, 48, 52,
+                      48, 38, 24, 11, 0, -6, -8, -6, -3, 0, 1,  2,  1,  0,  0}},
         {4, 3, 0, 0, {2, -15, 22, 187, 81, -23, 2, 0}},
         {4, 3, 1, 1, {3, -6, -16, 147, 147, -16, -6, 3}},
         {5, 3, 0, 0, {1, 0, -18, 30, 142, 112, 0, -13, 2, 0}},
@@ -264,8 +264,8 @@ TEST(ResizeFilter, GivesTheWorkedRows) {
         {12, 8, 6, 1, {0, 0, 0, 29, 162, 0, 4, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(resizedPulse(c.src, c.dst, c.lit, c.filter), c.pixels) << c.src << " to " << c.dst << ", filter "
-                                                                         << c.filter;
+        EXPECT_EQ(resizedPulse(c.src, c.dst, c.lit, c.filter), c.pixels)
+            << c.src << " to " << c.dst << ", filter " << c.filter;
 }
 
 TEST(ResizeFilter, RefusesBadArgumentsInOrder) {
@@ -280,9 +280,9 @@ TEST(ResizeFilter, RefusesBadArgumentsInOrder) {
         RvxiSize dstSize;
         RvxStatus status;
     } cases[] = {
-        {true, 0, {0, 0}, 0, {0, 0}, rvxStsNullPointer},   {false, 0, {0, 0}, 0, {0, 0}, rvxStsBadStep},
-        {false, 8, {8, 0}, 0, {0, 0}, rvxStsBadSize},      {false, 8, s, 0, {0, 0}, rvxStsBadStep},
-        {false, 8, s, 4, {0, 4}, rvxStsBadSize},           {false, 8, {9, 8}, 4, d, rvxStsBadSpec},
+        {true, 0, {0, 0}, 0, {0, 0}, rvxStsNullPointer}, {false, 0, {0, 0}, 0, {0, 0}, rvxStsBadStep},
+        {false, 8, {8, 0}, 0, {0, 0}, rvxStsBadSize},    {false, 8, s, 0, {0, 0}, rvxStsBadStep},
+        {false, 8, s, 4, {0, 4}, rvxStsBadSize},         {false, 8, {9, 8}, 4, d, rvxStsBadSpec},
         {false, 8, s, 4, {4, 5}, rvxStsBadSpec},
     };
     for (const auto& c : cases)
@@ -316,10 +316,10 @@ TEST(ResizeFilter, MatchesTheModel) {
     const struct {
         RvxiSize src, dst;
     } cases[] = {
-        {{37, 23}, {37, 23}},  {{40, 30}, {40, 15}},  {{30, 40}, {15, 40}},   {{67, 45}, {33, 30}},
-        {{27, 9}, {24, 27}},   {{15, 7}, {20, 3}},    {{9, 64}, {12, 64}},    {{130, 5}, {7, 11}},
-        {{1000, 2}, {7, 3}},   {{21, 17}, {23, 41}},  {{200, 3}, {199, 3}},   {{193, 4}, {96, 12}},
-        {{1, 1}, {3, 2}},      {{2, 90}, {1, 1}},     {{48, 3}, {25, 2}},     {{36, 36}, {16, 48}},
+        {{37, 23}, {37, 23}}, {{40, 30}, {40, 15}}, {{30, 40}, {15, 40}}, {{67, 45}, {33, 30}},
+        {{27, 9}, {24, 27}},  {{15, 7}, {20, 3}},   {{9, 64}, {12, 64}},  {{130, 5}, {7, 11}},
+        {{1000, 2}, {7, 3}},  {{21, 17}, {23, 41}}, {{200, 3}, {199, 3}}, {{193, 4}, {96, 12}},
+        {{1, 1}, {3, 2}},     {{2, 90}, {1, 1}},    {{48, 3}, {25, 2}},   {{36, 36}, {16, 48}},
     };
     for (const auto& c : cases)
         for (int filter = 0; filter < 2; ++filter) expectModel(c.src, c.dst, filter, {0, 0, 3, Guard::inFront});
