@@ -49,6 +49,50 @@ RvxStatus rvxiSAD_32f_C1R(const Rvx32f* pSrc, int srcStep, RvxiSize srcRoiSize, 
 RvxStatus rvxiSADGetBufferSize(RvxiSize srcRoiSize, RvxiSize tplRoiSize, RvxDataType dataType, int numChannels,
                                RvxAlgType algType, int* pBufferSize);
 
+/** @name Quality index
+ * Writes, for each colour channel (one for C1, three for C3 and AC4, whose alpha is never read), the universal
+ * quality index Q = 4 Sxy mx my / ((Sxx + Syy)(mx^2 + my^2)) of the two images, where mx and my are the channel's
+ * means and Sxy, Sxx and Syy the plain sums of the products and squares of the differences from them.
+ *
+ * The means are those of rvxiMean (32f with #rvxHintFast). Each row is centred in single precision, its products
+ * summed in 32 lanes from the second row's first 64-byte boundary on (for rows of 1121 pixels or more) and added to
+ * Sxy; the squares of each centred row are summed in 8 lanes, and the square of their root is added to Sxx or Syy
+ * with one rounding. The denominator is formed in double precision; where it is below 2^-23 or NaN, the channel's
+ * result is the NaN 0xFFC00000 and the status #rvxStsQualityUndefined, after every result is written.
+ *
+ * `pBuffer` must hold the bytes that rvxiQualityIndexGetBufferSize reports; its size is not checked. Steps are in
+ * bytes and need not be whole elements.
+ *
+ * @return In this order: #rvxStsNullPointer (`pSrc1`, `pSrc2`, `pQualityIndex`, `pBuffer`), #rvxStsBadSize,
+ *         #rvxStsBadStep for a step below 1; after the work, #rvxStsQualityUndefined.
+ * @{ */
+RvxStatus rvxiQualityIndex_8u32f_C1R(const Rvx8u* pSrc1, int src1Step, const Rvx8u* pSrc2, int src2Step,
+                                     RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+RvxStatus rvxiQualityIndex_8u32f_C3R(const Rvx8u* pSrc1, int src1Step, const Rvx8u* pSrc2, int src2Step,
+                                     RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+RvxStatus rvxiQualityIndex_8u32f_AC4R(const Rvx8u* pSrc1, int src1Step, const Rvx8u* pSrc2, int src2Step,
+                                      RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+RvxStatus rvxiQualityIndex_16u32f_C1R(const Rvx16u* pSrc1, int src1Step, const Rvx16u* pSrc2, int src2Step,
+                                      RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+RvxStatus rvxiQualityIndex_16u32f_C3R(const Rvx16u* pSrc1, int src1Step, const Rvx16u* pSrc2, int src2Step,
+                                      RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+RvxStatus rvxiQualityIndex_16u32f_AC4R(const Rvx16u* pSrc1, int src1Step, const Rvx16u* pSrc2, int src2Step,
+                                       RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+RvxStatus rvxiQualityIndex_32f_C1R(const Rvx32f* pSrc1, int src1Step, const Rvx32f* pSrc2, int src2Step,
+                                   RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+RvxStatus rvxiQualityIndex_32f_C3R(const Rvx32f* pSrc1, int src1Step, const Rvx32f* pSrc2, int src2Step,
+                                   RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+RvxStatus rvxiQualityIndex_32f_AC4R(const Rvx32f* pSrc1, int src1Step, const Rvx32f* pSrc2, int src2Step,
+                                    RvxiSize roiSize, Rvx32f* pQualityIndex, Rvx8u* pBuffer);
+/** @} */
+
+/** Reports the bytes of work buffer that the quality index of `srcType` (8u, 16u or 32f) needs for rows of
+ * `roiSize.width` pixels of `channels` (1, 3, or 9 for AC4): with W16 the width rounded up to 16, 8 W16 + 64 for one
+ * channel, and 27 W16 + 64 (8u), 30 W16 + 64 (16u) or 24 W16 + 64 (32f) for three or four.
+ * @return In this order: #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadDataType, #rvxStsBadChannel, then
+ *         #rvxStsSizeOverflow, with nothing written, for a size beyond an `int`. */
+RvxStatus rvxiQualityIndexGetBufferSize(RvxDataType srcType, int channels, RvxiSize roiSize, int* pBufferSize);
+
 RVX_END_DECLS
 
 #endif
