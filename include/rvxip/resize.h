@@ -584,6 +584,102 @@ RvxStatus rvxiResizeLanczos_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32
                                       const Rvx32f* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
 /** @} */
 
+/** @name Antialiasing resizing
+ * Writes the tile of `dstSize` pixels at `dstOffset` of the destination image, clipped to that image, with a
+ * specification from an antialiasing Init: each destination pixel is the weighted sum of its 2 * rX by 2 * rY taps, the
+ * rows filtered first (rX and rY are what rvxiResizeGetBorderSize reports). Sums are formed in single precision. Where
+ * no tap leaves the source on a side that is not in memory, integers are rounded in the caller's rounding mode; in the
+ * frame of pixels whose taps do, each such tap takes the nearest edge pixel, the rows are chained from the first, and
+ * integers are truncated toward zero, so that a frame pixel can come out one lower than the same sum inside. Integers
+ * are saturated (a NaN gives the least value); 32f is stored as computed. Any tiling gives the same pixels.
+ *
+ * @param pSrc The source pixel that rvxiResizeGetSrcOffset reports for `dstOffset`. Taps may lie before it, as far as
+ *        the whole source image and the sides in memory reach.
+ * @param srcStep,dstStep In bytes, of either sign; a whole number of elements for 16u, 16s and 32f.
+ * @param border rvxBorderReplicate, with an in-memory flag for each side of the source image beyond which pixels may be
+ *        read, or rvxBorderInMem alone, or with the replicate kind.
+ * @param pBorderValue Not read; may be null.
+ * @param pBuffer Of the size that rvxiResizeGetBufferSize reports for a tile at least as large, and this channel count.
+ * @return In this order: #rvxStsBadBorder; #rvxStsNullPointer for an image, the specification or the buffer;
+ *         #rvxStsNoOperation for a width or height of 0; #rvxStsBadSpec for a block that is no resize specification of
+ *         this form; #rvxStsBadSize; #rvxStsBadStep; #rvxStsOutOfRange for an offset outside the destination image;
+ *         #rvxStsNotSupported for a specification without antialiasing. With the tile written: #rvxStsSizeReduced if
+ *         `dstSize` by itself exceeds the destination image.
+ * @{ */
+RvxStatus rvxiResizeAntialiasing_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
+                                        RvxiSize dstSize, RvxiBorderType border, const Rvx8u* pBorderValue,
+                                        const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
+                                        RvxiSize dstSize, RvxiBorderType border, const Rvx8u* pBorderValue,
+                                        const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
+                                        RvxiSize dstSize, RvxiBorderType border, const Rvx8u* pBorderValue,
+                                        const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx16u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx16u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx16u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx16s* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx16s* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx16s* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx32f* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx32f* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, RvxiBorderType border,
+                                         const Rvx32f* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_8u_C1R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                          RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                          const Rvx8u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_8u_C3R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                          RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                          const Rvx8u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_8u_C4R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                          RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                          const Rvx8u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16u_C1R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx16u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16u_C3R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx16u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16u_C4R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx16u* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16s_C1R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx16s* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16s_C3R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx16s* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_16s_C4R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx16s* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_32f_C1R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx32f* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_32f_C3R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx32f* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeAntialiasing_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
+                                           RvxiPointL dstOffset, RvxiSizeL dstSize, RvxiBorderType border,
+                                           const Rvx32f* pBorderValue, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

@@ -10,9 +10,13 @@ constexpr RvxiSize kHd = {1280, 720}, kThumbnail = {320, 180};
 constexpr RvxiInterpolationType kNearest = rvxInterpNearest, kLinear = rvxInterpLinear, kCubic = rvxInterpCubic3,
                                 kLanczos = rvxInterpLanczos;
 
-void init(RvxiInterpolationType kind, RvxiSizeL from, RvxiSizeL to, RvxDataType type, RvxiResizeSpec* pSpec,
-          Rvx8u* pInitBuf) {
-    if (kind == kNearest) rvxiResizeNearestInit_L(from, to, type, pSpec);
+void init(RvxiInterpolationType kind, bool antialiasing, RvxiSizeL from, RvxiSizeL to, RvxDataType type,
+          RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+    if (antialiasing) {
+        if (kind == kLinear) rvxiResizeAntialiasingLinearInit_L(from, to, type, pSpec, pInitBuf);
+        else if (kind == kCubic) rvxiResizeAntialiasingCubicInit_L(from, to, type, 0, 0.5f, pSpec, pInitBuf);
+        else rvxiResizeAntialiasingLanczosInit_L(from, to, type, 3, pSpec, pInitBuf);
+    } else if (kind == kNearest) rvxiResizeNearestInit_L(from, to, type, pSpec);
     else if (kind == kLinear) rvxiResizeLinearInit_L(from, to, type, pSpec);
     else if (kind == kCubic) rvxiResizeCubicInit_L(from, to, type, 0, 0.5f, pSpec, pInitBuf);
     else rvxiResizeLanczosInit_L(from, to, type, 3, pSpec, pInitBuf);
@@ -21,15 +25,15 @@ void init(RvxiInterpolationType kind, RvxiSizeL from, RvxiSizeL to, RvxDataType 
 /// Counts copies of the larger image.
 template <class T, class... Rest>
 auto resize(RvxStatus (*function)(const T*, Rest...), RvxiInterpolationType kind, int channels, RvxiSize from = kFullHd,
-            RvxiSize to = kHd) {
+            RvxiSize to = kHd, bool antialiasing = false) {
     return [=](Timer& timer) {
         const Image<T> src(channels, from), dst(channels, to);
         const RvxiSizeL srcSize = {from.width, from.height}, dstSize = {to.width, to.height};
         int64_t specBytes = 0, initBytes = 0, workBytes = 0;
-        rvxiResizeGetSize_L(srcSize, dstSize, kDataType<T>, kind, 0, &specBytes, &initBytes);
+        rvxiResizeGetSize_L(srcSize, dstSize, kDataType<T>, kind, antialiasing, &specBytes, &initBytes);
         const Buffer spec(specBytes), initBuffer(initBytes);
         auto* pSpec = spec.data<RvxiResizeSpec>();
-        init(kind, srcSize, dstSize, kDataType<T>, pSpec, initBuffer.data());
+        init(kind, antialiasing, srcSize, dstSize, kDataType<T>, pSpec, initBuffer.data());
         rvxiResizeGetBufferSize_L(pSpec, dstSize, channels, &workBytes);
         const Buffer work(workBytes);
         const auto call = [&](auto... border) {
@@ -66,6 +70,24 @@ const Cases kCases = {
     {"Resize linear 8u C3, to a sixth", 0, resize(rvxiResizeLinear_8u_C3R_L, kLinear, 3, kFullHd, kThumbnail)},
     {"Resize cubic 32f C1, to a sixth", 0, resize(rvxiResizeCubic_32f_C1R_L, kCubic, 1, kFullHd, kThumbnail)},
     {"Resize cubic 8u C1, 96 to 64 square", 0, resize(rvxiResizeCubic_8u_C1R_L, kCubic, 1, {96, 96}, {64, 64})},
+};
+
+/// Antialiasing, to half, a third and an eighth of full HD.
+constexpr RvxiSize kHalf = {960, 540}, kThird = {640, 360}, kEighth = {240, 135};
+template <class F>
+auto antialiased(F function, RvxiInterpolationType kind, int channels, RvxiSize to) {
+    return resize(function, kind, channels, kFullHd, to, true);
+}
+
+const Cases kAntialiasingCases = {
+    {"Antialiasing linear 8u C1", 7, antialiased(rvxiResizeAntialiasing_8u_C1R_L, kLinear, 1, kHalf)},
+    {"Antialiasing linear 8u C3", 7, antialiased(rvxiResizeAntialiasing_8u_C3R_L, kLinear, 3, kHalf)},
+    {"Antialiasing linear 32f C1", 2.5, antialiased(rvxiResizeAntialiasing_32f_C1R_L, kLinear, 1, kHalf)},
+    {"Antialiasing cubic 8u C1", 14, antialiased(rvxiResizeAntialiasing_8u_C1R_L, kCubic, 1, kThird)},
+    {"Antialiasing cubic 32f C1", 5, antialiased(rvxiResizeAntialiasing_32f_C1R_L, kCubic, 1, kThird)},
+    {"Antialiasing Lanczos 8u C1", 15, antialiased(rvxiResizeAntialiasing_8u_C1R_L, kLanczos, 1, kEighth)},
+    {"Antialiasing Lanczos 8u C4", 15, antialiased(rvxiResizeAntialiasing_8u_C4R_L, kLanczos, 4, kEighth)},
+    {"Antialiasing Lanczos 16s C3", 0, antialiased(rvxiResizeAntialiasing_16s_C3R_L, kLanczos, 3, kEighth)},
 };
 
 }  // namespace

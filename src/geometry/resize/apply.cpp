@@ -19,10 +19,6 @@ struct Tile {
     const void* pBuffer;  ///< Only checked: a strip and its rows fit the stack.
 };
 
-constexpr RvxStatus checkBorder(RvxiBorderType border) {
-    return require(border == rvxBorderInMem || (border & ~rvxBorderInMem) == rvxBorderReplicate, rvxStsBadBorder);
-}
-
 /// Whether a form refuses the data type of a specification that has its tag. Only the 64f forms with 32-bit sizes
 /// demand one; the `_L` forms turn some away, in a choice that differs by kind and element.
 template <class T>
@@ -45,19 +41,6 @@ RvxStatus check(const Tile& tile, Rows<const T> src, Rows<T> dst) {
     RVX_CHECK(checkOffset(spec, tile.offset));
     RVX_CHECK(require(spec.antialiasing == 0, rvxStsNotSupported));
     return require(spec.interpolation == tile.interpolation, rvxStsBadSpec);
-}
-
-/// The frame belongs to the whole destination, so that every tiling gives the same pixels.
-Frame frameOf(const RvxiResizeSpec& spec, Point offset, Size size, RvxiBorderType border) {
-    const RvxiResizeAxis &x = spec.axisX, &y = spec.axisY;
-    const auto share = [border](RvxiBorderType inMemory, int64_t count, int64_t outsideTile, int64_t length) {
-        return border & inMemory ? 0 : std::clamp<int64_t>(count - outsideTile, 0, length);
-    };
-    return {.top = share(rvxBorderInMemTop, y.lowEdgeCount, offset.y, size.height),
-            .bottom = share(rvxBorderInMemBottom, y.highEdgeCount, y.dstLen - offset.y - size.height, size.height),
-            .left = share(rvxBorderInMemLeft, x.lowEdgeCount, offset.x, size.width),
-            .right = share(rvxBorderInMemRight, x.highEdgeCount, x.dstLen - offset.x - size.width, size.width),
-            .source = {x.srcLen, y.srcLen}};
 }
 
 /// Only Lanczos takes its radius from the specification.

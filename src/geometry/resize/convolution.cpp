@@ -6,11 +6,6 @@ namespace rvx::resize {
 namespace {
 
 // The frame fixes the horizontal groupings. The inside has the same ones, so that a band can share its filtered rows.
-using Across4 = Grouping<Chain<1, 3>, Chain<2, 0>>;
-using Across4IntegerC4 = Grouping<Chain<2, 1>, Chain<3, 0>>;
-using Across6C1 = Grouping<Chain<2, 1, 5>, Chain<3, 4, 0>>;
-using Across6 = Grouping<Chain<4, 2, 1>, Chain<5, 3, 0>>;
-
 template <int Taps>
 using DownInFrame =
     std::conditional_t<Taps == 4, Grouping<Chain<1, 0, 2, 3>>, Grouping<Chain<0, 3, 5>, Chain<1, 2, 4>>>;

@@ -35,8 +35,9 @@ struct RowFilter {
 };
 
 /// Writes a destination row from sum(at), where at(pRow) loads the block at hand from a filtered row. The blocks are as
-/// short as the destination allows, so that the sums of four and six rows stay in registers.
-template <class T, class Sum>
+/// short as the destination allows, so that the sums of four and six rows stay in registers. Integers are rounded as R
+/// says.
+template <simd::Rounding R = simd::Rounding::current, class T, class Sum>
 RVX_INLINE void writeRow(T* pDst, int64_t length, Sum sum) {
     constexpr int N = simd::kRegisterLanes<T>;
     simd::forEachBlock<N>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
@@ -47,7 +48,7 @@ RVX_INLINE void writeRow(T* pDst, int64_t length, Sum sum) {
         } else if constexpr (std::is_integral_v<Lane>) {
             simd::store(pDst + x, simd::saturate<T>(v), count);
         } else {
-            simd::store(pDst + x, roundSaturated<T>(v), count);
+            simd::store(pDst + x, roundSaturated<T, NanGives::lowest, R>(v), count);
         }
     });
 }

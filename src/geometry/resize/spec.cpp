@@ -70,6 +70,18 @@ Point srcOffsetOf(const RvxiResizeSpec& spec, Point dstOffset) {
     return {srcOffsetOn(spec.axisX, dstOffset.x, isSuper), srcOffsetOn(spec.axisY, dstOffset.y, isSuper)};
 }
 
+Frame frameOf(const RvxiResizeSpec& spec, Point offset, Size size, RvxiBorderType border) {
+    const RvxiResizeAxis &x = spec.axisX, &y = spec.axisY;
+    const auto share = [border](RvxiBorderType inMemory, int64_t count, int64_t outsideTile, int64_t length) {
+        return border & inMemory ? 0 : std::clamp<int64_t>(count - outsideTile, 0, length);
+    };
+    return {.top = share(rvxBorderInMemTop, y.lowEdgeCount, offset.y, size.height),
+            .bottom = share(rvxBorderInMemBottom, y.highEdgeCount, y.dstLen - offset.y - size.height, size.height),
+            .left = share(rvxBorderInMemLeft, x.lowEdgeCount, offset.x, size.width),
+            .right = share(rvxBorderInMemRight, x.highEdgeCount, x.dstLen - offset.x - size.width, size.width),
+            .source = {x.srcLen, y.srcLen}};
+}
+
 RvxiResizeSpec& startSpec(Carver& block, uint32_t tag, RvxiInterpolationType interpolation, int radius, Size src,
                           Size dst) {
     const auto border = uint32_t(radius);

@@ -8,6 +8,7 @@
 #include "base/carver.h"
 #include "base/checks.h"
 #include "base/layout.h"
+#include "geometry/resize/resize.h"
 
 /// Destination position i lies at the source position (i + 0.5) * srcReduced / dstReduced - 0.5.
 struct RvxiResizeAxis {
@@ -85,6 +86,11 @@ inline RvxStatus warnIfOversized(const RvxiResizeSpec& spec, Size tile) {
     return require(tile.width <= spec.axisX.dstLen && tile.height <= spec.axisY.dstLen, rvxStsSizeReduced);
 }
 
+/// Replicated edge pixels, with any sides in memory, or every side in memory.
+constexpr RvxStatus checkBorder(RvxiBorderType border) {
+    return require(border == rvxBorderInMem || (border & ~rvxBorderInMem) == rvxBorderReplicate, rvxStsBadBorder);
+}
+
 inline Size clipTile(const RvxiResizeSpec& spec, Point offset, Size tile) {
     return {std::min(tile.width, spec.axisX.dstLen - offset.x), std::min(tile.height, spec.axisY.dstLen - offset.y)};
 }
@@ -96,6 +102,10 @@ constexpr int64_t superTaps(int64_t srcReduced, int64_t dstReduced) {
 
 /// The source pixel at which the caller's pointer for a tile points.
 Point srcOffsetOf(const RvxiResizeSpec& spec, Point dstOffset);
+
+/// The tile's share of the positions whose taps leave the source, on the sides that are not in memory. It belongs to
+/// the whole destination, so that every tiling gives the same pixels.
+Frame frameOf(const RvxiResizeSpec& spec, Point offset, Size size, RvxiBorderType border);
 
 /// Writes the structure, without weights, and takes the index tables of one entry a position from `block`.
 RvxiResizeSpec& startSpec(Carver& block, uint32_t tag, RvxiInterpolationType interpolation, int radius, Size src,

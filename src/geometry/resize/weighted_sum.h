@@ -21,6 +21,12 @@ struct Grouping {
     RVX_INLINE static auto sum(auto value, auto weight) { return (... + Chains::sum(value, weight)); }
 };
 
+/// The groupings of four and six columns, which the frames of cubic and Lanczos resizing fix.
+using Across4 = Grouping<Chain<1, 3>, Chain<2, 0>>;
+using Across4IntegerC4 = Grouping<Chain<2, 1>, Chain<3, 0>>;
+using Across6C1 = Grouping<Chain<2, 1, 5>, Chain<3, 4, 0>>;
+using Across6 = Grouping<Chain<4, 2, 1>, Chain<5, 3, 0>>;
+
 /// The grouping of rows everywhere but in a frame.
 template <int Taps>
 using Down =

@@ -3,62 +3,10 @@
 #include <optional>
 #include <random>
 
-#include "geometry/resize/spec.h"
-#include "support/support.h"
+#include "antialiased.h"
 
 namespace rvx::test {
 namespace {
-
-enum class Shape { triangle, cubic, lanczos };
-
-struct Filter {
-    Shape shape;
-    float valueB = 0, valueC = 0.5f;
-    uint32_t lobes = 3;
-};
-constexpr Filter kTriangle = {Shape::triangle}, kCatmullRom = {Shape::cubic}, kLanczos3 = {Shape::lanczos};
-
-RvxStatus initAntialiasing(const Filter& f, AnySize src, AnySize dst, std::optional<RvxDataType> wide, void* pSpec,
-                           void* pInitBuf) {
-    auto* spec = static_cast<RvxiResizeSpec*>(pSpec);
-    auto* buffer = static_cast<Rvx8u*>(pInitBuf);
-    switch (f.shape) {
-    case Shape::triangle:
-        return wide ? RVX_NAMED(rvxiResizeAntialiasingLinearInit_L)(src, dst, *wide, spec, buffer)
-                    : RVX_NAMED(rvxiResizeAntialiasingLinearInit)(src, dst, spec, buffer);
-    case Shape::cubic:
-        return wide ? RVX_NAMED(rvxiResizeAntialiasingCubicInit_L)(src, dst, *wide, f.valueB, f.valueC, spec, buffer)
-                    : RVX_NAMED(rvxiResizeAntialiasingCubicInit)(src, dst, f.valueB, f.valueC, spec, buffer);
-    case Shape::lanczos: break;
-    }
-    return wide ? RVX_NAMED(rvxiResizeAntialiasingLanczosInit_L)(src, dst, *wide, f.lobes, spec, buffer)
-                : RVX_NAMED(rvxiResizeAntialiasingLanczosInit)(src, dst, f.lobes, spec, buffer);
-}
-
-/// Built in blocks of exactly the sizes that the query reports, or of `bytes` for sources that it refuses.
-class Antialiased {
-public:
-    Antialiased(const Filter& f, AnySize src, AnySize dst, bool wide = false, int64_t bytes = 0) {
-        const RvxiInterpolationType kind = f.shape == Shape::triangle ? rvxInterpLinear
-                                           : f.shape == Shape::cubic  ? rvxInterpCubic3
-                                                                      : rvxInterpLanczos;
-        int64_t sizes[2] = {bytes, bytes};
-        if (bytes == 0) {
-            EXPECT_EQ(rvxiResizeGetSize_L(src, dst, rvxDataType16u, kind, 1, sizes, sizes + 1), rvxStsNoError);
-        }
-        // One past a multiple of 64 leaves the least room.
-        block_.emplace(1 + sizes[0], Guard::inFront);
-        const Buffer initBuffer(sizes[1]);
-        const auto type = wide ? std::optional(rvxDataType16s) : std::nullopt;
-        EXPECT_EQ(initAntialiasing(f, src, dst, type, spec(), initBuffer.data()), rvxStsNoError);
-    }
-
-    RvxiResizeSpec* spec() const { return reinterpret_cast<RvxiResizeSpec*>(block_->data() + 1); }
-    const RvxiResizeSpec& fields() const { return resize::specIn(spec()); }
-
-private:
-    std::optional<Buffer> block_;
-};
 
 TEST(ResizeAntialiasingSetup, ChecksArgumentsInOrderAndWritesNothing) {
     constexpr auto k8u = rvxDataType8u, k64f = rvxDataType64f;
@@ -73,13 +21,13 @@ TEST(ResizeAntialiasingSetup, ChecksArgumentsInOrderAndWritesNothing) {
         {kTriangle, {0, 5}, {5, 5}, std::nullopt, true, false, rvxStsNullPointer},
         {kCatmullRom, {0, 5}, {5, 5}, k64f, false, true, rvxStsNullPointer},
         {kTriangle, {0, 5}, {5, -3}, std::nullopt, false, false, rvxStsNoOperation},
-        {kLanczos3, {5, -1}, {5, 0}, k64f, false, false, rvxStsNoOperation},
+        {kLanczosOf3, {5, -1}, {5, 0}, k64f, false, false, rvxStsNoOperation},
         {kCatmullRom, {5, -1}, {5, 5}, std::nullopt, false, false, rvxStsBadSize},
-        {{Shape::lanczos, 0, 0, 4}, {5, 5}, {5, 5}, k64f, false, false, rvxStsNotSupported},
-        {{Shape::lanczos, 0, 0, 0x80000002}, {5, 5}, {5, 5}, std::nullopt, false, false, rvxStsNotSupported},
+        {{Kernel::lanczos, 0, 0, 4}, {5, 5}, {5, 5}, k64f, false, false, rvxStsNotSupported},
+        {{Kernel::lanczos, 0, 0, 0x80000002}, {5, 5}, {5, 5}, std::nullopt, false, false, rvxStsNotSupported},
         {kTriangle, {kTooLong, 5}, {5, 5}, k64f, false, false, rvxStsBadDataType},
         {kTriangle, {5, 5}, {5, kTooLong}, k8u, false, false, rvxStsSizeOverflow},
-        {kLanczos3, {kTooLong, 5}, {5, 5}, rvxDataType32f, false, false, rvxStsSizeOverflow},
+        {kLanczosOf3, {kTooLong, 5}, {5, 5}, rvxDataType32f, false, false, rvxStsSizeOverflow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -137,7 +85,7 @@ TEST(ResizeAntialiasingSetup, HoldsTheWorkedTables) {
     }
     {
         // Equal widths give the plain kernel; 100 to 2 down makes both rows edge rows at both ends.
-        const Antialiased cubic({Shape::cubic, 0, 0.75f}, {5, 100}, {5, 2});
+        const Antialiased cubic({Kernel::cubic, 0, 0.75f}, {5, 100}, {5, 2});
         const RvxiResizeAxis &x = cubic.fields().axisX, &y = cubic.fields().axisY;
         EXPECT_EQ(tableOf(x.pIndex, 5), (I{0, 1, 2, 3, 4}));
         for (int j = 0; j < 5; ++j) EXPECT_EQ(tableOf(x.pWeight + 4 * j, 4), (V{0, 1, 0, 0}));
@@ -146,7 +94,7 @@ TEST(ResizeAntialiasingSetup, HoldsTheWorkedTables) {
         EXPECT_TRUE(y.lowEdgeCount == 2 && y.highEdgeCount == 2);
     }
     {
-        const Antialiased lanczos(kLanczos3, {6, 5}, {6, 2}, true);
+        const Antialiased lanczos(kLanczosOf3, {6, 5}, {6, 2}, true);
         EXPECT_EQ(lanczos.fields().interpolation, rvxInterpCubic3);
         EXPECT_TRUE(lanczos.fields().radiusX == 3 && lanczos.fields().radiusY == 8);
         // The single-precision pi leaves the whole distances a little off 0.
@@ -160,13 +108,13 @@ long double kernelAt(const Filter& f, long double t) {
     const auto sinc = [&](long double u) { return u == 0 ? 1 : std::sin(kPi * u) / (kPi * u); };
     const long double b = f.valueB, c = f.valueC;
     switch (f.shape) {
-    case Shape::triangle: return t < 1 ? 1 - t : 0;
-    case Shape::cubic:
+    case Kernel::triangle: return t < 1 ? 1 - t : 0;
+    case Kernel::cubic:
         if (t < 1) return ((12 - 9 * b - 6 * c) * t * t * t + (-18 + 12 * b + 6 * c) * t * t + 6 - 2 * b) / 6;
         if (t < 2)
             return ((-b - 6 * c) * t * t * t + (6 * b + 30 * c) * t * t - (12 * b + 48 * c) * t + 8 * b + 24 * c) / 6;
         return 0;
-    case Shape::lanczos: break;
+    case Kernel::lanczos: break;
     }
     return t < f.lobes ? sinc(t) * sinc(t / f.lobes) : 0;
 }
@@ -175,8 +123,8 @@ long double kernelAt(const Filter& f, long double t) {
 TEST(ResizeAntialiasingSetup, TablesFollowTheStretchedKernel) {
     std::mt19937 random(20);
     const Filter filters[] = {
-        kTriangle, kCatmullRom, {Shape::cubic, 1, 0}, {Shape::cubic, 0.3f, -0.7f}, {Shape::lanczos, 0, 0, 2},
-        kLanczos3};
+        kTriangle,  kCatmullRom, {Kernel::cubic, 1, 0}, {Kernel::cubic, 0.3f, -0.7f}, {Kernel::lanczos, 0, 0, 2},
+        kLanczosOf3};
     for (int trial = 0; trial < 60; ++trial) {
         const Filter& f = filters[trial % 6];
         const auto length = [&] { return int64_t(4 + random() % 90); };
@@ -185,7 +133,7 @@ TEST(ResizeAntialiasingSetup, TablesFollowTheStretchedKernel) {
                                         << dst.height);
         const Antialiased built(f, src, dst, trial % 2 == 1);
         const RvxiResizeSpec& spec = built.fields();
-        const int support = f.shape == Shape::triangle ? 1 : f.shape == Shape::cubic ? 2 : int(f.lobes);
+        const int support = f.shape == Kernel::triangle ? 1 : f.shape == Kernel::cubic ? 2 : int(f.lobes);
         for (const bool horizontal : {false, true}) {
             const RvxiResizeAxis& axis = horizontal ? spec.axisX : spec.axisY;
             const int64_t s = horizontal ? src.width : src.height, d = horizontal ? dst.width : dst.height;
