@@ -11,26 +11,6 @@
 namespace rvx::test {
 namespace {
 
-template <class T>
-struct Export {
-    const char* name;
-    int channels;
-    bool wide;
-    std::function<RvxStatus(const T*, int, T*, int, RvxiPoint, AnySize, RvxiBorderType, const RvxiResizeSpec*, Rvx8u*)>
-        call;
-
-    template <class Step, class PointType, class SizeType>
-    Export(Named<RvxStatus(const T*, Step, T*, Step, PointType, SizeType, RvxiBorderType, const T*,
-                           const RvxiResizeSpec*, Rvx8u*)>
-               function)
-        : name(function.name), channels(std::strstr(name, "_C")[2] - '0'), wide(sizeof(Step) == 8) {
-        call = [function](const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiPoint at, AnySize size,
-                          RvxiBorderType border, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
-            return function(pSrc, srcStep, pDst, dstStep, {at.x, at.y}, size, border, nullptr, pSpec, pBuffer);
-        };
-    }
-};
-
 /// One axis of the model: for each destination position its taps, replicated where the frame says, and whether it is
 /// in the frame.
 struct ModelAxis {

@@ -6,27 +6,6 @@
 namespace rvx::test {
 namespace {
 
-/// One export, behind the arguments of the widest form.
-template <class T>
-struct Export {
-    const char* name;
-    int channels;
-    bool wide;
-    std::function<RvxStatus(const T*, int, T*, int, RvxiPoint, AnySize, RvxiBorderType, const RvxiResizeSpec*, Rvx8u*)>
-        call;
-
-    template <class Step, class... Rest>
-    Export(Named<RvxStatus(const T*, Step, T*, Step, Rest...)> function)
-        : name(function.name), channels(std::strstr(name, "_C")[2] - '0'), wide(sizeof(Step) == 8) {
-        call = [function](const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiPoint at, AnySize size,
-                          [[maybe_unused]] RvxiBorderType border, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
-            if constexpr (sizeof...(Rest) == 4)
-                return function(pSrc, srcStep, pDst, dstStep, {at.x, at.y}, size, pSpec, pBuffer);
-            else return function(pSrc, srcStep, pDst, dstStep, {at.x, at.y}, size, border, nullptr, pSpec, pBuffer);
-        };
-    }
-};
-
 struct Geometry {
     Shape src, dst;
     RvxiBorderType border = rvxBorderReplicate;
