@@ -318,6 +318,36 @@ RvxStatus rvxiResizeNearest_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32
                                       Rvx8u* pBuffer);
 /** @} */
 
+/** @name Super-sampling resizing
+ * Writes a tile as nearest resizing does, each pixel the mean of the source area under it: rvxiResizeSuperInit tells
+ * how. The source rows under a destination row are summed first, each weighted by its share, then the columns, and
+ * the sum is multiplied by the reciprocal of the area, all in single precision and the current rounding mode, which
+ * also rounds integer results before they are saturated. With a width or a height unchanged, that axis is read as it
+ * stands; with both, the tile is copied.
+ *
+ * The frequent horizontal ratios 2:1, 3:2, 4:3, 5:4, 6:5, 9:8, 3:1, 5:2, 5:3, 7:3, 9:4, 10:7, 4:1, 7:2, 8:3 and 8:1
+ * (in lowest terms; fewer with more channels) weigh whole periods of the source with fixed weights and orders, thirds
+ * one unit in the last place below the nearest, and partial periods at the ends of a tile with the specification's
+ * weights. So with those ratios an integer pixel can differ by one between tilings where its mean lies next to a
+ * half. Halving 8u pixels on both axes rounds the sum of four to nearest, ties to even, in every rounding mode.
+ *
+ * @param pSrc The source pixel that rvxiResizeGetSrcOffset reports for `dstOffset`.
+ * @param srcStep,dstStep In bytes, of either sign. They are not compared with the length of a row.
+ * @param pBuffer At least the size that rvxiResizeGetBufferSize reports for the tile and the channels.
+ * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation for a width or height of 0; #rvxStsBadSpec for a block
+ *         that is no resize specification of this form (`_L`: also one for 64f images); #rvxStsBadSize;
+ *         #rvxStsBadStep for a step that is no multiple of the element size; #rvxStsOutOfRange for an offset outside
+ *         the destination image; #rvxStsNotSupported for an antialiasing specification; #rvxStsBadSpec for one of
+ *         another interpolation. With the tile written: #rvxStsSizeReduced if `dstSize` by itself exceeds the
+ *         destination image; a tile that is clipped only because of its offset gives #rvxStsNoError.
+ * @{ */
+RvxStatus rvxiResizeSuper_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
+                                 RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_8u_C1R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                   RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                   Rvx8u* pBuffer);
+/** @} */
+
 /** @name Linear resizing
  * Writes a tile as nearest resizing does, blending two by two source pixels: first along the rows, then between them.
  *

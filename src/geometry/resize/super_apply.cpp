@@ -1,0 +1,92 @@
+// The super-sampling resize functions: their checks, and the choice of the one body that computes a tile.
+#include "base/carver.h"
+#include "core/copy/regions.h"
+#include "frame/export.h"
+#include "geometry/resize/spec.h"
+#include "geometry/resize/super.h"
+
+namespace rvx::resize {
+namespace {
+
+SuperAxis superAxisOf(const RvxiResizeAxis& axis) {
+    return {axis.srcReduced, axis.dstReduced, superTaps(axis.srcReduced, axis.dstReduced), axis.pIndex, axis.pWeight};
+}
+
+/// Each quotient is rounded before the product, which can differ in the last bit from the rounded quotient of the
+/// products.
+float quotientOf(const SuperAxis& axis) { return float(axis.dst) / float(axis.src); }
+
+/// Floats enough for `count` columns, in whole 128-byte lines.
+constexpr int64_t paddedColumns(int64_t count) { return (count + 31) / 32 * 32; }
+
+template <class T, int C>
+void superTile(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, Point offset, Size size,
+               const RvxiResizeSpec& spec, uint8_t* pBuffer) {
+    const SuperAxis x = superAxisOf(spec.axisX), y = superAxisOf(spec.axisY);
+    const int64_t x0 = x.firstOf(offset.x), y0 = y.firstOf(offset.y);
+    const int64_t columns = x.lastOf(offset.x + size.width - 1) - x0 + 1;
+    const int64_t sourceRows = y.lastOf(offset.y + size.height - 1) - y0 + 1;
+    const bool scalesColumns = columns != size.width, scalesRows = sourceRows != size.height;
+    if (!scalesColumns && !scalesRows) {
+        copyRegion({pSrc, srcStep}, {pDst, dstStep}, size, kFormat<T, Interleaved<C>>);
+        return;
+    }
+
+    // The row pointers, and after them the rows, each on a 32-byte boundary.
+    Carver buffer(pBuffer);
+    const int64_t rowCount = std::min(y.dst, size.height), rowLength = C * paddedColumns(columns);
+    float** rows = buffer.take<float*>(rowCount, 32);
+    float* first = buffer.take<float>(rowCount * rowLength, 32);
+    for (int64_t i = 0; i < rowCount; ++i) rows[i] = first + i * rowLength;
+
+    SuperTile<T> tile = {.src = pSrc,
+                         .srcStep = srcStep,
+                         .dst = pDst,
+                         .dstStep = dstStep,
+                         .offX = offset.x,
+                         .offY = offset.y,
+                         .width = size.width,
+                         .height = size.height,
+                         .x0 = x0,
+                         .y0 = y0,
+                         .columns = columns,
+                         .x = x,
+                         .y = y,
+                         .factor = 0,
+                         .rows = rows};
+    if (!scalesColumns) {
+        tile.factor = quotientOf(tile.y);
+        ownResizeSuperVert<T, C>(tile);
+    } else if (!scalesRows) {
+        tile.factor = quotientOf(tile.x);
+        ownResizeSuperHorz<T, C>(tile);
+    } else {
+        tile.factor = quotientOf(tile.x) * quotientOf(tile.y);
+        if (!ownResizeSuperRatio<T, C>(tile)) ownResizeSuperGeneric<T, C>(tile);
+    }
+}
+
+/// Only the `_L` forms see specifications of 64f images, which they refuse.
+template <class T, int C, class Step, class PointType, class SizeType>
+RvxStatus superResize(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PointType dstOffset, SizeType dstSize,
+                      const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
+    RVX_CHECK(notZero(dstSize));
+    const RvxiResizeSpec& spec = specIn(pSpec);
+    constexpr bool kIsLong = kTagOf<SizeType> == rvxTagResizeL;
+    RVX_CHECK(require(spec.tag == kTagOf<SizeType> && !(kIsLong && spec.dataType == rvxDataType64f), rvxStsBadSpec));
+    RVX_CHECK(notEmpty(dstSize));
+    RVX_CHECK(require(wholeElements<T>(srcStep, dstStep), rvxStsBadStep));
+    RVX_CHECK(checkOffset(spec, dstOffset));
+    RVX_CHECK(require(spec.antialiasing == 0, rvxStsNotSupported));
+    RVX_CHECK(require(spec.interpolation == rvxInterpSuper, rvxStsBadSpec));
+    superTile<T, C>(pSrc, srcStep, pDst, dstStep, dstOffset, clipTile(spec, dstOffset, dstSize), spec, pBuffer);
+    return warnIfOversized(spec, dstSize);
+}
+
+}  // namespace
+
+RVX_EXPORT(rvxiResizeSuper_8u_C1R, superResize<Rvx8u, 1>);
+RVX_EXPORT(rvxiResizeSuper_8u_C1R_L, superResize<Rvx8u, 1>);
+
+}  // namespace rvx::resize

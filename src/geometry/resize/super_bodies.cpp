@@ -1,0 +1,188 @@
+// The super-sampling bodies that read the horizontal tables for every pixel, and the one for unscaled columns.
+#include "base/carver.h"
+#include "geometry/resize/super_pass.h"
+
+namespace rvx::resize {
+namespace {
+
+using simd::gather;
+
+/// Stores `count` pixels whose channels lie in one vector each.
+template <class T, int C>
+RVX_INLINE void storePixels(T* p, const std::array<Vec<float>, C>& planes, int64_t count) {
+    if constexpr (C == 1) {
+        storeValues(p, planes[0], count);
+    } else {
+        const auto pixels = simd::interleave(planes);
+        for (int k = 0; k < C && k * kLanes < count * C; ++k)
+            storeValues(p + k * kLanes, pixels[k], std::min<int64_t>(kLanes, count * C - k * kLanes));
+    }
+}
+
+/// The sixteen partial sums of the lane sum folded into one, where only the first `present` are there. The others
+/// would be zeros, which change nothing when added.
+template <class V>
+RVX_INLINE V foldLanes(const V* lanes, int present) {
+    const int halves = std::min(present, 8);
+    V m[8];
+    for (int l = 0; l < 8; ++l) m[l] = l + 8 < present ? lanes[l] + lanes[l + 8] : lanes[l < halves ? l : 0];
+    const auto add = [&](int a, int b) RVX_INLINE_LAMBDA { return b < halves ? m[a] + m[b] : m[a]; };
+    // (m[a] + m[b]) + (m[c] + m[d]), for a < b, c < d and a < c
+    const auto pair = [&](int a, int b, int c, int d) RVX_INLINE_LAMBDA {
+        return c < halves ? add(a, b) + add(c, d) : add(a, b);
+    };
+    const V low = pair(0, 6, 2, 4);
+    return halves < 2 ? low : pair(1, 7, 3, 5) + low;
+}
+
+/// Where the first tap of each pixel of a row lies: in the row, and in the tables.
+struct TapStart {
+    int32_t column[kLanes], entry[kLanes];
+
+    /// For pixels offX + i to offX + i + count - 1; the lanes beyond repeat the last.
+    TapStart(const SuperAxis& x, int64_t offX, int64_t x0, int64_t count) {
+        int64_t phase = offX % x.dst, period = offX / x.dst * x.src - x0;
+        for (int l = 0; l < kLanes; ++l) {
+            column[l] = int32_t(period), entry[l] = int32_t(phase * x.taps);
+            if (l + 1 < count && ++phase == x.dst) phase = 0, period += x.src;
+        }
+    }
+};
+
+/// Above this many taps a pixel's lanes start at a 64-byte boundary of its weights.
+template <int C>
+inline constexpr int64_t kAlignedTaps = C == 1 ? 2001 : 2400;
+
+/// The lane sum of one pixel with many taps, sixteen at a time. `row` is the row at the pixel's channel, and `column`
+/// the pixel's period start in it.
+template <int C>
+float laneSum(const float* row, int64_t column, const int32_t* index, const float* weight, int64_t taps) {
+    const int64_t lead = taps >= kAlignedTaps<C> ? bytesToAlignment(weight) / 4 : 0;
+    const auto add = [&](int64_t t, int64_t count, Vec<float> sum) {
+        const Vec<int32_t> at = (simd::load(index + t, count) + int32_t(column)) * (C * 4);
+        const auto values = gather<float>(row, at, simd::firstLanes<float>(count));
+        return simd::fma(simd::load(weight + t, count), values, sum);
+    };
+    Vec<float> sum = lead ? add(0, lead, 0.0f) : Vec<float>(0.0f);
+    int64_t t = lead;
+    if constexpr (C == 1) {
+        // Whole blocks of 32 go to two sets of lanes, which then join.
+        Vec<float> second = 0.0f;
+        const int64_t blocks = taps - (taps - lead) % 32;
+        for (; t < blocks; t += 32) sum = add(t, kLanes, sum), second = add(t + kLanes, kLanes, second);
+        sum = sum + second;
+    }
+    for (; t < taps; t += kLanes) sum = add(t, std::min<int64_t>(kLanes, taps - t), sum);
+    const simd::Spilled<float, kLanes> lanes(sum);
+    float each[kLanes];
+    for (int l = 0; l < kLanes; ++l) each[l] = lanes[l];
+    return foldLanes(each, kLanes);
+}
+
+/// The horizontal reduction of `count` accumulation rows into destination rows from `dst`. The one-channel generic
+/// body has orders of its own for 2, 3 and 4 taps; everything else takes the lane sum.
+template <bool ShortForms, class T, int C>
+void reduceColumns(const SuperTile<T>& tile, const float* const* rows, int64_t count, T* dst) {
+    const SuperAxis& x = tile.x;
+    const int64_t taps = x.taps;
+    const float factor = tile.factor;
+    if (taps >= 32) {
+        for (int64_t r = 0; r < count; ++r) {
+            T* out = addBytes(dst, r * tile.dstStep);
+            for (int64_t i = 0; i < tile.width; ++i) {
+                const int64_t pixel = tile.offX + i, entry = pixel % x.dst * taps;
+                const int64_t column = pixel / x.dst * x.src - tile.x0;
+                for (int ch = 0; ch < C; ++ch) {
+                    const float sum = laneSum<C>(rows[r] + ch, column, x.index + entry, x.weight + entry, taps);
+                    storeValue(out + i * C + ch, factor * sum);
+                }
+            }
+        }
+        return;
+    }
+    Vec<int32_t> offsets[32];
+    Vec<float> weights[32];
+    for (int64_t i = 0; i < tile.width; i += kLanes) {
+        const int64_t pixels = std::min<int64_t>(kLanes, tile.width - i);
+        const TapStart start(x, tile.offX + i, tile.x0, pixels);
+        const Vec<int32_t> column = simd::load(start.column), entry = simd::load(start.entry) * 4;
+        for (int t = 0; t < taps; ++t) {
+            const Vec<int32_t> at = entry + 4 * t;
+            offsets[t] = (column + gather<int32_t>(x.index, at)) * (C * 4);
+            weights[t] = gather<float>(x.weight, at);
+        }
+        for (int64_t r = 0; r < count; ++r) {
+            std::array<Vec<float>, C> planes;
+            for (int ch = 0; ch < C; ++ch) {
+                const auto a = [&](int t) RVX_INLINE_LAMBDA { return gather<float>(rows[r] + ch, offsets[t]); };
+                const auto w = [&](int t) RVX_INLINE_LAMBDA { return weights[t]; };
+                Vec<float> v;
+                if (ShortForms && taps == 2) {
+                    v = factor * simd::fma(w(0), a(0), a(1) * w(1));
+                } else if (ShortForms && taps == 3) {
+                    v = fused(factor, simd::fma(w(1), a(1), a(2) * w(2)), (factor * w(0)) * a(0));
+                } else if (ShortForms && taps == 4) {
+                    v = factor * simd::fma(w(3), a(3), simd::fma(w(2), a(2), simd::fma(w(0), a(0), a(1) * w(1))));
+                } else {
+                    Vec<float> lanes[kLanes];
+                    const int present = int(std::min<int64_t>(taps, kLanes));
+                    for (int l = 0; l < present; ++l) {
+                        lanes[l] = simd::fma(w(l), a(l), 0.0f);
+                        if (l + kLanes < taps) lanes[l] = simd::fma(w(l + kLanes), a(l + kLanes), lanes[l]);
+                    }
+                    v = factor * foldLanes(lanes, present);
+                }
+                planes[ch] = v;
+            }
+            storePixels<T, C>(addBytes(dst, r * tile.dstStep) + i * C, planes, pixels);
+        }
+    }
+}
+
+}  // namespace
+
+template <class T, int C>
+void ownResizeSuperVert(const SuperTile<T>& tile) {
+    const int64_t len = C * tile.width;
+    forEachVerticalPeriod(tile, len, [&](const float* const* rows, int64_t count, T* dst) {
+        for (int64_t r = 0; r < count; ++r) {
+            T* out = addBytes(dst, r * tile.dstStep);
+            simd::forEachBlock<kLanes>(len, [&](int64_t c, auto n) {
+                storeValues(out + c, tile.factor * simd::load(rows[r] + c, n), n);
+            });
+        }
+    });
+}
+
+template <class T, int C>
+void ownResizeSuperHorz(const SuperTile<T>& tile) {
+    const int64_t len = C * tile.columns;
+    float* row = tile.rows[0];
+    for (int64_t r = 0; r < tile.height; ++r) {
+        const T* src = addBytes(tile.src, r * tile.srcStep);
+        simd::forEachBlock<kLanes>(len, [&](int64_t c, auto n) { simd::store(row + c, simd::loadAs<float>(src + c, n), n); });
+        reduceColumns<false, T, C>(tile, &row, 1, addBytes(tile.dst, r * tile.dstStep));
+    }
+}
+
+template <class T, int C>
+void ownResizeSuperGeneric(const SuperTile<T>& tile) {
+    forEachVerticalPeriod(tile, C * tile.columns, [&](const float* const* rows, int64_t count, T* dst) {
+        reduceColumns<C == 1, T, C>(tile, rows, count, dst);
+    });
+}
+
+template void ownResizeSuperVert<uint8_t, 1>(const SuperTile<uint8_t>&);
+template void ownResizeSuperHorz<uint8_t, 1>(const SuperTile<uint8_t>&);
+template void ownResizeSuperGeneric<uint8_t, 1>(const SuperTile<uint8_t>&);
+template void ownResizeSuperVert<uint8_t, 2>(const SuperTile<uint8_t>&);
+template void ownResizeSuperHorz<uint8_t, 2>(const SuperTile<uint8_t>&);
+template void ownResizeSuperGeneric<uint8_t, 2>(const SuperTile<uint8_t>&);
+template void ownResizeSuperVert<uint8_t, 3>(const SuperTile<uint8_t>&);
+template void ownResizeSuperHorz<uint8_t, 3>(const SuperTile<uint8_t>&);
+template void ownResizeSuperGeneric<uint8_t, 3>(const SuperTile<uint8_t>&);
+template void ownResizeSuperVert<uint8_t, 4>(const SuperTile<uint8_t>&);
+template void ownResizeSuperHorz<uint8_t, 4>(const SuperTile<uint8_t>&);
+template void ownResizeSuperGeneric<uint8_t, 4>(const SuperTile<uint8_t>&);
+
+}  // namespace rvx::resize

@@ -1,0 +1,465 @@
+// The super-sampling bodies for frequent horizontal ratios. Whole periods take weights and orders of their own, which
+// can differ in the last bit from the tables', so a pixel can change with the tiling; partial periods at the ends of a
+// row take the tables or fixed formulas.
+//
+// A ratio is a row of this file: its period, how its whole periods group, and the formulas of each place. The formulas
+// are written once over an accessor of period columns, and serve sixteen periods in the lanes of vectors as well as a
+// single one.
+#include <bit>
+
+#include "geometry/resize/super_pass.h"
+
+namespace rvx::resize {
+namespace {
+
+constexpr float bits(uint32_t pattern) { return std::bit_cast<float>(pattern); }
+
+// A third and two thirds one unit in the last place below the nearest floats, and the nearest sevenths.
+constexpr float T1 = bits(0x3EAAAAAA), T2 = bits(0x3F2AAAAA);
+constexpr float S1 = bits(0x3E124925), S2 = bits(0x3E924925), S3 = bits(0x3EDB6DB7), S4 = bits(0x3F124925),
+                S5 = bits(0x3F36DB6E), S6 = bits(0x3F5B6DB7);
+// The nearest floats of 0.2, 0.4, 0.6 and 0.8.
+constexpr float F1 = bits(0x3E4CCCCD), F2 = bits(0x3ECCCCCD), F3 = bits(0x3F19999A), F4 = bits(0x3F4CCCCD);
+
+/// How the pixels of partial periods are computed: from the tables with two, three or four taps, by formulas of the
+/// ratio, or not at all, where every period is whole.
+enum class Edge { none, table2, table3, table4, fixed };
+
+/// The place of a whole period among those of its row, counted from the first whole one: a single period, or sixteen
+/// in the lanes of a vector from a multiple of 16.
+struct OnePeriod {
+    int64_t k;
+    /// a where k mod `period` is below `first`, else b.
+    template <int Period, int First, class V>
+    V choose(V a, V b) const {
+        return k % Period < First ? a : b;
+    }
+};
+struct SixteenPeriods {
+    template <int Period, int First, class V>
+    V choose(V a, V b) const {
+        constexpr uint64_t kChosen = [] {
+            uint64_t lanes = 0;
+            for (int l = 0; l < kLanes; ++l) lanes |= uint64_t(l % Period < First) << l;
+            return lanes;
+        }();
+        return simd::select(simd::maskFromBits<float>(kChosen), a, b);
+    }
+};
+
+/// The two-tap form: the second product is rounded, the first fused with it.
+template <class V, class A, class B>
+RVX_INLINE V twoTap(A c, V x, B d, V y) {
+    return fused(c, x, d * y);
+}
+
+// The rows. Each has its period s:d, the number of whole periods in a group (the last periods of a row that fill no
+// group take `rest`), how partial periods are computed, and the formulas. whole(p, out, place) writes the d sums of a
+// period from its columns p(i); the factor multiplies them afterwards.
+
+struct Ratio9to8 {
+    static constexpr int s = 9, d = 8, group = 1;
+    static constexpr Edge edge = Edge::table2;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        constexpr float c[8] = {1, 0.875f, 0.75f, 0.625f, 0.5f, 0.375f, 0.25f, 0.125f};
+        for (int j = 0; j < 8; ++j) out[j] = twoTap(c[j], p(j), c[7 - j], p(j + 1));
+    }
+};
+
+struct Ratio6to5 {
+    static constexpr int s = 6, d = 5, group = 2;
+    static constexpr Edge edge = Edge::table2;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        constexpr float c[5] = {1, F4, F3, F2, F1};
+        for (int j = 0; j < 5; ++j) out[j] = twoTap(c[j], p(j), c[4 - j], p(j + 1));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t) {
+        out[0] = fused(F1, p(1), p(0));
+        out[1] = twoTap(F4, p(1), F2, p(2));
+        out[2] = F3 * (p(2) + p(3));
+        out[3] = twoTap(F2, p(3), F4, p(4));
+        out[4] = fused(F1, p(4), p(5));
+    }
+};
+
+struct Ratio5to4 {
+    static constexpr int s = 5, d = 4, group = 2;
+    static constexpr Edge edge = Edge::table2;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        constexpr float c[4] = {1, 0.75f, 0.5f, 0.25f};
+        for (int j = 0; j < 4; ++j) out[j] = twoTap(c[j], p(j), c[3 - j], p(j + 1));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t) {
+        out[0] = fused(0.25f, p(1), p(0));
+        out[1] = twoTap(0.75f, p(1), 0.5f, p(2));
+        out[2] = fused(0.75f, p(3), 0.5f * p(2));
+        out[3] = fused(0.25f, p(3), p(4));
+    }
+};
+
+struct Ratio4to3 {
+    static constexpr int s = 4, d = 3, group = 4;
+    static constexpr Edge edge = Edge::table2;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        constexpr float c[3] = {1, T2, T1};
+        for (int j = 0; j < 3; ++j) out[j] = twoTap(c[j], p(j), c[2 - j], p(j + 1));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t) {
+        out[0] = fused(T1, p(1), p(0));
+        out[1] = T2 * (p(1) + p(2));
+        out[2] = fused(T1, p(2), p(3));
+    }
+};
+
+/// Every product is exact, so each pixel is the rounded sum, as in the tables.
+struct Ratio3to2 {
+    static constexpr int s = 3, d = 2, group = 1;
+    static constexpr Edge edge = Edge::fixed;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = fused(0.5f, p(1), p(0));
+        out[1] = fused(0.5f, p(1), p(2));
+    }
+    template <class P>
+    static float head(P p) {
+        return fused(0.5f, p(1), p(2));
+    }
+    template <class P>
+    static float tail(P p) {
+        return fused(0.5f, p(1), p(0));
+    }
+};
+
+struct Ratio2to1 {
+    static constexpr int s = 2, d = 1, group = 1;
+    static constexpr Edge edge = Edge::none;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = p(0) + p(1);
+    }
+};
+
+struct Ratio3to1 {
+    static constexpr int s = 3, d = 1, group = 1;
+    static constexpr Edge edge = Edge::none;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = (p(0) + p(1)) + p(2);
+    }
+};
+
+struct Ratio4to1 {
+    static constexpr int s = 4, d = 1, group = 4;
+    static constexpr Edge edge = Edge::none;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = (p(0) + p(1)) + (p(2) + p(3));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t) {
+        out[0] = ((p(0) + p(1)) + p(2)) + p(3);
+    }
+};
+
+struct Ratio8to1 {
+    static constexpr int s = 8, d = 1, group = 4;
+    static constexpr Edge edge = Edge::none;
+    template <class P>
+    static auto a(P p) {
+        return ((p(0) + p(4)) + (p(2) + p(6))) + ((p(1) + p(5)) + (p(3) + p(7)));
+    }
+    template <class P>
+    static auto b(P p) {
+        return ((p(0) + p(2)) + (p(4) + p(6))) + ((p(1) + p(3)) + (p(5) + p(7)));
+    }
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place place) {
+        out[0] = place.template choose<4, 2>(a(p), b(p));
+    }
+    /// Two by B while two are left, then the odd one by C.
+    template <class P>
+    static void rest(P p, float* out, int64_t i, int64_t left) {
+        out[0] = i < left / 2 * 2 ? b(p) : ((p(0) + p(1)) + (p(2) + p(3))) + ((p(4) + p(5)) + (p(6) + p(7)));
+    }
+};
+
+struct Ratio5to2 {
+    static constexpr int s = 5, d = 2, group = 2;
+    static constexpr Edge edge = Edge::fixed;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = fused(0.5f, p(2), p(0) + p(1));
+        out[1] = fused(0.5f, p(2), p(3) + p(4));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t) {
+        out[0] = fused(0.5f, p(2), p(1)) + p(0);
+        out[1] = fused(0.5f, p(2), p(4)) + p(3);
+    }
+    template <class P>
+    static float head(P p) {
+        return fused(0.5f, p(2), p(3)) + p(4);
+    }
+    template <class P>
+    static float tail(P p) {
+        return fused(0.5f, p(2), p(0) + p(1));
+    }
+};
+
+struct Ratio7to2 {
+    static constexpr int s = 7, d = 2, group = 2;
+    static constexpr Edge edge = Edge::fixed;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = (p(0) + p(1)) + fused(0.5f, p(3), p(2));
+        out[1] = (p(4) + p(5)) + fused(0.5f, p(3), p(6));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t) {
+        out[0] = fused(0.5f, p(3), p(0)) + (p(1) + p(2));
+        out[1] = fused(0.5f, p(3), p(6)) + (p(4) + p(5));
+    }
+    template <class P>
+    static float head(P p) {
+        return fused(0.5f, p(3), p(4)) + (p(5) + p(6));
+    }
+    template <class P>
+    static float tail(P p) {
+        return fused(0.5f, p(3), p(0)) + (p(1) + p(2));
+    }
+};
+
+struct Ratio5to3 {
+    static constexpr int s = 5, d = 3, group = 2;
+    static constexpr Edge edge = Edge::table3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = p(0) + T2 * p(1);
+        out[1] = fused(T1, p(1) + p(3), p(2));
+        out[2] = fused(T2, p(3), p(4));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t k, int64_t) {
+        whole(p, out, OnePeriod{k});
+        out[0] = fused(T2, p(1), p(0));
+    }
+};
+
+struct Ratio7to3 {
+    static constexpr int s = 7, d = 3, group = 2;
+    static constexpr Edge edge = Edge::table3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = fused(T1, p(2), p(0) + p(1));
+        out[1] = fused(T2, p(4), fused(T2, p(2), p(3)));
+        out[2] = p(6) + fused(T1, p(4), p(5));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t) {
+        out[0] = fused(T1, p(2), p(0) + p(1));
+        out[1] = fused(T2, p(2) + p(4), p(3));
+        out[2] = fused(T1, p(4), p(5) + p(6));
+    }
+};
+
+/// The two periods of a pair differ in their second and third pixels.
+struct Ratio8to3 {
+    static constexpr int s = 8, d = 3, group = 2;
+    static constexpr Edge edge = Edge::table4;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place place) {
+        out[0] = fused(T2, p(2), p(0)) + p(1);
+        out[1] = place.template choose<2, 1>(fused(T1, p(5), p(3)) + fused(T1, p(2), p(4)),
+                                             (T1 * p(2) + p(3)) + (p(4) + T1 * p(5)));
+        out[2] = place.template choose<2, 1>(fused(T2, p(5), p(6)) + p(7), (T2 * p(5) + p(6)) + p(7));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t) {
+        out[0] = fused(T2, p(2), p(0) + p(1));
+        out[1] = fused(T1, p(2) + p(5), p(3) + p(4));
+        out[2] = fused(T2, p(5), p(6) + p(7));
+    }
+};
+
+struct Ratio9to4 {
+    static constexpr int s = 9, d = 4, group = 2;
+    static constexpr Edge edge = Edge::table3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = fused(0.25f, p(2), p(0) + p(1));
+        out[1] = fused(0.5f, p(4), fused(0.75f, p(2), p(3)));
+        out[2] = fused(0.75f, p(6), fused(0.5f, p(4), p(5)));
+        out[3] = p(8) + fused(0.25f, p(6), p(7));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t k, int64_t) {
+        whole(p, out, OnePeriod{k});
+        out[2] = fused(0.5f, p(4), fused(0.75f, p(6), p(5)));
+        out[3] = fused(0.25f, p(6), p(7) + p(8));
+    }
+};
+
+struct Ratio10to7 {
+    static constexpr int s = 10, d = 7, group = 1;
+    static constexpr Edge edge = Edge::table3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place) {
+        out[0] = fused(S3, p(1), p(0));
+        out[1] = fused(S6, p(2), S4 * p(1));
+        out[2] = p(3) + fused(S1, p(2), S2 * p(4));
+        out[3] = fused(S5, p(5), S5 * p(4));
+        out[4] = p(6) + fused(S2, p(5), S1 * p(7));
+        out[5] = fused(S4, p(8), S6 * p(7));
+        out[6] = p(9) + S3 * p(8);
+    }
+};
+
+/// Column `i` of sixteen periods from p, which lie Stride floats apart; only the first `count` periods are read.
+template <int Stride, class Count>
+RVX_INLINE Vec<float> columnOfPeriods(const float* p, Count count) {
+    if constexpr (Stride <= 4) {
+        return simd::loadStrided<Stride>(p, count);
+    } else {
+        const auto at = simd::iota<int32_t>() * (Stride * 4);
+        if constexpr (std::is_same_v<Count, simd::Whole>) return simd::gather<float>(p, at);
+        else return simd::gather<float>(p, at, simd::firstLanes<float>(count));
+    }
+}
+
+template <class Count>
+RVX_INLINE int64_t lanesOf(Count count) {
+    if constexpr (std::is_same_v<Count, simd::Whole>) return kLanes;
+    else return count;
+}
+
+/// Stores the pixels of `count` periods whose phases lie in one vector each.
+template <int D, class T, class Count>
+RVX_INLINE void storePeriods(T* p, std::array<Vec<float>, D> phases, Count count) {
+    if constexpr (D == 1) {
+        storeValues(p, phases[0], count);
+    } else {
+        std::array<Vec<float>, D> pixels;
+        if constexpr (D <= 4) {
+            pixels = simd::interleave(phases);
+        } else {
+            float lanes[D * kLanes];
+            for (int j = 0; j < D; ++j) simd::storeStrided<D>(lanes + j, phases[j]);
+            for (int k = 0; k < D; ++k) pixels[k] = simd::load(lanes + k * kLanes);
+        }
+        const int64_t values = lanesOf(count) * D;
+        for (int k = 0; k < D && k * kLanes < values; ++k)
+            storeValues(p + k * kLanes, pixels[k], std::min<int64_t>(kLanes, values - k * kLanes));
+    }
+}
+
+/// A partial period's pixel of `phase` from the tables, whose period starts at element `start` of the row a.
+template <Edge E>
+float fromTables(const float* a, int64_t start, const SuperAxis& x, int64_t phase, float factor) {
+    const int32_t* index = x.index + phase * x.taps;
+    const float* w = x.weight + phase * x.taps;
+    const auto v = [&](int t) { return a[start + index[t]]; };
+    if constexpr (E == Edge::table2) return factor * fused(w[0], v(0), v(1) * w[1]);
+    else if constexpr (E == Edge::table3) return fused(factor, fused(w[1], v(1), v(2) * w[2]), (factor * w[0]) * v(0));
+    else return fused(w[1], v(1), fused(w[0], v(0), fused(w[3], v(3), v(2) * w[2]))) * factor;
+}
+
+/// One accumulation row of one channel to the destination row `out`.
+template <class R, class T>
+void reduceRow(const SuperTile<T>& tile, const float* a, T* out) {
+    const SuperAxis& x = tile.x;
+    const float factor = tile.factor;
+    const RowParts parts(x, tile.offX, tile.width, tile.x0);
+    const auto columnsFrom = [a](int64_t start) { return [a, start](int64_t i) { return a[start + i]; }; };
+    const auto edge = [&](int64_t start, int64_t phase, bool isHead) {
+        if constexpr (R::edge == Edge::fixed)
+            return factor * (isHead ? R::head(columnsFrom(start)) : R::tail(columnsFrom(start)));
+        else return fromTables<R::edge>(a, start, x, phase, factor);
+    };
+    if constexpr (R::edge != Edge::none)
+        for (int64_t i = 0; i < parts.head; ++i) storeValue(out++, edge(parts.headStart, parts.headPhase + i, true));
+
+    const float* first = a + parts.wholeStart(R::s);
+    const int64_t grouped = parts.periods - parts.periods % R::group;
+    const auto sixteen = [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
+        Vec<float> columns[R::s];
+        for (int i = 0; i < R::s; ++i) columns[i] = columnOfPeriods<R::s>(first + k * R::s + i, count);
+        std::array<Vec<float>, R::d> phases;
+        R::whole([&](int i) RVX_INLINE_LAMBDA { return columns[i]; }, phases.data(), SixteenPeriods{});
+        for (auto& phase : phases) phase = factor * phase;
+        storePeriods<R::d>(out + k * R::d, phases, count);
+    };
+    int64_t k = 0;
+    for (; k + kLanes <= grouped; k += kLanes) sixteen(k, simd::whole);
+    if (k < grouped) sixteen(k, grouped - k);
+    out += grouped * R::d;
+    if constexpr (R::group > 1) {
+        for (k = grouped; k < parts.periods; ++k) {
+            float sums[R::d];
+            R::rest(columnsFrom(first - a + k * R::s), sums, k - grouped, parts.periods - grouped);
+            for (const float sum : sums) storeValue(out++, factor * sum);
+        }
+    }
+
+    if constexpr (R::edge != Edge::none) {
+        const int64_t start = first - a + parts.periods * R::s;
+        for (int64_t j = 0; j < parts.tail; ++j) storeValue(out++, edge(start, j, false));
+    }
+}
+
+/// Both axes halved: four bytes to one, rounded to nearest with ties to even whatever the rounding mode.
+void halveBoth(const SuperTile<uint8_t>& tile) {
+    for (int64_t r = 0; r < tile.height; ++r) {
+        const uint8_t* top = addBytes(tile.src, 2 * r * tile.srcStep);
+        const uint8_t* bottom = addBytes(top, tile.srcStep);
+        uint8_t* out = addBytes(tile.dst, r * tile.dstStep);
+        simd::forEachBlock<simd::kLanes<uint8_t>>(2 * tile.width, [&](int64_t c, auto count) {
+            const auto pairs = [&](const uint8_t* row) RVX_INLINE_LAMBDA {
+                const auto v = simd::bitCast<uint16_t>(simd::load(row + c, count));
+                return (v & 0xFF) + (v >> 8);
+            };
+            const auto sum = pairs(top) + pairs(bottom);
+            const auto mean = (sum + 1 + ((sum >> 2) & 1)) >> 2;
+            if constexpr (std::is_same_v<decltype(count), simd::Whole>) simd::storeAs<uint8_t>(out + c / 2, mean);
+            else simd::storeAs<uint8_t>(out + c / 2, mean, count / 2);
+        });
+    }
+}
+
+template <class R, class T, int C>
+void ratioBody(const SuperTile<T>& tile) {
+    if constexpr (std::is_same_v<R, Ratio2to1> && std::is_same_v<T, uint8_t> && C == 1)
+        if (tile.y.src == 2 && tile.y.dst == 1) return halveBoth(tile);
+    forEachVerticalPeriod(tile, C * tile.columns, [&](const float* const* rows, int64_t count, T* dst) {
+        for (int64_t r = 0; r < count; ++r) reduceRow<R>(tile, rows[r], addBytes(dst, r * tile.dstStep));
+    });
+}
+
+/// Runs the first of the ratios that is the tile's horizontal one.
+template <class T, int C, class... Ratios>
+bool runRatio(const SuperTile<T>& tile) {
+    return ((tile.x.src == Ratios::s && tile.x.dst == Ratios::d && (ratioBody<Ratios, T, C>(tile), true)) || ...);
+}
+
+}  // namespace
+
+template <class T, int C>
+bool ownResizeSuperRatio(const SuperTile<T>& tile) {
+    if constexpr (C == 1)
+        return runRatio<T, C, Ratio2to1, Ratio3to2, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
+                        Ratio5to3, Ratio7to3, Ratio9to4, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3, Ratio8to1>(tile);
+    else return false;
+}
+
+template bool ownResizeSuperRatio<uint8_t, 1>(const SuperTile<uint8_t>&);
+template bool ownResizeSuperRatio<uint8_t, 2>(const SuperTile<uint8_t>&);
+template bool ownResizeSuperRatio<uint8_t, 3>(const SuperTile<uint8_t>&);
+template bool ownResizeSuperRatio<uint8_t, 4>(const SuperTile<uint8_t>&);
+
+}  // namespace rvx::resize
