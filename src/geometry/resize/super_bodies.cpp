@@ -28,9 +28,8 @@ RVX_INLINE V foldLanes(const V* lanes, int present) {
     for (int l = 0; l < 8; ++l) m[l] = l + 8 < present ? lanes[l] + lanes[l + 8] : lanes[l < halves ? l : 0];
     const auto add = [&](int a, int b) RVX_INLINE_LAMBDA { return b < halves ? m[a] + m[b] : m[a]; };
     // (m[a] + m[b]) + (m[c] + m[d]), for a < b, c < d and a < c
-    const auto pair = [&](int a, int b, int c, int d) RVX_INLINE_LAMBDA {
-        return c < halves ? add(a, b) + add(c, d) : add(a, b);
-    };
+    const auto pair = [&](int a, int b, int c, int d)
+                          RVX_INLINE_LAMBDA { return c < halves ? add(a, b) + add(c, d) : add(a, b); };
     const V low = pair(0, 6, 2, 4);
     return halves < 2 ? low : pair(1, 7, 3, 5) + low;
 }
@@ -147,9 +146,8 @@ void ownResizeSuperVert(const SuperTile<T>& tile) {
     forEachVerticalPeriod(tile, len, [&](const float* const* rows, int64_t count, T* dst) {
         for (int64_t r = 0; r < count; ++r) {
             T* out = addBytes(dst, r * tile.dstStep);
-            simd::forEachBlock<kLanes>(len, [&](int64_t c, auto n) {
-                storeValues(out + c, tile.factor * simd::load(rows[r] + c, n), n);
-            });
+            simd::forEachBlock<kLanes>(
+                len, [&](int64_t c, auto n) { storeValues(out + c, tile.factor * simd::load(rows[r] + c, n), n); });
         }
     });
 }
@@ -160,7 +158,8 @@ void ownResizeSuperHorz(const SuperTile<T>& tile) {
     float* row = tile.rows[0];
     for (int64_t r = 0; r < tile.height; ++r) {
         const T* src = addBytes(tile.src, r * tile.srcStep);
-        simd::forEachBlock<kLanes>(len, [&](int64_t c, auto n) { simd::store(row + c, simd::loadAs<float>(src + c, n), n); });
+        simd::forEachBlock<kLanes>(
+            len, [&](int64_t c, auto n) { simd::store(row + c, simd::loadAs<float>(src + c, n), n); });
         reduceColumns<false, T, C>(tile, &row, 1, addBytes(tile.dst, r * tile.dstStep));
     }
 }

@@ -44,21 +44,25 @@ public:
         int64_t bytes[2] = {};
         EXPECT_EQ(rvxiResizeGetSize_L(src, dst, rvxDataType8u, rvxInterpSuper, 0, bytes, bytes + 1), rvxStsNoError);
         block_.emplace(1 + bytes[0], guard);
-        EXPECT_EQ(wide ? rvxiResizeSuperInit_L(src, dst, rvxDataType8u, spec())
-                       : rvxiResizeSuperInit_8u(src, dst, spec()),
-                  rvxStsNoError);
+        EXPECT_EQ(
+            wide ? rvxiResizeSuperInit_L(src, dst, rvxDataType8u, spec()) : rvxiResizeSuperInit_8u(src, dst, spec()),
+            rvxStsNoError);
     }
 
     RvxiResizeSpec* spec() const { return reinterpret_cast<RvxiResizeSpec*>(block_->data() + 1); }
     const RvxiResizeSpec& fields() const { return resize::specIn(spec()); }
 
     Buffer work(AnySize tile, int channels, Guard guard = Guard::behind) const {
+        return Buffer(workBytes(tile, channels), guard);
+    }
+
+    int64_t workBytes(AnySize tile, int channels) const {
         int narrow = 0;
         int64_t bytes = 0;
         EXPECT_GE(wide_ ? rvxiResizeGetBufferSize_L(spec(), tile, channels, &bytes)
                         : rvxiResizeGetBufferSize_8u(spec(), tile, channels, &narrow),
                   0);
-        return Buffer(bytes + narrow, guard);
+        return bytes + narrow;
     }
 
     RvxiPointL srcOffset(int64_t x, int64_t y) const {
@@ -96,7 +100,7 @@ public:
         std::vector<float> a(taps), w(taps);
         for (int64_t t = 0; t < taps; ++t) a[t] = sums(base + x_.index[entry + t]), w[t] = x_.weight[entry + t];
         const float norm = x_.quotient * y_.quotient;
-        if (!laneSumsOnly_ && channels_ == 1 && taps <= 4) {
+        if (!laneSumsOnly_ && channels_ == 1 && taps >= 2 && taps <= 4) {
             if (taps == 2) return norm * std::fma(w[0], a[0], a[1] * w[1]);
             if (taps == 3) return std::fma(norm, std::fma(w[1], a[1], a[2] * w[2]), (norm * w[0]) * a[0]);
             return norm * std::fma(w[3], a[3], std::fma(w[2], a[2], std::fma(w[0], a[0], a[1] * w[1])));
@@ -200,6 +204,272 @@ TEST(ResizeSuper, GenericVerticalAndHorizontalBodiesMatchTheModel) {
                     return toByte(model.value(x, y, ch, [&](int64_t i, int64_t j, int k) { return src(i, j, k); }));
                 });
             }
+}
+
+/// The mean of the source area under destination pixel (i, j), exactly.
+long double exactMean(const Image<Rvx8u>& src, AnySize dst, int64_t i, int64_t j, int ch) {
+    const auto cover = [](int64_t p, int64_t from, int64_t to, int64_t d) {
+        // [p, p + 1) against [from / d, to / d)
+        return std::max<long double>(
+            0, std::min<long double>(p + 1, (long double)to / d) - std::max<long double>(p, (long double)from / d));
+    };
+    const int64_t w = src.width(), h = src.height();
+    long double sum = 0;
+    for (int64_t y = j * h / dst.height; y <= std::min(h - 1, (j + 1) * h / dst.height); ++y)
+        for (int64_t x = i * w / dst.width; x <= std::min(w - 1, (i + 1) * w / dst.width); ++x)
+            sum += cover(x, i * w, (i + 1) * w, dst.width) * cover(y, j * h, (j + 1) * h, dst.height) *
+                   src(int(x), int(y), ch);
+    return sum * dst.width * dst.height / (w * h);
+}
+
+/// Whether a result is the mean rounded to nearest, or either neighbour where the mean lies next to a half.
+bool roundsTheMean(int result, long double mean) {
+    const long double below = std::floor(mean);
+    if (std::abs(mean - below - 0.5L) < 1e-3L) return result == below || result == below + 1;
+    return result == std::clamp<long double>(std::nearbyint(mean), 0, 255);
+}
+
+TEST(ResizeSuper, RatioBodiesRoundTheMean) {
+    const int ratios[][2] = {{2, 1}, {3, 2}, {4, 3}, {5, 4},  {6, 5}, {9, 8}, {3, 1}, {5, 2},
+                             {5, 3}, {7, 3}, {9, 4}, {10, 7}, {4, 1}, {7, 2}, {8, 3}, {8, 1}};
+    const int vertical[][2] = {{2, 1}, {3, 2}, {5, 3}, {7, 1}};
+    for (const SuperExport<Rvx8u>& f : kExports8u)
+        for (const auto& r : ratios)
+            for (const auto& v : vertical) {
+                const int periods = randomIn(1, 40), rowPeriods = randomIn(1, 4);
+                const Shape srcShape = {r[0] * periods, v[0] * rowPeriods, randomIn(0, 3), Guard::inFront};
+                const Shape dstShape = {r[1] * periods, v[1] * rowPeriods, randomIn(0, 3)};
+                SCOPED_TRACE(testing::Message() << f.name << " " << srcShape << " " << dstShape);
+                const Super super({srcShape.width, srcShape.height}, {dstShape.width, dstShape.height}, f.wide);
+                const Image<Rvx8u> src(srcShape, f.channels, [] { return randomIn(0, 255); }), dst(dstShape);
+                resizeInTiles(f, super, src, dst, {randomIn(1, dstShape.width), randomIn(1, dstShape.height)});
+                for (int y = 0; y < dst.height(); ++y)
+                    for (int x = 0; x < dst.width(); ++x) {
+                        const long double mean = exactMean(src, {dst.width(), dst.height()}, x, y, 0);
+                        ASSERT_TRUE(roundsTheMean(dst(x, y), mean))
+                            << x << ", " << y << ": " << int(dst(x, y)) << " for " << double(mean);
+                    }
+            }
+}
+
+/// A one-channel resize of a whole image in one call, or of one tile of it.
+std::vector<int> resized(const std::vector<std::vector<int>>& rows, AnySize dstSize, int64_t offX = 0,
+                         int64_t width = 0) {
+    const Image<Rvx8u> src({int(rows[0].size()), int(rows.size())}, 1, [&](int x, int y, int) { return rows[y][x]; });
+    const Image<Rvx8u> dst({int(dstSize.width), int(dstSize.height)});
+    const Super super({src.width(), src.height()}, dstSize, false);
+    const AnySize tile = {width ? width : dstSize.width, dstSize.height};
+    const Buffer work = super.work(tile, 1);
+    const RvxiPointL from = super.srcOffset(offX, 0);
+    EXPECT_EQ(rvxiResizeSuper_8u_C1R(src.data(int(from.x)), src.step(), dst.data(int(offX)), dst.step(), {int(offX), 0},
+                                     tile, super.spec(), work.data()),
+              rvxStsNoError);
+    std::vector<int> row;
+    for (int64_t x = offX; x < offX + tile.width; ++x) row.push_back(dst(int(x), 0));
+    return row;
+}
+
+TEST(ResizeSuper, BodiesKeepTheirOrdersWorkedByHand) {
+    using Row = std::vector<int>;
+    // The two-tap and three-tap orders of the generic body reach the exact halves, which round to even.
+    EXPECT_EQ(resized({{10, 106, 78, 50, 60, 70, 80}, {10, 107, 79, 50, 60, 70, 80}}, {6, 1}),
+              (Row{24, 98, 66, 56, 67, 79}));
+    EXPECT_EQ(resized({{57, 145, 78, 69, 239, 45, 25}, {13, 184, 119, 39, 255, 9, 173}}, {4, 1}),
+              (Row{90, 95, 160, 68}));
+    // Halving both axes in integers.
+    for (const int rounding : {FE_TONEAREST, FE_UPWARD}) {
+        const CallerRounding mode(rounding);
+        EXPECT_EQ(resized({{0, 0, 1, 1, 1, 1, 2, 2}, {1, 1, 1, 2, 2, 2, 3, 3}}, {4, 1}), (Row{0, 1, 2, 2}));
+    }
+    // 6:5: the third pixel of a lone whole period is 0.6 (1 + 5), in a pair 0.6 * 1 + 0.6 * 5.
+    const Row sixToFive = {0, 0, 1, 2, 0, 0}, underneath = {0, 0, 0, 3, 0, 0};
+    EXPECT_EQ(resized({sixToFive, underneath}, {5, 1})[2], 2);
+    Row twice = sixToFive, twiceUnder = underneath;
+    twice.insert(twice.end(), sixToFive.begin(), sixToFive.end());
+    twiceUnder.insert(twiceUnder.end(), underneath.begin(), underneath.end());
+    EXPECT_EQ(resized({twice, twiceUnder}, {10, 1})[2], 1);
+    // 4:3 with thirds below the nearest: 0 and 6 give 1 in a whole period and 2 from the tables; 4 and 10 give 3 in
+    // a group of four periods and 4 in a period left over.
+    EXPECT_EQ(resized({{0, 0, 6, 0}, {0, 0, 0, 0}}, {3, 1})[1], 1);
+    EXPECT_EQ(resized({{0, 0, 6, 0, 0, 0, 6, 0}, {0, 0, 0, 0, 0, 0, 0, 0}}, {6, 1}, 1, 1)[0], 2);
+    EXPECT_EQ(resized({{0, 4, 10, 0}, {0, 0, 0, 0}}, {3, 1})[1], 4);
+    Row group, zeros(16, 0);
+    for (int k = 0; k < 4; ++k) group.insert(group.end(), {0, 4, 10, 0});
+    EXPECT_EQ(resized({group, zeros}, {12, 1})[4], 3);
+    // 5:3 reaches 2.5 exactly with its own two thirds, where the tables would give 3.
+    EXPECT_EQ(resized({{1, 5, 0, 0, 0}, {0, 6, 0, 0, 0}}, {3, 1})[0], 2);
+    // 4:1 over two rows: an eighth of 1012 and of 1020.
+    EXPECT_EQ(resized({{126, 126, 126, 126}, {127, 127, 127, 127}}, {1, 1})[0], 126);
+    EXPECT_EQ(resized({{127, 127, 127, 127}, {128, 128, 128, 128}}, {1, 1})[0], 128);
+    // Vertical only: halves round to even, and 3:2 sums 100 + 0.5 * 101 and 0.5 * 101 + 103.
+    EXPECT_EQ(resized({{1, 2, 3, 0}, {2, 3, 4, 1}}, {4, 1}), (Row{2, 2, 4, 0}));
+}
+
+TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
+    struct Call {
+        const Rvx8u* src;
+        Rvx8u* dst;
+        RvxiResizeSpec* spec;
+        Rvx8u* buffer;
+        RvxiPointL at = {0, 0};
+        AnySize size = {20, 10};
+    };
+    struct Fields {
+        uint32_t tag;
+        RvxDataType type;
+        int32_t antialiasing;
+        RvxiInterpolationType interpolation;
+    };
+    const struct {
+        std::function<void(Call&, Fields&)> change;
+        RvxStatus status, statusL;
+    } cases[] = {
+        {[](Call& c, Fields&) {
+             c.src = nullptr, c.size = {0, 0};
+         },
+         rvxStsNullPointer, rvxStsNullPointer},
+        {[](Call& c, Fields&) { c.dst = nullptr; }, rvxStsNullPointer, rvxStsNullPointer},
+        {[](Call& c, Fields&) { c.spec = nullptr; }, rvxStsNullPointer, rvxStsNullPointer},
+        {[](Call& c, Fields&) { c.buffer = nullptr; }, rvxStsNullPointer, rvxStsNullPointer},
+        {[](Call& c, Fields& f) {
+             c.size = {0, -1}, f.tag = 0;
+         },
+         rvxStsNoOperation, rvxStsNoOperation},
+        {[](Call& c, Fields& f) {
+             c.size = {-1, 5}, f.tag ^= 5;
+         },
+         rvxStsBadSpec, rvxStsBadSpec},
+        {[](Call& c, Fields& f) {
+             c.size = {-1, 5}, f.type = rvxDataType64f;
+         },
+         rvxStsBadSize, rvxStsBadSpec},
+        {[](Call& c, Fields&) {
+             c.size = {5, -1}, c.at = {-1, 0};
+         },
+         rvxStsBadSize, rvxStsBadSize},
+        {[](Call& c, Fields& f) {
+             c.at = {20, 0}, f.antialiasing = 1;
+         },
+         rvxStsOutOfRange, rvxStsOutOfRange},
+        {[](Call& c, Fields&) {
+             c.at = {0, 10};
+         },
+         rvxStsOutOfRange, rvxStsOutOfRange},
+        {[](Call& c, Fields&) {
+             c.at = {0, -1};
+         },
+         rvxStsOutOfRange, rvxStsOutOfRange},
+        {[](Call&, Fields& f) { f.antialiasing = 1, f.interpolation = rvxInterpLinear; }, rvxStsNotSupported,
+         rvxStsNotSupported},
+        {[](Call&, Fields& f) { f.interpolation = rvxInterpLinear; }, rvxStsBadSpec, rvxStsBadSpec},
+        {[](Call& c, Fields&) {
+             c.at = {19, 0}, c.size = {5, 10};
+         },
+         rvxStsNoError, rvxStsNoError},
+        {[](Call& c, Fields&) {
+             c.size = {21, 10};
+         },
+         rvxStsSizeReduced, rvxStsSizeReduced},
+        {[](Call& c, Fields&) {
+             c.size = {20, 11};
+         },
+         rvxStsSizeReduced, rvxStsSizeReduced},
+    };
+    for (const SuperExport<Rvx8u>& f : kExports8u)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << f.name << " case " << &c - cases);
+            const Super super({40, 20}, {20, 10}, f.wide);
+            const Image<Rvx8u> src({40, 20}), dst({25, 12});
+            const Buffer work = super.work({25, 12}, 1);
+            Call call = {src.data(), dst.data(), super.spec(), work.data()};
+            auto& spec = const_cast<RvxiResizeSpec&>(super.fields());
+            Fields fields = {spec.tag, spec.dataType, spec.antialiasing, spec.interpolation};
+            c.change(call, fields);
+            spec.tag = fields.tag, spec.dataType = fields.type, spec.antialiasing = fields.antialiasing;
+            spec.interpolation = fields.interpolation;
+            const RvxStatus expected = f.wide ? c.statusL : c.status;
+            EXPECT_EQ(f.call(call.src, src.step(), call.dst, dst.step(), call.at, call.size, call.spec, call.buffer),
+                      expected);
+            if (expected < 0 || expected == rvxStsNoOperation) {
+                EXPECT_TRUE(dst.isUntouched());
+            }
+        }
+}
+
+/// Whether the tile's bytes are those of the reference arithmetic, which every tiling gives.
+bool takesTheReference(const RvxiResizeSpec& spec) {
+    const int64_t s = spec.axisX.srcReduced, d = spec.axisX.dstReduced;
+    const bool hasBody =
+        s <= 10 &&
+        ((s == d + 1 && (d <= 5 || d == 8)) || (d == 1 && s != 5 && s <= 8 && s != 6 && s != 7) ||
+         (d == 2 && (s == 5 || s == 7)) || (d == 3 && s != 4 && s != 10) || (d == 4 && s == 9) || (d == 7 && s == 10));
+    const bool sameBits = (s == 9 && d == 8) || (s == 3 && d == 2) || (s == 2 && d == 1);
+    return !hasBody || sameBits || spec.axisY.srcLen == spec.axisY.dstLen;
+}
+
+TEST(ResizeSuper, LivesThroughRandomSizesAndTilesOnGuardedMemory) {
+    for (int i = 0; i < 300; ++i) {
+        const SuperExport<Rvx8u>& f = kExports8u[i % 2];
+        const auto side = [] { return randomIn(0, 1) ? Guard::inFront : Guard::behind; };
+        const Shape srcShape = {randomIn(1, 1 << randomIn(1, 9)),
+                                randomIn(1, 30),
+                                randomIn(0, 2),
+                                side(),
+                                randomIn(0, 1),
+                                randomIn(0, 3) == 0};
+        const Shape dstShape = {randomIn(1, srcShape.width), randomIn(1, srcShape.height), randomIn(0, 2), side()};
+        SCOPED_TRACE(testing::Message() << f.name << " " << srcShape << " " << dstShape);
+        const Super super({srcShape.width, srcShape.height}, {dstShape.width, dstShape.height}, f.wide, side());
+        const Image<Rvx8u> src(srcShape, 1, [] { return randomIn(0, 255); }), dst(dstShape);
+        const AnySize tile = {randomIn(1, dstShape.width + 2), randomIn(1, dstShape.height + 2)};
+        const RvxiPointL at = {randomIn(0, dstShape.width - 1), randomIn(0, dstShape.height - 1)};
+        const Buffer work = super.work(tile, 1, side());
+        const RvxiPointL from = super.srcOffset(at.x, at.y);
+        const bool oversized = tile.width > dstShape.width || tile.height > dstShape.height;
+        ASSERT_EQ(f.call(src.data(int(from.x), int(from.y)), src.step(), dst.data(int(at.x), int(at.y)), dst.step(), at,
+                         tile, super.spec(), work.data()),
+                  oversized ? rvxStsSizeReduced : rvxStsNoError);
+        const Model model(super.fields(), 1, srcShape.height == dstShape.height);
+        const bool exact = takesTheReference(super.fields());
+        const bool copies = srcShape.width == dstShape.width && srcShape.height == dstShape.height;
+        const Image<Rvx8u> untouched(dstShape);
+        for (int y = 0; y < dst.height(); ++y)
+            for (int x = 0; x < dst.width(); ++x) {
+                const bool inTile = x >= at.x && y >= at.y && x < at.x + tile.width && y < at.y + tile.height;
+                if (!inTile) continue;
+                const int value = dst(x, y);
+                if (copies) {
+                    ASSERT_EQ(value, src(x, y));
+                } else if (exact) {
+                    const float v =
+                        model.value(x, y, 0, [&](int64_t c, int64_t r, int) { return src(int(c), int(r)); });
+                    ASSERT_EQ(value, toByte(v)) << x << ", " << y;
+                } else {
+                    ASSERT_TRUE(roundsTheMean(value, exactMean(src, {dst.width(), dst.height()}, x, y, 0)))
+                        << x << ", " << y;
+                }
+            }
+    }
+}
+
+TEST(ResizeSuper, ThreadsShareASpecification) {
+    constexpr int kBand = 7;
+    const Image<Rvx8u> src({450, 27 * kThreads}), alone({300, 2 * kBand * kThreads}), together(alone.shape);
+    for (const SuperExport<Rvx8u>& f : kExports8u) {
+        const Super super({src.width(), src.height()}, {alone.width(), alone.height()}, f.wide);
+        resizeInTiles(f, super, src, alone, {alone.width(), alone.height()});
+        const AnySize band = {alone.width(), 2 * kBand};
+        const int64_t workBytes = super.workBytes(band, 1);
+        const Buffer work(workBytes * kThreads);
+        runTogether([&](int thread) {
+            const int y = thread * band.height;
+            const RvxiPointL from = super.srcOffset(0, y);
+            for (int i = 0; i < 20; ++i)
+                f.call(src.data(0, int(from.y)), src.step(), together.data(0, y), together.step(), {0, y}, band,
+                       super.spec(), work.data() + thread * workBytes);
+        });
+        expectPixels(f.name, together, [&](int x, int y, int) { return alone(x, y); });
+    }
 }
 
 }  // namespace
