@@ -135,7 +135,8 @@ RVX_INLINE simd::Vec<float> sumEach(std::array<simd::Vec<float>, kFloatLanes>& v
 template <class T, int C>
 class ManyTaps {
 public:
-    ManyTaps(const AxisTaps& x, int64_t width) : x_(x), width_(width) {}
+    ManyTaps(const AxisTaps& x, int64_t width)
+        : x_(x), width_(width), lastTap_(x.firstTap(width - 1) + x.count() - 1) {}
 
     void run(const T* pRow, float* pOut) const {
         for (int64_t first = 0; first < width_; first += kFloatLanes) {
@@ -182,6 +183,11 @@ private:
     }
 
     RVX_INLINE simd::Vec<float> valuesOf(const T* pRow, int64_t first, int64_t count) const {
+        // Whole vectors are cheaper, where the pixels beyond the taps are those of other columns.
+        if (first + kTapsPerVector - 1 <= lastTap_ && !x_.limits.cut(first, kTapsPerVector)) {
+            const auto values = simd::loadAs<float>(pRow + first * C, kTapsPerVector * C);
+            return count == kTapsPerVector ? values : simd::select(simd::iota<int32_t>() < count * C, values, 0);
+        }
         if (!x_.limits.cut(first, count)) return simd::loadAs<float>(pRow + first * C, count * C);
         alignas(64) float values[kFloatLanes] = {};
         for (int64_t i = 0; i < count * C; ++i)
@@ -190,7 +196,7 @@ private:
     }
 
     AxisTaps x_;
-    int64_t width_;
+    int64_t width_, lastTap_;
 };
 
 }  // namespace rvx::resize
