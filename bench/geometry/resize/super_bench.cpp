@@ -1,5 +1,6 @@
 #include <rvxip/resize.h>
 
+#include "base/layout.h"
 #include "support/bench.h"
 
 namespace rvx::bench {
