@@ -1,5 +1,7 @@
 #include <rvxip/features.h>
 
+#include <vector>
+
 #include "support/bench.h"
 
 namespace rvx::bench {
@@ -23,7 +25,28 @@ void distances(Timer& timer) {
     });
 }
 
+/// Windows of 64 x 128 tiling the image.
+void hog(Timer& timer) {
+    const RvxiHOGParams params = {0, 8, 16, 8, 9, 4.0f, 0.2f, {64, 128}};
+    int specSize = 0, bufferSize = 0;
+    rvxiHOGGetSize(&params, &specSize);
+    const Buffer spec(specSize);
+    rvxiHOGInit(&params, spec.data<RvxiHOGSpec>());
+    const Image<Rvx8u> src;
+    rvxiHOGGetBufferSize(spec.data<RvxiHOGSpec>(), src.size(), &bufferSize);
+    const Buffer buffer(bufferSize);
+    std::vector<RvxiPoint> at;
+    for (int y = 0; y + 128 <= src.size().height; y += 128)
+        for (int x = 0; x + 64 <= src.size().width; x += 64) at.push_back({x, y});
+    const Image<Rvx32f> dst(1, {3780, int(at.size())});
+    timer.measure(src, [&] {
+        return rvxiHOG_8u32f_C1R(src.data(), src.step(), src.size(), at.data(), int(at.size()), dst.data(),
+                                 spec.data<RvxiHOGSpec>(), rvxBorderReplicate, 0, buffer.data());
+    });
+}
+
 const Cases kCases = {
+    {"HOG 8u32f C1, 240 windows of 64 x 128", 120, hog},
     {"LBPImageMode3x3 8u", 2.5, codes<Rvx8u, Rvx8u, rvxiLBPImageMode3x3_8u_C1R>},
     {"LBPImageMode3x3 32f8u", 0, codes<Rvx32f, Rvx8u, rvxiLBPImageMode3x3_32f8u_C1R>},
     {"LBPImageMode5x5 8u", 0, codes<Rvx8u, Rvx8u, rvxiLBPImageMode5x5_8u_C1R>},
