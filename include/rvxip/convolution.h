@@ -57,6 +57,28 @@ RvxStatus rvxiConv_32f_C4R(const Rvx32f* pSrc1, int src1Step, RvxiSize src1Size,
                            RvxiSize src2Size, Rvx32f* pDst, int dstStep, RvxAlgType algType, Rvx8u* pBuffer);
 /** @} */
 
+/** @name Convolution of integers
+ * As the float forms, and then each sum s becomes s * (1.0f / divisor), rounded to the nearest integer (ties to even)
+ * and saturated. Sums of 8u are exact; sums of 16s are single-precision, each pair of products added exactly first.
+ * A negative divisor is accepted: 8u results are then 0 wherever the sum is not.
+ *
+ * Direct sums round as the thread's floating-point control says, except the full output of an image narrower than
+ * 4 pixels: there 16s rounds to nearest whatever the control, and 8u rounds ties up.
+ *
+ * @return As the float forms, with #rvxStsZeroKernelDivisor for a divisor of 0 after the check of `pBuffer`.
+ * @{ */
+RvxStatus rvxiConv_8u_C3R(const Rvx8u* pSrc1, int src1Step, RvxiSize src1Size, const Rvx8u* pSrc2, int src2Step,
+                          RvxiSize src2Size, Rvx8u* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer);
+RvxStatus rvxiConv_8u_C4R(const Rvx8u* pSrc1, int src1Step, RvxiSize src1Size, const Rvx8u* pSrc2, int src2Step,
+                          RvxiSize src2Size, Rvx8u* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer);
+RvxStatus rvxiConv_16s_C3R(const Rvx16s* pSrc1, int src1Step, RvxiSize src1Size, const Rvx16s* pSrc2, int src2Step,
+                           RvxiSize src2Size, Rvx16s* pDst, int dstStep, int divisor, RvxAlgType algType,
+                           Rvx8u* pBuffer);
+RvxStatus rvxiConv_16s_C4R(const Rvx16s* pSrc1, int src1Step, RvxiSize src1Size, const Rvx16s* pSrc2, int src2Step,
+                           RvxiSize src2Size, Rvx16s* pDst, int dstStep, int divisor, RvxAlgType algType,
+                           Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

@@ -19,16 +19,23 @@ struct Drivers<Rvx32f, C1> {
     static constexpr Driver kByKind[] = {directFull_32f_C1, transformPlan<Rvx32f, C1>, filterValid_32f_C1,
                                          filterRowsValid_32f_C1, transformPlan<Rvx32f, C1>};
 };
-template <>
-struct Drivers<Rvx32f, C3> {
-    static constexpr Driver kByKind[] = {directFull_32f_C3, transformPlan<Rvx32f, C3>, directValid_32f_C3,
-                                         directValid_32f_C3, transformPlan<Rvx32f, C3>};
+/// Direct sums for kinds 1, 3 and 4, transforms for kinds 2 and 5.
+template <Driver Full, Driver Valid, class T, class Layout>
+struct DirectDrivers {
+    static constexpr Driver kByKind[] = {Full, transformPlan<T, Layout>, Valid, Valid, transformPlan<T, Layout>};
 };
 template <>
-struct Drivers<Rvx32f, C4> {
-    static constexpr Driver kByKind[] = {directFull_32f_C4, transformPlan<Rvx32f, C4>, directValid_32f_C4,
-                                         directValid_32f_C4, transformPlan<Rvx32f, C4>};
-};
+struct Drivers<Rvx32f, C3> : DirectDrivers<directFull_32f_C3, directValid_32f_C3, Rvx32f, C3> {};
+template <>
+struct Drivers<Rvx32f, C4> : DirectDrivers<directFull_32f_C4, directValid_32f_C4, Rvx32f, C4> {};
+template <>
+struct Drivers<Rvx8u, C3> : DirectDrivers<directFull_8u_C3, directValid_8u_C3, Rvx8u, C3> {};
+template <>
+struct Drivers<Rvx8u, C4> : DirectDrivers<directFull_8u_C4, directValid_8u_C4, Rvx8u, C4> {};
+template <>
+struct Drivers<Rvx16s, C3> : DirectDrivers<directFull_16s_C3, directValid_16s_C3, Rvx16s, C3> {};
+template <>
+struct Drivers<Rvx16s, C4> : DirectDrivers<directFull_16s_C4, directValid_16s_C4, Rvx16s, C4> {};
 
 /// The checks before the divisor, in the order that callers see.
 template <class T>
@@ -62,8 +69,23 @@ RvxStatus convolveFloats(const T* pSrc1, int src1Step, RvxiSize src1Size, const 
     return run<T, Layout>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, algType, pBuffer, 1);
 }
 
+/// The integer forms divide by the caller's divisor, in single precision: sums times 1 / divisor.
+template <class T, class Layout>
+RvxStatus convolveIntegers(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, int src2Step,
+                           RvxiSize src2Size, T* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer) {
+    RVX_CHECK(checkOperands(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, pBuffer));
+    RVX_CHECK(require(divisor != 0, rvxStsZeroKernelDivisor));
+    return run<T, Layout>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, algType, pBuffer,
+                          1.0F / float(divisor));
+}
+
 }  // namespace
 }  // namespace rvx::convolution
+
+RVX_EXPORT(rvxiConv_8u_C3R, rvx::convolution::convolveIntegers<Rvx8u, rvx::C3>);
+RVX_EXPORT(rvxiConv_8u_C4R, rvx::convolution::convolveIntegers<Rvx8u, rvx::C4>);
+RVX_EXPORT(rvxiConv_16s_C3R, rvx::convolution::convolveIntegers<Rvx16s, rvx::C3>);
+RVX_EXPORT(rvxiConv_16s_C4R, rvx::convolution::convolveIntegers<Rvx16s, rvx::C4>);
 
 RVX_EXPORT(rvxiConv_32f_C1R, rvx::convolution::convolveFloats<Rvx32f, rvx::C1>);
 RVX_EXPORT(rvxiConv_32f_C3R, rvx::convolution::convolveFloats<Rvx32f, rvx::C3>);

@@ -28,4 +28,14 @@ RvxStatus directValid_32f_C3(const Plan& plan, const Target& target);
 RvxStatus directFull_32f_C4(const Plan& plan, const Target& target);
 RvxStatus directValid_32f_C4(const Plan& plan, const Target& target);
 
+/// Kind 1, and kinds 3 and 4, of three- and four-channel integers.
+RvxStatus directFull_8u_C3(const Plan& plan, const Target& target);
+RvxStatus directFull_8u_C4(const Plan& plan, const Target& target);
+RvxStatus directValid_8u_C3(const Plan& plan, const Target& target);
+RvxStatus directValid_8u_C4(const Plan& plan, const Target& target);
+RvxStatus directFull_16s_C3(const Plan& plan, const Target& target);
+RvxStatus directFull_16s_C4(const Plan& plan, const Target& target);
+RvxStatus directValid_16s_C3(const Plan& plan, const Target& target);
+RvxStatus directValid_16s_C4(const Plan& plan, const Target& target);
+
 }  // namespace rvx::convolution

@@ -1,0 +1,292 @@
+// Direct convolution of three- and four-channel 8u and 16s images. Lanes hold 16 consecutive samples of a destination
+// row; a term is the exact 32-bit sum of two products (a pair of taps), or a single product. 8u sums are exact
+// integers, so only their finish is fixed. 16s sums are single-precision chains: each term converted and added in the
+// order that the kernel rows and their groups of four taps give, which fixes every result. A sum stays in a register
+// over all the kernel rows of a destination row.
+#include <algorithm>
+#include <type_traits>
+
+#include "base/checks.h"
+#include "base/rows.h"
+#include "filter/convolution/drivers.h"
+#include "simd/simd.h"
+
+namespace rvx::convolution {
+namespace {
+
+constexpr int kLanes = simd::kLanes<int32_t>;
+using Lanes = simd::Vec<int32_t>;
+using Floats = simd::Vec<float>;
+using Doubles = simd::Vec<double, kLanes>;
+using Pairs = simd::Vec<int16_t, 2 * kLanes>;
+
+/// Samples first + i of a row of `end` samples, as 32-bit lanes: zero outside the row, of which nothing is read.
+template <class T>
+RVX_INLINE Lanes fetch(const T* row, int64_t first, int64_t end) {
+    const int64_t from = std::clamp<int64_t>(first, 0, end), to = std::clamp<int64_t>(first + kLanes, 0, end);
+    const Lanes v = simd::loadAs<int32_t>(row + from, to - from);
+    const Lanes at = simd::iota<int32_t>() + int32_t(first - from);
+    const Lanes lane = simd::iota<int32_t>() + int32_t(first);
+    return simd::select((lane >= 0) & (lane < int32_t(end)), simd::permute(v, at), Lanes(0));
+}
+
+/// Lane 2i is row[first + i] and lane 2i + 1 is row[first + distance + i], zero outside the row's `end` samples.
+template <class T>
+RVX_INLINE Pairs pairsAt(const T* row, int64_t first, int distance, int64_t end) {
+    // Pairs of bytes may be picked from up to 16 bytes before the first.
+    constexpr int64_t kBefore = sizeof(T) == 1 ? kLanes : 0;
+    if (first >= kBefore && first + distance + kLanes <= end) return simd::loadPairs<kLanes>(row + first, distance);
+    const Lanes a = fetch(row, first, end), b = fetch(row, first + distance, end);
+    return simd::bitCast<int16_t>((a & 0xFFFF) | (b << 16));
+}
+
+/// A term of a kernel row: its lanes read samples x + first and x + first + distance, with the two taps.
+struct Term {
+    int64_t first;
+    int distance;
+    int64_t tapA, tapB;  ///< tapB < 0: a single product.
+};
+
+/// The orders in which a 16s sum takes the terms of a kernel row. The valid shape groups source offsets from 0 (tap
+/// kw - 1) in fours, the full shape taps from 0; a group gives two pairs, a shorter one a pair and a single, a pair, or
+/// a single. `shortRows` takes the taps of the shorter group one by one, `singles` every tap.
+enum class List { groups, shortRows, singles };
+
+class Terms {
+public:
+    Terms(int channels, int64_t kw, bool valid, List list) : c_(channels), kw_(kw), valid_(valid), list_(list) {
+        groups_ = kw / 4, rest_ = kw % 4;
+        count_ = list == List::singles     ? kw
+                 : list == List::shortRows ? 2 * groups_ + rest_
+                                           : 2 * groups_ + (rest_ == 3 ? 2
+                                                            : rest_    ? 1
+                                                                       : 0);
+    }
+    int64_t count() const { return count_; }
+
+    Term operator[](int64_t k) const {
+        if (list_ == List::singles) return single(k);
+        if (k < 2 * groups_) return pair(2 * k);
+        const int64_t o = 4 * groups_, i = k - 2 * groups_;
+        if (list_ == List::shortRows || rest_ == 1) return single(o + i);
+        return i == 0 ? pair(o) : single(o + 2);
+    }
+
+private:
+    Term single(int64_t o) const { return valid_ ? Term{c_ * o, 0, kw_ - 1 - o, -1} : Term{-c_ * o, 0, o, -1}; }
+    Term pair(int64_t o) const {
+        return valid_ ? Term{c_ * o, c_, kw_ - 1 - o, kw_ - 2 - o} : Term{-c_ * (o + 1), c_, o + 1, o};
+    }
+
+    int c_;
+    int64_t kw_;
+    bool valid_;
+    List list_;
+    int64_t groups_, rest_, count_;
+};
+
+/// Which sum a step makes: the running chain, or (three-channel 16s short rows) the kernel row's subtotal added at
+/// its end; `mixed` takes the subtotal in the last pixel alone, or in all but it.
+enum class Form { chain, subtotal, mixed };
+
+template <class T, int C, bool Valid>
+class Direct {
+public:
+    Direct(const Plan& p, const Target& target)
+        : image_{static_cast<const T*>(p.pImage), p.imageStep},
+          kernel_{static_cast<const T*>(p.pKernel), p.kernelStep},
+          dst_{static_cast<T*>(target.pDst), target.dstStep},
+          scale_(target.invDivisor),
+          kw_(p.kernel.width),
+          kh_(p.kernel.height),
+          w1_(p.image.width),
+          h1_(p.image.height),
+          dstW_(p.dst.width),
+          dstH_(p.dst.height),
+          narrow_(!Valid && w1_ < 4),
+          chainTerms_(C, kw_, Valid, kIs16s && narrow_ ? List::singles : List::groups),
+          shortTerms_(C, kw_, Valid, List::shortRows),
+          floatRows_(!kIs16s && Valid && dstW_ + kw_ < 12),
+          wide_(!kIs16s && !floatRows_ && kw_ * kh_ > 33025) {
+        perRow_ = chainTerms_.count() + (kIs16s && C == 3 && Valid && kw_ < 11 ? shortTerms_.count() : 0);
+        whole_ = kh_ * perRow_ * kPhases <= kBook;
+        if (whole_)
+            for (int64_t r = 0; r < kh_; ++r) buildTaps(r, 0, perRow_, book_ + r * perRow_ * kPhases);
+    }
+
+    void run() {
+        const int64_t samples = C * dstW_, tile = wide_ ? kWideTile : kTile;
+        for (int64_t y = 0; y < dstH_; ++y)
+            for (int64_t x0 = 0; x0 < samples; x0 += tile) runTile(y, x0, std::min(tile, samples - x0));
+    }
+
+private:
+    static constexpr bool kIs16s = std::is_same_v<T, int16_t>;
+    static constexpr int kPhases = C == 3 ? 3 : 1;
+    static constexpr int64_t kBook = 192;  // vectors of taps: 12 KiB
+    static constexpr int64_t kTile = 1024, kWideTile = 512;  // samples whose sums wait in memory between pieces
+
+    struct Step {
+        int64_t srcRow, kernelRow;
+        Form form;
+    };
+
+    /// The term k of a row: its chained terms, then the short rows' terms.
+    Term termOf(int64_t k) const {
+        return k < chainTerms_.count() ? chainTerms_[k] : shortTerms_[k - chainTerms_.count()];
+    }
+
+    /// The tap vectors of terms k0 to k1 - 1 of kernel row r, for each phase of the channels in a vector.
+    void buildTaps(int64_t r, int64_t k0, int64_t k1, Pairs* out) const {
+        const T* row = kernel_[r];
+        for (int64_t k = k0; k < k1; ++k) {
+            const Term t = termOf(k);
+            for (int phase = 0; phase < kPhases; ++phase)
+                out[(k - k0) * kPhases + phase] = simd::generate<int16_t, 2 * kLanes>([&](int l) {
+                    const int c = (phase + l / 2) % C;
+                    const int64_t tap = l % 2 ? t.tapB : t.tapA;
+                    return tap < 0 ? int16_t(0) : int16_t(loadValue(row + tap * C + c));
+                });
+        }
+    }
+
+    Form formOf(int64_t len) const {
+        return kIs16s && C == 3 && Valid && len + kw_ < 12 ? Form::subtotal : Form::chain;
+    }
+
+    int64_t stepCount(int64_t y) const {
+        return Valid ? kh_ : std::min(y, h1_ - 1) - std::max<int64_t>(0, y - kh_ + 1) + 1;
+    }
+
+    /// Step i of destination row y, in the order that its sums receive them.
+    Step stepAt(int64_t y, int64_t i) const {
+        if (!Valid) {
+            const int64_t s = std::max<int64_t>(0, y - kh_ + 1) + i;
+            return {s, y - s, Form::chain};
+        }
+        const bool last = y == dstH_ - 1;
+        // The last row of four channels takes the image's last row first; that of three channels gives the last
+        // pixel's bottom pass a call of its own.
+        const int64_t m = kIs16s && C == 4 && last ? (i == 0 ? kh_ - 1 : i - 1) : i;
+        Form form = formOf(dstW_);
+        if (kIs16s && C == 3 && last && m == kh_ - 1 && dstW_ > 1)
+            form = formOf(1) == formOf(dstW_ - 1) ? formOf(1) : Form::mixed;
+        return {y + m, kh_ - 1 - m, form};
+    }
+
+    RVX_INLINE static Floats asFloat(Lanes pairSum) {
+        // The one pair sum that overflows, (-32768)^2 twice, counts as 2^31 - 1.
+        return simd::convert<float>(simd::select(pairSum == INT32_MIN, Lanes(INT32_MAX), pairSum));
+    }
+
+    RVX_INLINE Lanes termAt(const T* src, const Term& t, int64_t x, const Pairs* taps) const {
+        return simd::dotPairs(pairsAt(src, x + t.first, t.distance, C * w1_), taps[kPhases == 1 ? 0 : x % 3]);
+    }
+
+    void runTile(int64_t y, int64_t x0, int64_t tile) {
+        const int64_t vectors = (tile + kLanes - 1) / kLanes, lastPixel = C * (dstW_ - 1);
+        alignas(64) Lanes sums[kTile / kLanes];  // floats for 16s and for 8u rows of floats
+        alignas(64) Doubles wide[kWideTile / kLanes];
+        for (int64_t v = 0; v < vectors; ++v) sums[v] = Lanes(0);
+        if (wide_)
+            for (int64_t v = 0; v < vectors; ++v) wide[v] = Doubles(0);
+        const int64_t chained = chainTerms_.count(), piece = kBook / kPhases;
+        for (int64_t i = 0, steps = stepCount(y); i < steps; ++i) {
+            const Step step = stepAt(y, i);
+            const T* src = image_[step.srcRow];
+            const int64_t terms = step.form == Form::chain ? chained : perRow_;
+            for (int64_t k0 = 0; k0 < terms; k0 += whole_ ? terms : piece) {
+                const int64_t k1 = whole_ ? terms : std::min(terms, k0 + piece);
+                const Pairs* taps = book_ + (whole_ ? step.kernelRow * perRow_ * kPhases : -k0 * kPhases);
+                if (!whole_) buildTaps(step.kernelRow, k0, k1, book_);
+                Term list[kBook];
+                for (int64_t k = k0; k < k1; ++k) list[k - k0] = termOf(k);
+                for (int64_t v = 0; v < vectors; ++v) {
+                    const int64_t x = x0 + v * kLanes;
+                    const auto term = [&](int64_t k) RVX_INLINE_LAMBDA {
+                        return termAt(src, list[k - k0], x, taps + k * kPhases);
+                    };
+                    if constexpr (kIs16s) {
+                        const Floats before = simd::bitCast<float>(sums[v]);
+                        Floats chain = before;
+                        if (step.form != Form::subtotal)
+                            for (int64_t k = k0; k < std::min(k1, chained); ++k) chain += asFloat(term(k));
+                        if (step.form != Form::chain) {
+                            Floats sub = asFloat(term(chained));
+                            for (int64_t k = chained + 1; k < perRow_; ++k) sub += asFloat(term(k));
+                            sub = before + sub;
+                            if (step.form == Form::mixed) {
+                                const auto alone = simd::iota<int32_t>() + int32_t(x) >= int32_t(lastPixel);
+                                chain = simd::select(formOf(1) == Form::subtotal ? alone : ~alone, sub, chain);
+                            } else {
+                                chain = sub;
+                            }
+                        }
+                        sums[v] = simd::bitCast<int32_t>(chain);
+                    } else {
+                        Lanes sum = floatRows_ ? Lanes(0) : sums[v];
+                        for (int64_t k = k0; k < k1; ++k) sum += term(k);
+                        if (floatRows_)
+                            sum = simd::bitCast<int32_t>(simd::bitCast<float>(sums[v]) + simd::convert<float>(sum));
+                        if (wide_) wide[v] += simd::convert<double>(sum), sum = Lanes(0);
+                        sums[v] = sum;
+                    }
+                }
+            }
+        }
+        T* out = dst_[y] + x0;
+        for (int64_t v = 0; v < vectors; ++v) {
+            const int64_t lanes = std::min<int64_t>(kLanes, tile - v * kLanes);
+            if constexpr (kIs16s) {
+                const Floats scaled = simd::min(simd::bitCast<float>(sums[v]) * scale_, 32767.0F);
+                // Narrow full rows round to nearest whatever the caller's mode.
+                const Lanes rounded = narrow_ ? simd::toInt32<simd::Rounding::nearest>(scaled)
+                                              : simd::toInt32<simd::Rounding::current>(scaled);
+                simd::storeAs<int16_t>(out + v * kLanes, rounded, lanes);
+            } else {
+                const Floats sum = wide_        ? simd::convert<float>(wide[v])
+                                   : floatRows_ ? simd::bitCast<float>(sums[v])
+                                                : simd::convert<float>(sums[v]);
+                const Floats scaled = sum * scale_;
+                Lanes rounded;
+                if (narrow_) {
+                    // Narrow full rows round ties up, and take a scaled sum at or below 0 as 0.
+                    rounded = simd::select(scaled <= 0.0F, Lanes(0),
+                                           simd::toInt32<simd::Rounding::towardZero>(simd::min(scaled + 0.5F, 256.0F)));
+                } else {
+                    rounded = simd::toInt32<simd::Rounding::current>(simd::min(scaled, 255.0F));
+                }
+                simd::storeAs<uint8_t>(out + v * kLanes, rounded, lanes);
+            }
+        }
+    }
+
+    Rows<const T> image_, kernel_;
+    Rows<T> dst_;
+    float scale_;
+    int64_t kw_, kh_, w1_, h1_, dstW_, dstH_;
+    bool narrow_;
+    Terms chainTerms_, shortTerms_;
+    bool floatRows_, wide_, whole_ = false;
+    int64_t perRow_ = 0;
+    Pairs book_[kBook];
+};
+
+template <class T, int C, bool Valid>
+RvxStatus direct(const Plan& p, const Target& target) {
+    Direct<T, C, Valid>(p, target).run();
+    return rvxStsNoError;
+}
+
+}  // namespace
+
+RvxStatus directFull_8u_C3(const Plan& p, const Target& t) { return direct<uint8_t, 3, false>(p, t); }
+RvxStatus directFull_8u_C4(const Plan& p, const Target& t) { return direct<uint8_t, 4, false>(p, t); }
+RvxStatus directValid_8u_C3(const Plan& p, const Target& t) { return direct<uint8_t, 3, true>(p, t); }
+RvxStatus directValid_8u_C4(const Plan& p, const Target& t) { return direct<uint8_t, 4, true>(p, t); }
+RvxStatus directFull_16s_C3(const Plan& p, const Target& t) { return direct<int16_t, 3, false>(p, t); }
+RvxStatus directFull_16s_C4(const Plan& p, const Target& t) { return direct<int16_t, 4, false>(p, t); }
+RvxStatus directValid_16s_C3(const Plan& p, const Target& t) { return direct<int16_t, 3, true>(p, t); }
+RvxStatus directValid_16s_C4(const Plan& p, const Target& t) { return direct<int16_t, 4, true>(p, t); }
+
+}  // namespace rvx::convolution

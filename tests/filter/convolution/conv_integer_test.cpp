@@ -1,0 +1,258 @@
+// Integer convolution of three and four channels: 8u against exact sums and the stated finishes, 16s against the
+// stated single-precision chains of pair sums, row by row as the row kernels add them.
+#include <rvxip/convolution.h>
+
+#include <cfenv>
+#include <cmath>
+#include <vector>
+
+#include "operands.h"
+#include "support/support.h"
+
+namespace rvx::test {
+namespace {
+
+/// Two products of 16-bit values, summed exactly; 2^31 counts as 2^31 - 1.
+float pairSum(int64_t a, int64_t b, int64_t c, int64_t d) {
+    const int64_t sum = a * b + c * d;
+    return float(int32_t(std::min<int64_t>(sum, INT32_MAX)));
+}
+
+template <class T>
+struct Case {
+    const Image<T>& image;
+    const Image<T>& kernel;
+    int channels;
+};
+
+/// The valid row kernel of 16s for `len` pixels from pixel x0, adding kernel row r with source row s to `buf` (one
+/// float per sample of those pixels): groups of four source offsets, pair sums added in turn; or, for short rows of
+/// three channels, each pixel's subtotal added at once.
+template <class T>
+void validRow16s(const Case<T>& k, int s, int r, int x0, int len, float* buf) {
+    const int kw = k.kernel.width(), c = k.channels;
+    const auto tap = [&](int o, int ch) { return int64_t{k.kernel(kw - 1 - o, r, ch)}; };
+    const auto src = [&](int x, int o, int ch) { return int64_t{k.image(x + o, s, ch)}; };
+    const bool shortRows = c == 3 && len + kw < 12;
+    for (int x = x0; x < x0 + len; ++x)
+        for (int ch = 0; ch < c; ++ch) {
+            float& b = buf[(x - x0) * c + ch];
+            float sub = 0;
+            for (int g = 0; g < kw; g += 4) {
+                const int n = std::min(4, kw - g);
+                if (shortRows) {
+                    if (n == 4) {
+                        sub += pairSum(tap(g, ch), src(x, g, ch), tap(g + 1, ch), src(x, g + 1, ch));
+                        sub += pairSum(tap(g + 2, ch), src(x, g + 2, ch), tap(g + 3, ch), src(x, g + 3, ch));
+                    } else {
+                        for (int o = g; o < g + n; ++o) sub += pairSum(tap(o, ch), src(x, o, ch), 0, 0);
+                    }
+                    continue;
+                }
+                if (n >= 2) b += pairSum(tap(g, ch), src(x, g, ch), tap(g + 1, ch), src(x, g + 1, ch));
+                if (n == 4) b += pairSum(tap(g + 2, ch), src(x, g + 2, ch), tap(g + 3, ch), src(x, g + 3, ch));
+                if (n & 1) b += pairSum(tap(g + n - 1, ch), src(x, g + n - 1, ch), 0, 0);
+            }
+            if (shortRows) b = b + sub;
+        }
+}
+
+/// The valid 16s sums of destination row y, as the drivers order their row kernel calls.
+template <class T>
+std::vector<float> validSums16s(const Case<T>& k, int y, int dw, int dh) {
+    const int kh = k.kernel.height(), c = k.channels;
+    std::vector<float> buf(size_t(c) * dw, 0.0F);
+    const bool last = y == dh - 1;
+    if (last && c == 4) validRow16s(k, y + kh - 1, 0, 0, dw, buf.data());
+    for (int m = 0; m < kh; ++m) {
+        if (last && m == kh - 1) {
+            if (c == 4) break;
+            if (dw > 1) validRow16s(k, y + m, 0, dw - 1, 1, buf.data() + c * (dw - 1));
+            validRow16s(k, y + m, 0, 0, dw > 1 ? dw - 1 : 1, buf.data());
+            break;
+        }
+        validRow16s(k, y + m, kh - 1 - m, 0, dw, buf.data());
+    }
+    return buf;
+}
+
+/// The full 16s sums of destination row y: source rows ascending; each spreads its pixels by groups of four taps,
+/// pairs summed exactly, or, for images narrower than 4 pixels, product by product.
+template <class T>
+std::vector<float> fullSums16s(const Case<T>& k, int y, int dw) {
+    const int w = k.image.width(), kw = k.kernel.width(), kh = k.kernel.height(), c = k.channels;
+    std::vector<float> buf(size_t(c) * dw, 0.0F);
+    const auto px = [&](int x, int s, int ch) { return x >= 0 && x < w ? int64_t{k.image(x, s, ch)} : 0; };
+    for (int s = std::max(0, y - kh + 1); s <= std::min(y, k.image.height() - 1); ++s) {
+        const int j = y - s;
+        for (int ch = 0; ch < c; ++ch)
+            if (w < 4) {
+                for (int t = 0; t < kw; ++t)
+                    for (int p = 0; p < w; ++p) buf[(p + t) * c + ch] += float(k.kernel(t, j, ch) * px(p, s, ch));
+            } else {
+                for (int g = 0; g < kw; g += 4)
+                    for (int p = g; p < g + w + std::min(4, kw - g) - 1; ++p) {
+                        const auto tap = [&](int t) { return t < kw ? int64_t{k.kernel(t, j, ch)} : 0; };
+                        const int m = p - g;
+                        buf[p * c + ch] += pairSum(tap(g), px(m, s, ch), tap(g + 1), px(m - 1, s, ch));
+                        if (g + 2 < kw)
+                            buf[p * c + ch] += pairSum(tap(g + 2), px(m - 2, s, ch), tap(g + 3), px(m - 3, s, ch));
+                    }
+            }
+    }
+    return buf;
+}
+
+/// The exact sum of kernel row r over source row s at valid pixel x.
+template <class T>
+int64_t rowSum(const Case<T>& k, int s, int r, int x, int ch) {
+    int64_t sum = 0;
+    for (int o = 0; o < k.kernel.width(); ++o)
+        sum += int64_t{k.image(x + o, s, ch)} * k.kernel(k.kernel.width() - 1 - o, r, ch);
+    return sum;
+}
+
+template <class T>
+void expectIntegers(Shape as, Shape bs, RvxAlgType alg, int divisor, int lo, int hi) {
+    SCOPED_TRACE(testing::Message() << as << " with " << bs << " as " << alg << " by " << divisor);
+    constexpr bool k16s = std::is_same_v<T, Rvx16s>;
+    for (const int c : {3, 4}) {
+        SCOPED_TRACE(c);
+        const Image<T> a(as, c, [&] { return randomIn<int>(lo, hi); }), b(bs, c, [&] { return randomIn<int>(lo, hi); });
+        const Roles roles(a, b, alg);
+        const Case<T> k{roles.image(a, b), roles.kernel(a, b), c};
+        const int dw = roles.width, dh = roles.height, kw = k.kernel.width(), kh = k.kernel.height();
+        int bytes = 0;
+        ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), k16s ? rvxDataType16s : rvxDataType8u, c, alg, &bytes),
+                  rvxStsNoError);
+        Buffer buffer(bytes);
+        Image<T> dst({dw, dh, 1, Guard::inFront}, c);
+        const auto conv = [&] {
+            if constexpr (k16s) return c == 3 ? rvxiConv_16s_C3R : rvxiConv_16s_C4R;
+            else return c == 3 ? rvxiConv_8u_C3R : rvxiConv_8u_C4R;
+        }();
+        ASSERT_EQ(conv(a.data(), a.step(), a.size(), b.data(), b.step(), b.size(), dst.data(), dst.step(), divisor, alg,
+                       buffer.data()),
+                  rvxStsNoError);
+        const float scale = 1.0F / float(divisor);
+        const bool narrow = !roles.valid && k.image.width() < 4;
+        int row = -1;
+        std::vector<float> sums;
+        expectPixels("convolved", dst, [&](int x, int y, int ch) -> T {
+            if constexpr (k16s) {
+                if (row != y) sums = roles.valid ? validSums16s(k, y, dw, dh) : fullSums16s(k, y, dw), row = y;
+                const float v = sums[x * c + ch] * scale;
+                return T(std::clamp<float>(std::nearbyint(std::min(v, 32767.0F)), -32768, 32767));
+            } else {
+                float sum;
+                if (roles.valid && dw + kw < 12) {
+                    sum = 0;
+                    for (int m = 0; m < kh; ++m) sum = sum + float(rowSum(k, y + m, kh - 1 - m, x, ch));
+                } else {
+                    const int ox = roles.valid ? kw - 1 : 0, oy = roles.valid ? kh - 1 : 0;
+                    int64_t exact = 0;
+                    for (int j = 0; j < kh; ++j)
+                        for (int i = 0; i < kw; ++i) {
+                            const int sx = x + ox - i, sy = y + oy - j;
+                            if (sx >= 0 && sx < k.image.width() && sy >= 0 && sy < k.image.height())
+                                exact += int64_t{k.kernel(i, j, ch)} * k.image(sx, sy, ch);
+                        }
+                    sum = float(double(exact));
+                }
+                const float v = scale * sum;
+                if (narrow) return T(v > 255.0F ? 255 : v <= 0.0F ? 0 : int(v + 0.5F));
+                return T(std::clamp<float>(std::nearbyint(std::min(v, 255.0F)), 0, 255));
+            }
+        });
+    }
+}
+
+TEST(ConvIntegers, FollowTheStatedSumsOnDirectPlans) {
+    for (const int kw : {1, 2, 3, 4, 5, 7, 9, 13})
+        for (const int w : {1, 2, 4, 6, 8, 13, 40}) {
+            const Shape image = {w + kw - 1, 3 + kw % 3, kw % 2}, kernel = {kw, 1 + kw % 3};
+            // Divisors that bring sums past 2^24 into range, where the order of the additions shows.
+            const int large = kw * (1 + kw % 3) << 14;
+            expectIntegers<Rvx16s>(image, kernel, rvxConvValid, large, -32768, 32767);
+            expectIntegers<Rvx8u>(image, kernel, rvxConvValid, 5 + kw, 0, 255);
+            expectIntegers<Rvx16s>({w, 2 + kw % 3}, kernel, rvxAlgDirect, -large, -32768, 32767);
+            expectIntegers<Rvx8u>({w, 2 + kw % 3}, kernel, rvxAlgDirect, 9 + kw, 0, 255);
+        }
+    // Kernels given first, taller than the image, wide enough that their taps are built row by row.
+    expectIntegers<Rvx16s>({5, 2}, {30, 6}, rvxAlgDirect, -1, -32768, 32767);
+    expectIntegers<Rvx8u>({3, 2}, {60, 9, 1, Guard::inFront}, rvxAlgDirect, 700, 0, 255);
+    expectIntegers<Rvx16s>({80, 6}, {70, 3}, rvxConvValid | rvxAlgDirect, 1 << 22, -32768, 32767);
+    // Steps that split elements, and ties of the scaled sums.
+    expectIntegers<Rvx8u>({.width = 20, .height = 4, .oddBytes = 3}, {3, 2}, rvxAlgDirect, 2, 0, 3);
+    expectIntegers<Rvx16s>({.width = 21, .height = 5, .oddBytes = 1}, {4, 3}, rvxConvValid, 2, -3, 3);
+    expectIntegers<Rvx8u>({3, 3}, {2, 2}, rvxAlgDirect, 2, 0, 3);
+    expectIntegers<Rvx8u>({12, 4}, {3, 2}, rvxConvValid, -3, 0, 255);
+}
+
+TEST(ConvIntegers, ShortRowsOfThreeChannelsAddSubtotals) {
+    // Rows of 16s with len + kw below 12 add each kernel row's subtotal at once; in the last row the bottom pass
+    // gives the last pixel a call of its own, which can take the other form. Rounding shows in a few pixels only.
+    expectIntegers<Rvx16s>({10, 3000}, {5, 3}, rvxConvValid, 15 << 14, -32768, 32767);
+    for (int i = 0; i < 1000; ++i) expectIntegers<Rvx16s>({12, 2}, {5, 2}, rvxConvValid, 10 << 14, -32768, 32767);
+}
+
+TEST(ConvIntegers, PairsOfTheMostNegativeValuesSaturate) {
+    for (const RvxAlgType alg : {RvxAlgType{rvxConvValid}, RvxAlgType{rvxAlgDirect}})
+        expectIntegers<Rvx16s>({9, 3}, {4, 2}, alg, 1 << 20, -32768, -32768);
+}
+
+TEST(ConvIntegers, EightBitSumsStayExactBeyond33025Taps) {
+    const Image<Rvx8u> a({183, 182}, 3, [] { return Rvx8u(255); }), b({182, 182}, 3, [] { return Rvx8u(255); });
+    int bytes = 0;
+    ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), rvxDataType8u, 3, rvxConvValid | rvxAlgDirect, &bytes),
+              rvxStsNoError);
+    Buffer buffer(bytes);
+    Image<Rvx8u> dst({2, 1}, 3);
+    // 182 * 182 * 255 * 255 = 2,153,888,100: past 2^31, it gives 215 with this divisor.
+    ASSERT_EQ(rvxiConv_8u_C3R(a.data(), a.step(), a.size(), b.data(), b.step(), b.size(), dst.data(), dst.step(),
+                              10000000, rvxConvValid | rvxAlgDirect, buffer.data()),
+              rvxStsNoError);
+    expectPixels("exact", dst, [](int, int, int) { return Rvx8u(215); });
+}
+
+TEST(ConvIntegers, MatchSumsOnTheTransformPlans) {
+    for (const int c : {3, 4}) {
+        const Image<Rvx8u> a({40, 30}, c, [] { return randomIn<int>(0, 255); });
+        const Image<Rvx8u> b({12, 11}, c, [] { return randomIn<int>(0, 255); });
+        int bytes = 0;
+        ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), rvxDataType8u, c, rvxAlgFFT, &bytes), rvxStsNoError);
+        Buffer buffer(bytes);
+        Image<Rvx8u> dst({51, 40}, c);
+        const auto conv = c == 3 ? rvxiConv_8u_C3R : rvxiConv_8u_C4R;
+        ASSERT_EQ(conv(a.data(), a.step(), a.size(), b.data(), b.step(), b.size(), dst.data(), dst.step(), 30000,
+                       rvxAlgFFT, buffer.data()),
+                  rvxStsNoError);
+        expectPixels("summed", dst,
+                     [&](int x, int y, int ch) {
+                         int64_t sum = 0;
+                         for (int j = 0; j < 11; ++j)
+                             for (int i = 0; i < 12; ++i)
+                                 if (x - i >= 0 && x - i < 40 && y - j >= 0 && y - j < 30)
+                                     sum += int64_t{b(i, j, ch)} * a(x - i, y - j, ch);
+                         return Rvx8u(std::clamp<double>(std::nearbyint(double(sum) / 30000), 0, 255));
+                     },
+                     {.tolerance = 1});
+    }
+}
+
+TEST(ConvIntegers, ChecksTheDivisorAfterTheBuffer) {
+    Rvx16s pixels[12] = {};
+    Rvx8u buffer[64];
+    const RvxiSize size = {2, 2};
+    EXPECT_EQ(rvxiConv_16s_C3R(pixels, 12, size, pixels, 12, size, pixels, 12, 0, 7, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(rvxiConv_16s_C4R(pixels, 16, size, pixels, 16, size, pixels, 0, 0, 7, buffer), rvxStsBadStep);
+    EXPECT_EQ(rvxiConv_8u_C3R(reinterpret_cast<Rvx8u*>(pixels), 6, size, reinterpret_cast<Rvx8u*>(pixels), 6, size,
+                              reinterpret_cast<Rvx8u*>(pixels), 6, 0, 7, buffer),
+              rvxStsZeroKernelDivisor);
+    EXPECT_EQ(rvxiConv_8u_C4R(reinterpret_cast<Rvx8u*>(pixels), 8, size, reinterpret_cast<Rvx8u*>(pixels), 8, size,
+                              reinterpret_cast<Rvx8u*>(pixels), 8, 1, 3, buffer),
+              rvxStsBadAlgType);
+}
+
+}  // namespace
+}  // namespace rvx::test
