@@ -1,13 +1,103 @@
 /** @file
- * How alike two images are: sums of absolute differences of a template at every place in an image, and the quality
- * index of two images of one size.
+ * How alike two images are: the cross-correlation of a one-channel template with every template-sized window of a
+ * source image, plain, normalised or as a correlation coefficient, and the squared distance between them, plain or
+ * normalised; sums of absolute differences of a template at every place in an image; and the quality index of two
+ * images of one size.
  */
 #ifndef RVXIP_PROXIMITY_H
 #define RVXIP_PROXIMITY_H
 
-#include "types.h"
+#include "convolution.h"
 
 RVX_BEGIN_DECLS
+
+/** The normalisations and output shapes of #RvxAlgType that template matching reads, ORed with an algorithm
+ * (#rvxAlgAuto, #rvxAlgDirect or #rvxAlgFFT). */
+enum {
+    rvxAlgNormNone = 0,
+    rvxAlgNorm = 0x100, /**< Divided by the norms of window and template. */
+    rvxAlgNormMean = 0x200, /**< The same after removing both means: the correlation coefficient. */
+    rvxAlgShapeFull = 0, /**< (W + tw - 1) x (H + th - 1) results, the source being 0 outside its ROI. */
+    rvxAlgShapeValid = 0x10000, /**< (W - tw + 1) x (H - th + 1) results, where the template lies inside the source. */
+    rvxAlgShapeSame = 0x20000, /**< W x H results, the template centred at (tw / 2, th / 2) rounded down. */
+};
+
+/** @name Work buffers of template matching
+ * Report the bytes of the work buffer that a matching call of the family needs for these sizes and this word, whatever
+ * its element types and algorithm. The buffer holds nothing between calls.
+ *
+ * @return In this order: #rvxStsNullPointer, #rvxStsBadSize (a side below 1, then a template wider, then higher, than
+ *         the source), #rvxStsBadAlgType (an algorithm above 2, a shape other than the three, a normalisation that the
+ *         family lacks: rvxiSqrDistanceNorm has no #rvxAlgNormMean; bits 24 to 31 are ignored), with nothing written.
+ *         Then #rvxStsBadFftOrder, with 0 written, for a template side beyond 2^28; #rvxStsSizeOverflow for a size
+ *         beyond an `int`, whose low 32 bits are written and are of no use.
+ * @{ */
+RvxStatus rvxiCrossCorrNormGetBufferSize(RvxiSize srcRoiSize, RvxiSize tplRoiSize, RvxAlgType algType,
+                                         int* pBufferSize);
+RvxStatus rvxiSqrDistanceNormGetBufferSize(RvxiSize srcRoiSize, RvxiSize tplRoiSize, RvxAlgType algType,
+                                           int* pBufferSize);
+/** @} */
+
+/** @name Cross-correlation with a template
+ * For every destination pixel (x, y), W is the window of template size whose top-left pixel is source pixel
+ * (x - ax, y - ay), the anchor being (0, 0) for the valid shape, (tw - 1, th - 1) for the full and (tw / 2, th / 2)
+ * for the same shape; source pixels outside the ROI count as 0. With C the sum of T * W over the template T and N its
+ * pixel count:
+ *
+ *     rvxAlgNormNone:  C
+ *     rvxAlgNorm:      C / (sqrt(E) * max(2^-23, |T|)),  E the sum of W^2, taken as 0 below 2^-23
+ *     rvxAlgNormMean:  sum of (T - mean T) * W / sqrt(V * max(2^-46, |T|^2 - N mean(T)^2)),
+ *                      V = sum of W^2 - (sum of W)^2 / N, taken as 0 below 2^-46 times the second factor
+ *
+ * A zero denominator gives 0 and no error. The sums come from Fourier transforms of power-of-two tiles, and agree with
+ * exact sums within rounding. Small valid-shape coefficient calls of 32f and 8u sources, unless the algorithm is
+ * #rvxAlgFFT, are summed directly: up to 64 results a row, with fewer than 32512 template pixels. The 8u forms
+ * multiply by 2^-scaleFactor (scale factors beyond -126 to 127 act as the nearer end), round to nearest even and
+ * saturate; the direct path rounds as the thread's floating-point control says.
+ *
+ * Steps are in bytes and need only be positive. `pBuffer` holds the size that rvxiCrossCorrNormGetBufferSize()
+ * reports for the same sizes and word, at any alignment, and is required even where the direct path leaves it alone.
+ *
+ * @return In this order: #rvxStsNullPointer (`pSrc`, `pTpl`, `pDst`), #rvxStsBadSize (a side below 1, then a template
+ *         wider, then higher, than the source), #rvxStsBadStep, #rvxStsNullPointer (`pBuffer`), #rvxStsBadAlgType (the
+ *         algorithm, the shape, the normalisation; bits 24 to 31 are ignored), then as the buffer query.
+ * @{ */
+RvxStatus rvxiCrossCorrNorm_32f_C1R(const Rvx32f* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx32f* pTpl,
+                                    int tplStep, RvxiSize tplRoiSize, Rvx32f* pDst, int dstStep, RvxAlgType algType,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiCrossCorrNorm_16u32f_C1R(const Rvx16u* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx16u* pTpl,
+                                       int tplStep, RvxiSize tplRoiSize, Rvx32f* pDst, int dstStep, RvxAlgType algType,
+                                       Rvx8u* pBuffer);
+RvxStatus rvxiCrossCorrNorm_8u32f_C1R(const Rvx8u* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx8u* pTpl,
+                                      int tplStep, RvxiSize tplRoiSize, Rvx32f* pDst, int dstStep, RvxAlgType algType,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiCrossCorrNorm_8u_C1RSfs(const Rvx8u* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx8u* pTpl,
+                                      int tplStep, RvxiSize tplRoiSize, Rvx8u* pDst, int dstStep, int scaleFactor,
+                                      RvxAlgType algType, Rvx8u* pBuffer);
+/** @} */
+
+/** @name Squared distance to a template
+ * With the windows of the cross-correlation above, E the sum of W^2 and D = E - 2C + |T|^2, the sum of (W - T)^2:
+ *
+ *     rvxAlgNormNone:  D
+ *     rvxAlgNorm:      D / (sqrt(E) * max(2^-23, |T|)),  E taken as 0 below 2^-23; a zero denominator gives D * 2^23
+ *
+ * Always through Fourier tiles; the algorithm changes nothing, and a 32f result near 0 may come out slightly negative.
+ * The 8u forms, steps, buffer and statuses are as for the cross-correlation; #rvxAlgNormMean is #rvxStsBadAlgType.
+ * @{ */
+RvxStatus rvxiSqrDistanceNorm_32f_C1R(const Rvx32f* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx32f* pTpl,
+                                      int tplStep, RvxiSize tplRoiSize, Rvx32f* pDst, int dstStep, RvxAlgType algType,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiSqrDistanceNorm_16u32f_C1R(const Rvx16u* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx16u* pTpl,
+                                         int tplStep, RvxiSize tplRoiSize, Rvx32f* pDst, int dstStep,
+                                         RvxAlgType algType, Rvx8u* pBuffer);
+RvxStatus rvxiSqrDistanceNorm_8u32f_C1R(const Rvx8u* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx8u* pTpl,
+                                        int tplStep, RvxiSize tplRoiSize, Rvx32f* pDst, int dstStep, RvxAlgType algType,
+                                        Rvx8u* pBuffer);
+RvxStatus rvxiSqrDistanceNorm_8u_C1RSfs(const Rvx8u* pSrc, int srcStep, RvxiSize srcRoiSize, const Rvx8u* pTpl,
+                                        int tplStep, RvxiSize tplRoiSize, Rvx8u* pDst, int dstStep, int scaleFactor,
+                                        RvxAlgType algType, Rvx8u* pBuffer);
+/** @} */
 
 /** @name Sums of absolute differences
  * Writes, for every place at which the template lies wholly inside the source, the sum of the absolute differences

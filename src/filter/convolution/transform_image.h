@@ -25,6 +25,30 @@ void ownConvPad(const Src* pSrc, int64_t srcStep, Size srcSize, float* pDst, Siz
                    kFormat<float>);
 }
 
+/// The same for one channel, the region placed at `offset` and cut off at the right and bottom edges. Requires
+/// 0 <= offset.x < W and 0 <= offset.y < H.
+template <class Src>
+void ownConvPadAt(const Src* pSrc, int64_t srcStep, Size srcSize, float* pDst, Size dstSize, Point offset) {
+    const int64_t width = dstSize.width, height = dstSize.height;
+    const Size piece = {std::min(width - offset.x, srcSize.width), std::min(height - offset.y, srcSize.height)};
+    const Rows<float> dst = {pDst, width * int64_t{sizeof(float)}};
+    constexpr float kZero = 0;
+    const auto zeros = [&](int64_t x, int64_t y, Size size) {
+        if (size.width > 0 && size.height > 0) fillRegion(&kZero, dst.from(x, y), size, kFormat<float>);
+    };
+    zeros(0, 0, {width * offset.y, 1});
+    if (piece.width > 0 && piece.height > 0) {
+        const Rows<float> into = dst.from(offset.x, offset.y);
+        if constexpr (std::is_same_v<Src, float>) copyRegion({pSrc, srcStep}, into, piece, kFormat<float>);
+        else ownConvert(piece, Rows<const Src>{pSrc, srcStep}, into);
+    }
+    const int64_t rows = std::max<int64_t>(piece.height, 0);
+    zeros(0, offset.y, {offset.x, rows});
+    zeros(offset.x + std::max<int64_t>(piece.width, 0), offset.y,
+          {width - offset.x - std::max<int64_t>(piece.width, 0), rows});
+    zeros(0, offset.y + rows, {width * (height - offset.y - rows), 1});
+}
+
 inline void ownConvPadCopy_32f(const float* pSrc, int64_t srcStep, Size srcSize, float* pDst, Size dstSize) {
     ownConvPad<1>(pSrc, srcStep, srcSize, pDst, dstSize);
 }

@@ -18,11 +18,18 @@ RvxStatus checkCall(const ImageSpec* spec, int32_t tag, Rows<const T> src, Rows<
     return notNull(buffer);
 }
 
+/// Rows outside the band are left as they are.
+struct Band {
+    int64_t first, end;
+};
+
 template <class Layout>
-void realRowPass(const ImageSpec& spec, Direction direction, Rows<const float> src, Rows<float> dst, void* buffer) {
-    const int64_t width = spec.rows->length, height = spec.complexColumns->length;
+void realRowPass(const ImageSpec& spec, Direction direction, Rows<const float> src, Rows<float> dst, void* buffer,
+                 Band band) {
+    const int64_t width = spec.rows->length, height = band.end;
     if constexpr (Layout::kChannels == 1) {
-        transformReal(*spec.rows, direction, SpectrumOrder::pack, src, dst, height, static_cast<Complex*>(buffer));
+        transformReal(*spec.rows, direction, SpectrumOrder::pack, src.from(0, band.first), dst.from(0, band.first),
+                      band.end - band.first, static_cast<Complex*>(buffer));
     } else {
         // The buffer has room for four planes at least. Short rows need more of them to fill the lanes.
         constexpr int kColors = Layout::kColors;
@@ -32,7 +39,7 @@ void realRowPass(const ImageSpec& spec, Direction direction, Rows<const float> s
         Carver carver(buffer);
         const Rows<float> planes = {carver.take<float>(batch * kColors * width), planeBytes};
         Complex* const work = carver.take<Complex>(0);
-        for (int64_t top = 0; top < height; top += batch) {
+        for (int64_t top = band.first; top < height; top += batch) {
             const int64_t rows = std::min(batch, height - top);
             for (int64_t y = 0; y < rows; ++y) splitChannels<Layout>(src[top + y], planes.from(0, y * kColors), width);
             transformReal(*spec.rows, direction, SpectrumOrder::pack, planes, planes, rows * kColors, work);
@@ -77,17 +84,31 @@ RvxStatus transformRealImage(Kind kind, Direction direction, Rows<const float> s
     const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
     RVX_CHECK(checkCall(spec, imageTag(kind, Domain::real), src, dst, pBuffer));
     void* const buffer = alignedUp(pBuffer);
+    const Band all = {0, spec->complexColumns->length};
     if (spec->complexColumns->length == 1) {
-        realRowPass<Layout>(*spec, direction, src, dst, buffer);
+        realRowPass<Layout>(*spec, direction, src, dst, buffer, all);
     } else if (spec->rows->length == 1) {
         realColumnPass<Layout>(*spec, direction, src, dst, buffer);
     } else if (direction == Direction::forward) {
-        realRowPass<Layout>(*spec, direction, src, dst, buffer);
+        realRowPass<Layout>(*spec, direction, src, dst, buffer, all);
         realColumnPass<Layout>(*spec, direction, dst, dst, buffer);
     } else {
         realColumnPass<Layout>(*spec, direction, src, dst, buffer);
-        realRowPass<Layout>(*spec, direction, dst, dst, buffer);
+        realRowPass<Layout>(*spec, direction, dst, dst, buffer, all);
     }
+    return rvxStsNoError;
+}
+
+RvxStatus forwardRealBand(Rows<float> image, const void* pSpec, void* pBuffer, int64_t firstRow, int64_t endRow) {
+    const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
+    RVX_CHECK(checkCall<float>(spec, imageTag(Kind::fft, Domain::real), image, image, pBuffer));
+    void* const buffer = alignedUp(pBuffer);
+    const int64_t height = spec->complexColumns->length;
+    if (height == 1 || spec->rows->length == 1)
+        return transformRealImage<C1>(Kind::fft, Direction::forward, image, image, pSpec, pBuffer);
+    const Band band = {std::min(firstRow, height), std::min(endRow, height)};
+    if (band.first < band.end) realRowPass<C1>(*spec, Direction::forward, image, image, buffer, band);
+    realColumnPass<C1>(*spec, Direction::forward, image, image, buffer);
     return rvxStsNoError;
 }
 

@@ -40,6 +40,35 @@ TEST(TransformImage, HoldsTheRegionAndZeros) {
     expectPlacedEverywhere<4, Rvx16s>();
 }
 
+template <class T>
+void expectPlacedAt(Shape shape, Size transform, Point offset) {
+    const Image<T> src(shape, 1, randomValue<T>);
+    const int64_t count = transform.width * transform.height;
+    Buffer dst(count * int64_t{sizeof(float)});
+    ownConvPadAt(src.data(), src.step(), Size{src.size()}, dst.data<float>(), transform, offset);
+    for (int64_t i = 0; i < count; ++i) {
+        const int64_t x = i % transform.width - offset.x, y = i / transform.width - offset.y;
+        const bool inside = x >= 0 && y >= 0 && x < shape.width && y < shape.height;
+        const float expected = inside ? float(src(int(x), int(y))) : 0.0F;
+        ASSERT_EQ(std::bit_cast<uint32_t>(loadValue(dst.data<float>() + i)), std::bit_cast<uint32_t>(expected))
+            << shape << " at " << offset.x << ", " << offset.y << ": element " << i;
+    }
+}
+
+TEST(TransformImage, PlacesAtAnOffsetAndCutsOffTheRest) {
+    // Pieces that fit, that reach past the right or the bottom edge, or past both.
+    for (const Shape& shape : kAllShapes)
+        for (const auto& [w, h, left, top] :
+             {std::array<int, 4>{8, 8, 0, 0}, {8, 4, 3, 1}, {4, 8, 1, 5}, {2, 2, 1, 1}}) {
+            const Size transform = {std::max(left + 1, shape.width + w - 2 * left),
+                                    std::max(top + 1, shape.height + h - 2 * top)};
+            expectPlacedAt<float>(shape, transform, {left, top});
+            expectPlacedAt<Rvx8u>(shape, transform, {left, top});
+            expectPlacedAt<Rvx16u>(shape, transform, {left, top});
+        }
+    expectPlacedAt<Rvx16u>({1, 1}, {2, 2}, {0, 0});
+}
+
 TEST(TransformImage, NamedFormsServeOneChannel) {
     const Image<float> floats({2, 2}, 1, [](int x, int y, int) { return -0.5F * float(x + 3 * y); });
     const Image<Rvx8u> bytes({1, 1}, 1, [](int, int, int) { return 255; });
