@@ -2,6 +2,7 @@
 // chains, and the plan's tiles against worked cases.
 #include <rvxip/proximity.h>
 
+#include <cfenv>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -250,6 +251,334 @@ TEST(Matching, AgreesWithSumsOverTheZeroExtendedSource) {
                 expectMatches(m, c.src, c.tpl, norm | c.shape | rvxAlgFFT, sf);
                 if (norm == rvxAlgNormMean) expectMatches(m, c.src, c.tpl, norm | c.shape, sf);
             }
+}
+
+TEST(Matching, PlansTilesAndBuffers) {
+    struct Case {
+        Size src, tpl;
+        int shape;
+        Family family;
+        Size dst, fft, step;
+    };
+    const Family cc = Family::crossCorrelation, sd = Family::squaredDistance;
+    const Case cases[] = {
+        {{100, 100}, {10, 10}, rvxAlgShapeValid, cc, {91, 91}, {64, 64}, {55, 55}},
+        {{100, 100}, {10, 10}, rvxAlgShapeFull, sd, {109, 109}, {64, 64}, {55, 55}},
+        {{100, 100}, {10, 10}, rvxAlgShapeSame, cc, {100, 100}, {64, 64}, {55, 55}},
+        {{640, 480}, {32, 32}, rvxAlgShapeValid, sd, {609, 449}, {128, 128}, {97, 97}},
+        {{40, 40}, {20, 20}, rvxAlgShapeFull, cc, {59, 59}, {64, 64}, {59, 59}},
+        {{1000, 10}, {200, 3}, rvxAlgShapeValid, cc, {801, 8}, {512, 8}, {313, 6}},
+        {{5, 3}, {1, 1}, rvxAlgShapeFull, sd, {5, 3}, {4, 4}, {4, 4}},
+        {{100, 100}, {100, 100}, rvxAlgShapeValid, cc, {1, 1}, {128, 128}, {29, 29}},
+        {{100, 100}, {100, 100}, rvxAlgShapeValid, sd, {1, 1}, {256, 256}, {157, 157}},
+        {{1, 1}, {1, 1}, rvxAlgShapeValid, cc, {1, 1}, {4, 4}, {4, 4}},
+        {{1, 1}, {1, 1}, rvxAlgShapeValid, sd, {1, 1}, {2, 2}, {2, 2}},
+        {{65, 64}, {32, 32}, rvxAlgShapeSame, sd, {65, 64}, {128, 64}, {97, 33}},
+    };
+    for (const Case& c : cases) {
+        proximity::Plan plan = {.algType = c.shape | rvxAlgNorm, .src = c.src, .tpl = c.tpl};
+        ASSERT_EQ(proximity::makePlan(c.family, plan), rvxStsNoError);
+        EXPECT_EQ(plan.dst, c.dst) << c.src.width << " by " << c.tpl.width;
+        EXPECT_EQ(plan.fft, c.fft) << c.src.width << " by " << c.tpl.width;
+        EXPECT_EQ(plan.step, c.step) << c.src.width << " by " << c.tpl.width;
+    }
+    proximity::Plan plan = {.algType = rvxAlgShapeValid | rvxAlgNorm, .src = {100, 100}, .tpl = {10, 10}};
+    ASSERT_EQ(proximity::makePlan(Family::crossCorrelation, plan), rvxStsNoError);
+    EXPECT_EQ(plan.tileBytes, 32768);
+    EXPECT_EQ(plan.statSize, 12160);
+    plan.algType = rvxAlgShapeValid;
+    ASSERT_EQ(proximity::makePlan(Family::crossCorrelation, plan), rvxStsNoError);
+    EXPECT_EQ(plan.statSize, 0);
+    plan.tpl = {1 << 29, 1};
+    EXPECT_EQ(proximity::makePlan(Family::crossCorrelation, plan), rvxStsBadFftOrder);
+}
+
+TEST(Matching, QueriesCheckInOrderAndAgreeAcrossAlgorithms) {
+    for (const auto query : {rvxiCrossCorrNormGetBufferSize, rvxiSqrDistanceNormGetBufferSize}) {
+        const bool cc = query == rvxiCrossCorrNormGetBufferSize;
+        int size = -1;
+        EXPECT_EQ(query({0, 0}, {1, 1}, 5, nullptr), rvxStsNullPointer);
+        for (const auto& [src, tpl] : {std::pair<RvxiSize, RvxiSize>{{0, 4}, {1, 1}},
+                                       {{4, 0}, {1, 1}},
+                                       {{4, 4}, {0, 1}},
+                                       {{4, 4}, {1, 0}},
+                                       {{4, 4}, {5, 1}},
+                                       {{4, 4}, {1, 5}}})
+            EXPECT_EQ(query(src, tpl, 3, &size), rvxStsBadSize);
+        for (const RvxAlgType word : {3, 0x30000, 0x300, 0x10000 | 0x400, cc ? 0x10300 : 0x10200})
+            EXPECT_EQ(query({4, 4}, {2, 2}, word, &size), rvxStsBadAlgType) << word;
+        EXPECT_EQ(size, -1);
+        int sizes[3] = {};
+        for (int alg = 0; alg < 3; ++alg)
+            ASSERT_EQ(query({300, 200}, {20, 30}, rvxAlgNorm | alg, &sizes[alg]), rvxStsNoError);
+        EXPECT_EQ(sizes[0], sizes[1]);
+        EXPECT_EQ(sizes[0], sizes[2]);
+        ASSERT_EQ(query({300, 200}, {20, 30}, rvxAlgNorm | 0x7F000000, &size), rvxStsNoError);
+        EXPECT_EQ(size, sizes[0]);
+        // Tiles beyond 2^29, and buffers beyond an int.
+        EXPECT_EQ(query({1 << 30, 1}, {(1 << 29) + 1, 1}, 0, &size), rvxStsBadFftOrder);
+        EXPECT_EQ(size, 0);
+        EXPECT_EQ(query({40000, 40000}, {20000, 20000}, 0, &size), rvxStsSizeOverflow);
+    }
+}
+
+TEST(Matching, ChecksArgumentsInOrderAndWritesNothing) {
+    float pixels[64] = {};
+    Rvx8u buffer[64];
+    Image<float> dst({4, 4});
+    float* d = dst.data();
+    const auto cc = rvxiCrossCorrNorm_32f_C1R;
+    const RvxiSize four = {4, 4}, two = {2, 2};
+    EXPECT_EQ(cc(nullptr, 0, {0, 0}, pixels, 0, two, d, 0, 9, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(cc(pixels, 0, {0, 0}, nullptr, 0, two, d, 0, 9, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(cc(pixels, 0, {0, 0}, pixels, 0, two, nullptr, 0, 9, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(cc(pixels, 0, {4, 0}, pixels, 0, two, d, 0, 9, nullptr), rvxStsBadSize);
+    EXPECT_EQ(cc(pixels, 0, four, pixels, 0, {2, 0}, d, 0, 9, nullptr), rvxStsBadSize);
+    EXPECT_EQ(cc(pixels, 0, four, pixels, 0, {5, 1}, d, 0, 9, nullptr), rvxStsBadSize);
+    EXPECT_EQ(cc(pixels, 0, four, pixels, 0, {1, 5}, d, 0, 9, nullptr), rvxStsBadSize);
+    EXPECT_EQ(cc(pixels, 16, four, pixels, 0, two, d, 16, 9, nullptr), rvxStsBadStep);
+    EXPECT_EQ(cc(pixels, 16, four, pixels, 8, two, d, -16, 9, nullptr), rvxStsBadStep);
+    EXPECT_EQ(cc(pixels, 16, four, pixels, 8, two, d, 16, 9, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(cc(pixels, 16, four, pixels, 8, two, d, 16, 0x10003, buffer), rvxStsBadAlgType);
+    EXPECT_EQ(cc(pixels, 16, four, pixels, 8, two, d, 16, 0x30000, buffer), rvxStsBadAlgType);
+    EXPECT_EQ(cc(pixels, 16, four, pixels, 8, two, d, 16, 0x10300, buffer), rvxStsBadAlgType);
+    EXPECT_EQ(rvxiSqrDistanceNorm_32f_C1R(pixels, 16, four, pixels, 8, two, d, 16, 0x10200, buffer), rvxStsBadAlgType);
+    Rvx8u bytes[16] = {};
+    EXPECT_EQ(rvxiSqrDistanceNorm_8u_C1RSfs(bytes, 4, four, bytes, 2, two, bytes, 4, 99, 0x10000 | 0x400, buffer),
+              rvxStsBadAlgType);
+    EXPECT_TRUE(dst.isUntouched());
+}
+
+/// Calls a one-channel 8u or 32f form on small images given row by row.
+template <class Src, class Dst, class F>
+std::vector<double> matchRows(F f, std::vector<std::vector<double>> src, std::vector<std::vector<double>> tpl,
+                              RvxAlgType word, int sf = 0) {
+    const Image<Src> s({int(src[0].size()), int(src.size())}, 1, [&](int x, int y, int) { return Src(src[y][x]); });
+    const Image<Src> t({int(tpl[0].size()), int(tpl.size())}, 1, [&](int x, int y, int) { return Src(tpl[y][x]); });
+    const Size ds = destinationSize(s.size(), t.size(), word);
+    Image<Dst> d({int(ds.width), int(ds.height)});
+    // Either family's buffer will do.
+    int bytes = 0, ccBytes = 0;
+    EXPECT_EQ(rvxiSqrDistanceNormGetBufferSize(s.size(), t.size(), word & ~0x200, &bytes), rvxStsNoError);
+    EXPECT_EQ(rvxiCrossCorrNormGetBufferSize(s.size(), t.size(), word, &ccBytes), rvxStsNoError);
+    Buffer buffer(std::max(bytes, ccBytes));
+    if constexpr (std::is_same_v<Dst, Rvx8u>)
+        EXPECT_EQ(
+            f(s.data(), s.step(), s.size(), t.data(), t.step(), t.size(), d.data(), d.step(), sf, word, buffer.data()),
+            rvxStsNoError);
+    else
+        EXPECT_EQ(
+            f(s.data(), s.step(), s.size(), t.data(), t.step(), t.size(), d.data(), d.step(), word, buffer.data()),
+            rvxStsNoError);
+    std::vector<double> out;
+    for (int y = 0; y < ds.height; ++y)
+        for (int x = 0; x < ds.width; ++x) out.push_back(d(x, y));
+    return out;
+}
+
+TEST(Matching, HandlesZeroDenominatorsAndScaleFactorsAsStated) {
+    using V = std::vector<double>;
+    const int valid = rvxAlgShapeValid, fft = rvxAlgFFT;
+    // Correlations rounded to even after the scale factor, and saturated.
+    EXPECT_EQ((matchRows<Rvx8u, Rvx8u>(rvxiCrossCorrNorm_8u_C1RSfs, {{5, 7, 200}}, {{1}}, valid, 1)), (V{2, 4, 100}));
+    EXPECT_EQ((matchRows<Rvx8u, Rvx8u>(rvxiCrossCorrNorm_8u_C1RSfs, {{5, 7, 200}}, {{2}}, valid, 0)), (V{10, 14, 255}));
+    EXPECT_EQ((matchRows<Rvx8u, Rvx8u>(rvxiSqrDistanceNorm_8u_C1RSfs, {{1, 3, 0, 3, 2, 1, 40}}, {{0, 0, 0}}, valid, 2)),
+              (V{2, 4, 3, 4, 255}));
+    // Zero windows: cross-correlation gives 0, the normalised distance multiplies by 2^23.
+    for (const int word : {valid | rvxAlgNorm, valid | rvxAlgNormMean, valid | rvxAlgNormMean | fft,
+                           rvxAlgShapeFull | rvxAlgNorm, rvxAlgShapeSame | rvxAlgNormMean}) {
+        const V r = matchRows<Rvx8u, float>(rvxiCrossCorrNorm_8u32f_C1R, {{0, 0, 0, 9}, {0, 0, 0, 0}}, {{3, 1}}, word);
+        EXPECT_EQ(r[0], 0.0) << word;
+    }
+    EXPECT_EQ((matchRows<Rvx8u, float>(rvxiSqrDistanceNorm_8u32f_C1R, {{0, 0, 7}}, {{3, 1}}, valid | rvxAlgNorm))[0],
+              10.0 * 0x1p23);
+    EXPECT_EQ(
+        (matchRows<Rvx8u, Rvx8u>(rvxiSqrDistanceNorm_8u_C1RSfs, {{0, 0, 7}}, {{3, 1}}, valid | rvxAlgNorm, -3))[0],
+        255);
+    // An all-zero template under 0x100 divides by 2^-23 and gives 0.
+    const V zero = matchRows<float, float>(rvxiCrossCorrNorm_32f_C1R, {{1, 2, 3}}, {{0, 0}}, valid | rvxAlgNorm);
+    EXPECT_EQ(zero, (V{0, 0}));
+    // A perfect match, scaled by 2^7.
+    EXPECT_EQ(
+        (matchRows<Rvx8u, Rvx8u>(rvxiCrossCorrNorm_8u_C1RSfs, {{9, 1, 4, 4}}, {{1, 4}}, valid | rvxAlgNorm, -7))[1],
+        128);
+}
+
+/// The direct path's chains: 32f sums fused in template order, 8u sums exact, and true quotients of rounded roots.
+template <class Src, class Dst>
+Image<Dst> directModel(const Image<Src>& s, const Image<Src>& t, int sf) {
+    const int tw = t.width(), th = t.height(), dw = s.width() - tw + 1, dh = s.height() - th + 1, n = tw * th;
+    const float invN = 1.0F / float(n), eps = 0x1p-23F, factor = std::ldexp(1.0F, sf);
+    // The 32f templates of these tests have whole values, whose sums are exact in any order.
+    double sumT = 0, sumSq = 0;
+    for (int v = 0; v < th; ++v)
+        for (int u = 0; u < tw; ++u) sumT += t(u, v), sumSq += double(t(u, v)) * t(u, v);
+    float mean, norm;
+    if constexpr (std::is_same_v<Src, float>) {
+        const double m = (1.0 / n) * sumT, e = sumSq - m * sumT;
+        mean = float(m), norm = float(std::sqrt(e < double(eps) ? 0 : e));
+    } else {
+        mean = float(sumT * (1.0 / n)), norm = float(std::sqrt(std::max(0.0, sumSq - sumT * sumT * (1.0 / n))));
+    }
+    if (eps > norm * norm) norm = float(std::sqrt(double(eps)));
+    constexpr bool kBytes = std::is_same_v<Dst, Rvx8u>;
+    const float threshold = kBytes ? eps : norm * eps, reciprocal = kBytes ? 1.0F / (norm * factor) : 1.0F / norm;
+    using Sum = std::conditional_t<std::is_same_v<Src, float>, float, int64_t>;
+    Image<Dst> out({dw, dh});
+    for (int x = 0; x < dw; ++x) {
+        Sum sum = 0, squares = 0;
+        for (int r = 0; r < th; ++r)
+            for (int k = 0; k < tw; ++k) {
+                const Sum v = s(x + k, r);
+                sum = sum + v;
+                if constexpr (std::is_same_v<Src, float>) squares = std::fma(v, v, squares);
+                else squares += v * v;
+            }
+        for (int y = 0; y < dh; ++y) {
+            if (y > 0)
+                for (int k = 0; k < tw; ++k) {
+                    const Sum a = s(x + k, y - 1), b = s(x + k, y - 1 + th);
+                    sum = sum + (b - a);
+                    if constexpr (std::is_same_v<Src, float>) squares = std::fma(b, b, std::fma(-a, a, squares));
+                    else squares += b * b - a * a;
+                }
+            Sum c = 0;
+            for (int r = 0; r < th; ++r)
+                for (int k = 0; k < tw; ++k) {
+                    if constexpr (std::is_same_v<Src, float>) c = std::fma(t(k, r), s(x + k, y + r), c);
+                    else c += Sum(t(k, r)) * s(x + k, y + r);
+                }
+            const float sf32 = float(sum), num = std::fma(-mean, sf32, float(c));
+            const float den2 = std::fma(-invN, sf32 * sf32, float(squares));
+            const float value = den2 >= threshold ? (1.0F / std::sqrt(den2)) * (reciprocal * num) : 0.0F;
+            if constexpr (kBytes) {
+                const float rounded = std::nearbyint(value);
+                out.set(x, y, 0, std::abs(rounded) < 0x1p31F ? Rvx8u(std::clamp(rounded, 0.0F, 255.0F)) : 0);
+            } else {
+                out.set(x, y, 0, value);
+            }
+        }
+    }
+    return out;
+}
+
+template <class Src, class Dst, class F>
+void expectDirect(F f, Shape srcShape, Shape tplShape, int sf = 0) {
+    const Image<Src> src(srcShape, 1,
+                         [] { return std::is_same_v<Src, float> ? randomIn<float>(-3, 5) : Src(randomBits()); });
+    const Image<Src> tpl(tplShape, 1, [] { return Src(randomIn<int>(0, 255)); });
+    const Image<Dst> expected = directModel<Src, Dst>(src, tpl, sf);
+    Image<Dst> dst({expected.width(), expected.height(), 1, Guard::inFront});
+    int bytes = 0;
+    ASSERT_EQ(rvxiCrossCorrNormGetBufferSize(src.size(), tpl.size(), rvxAlgShapeValid | rvxAlgNormMean, &bytes),
+              rvxStsNoError);
+    Buffer buffer(bytes);
+    if constexpr (std::is_same_v<Dst, Rvx8u>)
+        ASSERT_EQ(f(src.data(), src.step(), src.size(), tpl.data(), tpl.step(), tpl.size(), dst.data(), dst.step(), sf,
+                    rvxAlgShapeValid | rvxAlgNormMean | rvxAlgDirect, buffer.data()),
+                  rvxStsNoError);
+    else
+        ASSERT_EQ(f(src.data(), src.step(), src.size(), tpl.data(), tpl.step(), tpl.size(), dst.data(), dst.step(),
+                    rvxAlgShapeValid | rvxAlgNormMean, buffer.data()),
+                  rvxStsNoError);
+    expectPixels("direct", dst, [&](int x, int y, int) { return expected(x, y); });
+    EXPECT_TRUE(buffer.isUntouched());
+}
+
+TEST(Matching, SumsSmallCoefficientCallsDirectly) {
+    const std::pair<Shape, Shape> cases[] = {
+        {{20, 20}, {5, 5}},    {{44, 9, 2}, {11, 3}}, {{73, 4, 0, Guard::inFront}, {10, 2}},
+        {{5, 30, 1}, {5, 4}},  {{30, 3}, {4, 3}},     {{64, 2, 0, Guard::behind, 3}, {1, 1}},
+        {{40, 11}, {9, 6, 2}}, {{27, 60}, {1, 7}},
+    };
+    for (const auto& [src, tpl] : cases) {
+        SCOPED_TRACE(testing::Message() << src << " by " << tpl);
+        expectDirect<float, float>(rvxiCrossCorrNorm_32f_C1R, src, tpl);
+        expectDirect<Rvx8u, float>(rvxiCrossCorrNorm_8u32f_C1R, src, tpl);
+        for (const int sf : {0, -7, 3}) expectDirect<Rvx8u, Rvx8u>(rvxiCrossCorrNorm_8u_C1RSfs, src, tpl, sf);
+    }
+    {
+        const CallerRounding up(FE_UPWARD);
+        expectDirect<Rvx8u, Rvx8u>(rvxiCrossCorrNorm_8u_C1RSfs, {20, 6}, {4, 4}, -6);
+    }
+    // The sizes that choose the path.
+    const auto direct = [](Size src, Size tpl, RvxAlgType word) {
+        proximity::Plan plan = {.algType = word, .src = src, .tpl = tpl};
+        EXPECT_EQ(proximity::makePlan(Family::crossCorrelation, plan), rvxStsNoError);
+        return proximity::takesDirectPath(plan);
+    };
+    const int coefficient = rvxAlgShapeValid | rvxAlgNormMean;
+    EXPECT_TRUE(direct({44, 5}, {11, 2}, coefficient));
+    EXPECT_FALSE(direct({45, 5}, {11, 2}, coefficient));
+    EXPECT_TRUE(direct({73, 5}, {10, 2}, coefficient | rvxAlgDirect));
+    EXPECT_FALSE(direct({74, 5}, {10, 2}, coefficient));
+    EXPECT_TRUE(direct({100, 5}, {74, 2}, coefficient));
+    EXPECT_FALSE(direct({20, 20}, {5, 5}, coefficient | rvxAlgFFT));
+    EXPECT_FALSE(direct({20, 20}, {5, 5}, rvxAlgShapeValid | rvxAlgNorm));
+    EXPECT_FALSE(direct({130, 300}, {128, 254}, coefficient));
+    EXPECT_TRUE(direct({130, 300}, {128, 253}, coefficient));
+}
+
+TEST(Matching, LivesThroughRandomCallsOnExactBuffers) {
+    for (int round = 0; round < 80; ++round) {
+        const Matcher& m = kMatchers[randomBits() % std::size(kMatchers)];
+        const Shape srcShape = {randomIn(1, 90), randomIn(1, 40), randomIn(0, 2),
+                                randomBits() % 2 ? Guard::behind : Guard::inFront};
+        const Shape tplShape = {randomIn(1, srcShape.width), randomIn(1, srcShape.height)};
+        const RvxAlgType word =
+            randomIn(0, 3) | randomIn(0, 3) << 8 | randomIn(0, 2) << 16 | (randomBits() % 4 == 0 ? 0x55000000 : 0);
+        SCOPED_TRACE(testing::Message() << m.name << " " << srcShape << " by " << tplShape << " word " << std::hex
+                                        << word);
+        const AnyImage src(srcShape, m.srcBytes, [&](int, int) {
+            return m.srcBytes == 4 ? double(hostileValue<float>())
+                                   : double(randomBits() % (m.srcBytes == 1 ? 256 : 65536));
+        });
+        const AnyImage tpl(tplShape, m.srcBytes, [&](int, int) {
+            return m.srcBytes == 4 ? double(hostileValue<float>())
+                                   : double(randomBits() % (m.srcBytes == 1 ? 256 : 65536));
+        });
+        int bytes = -1;
+        const RvxStatus queried = m.query(src.size(), tpl.size(), word, &bytes);
+        const Size ds = destinationSize(src.size(), tpl.size(), word);
+        const Shape dstShape = {int(ds.width), int(ds.height), 1, Guard::inFront};
+        const auto call = [&](ImageMemory& dst, void* data) {
+            Buffer buffer(std::max(bytes, 1));
+            EXPECT_EQ(m.call(src.data, src.step, src.size(), tpl.data, tpl.step, tpl.size(), data, dst.step(),
+                             randomIn(-20, 20), word, buffer.data()),
+                      queried);
+            if (queried < 0) {
+                EXPECT_TRUE(dst.isUntouched());
+            }
+        };
+        if (m.dstBytes == 4) {
+            Image<float> dst(dstShape);
+            call(dst, dst.data());
+        } else {
+            Image<Rvx8u> dst(dstShape);
+            call(dst, dst.data());
+        }
+    }
+}
+
+TEST(Matching, GivesEachThreadTheBitsOfOne) {
+    const Image<float> src({150, 100}, 1, [] { return randomIn<float>(0, 10); });
+    const Image<float> tpl({21, 17}, 1, [] { return randomIn<float>(-1, 1); });
+    for (const RvxAlgType word : {rvxAlgShapeValid | rvxAlgNormMean, rvxAlgShapeSame | rvxAlgNorm}) {
+        int bytes = 0;
+        ASSERT_EQ(rvxiCrossCorrNormGetBufferSize(src.size(), tpl.size(), word, &bytes), rvxStsNoError);
+        std::deque<Image<float>> results;
+        std::deque<Buffer> buffers;
+        for (int i = 0; i <= kThreads; ++i) {
+            results.emplace_back(Shape{word & rvxAlgShapeSame ? 150 : 130, word & rvxAlgShapeSame ? 100 : 84});
+            buffers.emplace_back(bytes);
+        }
+        runAloneThenTogether([&](int i) {
+            EXPECT_EQ(rvxiCrossCorrNorm_32f_C1R(src.data(), src.step(), src.size(), tpl.data(), tpl.step(), tpl.size(),
+                                                results[i].data(), results[i].step(), word, buffers[i].data<Rvx8u>()),
+                      rvxStsNoError);
+        });
+        expectAsAlone("threads", results);
+    }
 }
 
 }  // namespace
