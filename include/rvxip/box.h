@@ -108,6 +108,51 @@ RvxStatus rvxiFilterBoxBorder_16u_AC4R(const Rvx16u* pSrc, int srcStep, Rvx16u* 
                                        Rvx8u* pBuffer);
 /** @} */
 
+/** @name Bordered box filters of 32f
+ * The windows, borders, buffer and in-place use of the 8u filters above, with `pBuffer` of the size reported for
+ * #rvxDataType32f. The order of the single-precision additions is part of the result.
+ *
+ * C1, C3 and C4 cut the ROI into a top, bottom, left and right band and an interior (or take one bordered copy when
+ * the mask is not smaller than the ROI both ways), and run each part on its own: every row of a part is the sum of
+ * scaled row sums, t = S / (mW mH) rounded once for each row, taken afresh on the part's rows 0, 35, 70 and so on,
+ * and in between the row above plus the entering t less the leaving one, fused. A 1x1 mask copies the ROI.
+ *
+ * AC4 runs column sums down each part of the ROI and a sum along each row, and multiplies each by 1 / (mW mH); a 3x3
+ * mask adds the three rows and then the three columns of each window directly. Alpha is left as it is.
+ *
+ * @return #rvxStsBadBorder first for AC4, after the mask for the other layouts; otherwise as the 8u filters.
+ * @{ */
+RvxStatus rvxiFilterBoxBorder_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f* pBorderValue,
+                                      Rvx8u* pBuffer);
+RvxStatus rvxiFilterBoxBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                       RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f* pBorderValue,
+                                       Rvx8u* pBuffer);
+/** @} */
+
+/** Box filter of 64f images whose borders lie in memory.
+ *
+ * Destination pixel (x, y) becomes the mean of the source pixels in columns x - anchor.x to x - anchor.x +
+ * maskSize.width - 1 and rows y - anchor.y to y - anchor.y + maskSize.height - 1, counted from `pSrc`: any anchor is
+ * taken, and every pixel that a window covers must be readable. The destination rows hold the row sums and a running
+ * column sum while the call works, so the images must not overlap. The sums are double precision, in an order that is
+ * part of the result: the running column sum is never taken afresh, so an infinity or NaN spreads down its columns.
+ * The mean is the sum times the double nearest to 1 / (maskSize.width maskSize.height). For even mask widths of 4 or
+ * more, the last pixel of an odd ROI width in the last row may differ in the last bit between images, steps and
+ * windows that lie on 16-byte boundaries and those that do not.
+ *
+ * @return #rvxStsNullPointer; #rvxStsBadSize for an ROI or a mask side below 1; #rvxStsBadStep for a source step
+ *         below 8 (roiSize.width + maskSize.width - 1) or a destination step below 8 roiSize.width.
+ */
+RvxStatus rvxiFilterBox_64f_C1R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize roiSize,
+                                RvxiSize maskSize, RvxiPoint anchor);
+
 RVX_END_DECLS
 
 #endif

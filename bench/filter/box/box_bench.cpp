@@ -21,6 +21,15 @@ auto bordered(RvxiSize mask, bool inPlace = false) {
     };
 }
 
+/// The 64f filter reads a 5x5 window around every pixel, from a source that holds the border.
+void anchored(Timer& timer) {
+    const Image<Rvx64f> src(1, {kFullHd.width + 4, kFullHd.height + 4}), dst;
+    const Rvx64f* const first = src.data() + 2 * (src.step() / 8) + 2;
+    timer.measure(src, [&] {
+        return rvxiFilterBox_64f_C1R(first, src.step(), dst.data(), dst.step(), dst.size(), {5, 5}, {2, 2});
+    });
+}
+
 const Cases kCases = {
     {"FilterBoxBorder 8u C1 3x3", 6, bordered<Rvx8u, rvxiFilterBoxBorder_8u_C1R, 1>({3, 3})},
     {"FilterBoxBorder 8u C1 5x5", 7, bordered<Rvx8u, rvxiFilterBoxBorder_8u_C1R, 1>({5, 5})},
@@ -32,6 +41,10 @@ const Cases kCases = {
     {"FilterBoxBorder 16u C1 5x5", 6, bordered<Rvx16u, rvxiFilterBoxBorder_16u_C1R, 1>({5, 5})},
     {"FilterBoxBorder 16s C4 5x5", 4, bordered<Rvx16s, rvxiFilterBoxBorder_16s_C4R, 4>({5, 5})},
     {"FilterBoxBorder 16s C3 5x5 in place", 0, bordered<Rvx16s, rvxiFilterBoxBorder_16s_C3R, 3>({5, 5}, true)},
+    {"FilterBoxBorder 32f C1 5x5", 2.5, bordered<Rvx32f, rvxiFilterBoxBorder_32f_C1R, 1>({5, 5})},
+    {"FilterBoxBorder 32f C3 11x11", 3, bordered<Rvx32f, rvxiFilterBoxBorder_32f_C3R, 3>({11, 11})},
+    {"FilterBoxBorder 32f AC4 5x5", 0, bordered<Rvx32f, rvxiFilterBoxBorder_32f_AC4R, 4>({5, 5})},
+    {"FilterBox 64f C1 5x5", 2.5, anchored},
 };
 
 }  // namespace

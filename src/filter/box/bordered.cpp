@@ -21,25 +21,6 @@ namespace {
 
 using simd::Vec;
 
-/// The single-precision value nearest to 1 / area, the area rounded to single precision first, both to nearest
-/// whatever the caller's rounding mode: the whole computation is in integers.
-float reciprocalOf(uint64_t area) {
-    const auto significant = [](uint64_t value, bool sticky, int& shift) {
-        shift = std::max(0, 64 - __builtin_clzll(value) - 24);
-        if (shift == 0) return value;
-        uint64_t kept = value >> shift;
-        const uint64_t rest = value & ((uint64_t{1} << shift) - 1), half = uint64_t{1} << (shift - 1);
-        if (rest > half || (rest == half && (sticky || (kept & 1)))) ++kept;
-        if (kept >> 24) kept >>= 1, ++shift;
-        return kept;
-    };
-    int areaShift = 0, quotientShift = 0;
-    const uint64_t a = significant(area, false, areaShift);
-    constexpr int kScale = 50;
-    const uint64_t q = significant((uint64_t{1} << kScale) / a, (uint64_t{1} << kScale) % a != 0, quotientShift);
-    return std::ldexp(float(q), quotientShift - kScale - areaShift);
-}
-
 /// Up to these areas every sum of a window, in any order and in single precision, is exact: the means then depend
 /// only on the window sum. Above them the means follow the order of additions of single-precision running sums, block
 /// by block.
@@ -77,6 +58,7 @@ Finish finishOf(Size mask, bool inPlace) {
             if (mask.width == 7) finish.multiplier = 342392, finish.addend = 1u << 23, finish.shift = 24;
             if (finish.shift) finish.rule = Rule::fixedPoint;
         }
+    } else if constexpr (std::is_same_v<T, float>) {
     } else if constexpr (ch == 3) {
         if (inPlace) finish.rule = Rule::truncated;
     } else if constexpr (ch == 4) {
@@ -140,14 +122,18 @@ public:
     void sweep(Rows<const T> windows, Size size, Target&& target, bool throughRing = false) const {
         if (isEmpty(size)) return;
         const Finish& finish = finishes_[throughRing];
-        if constexpr (sizeof(T) == 1) {
-            if (exact_ && mask_.width * mask_.height <= kLargestShortArea)
-                return sweepExact<uint16_t, uint16_t>(windows, size, target, finish);
-            if (exact_ && mask_.height <= kLargestShortArea)
-                return sweepExact<uint16_t, int32_t>(windows, size, target, finish);
+        if constexpr (std::is_same_v<T, float>) {
+            sweepFloat(windows, size, target, finish.reciprocal);
+        } else {
+            if constexpr (sizeof(T) == 1) {
+                if (exact_ && mask_.width * mask_.height <= kLargestShortArea)
+                    return sweepExact<uint16_t, uint16_t>(windows, size, target, finish);
+                if (exact_ && mask_.height <= kLargestShortArea)
+                    return sweepExact<uint16_t, int32_t>(windows, size, target, finish);
+            }
+            if (exact_) sweepExact<int32_t, int32_t>(windows, size, target, finish);
+            else sweepRounded(windows, size, target, finish);
         }
-        if (exact_) sweepExact<int32_t, int32_t>(windows, size, target, finish);
-        else sweepRounded(windows, size, target, finish);
     }
 
 private:
@@ -321,6 +307,69 @@ private:
             }
     }
 
+    /// Floats: column sums from +0 down the mask, each then updated by the entering less the leaving value, and a sum
+    /// along each row from the first mask.width of them, updated by the entering less the leaving column sum. Under a
+    /// 3x3 mask each window adds its three rows and then its three columns directly.
+    template <class Target>
+    void sweepFloat(Rows<const float> windows, Size size, Target& target, float scale) const {
+        constexpr int ch = kChannels, lanes = simd::kLanes<float>;
+        using Floats = Vec<float, lanes>;
+        const int64_t m = mask_.width, entries = (size.width + m - 1) * ch, outputs = size.width * ch;
+        const auto store = [](float* out, Floats means, auto count) RVX_INLINE_LAMBDA {
+            if constexpr (Layout::kKeepsAlpha)
+                simd::storeBlended(out, means, simd::generate<float, lanes>([](int i) { return i % 4 < 3; }) != 0,
+                                   count);
+            else simd::store(out, means, count);
+        };
+        if (m == 3 && mask_.height == 3) {
+            for (int64_t y = 0; y < size.height; ++y) {
+                const float *a = windows[y], *b = windows[y + 1], *c = windows[y + 2];
+                const auto column = [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                    return (simd::load<lanes>(a + i, count) + simd::load<lanes>(b + i, count)) +
+                           simd::load<lanes>(c + i, count);
+                };
+                float* const out = target(y);
+                simd::forEachBlock<lanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                    store(out + x, ((column(x + 2 * ch, count) + column(x + ch, count)) + column(x, count)) * scale,
+                          count);
+                });
+                if (size.width % 2 == 0) continue;
+                // The odd last pixel of a row associates its columns otherwise.
+                const int64_t last = (size.width - 1) * ch;
+                for (int k = 0; k < Layout::kColors; ++k) {
+                    const auto at = [&](int64_t i) { return (loadValue(a + i) + loadValue(b + i)) + loadValue(c + i); };
+                    const int64_t i = last + k;
+                    storeValue(out + i, ((at(i) + at(i + 2 * ch)) + at(i + ch)) * scale);
+                }
+            }
+            return;
+        }
+        float* const line = reinterpret_cast<float*>(line_);
+        simd::forEachBlock<lanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            Floats sum = 0.0f;
+            for (int64_t r = 0; r < mask_.height; ++r) sum = sum + simd::load<lanes>(windows[r] + x, count);
+            simd::store(line + x, sum, count);
+        });
+        const auto entry = [&](int64_t i) { return loadValue(line + i); };
+        for (int64_t y = 0; y < size.height; ++y) {
+            float* const out = target(y);
+            for (int c = 0; c < Layout::kColors; ++c) {
+                float sum = 0.0f;
+                for (int64_t k = 0; k < m; ++k) sum += entry(c + k * ch);
+                for (int64_t p = 0; p < size.width; ++p) {
+                    storeValue(out + p * ch + c, sum * scale);
+                    if (p + 1 < size.width) sum = sum + (entry((p + m) * ch + c) - entry(p * ch + c));
+                }
+            }
+            if (y + 1 == size.height) break;
+            const float *leaving = windows[y], *entering = windows[y + mask_.height];
+            simd::forEachBlock<lanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const Floats change = simd::load<lanes>(entering + x, count) - simd::load<lanes>(leaving + x, count);
+                simd::store(line + x, simd::load<lanes>(line + x, count) + change, count);
+            });
+        }
+    }
+
     Size mask_;
     Finish finishes_[2];
     uint8_t* line_;
@@ -351,9 +400,10 @@ std::array<Region, 5> blocksOf(Size roi, Size mask, Border border) {
 template <class T, class Layout>
 struct Filter {
     static constexpr PixelFormat kPixel = kFormat<T, Layout>;
-    static constexpr int kDataType = sizeof(T) == 1        ? rvxDataType8u
-                                     : std::is_signed_v<T> ? rvxDataType16s
-                                                           : rvxDataType16u;
+    static constexpr int kDataType = std::is_same_v<T, float> ? rvxDataType32f
+                                     : sizeof(T) == 1         ? rvxDataType8u
+                                     : std::is_signed_v<T>    ? rvxDataType16s
+                                                              : rvxDataType16u;
 
     const BorderedSource& source;
     uint8_t* buffer;
@@ -452,12 +502,7 @@ RvxStatus filterBox(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize r
                     RvxiBorderType borderType, const T* pBorderValue, Rvx8u* pBuffer) {
     const Border check{borderType, pBorderValue};
     if constexpr (kOrder == Order::typeFirst) RVX_CHECK(check.checkType());
-    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
-    RVX_CHECK(positiveSteps(srcStep));
-    RVX_CHECK(positiveSteps(dstStep));
-    RVX_CHECK(require(roiSize.width >= 1, rvxStsBadSize));
-    RVX_CHECK(require(roiSize.height >= 1, rvxStsBadSize));
-    RVX_CHECK(require(maskSize.width >= 1 && maskSize.height >= 1, rvxStsBadMaskSize));
+    RVX_CHECK(checkArguments(pSrc, pDst, pBuffer, srcStep, dstStep, roiSize, maskSize));
     if constexpr (kOrder == Order::typeLast) RVX_CHECK(check.checkType());
     RVX_CHECK(check.checkValue());
     T value[4] = {};
@@ -483,5 +528,6 @@ RVX_EXPORT(rvxiFilterBoxBorder_16u_C1R, filterBox<Order::typeFirst, Rvx16u, C1>)
 RVX_EXPORT(rvxiFilterBoxBorder_16u_C3R, filterBox<Order::typeFirst, Rvx16u, C3>);
 RVX_EXPORT(rvxiFilterBoxBorder_16u_C4R, filterBox<Order::typeFirst, Rvx16u, C4>);
 RVX_EXPORT(rvxiFilterBoxBorder_16u_AC4R, filterBox<Order::typeLast, Rvx16u, AC4>);
+RVX_EXPORT(rvxiFilterBoxBorder_32f_AC4R, filterBox<Order::typeFirst, Rvx32f, AC4>);
 
 }  // namespace rvx::filter::box

@@ -1,9 +1,13 @@
 // What the box filter and the window sums share: the work buffer's areas, and the size of a 32f band.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "base/byte_count.h"
+#include "base/checks.h"
 #include "base/geometry.h"
 
 namespace rvx::filter::box {
@@ -14,6 +18,40 @@ std::array<ByteCount, 4> bufferLayout(Size roi, Size mask, int dataType, int cha
 
 /// The bytes of one 32f band, or -1 when its element count exceeds 2^31 - 1.
 int64_t borderSize32f(Size roi, Size mask, int channels);
+
+/// The value of F nearest to 1 / area, the area rounded to F first, both to nearest whatever the caller's rounding
+/// mode: the whole computation is in integers.
+template <class F = float>
+F reciprocalOf(uint64_t area) {
+    using Wide = unsigned __int128;
+    constexpr int kBits = std::numeric_limits<F>::digits, kScale = 2 * kBits + 2;
+    const auto significant = [](Wide value, bool sticky, int& shift) {
+        int width = 0;
+        for (Wide v = value; v; v >>= 1) ++width;
+        shift = std::max(0, width - kBits);
+        if (shift == 0) return value;
+        Wide kept = value >> shift;
+        const Wide rest = value & ((Wide{1} << shift) - 1), half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (sticky || (kept & 1)))) ++kept;
+        if (kept >> kBits) kept >>= 1, ++shift;
+        return kept;
+    };
+    int areaShift = 0, quotientShift = 0;
+    const Wide a = significant(area, false, areaShift);
+    const Wide q = significant((Wide{1} << kScale) / a, (Wide{1} << kScale) % a != 0, quotientShift);
+    return std::ldexp(F(uint64_t(q)), quotientShift - kScale - areaShift);
+}
+
+/// The checks that every bordered box filter makes in this order: pointers, steps, the ROI and the mask.
+inline RvxStatus checkArguments(const void* pSrc, const void* pDst, const void* pBuffer, int srcStep, int dstStep,
+                                RvxiSize roi, RvxiSize mask) {
+    RVX_CHECK(notNull(pSrc, pDst, pBuffer));
+    RVX_CHECK(positiveSteps(srcStep));
+    RVX_CHECK(positiveSteps(dstStep));
+    RVX_CHECK(require(roi.width >= 1, rvxStsBadSize));
+    RVX_CHECK(require(roi.height >= 1, rvxStsBadSize));
+    return require(mask.width >= 1 && mask.height >= 1, rvxStsBadMaskSize);
+}
 
 /// What the work buffer must hold for any path of the ROI, mask, data type and channel count.
 ByteCount bufferBytes(Size roi, Size mask, int dataType, int channels);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "axis.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -40,26 +41,6 @@ template <class T>
 constexpr int kDataType = sizeof(T) == 1        ? rvxDataType8u
                           : std::is_signed_v<T> ? rvxDataType16s
                                                 : rvxDataType16u;
-
-/// One direction of a bordered ROI: the stored pixels are the ROI and the sides in memory.
-struct Axis {
-    int length, mask, kind;
-    bool startInMemory, endInMemory;
-
-    int before() const { return (mask - 1) / 2; }
-    int after() const { return mask - 1 - before(); }
-    int first() const { return startInMemory ? before() : 0; }
-    int stored() const { return first() + length + (endInMemory ? after() : 0); }
-    /// Where a position of the ROI, or beyond it, is found among the stored pixels; -1 for the constant.
-    int source(int i) const {
-        i += first();
-        const int n = stored();
-        if (i >= 0 && i < n) return i;
-        if (kind == rvxBorderConst) return -1;
-        if (kind == rvxBorderMirror && n > 1) return i < 0 ? -i : 2 * (n - 1) - i;
-        return std::clamp(i, 0, n - 1);
-    }
-};
 
 /// How the means of a form round, in the default mode.
 enum class Rounding { nearest, truncated, halfUp };
@@ -108,11 +89,7 @@ template <class T>
 bool check(const Form<T>& form, const Call& call) {
     const int border = call.border, channels = form.channels;
     const bool all = (border & rvxBorderInMem) == rvxBorderInMem;
-    const auto axis = [&](int length, int mask, int start, int end) {
-        return Axis{length, mask, border & 15, all || (border & start) != 0, all || (border & end) != 0};
-    };
-    const Axis across = axis(call.roi.width, call.mask.width, rvxBorderInMemLeft, rvxBorderInMemRight);
-    const Axis down = axis(call.roi.height, call.mask.height, rvxBorderInMemTop, rvxBorderInMemBottom);
+    const auto [across, down] = Axes(call.roi, call.mask, border);
     const Guard guard = randomIn(0, 1) ? Guard::behind : Guard::inFront;
     const Shape shape{across.stored(), down.stored(), randomIn(0, 2), guard, randomIn(0, 1), randomIn(0, 3) == 0};
     Image<T> src(shape, channels, randomPixel<T>);

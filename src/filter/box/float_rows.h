@@ -1,0 +1,187 @@
+// Window sums of floats through a ring of row sums: each row of a part of the image is the sum of its ring lines, taken
+// afresh every 35 rows, and in between the row above plus the entering line less the leaving one. The order of every
+// addition is part of the result, so each is written out; the columns of a line go in the lanes.
+#pragma once
+
+#include <bit>
+
+#include "base/geometry.h"
+#include "simd/simd.h"
+
+namespace rvx::filter::box {
+
+using Floats = simd::Vec<float>;
+inline constexpr int kFloatLanes = simd::kLanes<float>;
+
+/// The pairwise sum of N terms from `first`: two halves, the first of the largest power of two below N.
+template <int N, class Tap>
+RVX_INLINE Floats pairwise(Tap&& tap, int first = 0) {
+    if constexpr (N == 1) {
+        return tap(first);
+    } else {
+        constexpr int half = int(std::bit_floor(unsigned(N - 1)));
+        return pairwise<half>(tap, first) + pairwise<N - half>(tap, first + half);
+    }
+}
+
+/// Calls f with the count n, 1 to 16, as a constant.
+template <int N = 1, class F>
+RVX_INLINE void withCount(int n, F&& f) {
+    if constexpr (N <= 16) {
+        if (n == N) return f(std::integral_constant<int, N>{});
+        withCount<N + 1>(n, f);
+    }
+}
+
+/// How a row sum of a ring line enters the window: scaled by the reciprocal of the area, with the update fused.
+struct Scaled {
+    float scale;
+
+    RVX_INLINE Floats line(Floats sum) const { return sum * scale; }
+    RVX_INLINE Floats update(Floats sum, Floats old, Floats prev) const {
+        return simd::fms(sum, Floats(scale), old) + prev;
+    }
+    /// One channel under a mask 3 wide, in the fast columns: the difference first, and one rounding for the rest.
+    RVX_INLINE Floats updateOfThree(Floats sum, Floats old, Floats prev) const {
+        return simd::fma(sum, Floats(scale), prev - old);
+    }
+};
+
+/// The row sums of one source row of taps `ch` apart into a ring line, and with it the next output row.
+template <class Policy, int Ch>
+struct RowKernels {
+    Policy policy;
+    int64_t maskWidth;
+
+    /// Line i = the taps of element i added from +0 in increasing order.
+    RVX_INLINE Floats increasing(const float* src, int64_t i, auto count) const {
+        Floats sum = 0.0f;
+        for (int64_t k = 0; k < maskWidth; ++k) sum = sum + simd::load<kFloatLanes>(src + i + k * Ch, count);
+        return sum;
+    }
+
+    void rowSums(const float* src, float* line, int64_t length) const {
+        simd::forEachBlock<kFloatLanes>(length, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+            simd::store(line + i, policy.line(increasing(src, i, count)), count);
+        });
+    }
+
+    /// One channel reorders the taps of the columns that a vector of 32 or 64 further elements stays within.
+    void update(const float* src, float* ring, const float* prev, float* next, int64_t length) const {
+        const int64_t m = maskWidth;
+        const auto general = [&](int64_t i, Floats sum, auto count) RVX_INLINE_LAMBDA {
+            const Floats old = simd::load<kFloatLanes>(ring + i, count);
+            simd::store(next + i, policy.update(sum, old, simd::load<kFloatLanes>(prev + i, count)), count);
+            simd::store(ring + i, policy.line(sum), count);
+        };
+        int64_t fast = 0;
+        if constexpr (Ch == 1) {
+            const auto tap = [&](int64_t i) {
+                return [src, i](int k) RVX_INLINE_LAMBDA { return simd::load<kFloatLanes>(src + i + k); };
+            };
+            if (m == 3 || (m % 2 == 1 && m >= 5 && m <= 15)) {
+                fast = length >= 48 ? (length - 32) / 16 * 16 : 0;
+            } else if (m >= 16) {
+                fast = length >= 96 ? (length - 64) / 32 * 32 : 0;
+            }
+            if (m == 3) {
+                for (int64_t i = 0; i < fast; i += kFloatLanes) {
+                    const Floats x0 = tap(i)(0), x1 = tap(i)(1), x2 = tap(i)(2);
+                    const Floats old = simd::load<kFloatLanes>(ring + i), above = simd::load<kFloatLanes>(prev + i);
+                    simd::store(next + i, policy.updateOfThree((x0 + x2) + x1, old, above));
+                    simd::store(ring + i, policy.line((x1 + x2) + x0));
+                }
+            } else if (m < 16) {
+                withCount(int(m - 1), [&](auto rest) RVX_INLINE_LAMBDA {
+                    for (int64_t i = 0; i < fast; i += kFloatLanes) {
+                        const auto taps = tap(i);
+                        const auto shifted = [&](int k) RVX_INLINE_LAMBDA { return taps(k + 1); };
+                        general(i, pairwise<decltype(rest)::value>(shifted) + taps(0), simd::whole);
+                    }
+                });
+            } else if (fast > 0) {
+                const int64_t groups = m / 16;
+                const int r = int(m % 16);
+                const bool pairs = r == 7 || r == 9 || r == 11 || r == 13 || r == 15;
+                for (int64_t i = 0; i < fast; i += kFloatLanes) {
+                    Floats sum = 0.0f;
+                    for (int64_t g = 0; g < groups; ++g) {
+                        const auto taps = tap(i + 16 * g);
+                        sum = sum + pairwise<16>(taps);
+                    }
+                    const auto rest = tap(i + 16 * groups);
+                    if (pairs) {
+                        withCount(r + 1, [&](auto terms) RVX_INLINE_LAMBDA {
+                            sum = pairwise<decltype(terms)::value>(
+                                [&](int k) RVX_INLINE_LAMBDA { return k == 0 ? sum : rest(k - 1); });
+                        });
+                    } else {
+                        for (int k = 0; k < r; ++k) sum = sum + rest(k);
+                    }
+                    general(i, sum, simd::whole);
+                }
+            }
+        }
+        simd::forEachBlock<kFloatLanes>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+            general(fast + j, increasing(src, fast + j, count), count);
+        });
+    }
+};
+
+/// Sums `lines` ring lines `pitch` floats apart into `dst`, in slot order: 13 lines pairwise and 3 lines from the
+/// first below whole vectors of 16 and 32 columns, all other columns and counts from +0 one line at a time.
+inline void columnSums(const float* ring, int64_t pitch, float* dst, int64_t length, int64_t lines) {
+    const auto line = [&](int64_t i) {
+        return [ring, pitch, i](int s) RVX_INLINE_LAMBDA { return simd::load<kFloatLanes>(ring + s * pitch + i); };
+    };
+    int64_t fast = 0;
+    if (lines == 13) {
+        fast = length / 16 * 16;
+        for (int64_t i = 0; i < fast; i += kFloatLanes) simd::store(dst + i, pairwise<13>(line(i)));
+    } else if (lines == 3) {
+        fast = length / 32 * 32;
+        for (int64_t i = 0; i < fast; i += kFloatLanes) {
+            const auto l = line(i);
+            simd::store(dst + i, (l(0) + l(1)) + l(2));
+        }
+    }
+    simd::forEachBlock<kFloatLanes>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+        const int64_t i = fast + j;
+        Floats sum = 0.0f;
+        for (int64_t s = 0; s < lines; ++s) sum = sum + simd::load<kFloatLanes>(ring + s * pitch + i, count);
+        simd::store(dst + i, sum, count);
+    });
+}
+
+/// Rows a float apart, of a region that the ring engine fills.
+struct FloatRows {
+    float* origin;
+    int64_t step;  ///< In bytes.
+    float* operator[](int64_t y) const {
+        return reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(origin) + y * step);
+    }
+};
+
+/// The ring engine over one part of an image: `windows` starts at the top left of the window of the part's first
+/// pixel. Each source row is read once, as it enters, before the output rows that could overwrite it, so `dst` may be
+/// the source itself. The ring holds mask.height lines of `pitch` floats.
+template <class Policy, int Ch>
+void ringSums(const Policy& policy, const uint8_t* windows, int64_t srcStep, FloatRows dst, Size size, Size mask,
+              float* ring, int64_t pitch) {
+    const RowKernels<Policy, Ch> kernels{policy, mask.width};
+    const int64_t length = size.width * Ch, mh = mask.height;
+    const auto source = [&](int64_t k) { return reinterpret_cast<const float*>(windows + k * srcStep); };
+    const auto slot = [&](int64_t k) { return ring + k % mh * pitch; };
+    for (int64_t k = 0; k + 1 < mh; ++k) kernels.rowSums(source(k), slot(k), length);
+    for (int64_t y = 0; y < size.height; ++y) {
+        const int64_t k = y + mh - 1;
+        if (y % 35 == 0 || mh == 1) {
+            kernels.rowSums(source(k), slot(k), length);
+            columnSums(ring, pitch, dst[y], length, mh);
+        } else {
+            kernels.update(source(k), slot(k), dst[y - 1], dst[y], length);
+        }
+    }
+}
+
+}  // namespace rvx::filter::box
