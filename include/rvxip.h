@@ -36,6 +36,7 @@
 #include "rvxip/remap.h"
 #include "rvxip/resize.h"
 #include "rvxip/resize_filter.h"
+#include "rvxip/resize_yuv.h"
 #include "rvxip/restoration.h"
 #include "rvxip/scale.h"
 #include "rvxip/spectrum.h"

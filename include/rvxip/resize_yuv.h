@@ -1,0 +1,93 @@
+/** @file
+ * Resizing 8-bit images with subsampled chroma.
+ *
+ * Packed 4:2:2 images have two bytes a pixel: the pair of pixels 2m, 2m + 1 takes the four bytes luma 2m, Cb, luma
+ * 2m + 1, Cr. Luma is resampled pixel by pixel, each chroma component pair by pair; a chroma sample stands for the
+ * centre of its pair, so it moves with the luma of the pair's first pixel.
+ *
+ * The YUV 4:2:2 resize is prepared once for a pair of image sizes and applied tile by tile, as the resize of
+ * rvxip/resize.h is: rvxiResizeYUV422GetSize, an Init, then for each tile rvxiResizeYUV422GetBufSize and
+ * rvxiResizeYUV422GetSrcOffset, which tells where the source pointer must point. Horizontal tile offsets must be
+ * even; odd widths draw the warning #rvxStsSizeReduced, and the last pixel of an odd tile row is left as it was.
+ *
+ * On each axis, destination position i lies at the source position (i + 0.5) * srcLength / dstLength - 0.5.
+ */
+#ifndef RVXIP_RESIZE_YUV_H
+#define RVXIP_RESIZE_YUV_H
+
+#include "resize.h"
+
+RVX_BEGIN_DECLS
+
+/** The geometry of one YUV 4:2:2 resize, in a block of the caller's memory. */
+typedef struct RvxiResizeYuv422Spec RvxiResizeYuv422Spec;
+
+/** Writes the size of the specification, and 64 for an initialisation buffer that no Init uses.
+ * @param interpolation #rvxInterpNearest or #rvxInterpLinear.
+ * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation if a length is 0; #rvxStsBadSize for a width below 2
+ *         or a height below 1; #rvxStsBadInterpolation for an interpolation other than 0, 1, 2, 6, 8 or 16;
+ *         #rvxStsNotSupported for 0, 6, 8, 16, and for linear with antialiasing; #rvxStsBadSize for a linear source
+ *         below 4 x 2; #rvxStsSizeOverflow. With the sizes written: #rvxStsSizeReduced for an odd width, else
+ *         #rvxStsAntialiasingIgnored for nearest with antialiasing. */
+RvxStatus rvxiResizeYUV422GetSize(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType interpolation,
+                                  Rvx32u antialiasing, int* pSpecSize, int* pInitBufSize);
+
+/** Writes the size of the work buffer of a tile of `dstSize`.
+ * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation for a length of 0; #rvxStsBadSpec; #rvxStsBadSize for
+ *         a width below 2; #rvxStsSizeOverflow. With the size written: #rvxStsSizeReduced for an odd width, or a tile
+ *         larger than the destination. */
+RvxStatus rvxiResizeYUV422GetBufSize(const RvxiResizeYuv422Spec* pSpec, RvxiSize dstSize, int* pBufSize);
+
+/** Writes how many source pixels the filter reads beyond each side of a tile's source region: 2, 1, 2, 1 for
+ * linear, none for nearest.
+ * @return #rvxStsNullPointer, then #rvxStsBadSpec. */
+RvxStatus rvxiResizeYUV422GetBorderSize(const RvxiResizeYuv422Spec* pSpec, RvxiBorderSize* pBorderSize);
+
+/** Writes the source pixel at which the source pointer of a tile at `dstOffset` must point: x rounded down to even.
+ * @return In this order: #rvxStsNullPointer; #rvxStsBadSpec; #rvxStsOutOfRange for an offset outside the destination;
+ *         #rvxStsOddSize for an odd x. */
+RvxStatus rvxiResizeYUV422GetSrcOffset(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstOffset,
+                                       RvxiPoint* pSrcOffset);
+
+/** Writes the source region, in whole pixel pairs and without the filter's border, that a destination region reads.
+ * A region beyond the destination is clipped to it.
+ * @return In this order: #rvxStsNullPointer; #rvxStsBadSpec; #rvxStsOutOfRange for an offset outside the destination;
+ *         #rvxStsBadSize for a width below 2 or a height below 1; #rvxStsOddSize for an odd x. With the region
+ *         written: #rvxStsSizeReduced for a region larger than the destination, or of odd width. */
+RvxStatus rvxiResizeYUV422GetSrcRoi(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstRoiOffset, RvxiSize dstRoiSize,
+                                    RvxiPoint* pSrcRoiOffset, RvxiSize* pSrcRoiSize);
+
+/** @name Inits
+ * Build the specification of whole source and destination images. The linear one needs a source of at least 4 x 2.
+ * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation if a length is 0; #rvxStsBadSize. With the
+ *         specification built: #rvxStsSizeReduced for an odd width.
+ * @{ */
+RvxStatus rvxiResizeYUV422NearestInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeYuv422Spec* pSpec);
+RvxStatus rvxiResizeYUV422LinearInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeYuv422Spec* pSpec);
+/** @} */
+
+/** Resizes one tile of a packed 4:2:2 image with linear interpolation, in single precision: each source row is
+ * interpolated along x as a + w * (b - a) with one rounding, then the two rows likewise; values are rounded in the
+ * current rounding mode and clamped.
+ * @param border #rvxBorderReplicate repeats the edge samples of the image (chroma: its last whole pair);
+ *        #rvxBorderInMem reads every tap where it lies.
+ * @param pBorderValue Not read.
+ * @return In this order: #rvxStsNoOperation for a length of 0; #rvxStsBadSize for a width below 2;
+ *         #rvxStsNullPointer; #rvxStsBadSpec, also for a nearest specification; #rvxStsOutOfRange for an offset
+ *         outside the destination; #rvxStsOddSize for an odd x; #rvxStsBadBorder. After the work:
+ *         #rvxStsSizeReduced for an odd width or a tile clipped to the destination. */
+RvxStatus rvxiResizeYUV422Linear_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
+                                        RvxiSize dstSize, RvxiBorderType border, const Rvx8u* pBorderValue,
+                                        const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer);
+
+/** Resizes one tile with nearest interpolation: luma from the nearest source pixel, both chroma bytes from the
+ * nearest source pair. Positions that fall exactly between two sources take the lower one.
+ * @return As #rvxiResizeYUV422Linear_8u_C2R, without a border to check; #rvxStsBadSpec also for a linear
+ *         specification. */
+RvxStatus rvxiResizeYUV422Nearest_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
+                                         RvxiPoint dstOffset, RvxiSize dstSize, const RvxiResizeYuv422Spec* pSpec,
+                                         Rvx8u* pBuffer);
+
+RVX_END_DECLS
+
+#endif
