@@ -46,8 +46,7 @@ RvxStatus rvxiResizeYUV422GetBorderSize(const RvxiResizeYuv422Spec* pSpec, RvxiB
 /** Writes the source pixel at which the source pointer of a tile at `dstOffset` must point: x rounded down to even.
  * @return In this order: #rvxStsNullPointer; #rvxStsBadSpec; #rvxStsOutOfRange for an offset outside the destination;
  *         #rvxStsOddSize for an odd x. */
-RvxStatus rvxiResizeYUV422GetSrcOffset(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstOffset,
-                                       RvxiPoint* pSrcOffset);
+RvxStatus rvxiResizeYUV422GetSrcOffset(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstOffset, RvxiPoint* pSrcOffset);
 
 /** Writes the source region, in whole pixel pairs and without the filter's border, that a destination region reads.
  * A region beyond the destination is clipped to it.
@@ -84,9 +83,8 @@ RvxStatus rvxiResizeYUV422Linear_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* p
  * nearest source pair. Positions that fall exactly between two sources take the lower one.
  * @return As #rvxiResizeYUV422Linear_8u_C2R, without a border to check; #rvxStsBadSpec also for a linear
  *         specification. */
-RvxStatus rvxiResizeYUV422Nearest_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
-                                         RvxiPoint dstOffset, RvxiSize dstSize, const RvxiResizeYuv422Spec* pSpec,
-                                         Rvx8u* pBuffer);
+RvxStatus rvxiResizeYUV422Nearest_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
+                                         RvxiSize dstSize, const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer);
 
 RVX_END_DECLS
 

@@ -34,21 +34,20 @@ TileTables tablesOf(const Yuv422Spec& spec, const Tile& tile, uint8_t* pBuffer, 
     return tables;
 }
 
-template <template <int, unsigned> class Filter>
+template <template <int> class Filter>
 RvxStatus resizeTile(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset, RvxiSize dstSize,
                      const Yuv422Spec& spec, Rvx8u* pBuffer, bool clamped) {
     const Tile tile = clippedTile(spec, dstOffset, dstSize);
     const Point origin = srcOrigin(spec, Point(dstOffset));
-    const Rows<const uint8_t> image = Rows{pSrc, int64_t{srcStep}}.from(-2 * origin.x, -origin.y);
+    const Rows<const uint16_t> image = rowsOf<uint16_t>(pSrc, srcStep).from(-origin.x, -origin.y);
     const Size source(spec.columns.srcLen, spec.rows.srcLen);
-    resizePacked<Filter>(image, Rows{pDst, int64_t{dstStep}}, tile.pairs(), tile.height,
+    resizePacked<Filter>(image, rowsOf<uint16_t>(pDst, dstStep), tile.pairs(), tile.height,
                          tablesOf(spec, tile, pBuffer, clamped), source, clamped);
     return tileWarning(spec, dstSize);
 }
 
-RvxStatus linearResize(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
-                       RvxiSize dstSize, RvxiBorderType border, const Rvx8u*, const RvxiResizeYuv422Spec* pSpec,
-                       Rvx8u* pBuffer) {
+RvxStatus linearResize(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset, RvxiSize dstSize,
+                       RvxiBorderType border, const Rvx8u*, const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer) {
     RVX_CHECK(checkTile(dstSize));
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
     const Yuv422Spec& spec = specIn(pSpec);
@@ -61,8 +60,8 @@ RvxStatus linearResize(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
                                     border == rvxBorderReplicate);
 }
 
-RvxStatus nearestResize(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
-                        RvxiSize dstSize, const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer) {
+RvxStatus nearestResize(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset, RvxiSize dstSize,
+                        const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer) {
     RVX_CHECK(checkTile(dstSize));
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
     const Yuv422Spec& spec = specIn(pSpec);

@@ -8,37 +8,47 @@
 
 namespace rvx::yuv422 {
 
-/// The bytes of each group of `Group` that a pass writes: bit c for byte c.
-template <int Group, unsigned Kept>
-RVX_INLINE simd::Mask<uint8_t> keptBytes() {
-    return simd::generate<uint8_t>([](int i) { return Kept >> (i % Group) & 1; }) != 0;
+// The row is read as 16-bit elements: luma pixel x is element x, with luma in its low byte; chroma pair m is the two
+// elements 2m, 2m + 1, with Cb and Cr in their high bytes. A filtered lane stands for one element of the destination.
+
+/// Writes the low (Shift 0) or high (Shift 8) byte of each 16-bit element from `bytes`, and keeps the other.
+template <int Shift, class Count>
+RVX_INLINE void storeHalves(uint16_t* pDst, simd::Vec<uint8_t> bytes, Count count) {
+    const auto words = simd::convert<uint16_t>(bytes) << Shift;
+    const auto kept = simd::generate<uint8_t, 2 * simd::kLanes<uint8_t>>([](int i) { return i % 2 == Shift / 8; }) != 0;
+    simd::storeBlended(reinterpret_cast<uint8_t*>(pDst), simd::bitCast<uint8_t>(words), kept, count * 2);
 }
 
-/// Linear interpolation in single precision, rounded in the current mode.
-template <int Group, unsigned Kept>
-struct PackedLinear : resize::Linear<uint8_t, float> {
-    static void down(const float* const* rows, const float* pWeight, int64_t, int64_t length, uint8_t* pDst) {
+/// Linear interpolation of one byte of each element, in single precision, rounded in the current mode.
+template <int Shift>
+struct PackedLinear : resize::RowFilter<uint16_t, float, float, 2> {
+    RVX_INLINE static simd::Vec<float> valuesOf(simd::Vec<uint8_t> picked) {
+        return simd::convert<float>(simd::bitCast<int32_t>(picked) >> Shift & 0xFF);
+    }
+    RVX_INLINE static simd::Vec<float> across(auto tap, auto weight) {
+        return simd::lerp(valuesOf(tap(0)), valuesOf(tap(1)), weight(0));
+    }
+    static void down(const float* const* rows, const float* pWeight, int64_t, int64_t length, uint16_t* pDst) {
         const float *pUpper = rows[0], *pLower = rows[1], t = *pWeight;
-        const auto kept = keptBytes<Group, Kept>();
         simd::forEachBlock<simd::kLanes<uint8_t>>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
             const auto upper = simd::load<simd::kLanes<uint8_t>>(pUpper + x, count);
             const auto lower = simd::load<simd::kLanes<uint8_t>>(pLower + x, count);
-            simd::storeBlended(pDst + x, roundSaturated<uint8_t>(simd::lerp(upper, lower, t)), kept, count);
+            storeHalves<Shift>(pDst + x, roundSaturated<uint8_t>(simd::lerp(upper, lower, t)), count);
         });
     }
 };
 
-/// The nearest pixel. Its picks go through a row of their own, so that the pass can keep the other bytes.
-template <int Group, unsigned Kept>
-struct PackedNearest : resize::RowFilter<uint8_t, int8_t, float, 1> {
+/// The nearest element. Its picks go through a row of their own, so that the pass can keep the other bytes.
+template <int Shift>
+struct PackedNearest : resize::RowFilter<uint16_t, int16_t, float, 1> {
     static constexpr int kWeights = 0;
 
-    RVX_INLINE static simd::Vec<int8_t> across(auto tap, auto) { return simd::bitCast<int8_t>(tap(0)); }
+    RVX_INLINE static simd::Vec<int16_t> across(auto tap, auto) { return simd::bitCast<int16_t>(tap(0)); }
 
-    static void down(const int8_t* const* rows, const float*, int64_t, int64_t length, uint8_t* pDst) {
-        const auto kept = keptBytes<Group, Kept>();
+    static void down(const int16_t* const* rows, const float*, int64_t, int64_t length, uint16_t* pDst) {
         simd::forEachBlock<simd::kLanes<uint8_t>>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            simd::storeBlended(pDst + x, simd::bitCast<uint8_t>(simd::load(rows[0] + x, count)), kept, count);
+            const auto words = simd::bitCast<uint16_t>(simd::load<simd::kLanes<uint8_t>>(rows[0] + x, count));
+            storeHalves<Shift>(pDst + x, simd::saturate<uint8_t>(words >> Shift & 0xFF), count);
         });
     }
 };
@@ -53,7 +63,7 @@ struct TileTables {
 /// Resamples a block whose taps may leave [0, srcLength) on the right or left only through its edge columns, which
 /// are cut off and clamped; rows are clamped to `rows` throughout.
 template <class Filter>
-void resampleClamped(const resize::Block<uint8_t, float>& block, const Filter& filter, int64_t srcLength,
+void resampleClamped(const resize::Block<uint16_t, float>& block, const Filter& filter, int64_t srcLength,
                      resize::Limits rows) {
     const int64_t width = block.size.width, height = block.size.height;
     int64_t left = 0, right = 0;
@@ -68,17 +78,17 @@ void resampleClamped(const resize::Block<uint8_t, float>& block, const Filter& f
 
 /// Writes `pairs` pixel pairs of `height` rows. With `clamped`, taps beyond the image take its edge samples, the
 /// last whole pair standing for chroma; otherwise they are read where they lie.
-template <template <int, unsigned> class Filter>
-void resizePacked(Rows<const uint8_t> image, Rows<uint8_t> dst, int64_t pairs, int64_t height,
+template <template <int> class Filter>
+void resizePacked(Rows<const uint16_t> image, Rows<uint16_t> dst, int64_t pairs, int64_t height,
                   const TileTables& tables, Size source, bool clamped) {
     if (pairs <= 0 || height <= 0) return;
     const resize::AxisTable<float> rows{tables.rows, tables.rowWeights};
-    const resize::Block<uint8_t, float> luma{image, dst, {2 * pairs, height}, 2, {tables.luma, tables.lumaWeights},
-                                             rows};
-    const resize::Block<uint8_t, float> chroma{image, dst, {pairs, height}, 4, {tables.chroma, tables.chromaWeights},
-                                               rows};
-    const Filter<2, 0b01> lumaFilter;
-    const Filter<4, 0b1010> chromaFilter;
+    const resize::Block<uint16_t, float> luma{image, dst, {2 * pairs, height}, 1, {tables.luma, tables.lumaWeights},
+                                              rows};
+    const resize::Block<uint16_t, float> chroma{image, dst, {pairs, height}, 2, {tables.chroma, tables.chromaWeights},
+                                                rows};
+    const Filter<0> lumaFilter;
+    const Filter<8> chromaFilter;
     if (!clamped) {
         resize::resample(luma, lumaFilter);
         resize::resample(chroma, chromaFilter);

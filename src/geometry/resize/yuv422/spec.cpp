@@ -21,8 +21,8 @@ Tile clippedTile(const Yuv422Spec& spec, RvxiPoint offset, RvxiSize size) {
 }
 
 RvxStatus tileWarning(const Yuv422Spec& spec, RvxiSize size) {
-    const bool reduced = size.width % 2 != 0 || uint32_t(size.width) > spec.columns.dstLen ||
-                         uint32_t(size.height) > spec.rows.dstLen;
+    const bool reduced =
+        size.width % 2 != 0 || uint32_t(size.width) > spec.columns.dstLen || uint32_t(size.height) > spec.rows.dstLen;
     return reduced ? rvxStsSizeReduced : rvxStsNoError;
 }
 
@@ -51,8 +51,8 @@ RvxStatus getSize(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType inte
                   int* pSpecSize, int* pInitBufSize) {
     RVX_CHECK(notNull(pSpecSize, pInitBufSize));
     RVX_CHECK(checkSizes(srcSize, dstSize));
-    constexpr RvxiInterpolationType kKnown[] = {0, rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3, rvxInterpSuper,
-                                                rvxInterpLanczos};
+    constexpr RvxiInterpolationType kKnown[] = {
+        0, rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3, rvxInterpSuper, rvxInterpLanczos};
     RVX_CHECK(require(std::ranges::count(kKnown, interpolation) != 0, rvxStsBadInterpolation));
     const bool isLinear = interpolation == rvxInterpLinear;
     RVX_CHECK(require(interpolation == rvxInterpNearest || (isLinear && antialiasing == 0), rvxStsNotSupported));
@@ -102,7 +102,8 @@ RvxStatus nearestInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeYuv422Spec* 
     Yuv422Spec& spec = startSpec(pSpec, srcSize, dstSize, false);
     // Positions exactly between two sources go to the lower one.
     const auto nearest = [](int64_t i, double scale) { return int32_t(std::fma(double(i) + 0.5, scale, -1e-10)); };
-    const double rowScale = double(srcSize.height) / dstSize.height, columnScale = double(srcSize.width) / dstSize.width;
+    const double rowScale = double(srcSize.height) / dstSize.height,
+                 columnScale = double(srcSize.width) / dstSize.width;
     for (int64_t i = 0; i < dstSize.height; ++i) spec.rowIndex[i] = nearest(i, rowScale);
     for (int64_t j = 0; j < dstSize.width; ++j) {
         const int32_t v = nearest(j, columnScale);
@@ -118,7 +119,8 @@ RvxStatus linearInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeYuv422Spec* p
     RVX_CHECK(checkLinearSource(srcSize));
     Yuv422Spec& spec = startSpec(pSpec, srcSize, dstSize, true);
     const auto position = [](int64_t i, double scale) { return std::fma(double(i) + 0.5, scale, -0.5); };
-    const double rowScale = double(srcSize.height) / dstSize.height, columnScale = double(srcSize.width) / dstSize.width;
+    const double rowScale = double(srcSize.height) / dstSize.height,
+                 columnScale = double(srcSize.width) / dstSize.width;
     for (int64_t i = 0; i < dstSize.height; ++i) {
         const double y = position(i, rowScale), index = std::floor(y);
         spec.rowIndex[i] = int32_t(index), spec.rowWeight[i] = float(y - index);
@@ -159,8 +161,8 @@ RvxStatus getBorderSize(const RvxiResizeYuv422Spec* pSpec, RvxiBorderSize* pBord
     RVX_CHECK(notNull(pSpec, pBorderSize));
     const Yuv422Spec& spec = specIn(pSpec);
     RVX_CHECK(checkTag(spec));
-    storeValue(pBorderSize, {Rvx32u(spec.border[0]), Rvx32u(spec.border[1]), Rvx32u(spec.border[2]),
-                             Rvx32u(spec.border[3])});
+    storeValue(pBorderSize,
+               {Rvx32u(spec.border[0]), Rvx32u(spec.border[1]), Rvx32u(spec.border[2]), Rvx32u(spec.border[3])});
     return rvxStsNoError;
 }
 
@@ -190,7 +192,8 @@ RvxStatus getSrcRoi(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstRoiOffset, R
     const int64_t lastRow = spec.rowIndex[tile.y + tile.height - 1];
     storeValue(pSrcRoiOffset, {int(origin.x), int(origin.y)});
     storeValue(pSrcRoiSize, {int(((lastPixel + 2) & ~int64_t{1}) - origin.x), int(lastRow - origin.y + 1)});
-    const bool beyond = uint32_t(dstRoiSize.width) > spec.columns.dstLen || uint32_t(dstRoiSize.height) > spec.rows.dstLen;
+    const bool beyond =
+        uint32_t(dstRoiSize.width) > spec.columns.dstLen || uint32_t(dstRoiSize.height) > spec.rows.dstLen;
     return beyond || dstRoiSize.width % 2 != 0 ? rvxStsSizeReduced : rvxStsNoError;
 }
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "base/checks.h"
 #include "base/carver.h"
+#include "base/checks.h"
 #include "base/geometry.h"
 
 namespace rvx::yuv422 {

@@ -42,16 +42,11 @@ TEST(ResizeYuv422Queries, RefuseBadArgumentsInOrder) {
         bool null;
         RvxStatus status;
     } cases[] = {
-        {{0, 4}, {4, 4}, 4, 0, true, rvxStsNullPointer},
-        {{0, 4}, {-4, 4}, 4, 0, false, rvxStsNoOperation},
-        {{1, 4}, {4, 4}, 4, 0, false, rvxStsBadSize},
-        {{4, 4}, {4, 0}, 4, 0, false, rvxStsNoOperation},
-        {{4, 4}, {4, 4}, 4, 0, false, rvxStsBadInterpolation},
-        {{4, 4}, {4, 4}, 8, 0, false, rvxStsNotSupported},
-        {{4, 4}, {4, 4}, 16, 0, false, rvxStsNotSupported},
-        {{4, 4}, {4, 4}, 2, 1, false, rvxStsNotSupported},
-        {{3, 4}, {4, 4}, 2, 0, false, rvxStsBadSize},
-        {{4, 1}, {4, 4}, 2, 0, false, rvxStsBadSize},
+        {{0, 4}, {4, 4}, 4, 0, true, rvxStsNullPointer},       {{0, 4}, {-4, 4}, 4, 0, false, rvxStsNoOperation},
+        {{1, 4}, {4, 4}, 4, 0, false, rvxStsBadSize},          {{4, 4}, {4, 0}, 4, 0, false, rvxStsNoOperation},
+        {{4, 4}, {4, 4}, 4, 0, false, rvxStsBadInterpolation}, {{4, 4}, {4, 4}, 8, 0, false, rvxStsNotSupported},
+        {{4, 4}, {4, 4}, 16, 0, false, rvxStsNotSupported},    {{4, 4}, {4, 4}, 2, 1, false, rvxStsNotSupported},
+        {{3, 4}, {4, 4}, 2, 0, false, rvxStsBadSize},          {{4, 1}, {4, 4}, 2, 0, false, rvxStsBadSize},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rvxiResizeYUV422GetSize(c.src, c.dst, c.kind, c.antialiasing, c.null ? nullptr : &bytes, &init),
@@ -336,10 +331,14 @@ TEST(ResizeYuv422, LivesThroughRandomSizes) {
         const int least = linear ? 4 : 2;
         const RvxiSize src{randomIn<int>(least, 90), randomIn<int>(linear ? 2 : 1, 40)};
         const RvxiSize dst{randomIn<int>(2, 90), randomIn<int>(1, 40)};
-        const Tiling t{src, dst, linear ? rvxInterpLinear : rvxInterpNearest, rvxBorderReplicate,
-                       randomIn<int>(0, 3) ? randomIn<int>(2, 40) : 0, randomIn<int>(0, 3) ? randomIn<int>(1, 20) : 0};
-        expectTiling(t, {0, 0, randomIn<int>(0, 5), randomIn<int>(0, 1) ? Guard::inFront : Guard::behind,
-                         randomIn<int>(0, 1)});
+        const Tiling t{src,
+                       dst,
+                       linear ? rvxInterpLinear : rvxInterpNearest,
+                       rvxBorderReplicate,
+                       randomIn<int>(0, 3) ? randomIn<int>(2, 40) : 0,
+                       randomIn<int>(0, 3) ? randomIn<int>(1, 20) : 0};
+        expectTiling(
+            t, {0, 0, randomIn<int>(0, 5), randomIn<int>(0, 1) ? Guard::inFront : Guard::behind, randomIn<int>(0, 1)});
     }
 }
 
