@@ -112,9 +112,9 @@ void gradientRow(const Source<C, T>& src, int64_t y, float* gx, float* gy) {
     }
 }
 
-/// The orientation of each gradient as a bin coordinate, its two nearest bins and their votes, in place of gx and
-/// gy. The formulas are those of whole vectors for every pixel.
-void voteRow(float* gxVotes0, float* gyVotes1, int32_t* pairs, int64_t width, float scale, int bins) {
+/// The orientation of each gradient as a bin coordinate, its nearest bin b0 and their votes for b0 and the next bin,
+/// in place of gx and gy. The formulas are those of whole vectors for every pixel.
+void voteRow(float* gxVotes0, float* gyVotes1, int32_t* firstBins, int64_t width, float scale, int bins) {
     const float halfPi = std::bit_cast<float>(0x3FC90FDBu), pi = std::bit_cast<float>(0x40490FDBu);
     const float threeHalvesPi = std::bit_cast<float>(0x4096CBE4u), twoPi = std::bit_cast<float>(0x40C90FDBu);
     simd::forEachBlock<N>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
@@ -131,81 +131,81 @@ void voteRow(float* gxVotes0, float* gyVotes1, int32_t* pairs, int64_t width, fl
         Words b0 = select(isNan(v), Words(-1), simd::toInt32<simd::Rounding::towardZero>(below));
         b0 = select(b0 > bins - 1, b0 - bins, b0);
         b0 = select(b0 < 0, b0 + bins, b0);
-        Words b1 = b0 + 1;
-        b1 = select(b1 == bins, Words(0), b1);
         const Floats magnitude = sqrt(fma(gy, gy, gx * gx));
-        simd::store(pairs + x, b0 | (b1 << 16), count);
+        simd::store(firstBins + x, b0, count);
         simd::store(gxVotes0 + x, magnitude * (1.0f - f), count);
         simd::store(gyVotes1 + x, magnitude * f, count);
     });
 }
 
-/// The planes of the work buffer: bin pairs, the votes for the first bin and for the second, rows of `pitch`.
+/// The planes of the work buffer: the first bins, the votes for them and for the next bins, rows of `pitch`.
 struct Votes {
-    const int32_t* pairs;
+    const int32_t* bins;
     const float *first, *second;
     int64_t pitch;
 
-    Votes from(int64_t offset) const { return {pairs + offset, first + offset, second + offset, pitch}; }
+    Votes from(int64_t offset) const { return {bins + offset, first + offset, second + offset, pitch}; }
+
+    /// Asks for rows [top, bottom) of `width` elements ahead of their use. The planes were written long before the
+    /// windows read them, and the processor does not foresee reads that jump from row to row.
+    void prefetch(int64_t top, int64_t bottom, int64_t width) const {
+        for (int64_t y = top; y < bottom; ++y)
+            for (int64_t x = 0; x < width + 16; x += 16) {
+                simd::prefetch(bins + y * pitch + x);
+                simd::prefetch(first + y * pitch + x);
+                simd::prefetch(second + y * pitch + x);
+            }
+    }
 };
 
 /// L2-Hys: scaled by the inverse norm, clipped, scaled again; then stored cell by cell.
-template <int V>
-RVX_INLINE void normalise(float* dst, Floats (&hist)[V], const Header& h) {
+RVX_INLINE void normalise(float* dst, Floats (&cells)[4], const Header& h) {
     Floats squares(0);
-    for (int v = 0; v < V; ++v) squares = fma(hist[v], hist[v], squares);
+    for (const Floats& cell : cells) squares = fma(cell, cell, squares);
     const float scale = 1.0f / std::sqrt(simd::reduceSum(squares) + 0x1p-22f);
     Floats clipped(0);
-    for (int v = 0; v < V; ++v) {
-        hist[v] = min(Floats(h.clipThreshold), hist[v] * scale);  // a NaN stays NaN
-        clipped = fma(hist[v], hist[v], clipped);
+    for (Floats& cell : cells) {
+        cell = min(Floats(h.clipThreshold), cell * scale);  // a NaN stays NaN
+        clipped = fma(cell, cell, clipped);
     }
     const float rescale = 1.0f / std::sqrt((simd::reduceSum(clipped) + 0x1p-23f) + 0x1p-23f);
-    float entries[4 * N];
-    for (int v = 0; v < V; ++v) simd::store(entries + v * N, hist[v] * rescale);
-    for (int b = 0; b < h.binCount; ++b)
-        for (int k = 0; k < 4; ++k) storeValue(dst + k * h.binCount + b, entries[4 * b + k]);
+    for (int k = 0; k < 4; ++k) simd::store(dst + k * h.binCount, cells[k] * rescale, h.binCount);
 }
 
-/// The descriptor of one window. Each histogram is V vectors in registers, lane 4b + k for bin b and cell k; each
-/// entry is one chain of fused multiply-adds in pixel order.
-template <int V>
+/// The descriptor of one window. The histogram of a block is a vector for each cell, a lane for each bin; each entry
+/// is one chain of fused multiply-adds in pixel order.
 void window(float* dst, const Votes& votes, const RvxiHOGSpec* spec, const Header& h) {
     const int64_t size = h.blockSize, stride = h.blockStride;
-    // The lanes of each bin, and of the bin before it, whose second vote the bin takes. Spare lanes match none.
-    Words own[V], previous[V];
-    for (int v = 0; v < V; ++v) {
-        own[v] = simd::generate<int32_t>([&](int i) { return (v * N + i) / 4 < h.binCount ? (v * N + i) / 4 : -1; });
-        previous[v] = simd::generate<int32_t>([&](int i) {
-            const int bin = (v * N + i) / 4;
-            return bin < h.binCount ? (bin + h.binCount - 1) % h.binCount : -1;
-        });
-    }
+    // The bin of each lane, and the bin whose next bin it is. Lanes beyond the last bin take no vote.
+    const Words own = simd::generate<int32_t>([&](int i) { return i < h.binCount ? i : -1; });
+    const Words previous =
+        simd::generate<int32_t>([&](int i) { return i < h.binCount ? (i + h.binCount - 1) % h.binCount : -1; });
+    // Kept from being folded into the selects, which would then take more instructions.
+    const Floats none = simd::inRegisters(Floats(0));
     const int64_t across = h.blocksAcross(), down = h.blocksDown();
-    for (int64_t by = 0; by < down; ++by)
+    votes.prefetch(0, size, h.windowWidth);
+    for (int64_t by = 0; by < down; ++by) {
+        if (by + 1 < down) votes.prefetch(by * stride + size, (by + 1) * stride + size, h.windowWidth);
         for (int64_t bx = 0; bx < across; ++bx) {
-            Floats hist[V] = {};
+            Floats cells[4] = {};
             const Votes block = votes.from(by * stride * votes.pitch + bx * stride);
             for (int64_t r = 0; r < size; ++r) {
                 const Votes row = block.from(r * votes.pitch);
                 const float* weight = weights(spec, r, 0, size);
                 for (int64_t c = 0; c < size; ++c, weight += 4) {
-                    const Words first(loadValue(row.pairs + c) & 0xFFFF);
-                    const Floats share0 = loadValue(row.first + c), share1 = loadValue(row.second + c);
-                    const Floats cells = simd::bitCast<float>(simd::loadBlocks(weight, weight, weight, weight));
-                    for (int v = 0; v < V; ++v) {
-                        const Floats vote = select(own[v] == first, share0, select(previous[v] == first, share1, 0));
-                        hist[v] = fma(vote, cells, hist[v]);
-                    }
+                    const Words first = loadValue(row.bins + c);
+                    const Floats vote = select(own == first, Floats(loadValue(row.first + c)),
+                                               select(previous == first, Floats(loadValue(row.second + c)), none));
+                    simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
+                        cells[k] = fma(vote, Floats(loadValue(weight + k)), cells[k]);
+                    });
                 }
             }
             const int64_t index = h.blockOrderByColumns == 0 ? by * across + bx : bx * down + by;
-            normalise(dst + index * h.histogramLength, hist, h);
+            normalise(dst + index * h.histogramLength, cells, h);
         }
+    }
 }
-
-using WindowKernel = void (*)(float*, const Votes&, const RvxiHOGSpec*, const Header&);
-constexpr WindowKernel kWindows[] = {window<1>, window<2>, window<3>, window<4>};
 
 template <int C, class T, class Value>
 RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPoint* pLocations, int locationCount,
@@ -232,22 +232,21 @@ RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPo
         if constexpr (C == 1) src.value[c] = float(borderValue);
         else src.value[c] = float(loadValue(borderValue + c));
     }
-    const auto pairs = reinterpret_cast<int32_t*>(pBuffer);
+    const auto bins = reinterpret_cast<int32_t*>(pBuffer);
     const auto first = reinterpret_cast<float*>(pBuffer + 4 * n), second = reinterpret_cast<float*>(pBuffer + 8 * n);
     const auto scale = float(h.binCount / std::numbers::pi);
     for (int64_t y = 0; y < height; ++y) {
         gradientRow(src, y, first + y * width, second + y * width);
-        voteRow(first + y * width, second + y * width, pairs + y * width, width, scale, h.binCount);
+        voteRow(first + y * width, second + y * width, bins + y * width, width, scale, h.binCount);
     }
 
-    const WindowKernel kernel = kWindows[(h.binCount + 3) / 4 - 1];
-    const Votes votes{pairs, first, second, width};
+    const Votes votes{bins, first, second, width};
     float* out = pDst;
     for (int i = 0; i < locationCount; ++i) {
         const RvxiPoint at = pLocations ? loadValue(pLocations + i) : RvxiPoint{0, 0};
         if (at.x < 0 || at.y < 0 || at.x + int64_t{h.windowWidth} > width || at.y + int64_t{h.windowHeight} > height)
             continue;
-        kernel(out, votes.from(at.y * width + at.x), pSpec, h);
+        window(out, votes.from(at.y * width + at.x), pSpec, h);
         out += h.descriptorLength;
     }
     return rvxStsNoError;
