@@ -105,6 +105,17 @@ template <class T, int C>
                                   RvxiBorderType border, Rvx8u* pBuffer) {
     const Point srcOffset = srcOffsetOf(spec, offset);
     const RvxiResizeAxis &x = spec.axisX, &y = spec.axisY;
+    const int radius = spec.radiusX;
+    if (radius == spec.radiusY && (radius == 2 || radius == 3)) {
+        // The column plans of the cubic and Lanczos walk serve, with this frame's own rows.
+        const Block<T> block = {.src = src.from(-srcOffset.x * C, -srcOffset.y),
+                                .dst = dst,
+                                .size = size,
+                                .channels = C,
+                                .columns = AxisTable<float>{x.pIndex, x.pWeight, 2 * radius}.from(offset.x),
+                                .rows = AxisTable<float>{y.pIndex, y.pWeight, 2 * radius}.from(offset.y)};
+        return ownResizeAntialiasingConvolve(block, radius, frameOf(spec, offset, size, border));
+    }
     const int64_t rowFloats = (C * size.width + 7) / 8 * 8;  // whole 32-byte blocks
     float* pRing = Carver(pBuffer).take<float>(2 * spec.radiusY * rowFloats, 32);
     const AxisTaps columns = AxisTaps{x.pIndex, x.pWeight, spec.radiusX, {}}.from(offset.x);

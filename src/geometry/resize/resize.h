@@ -67,6 +67,11 @@ void ownResizeLinear(const Block<T, LinearWeight<T>>& block, const Frame& frame 
 template <class T>
 void ownResizeConvolve(const Block<T>& block, int radius, const Frame& frame = {});
 
+/// The same for antialiasing, with radius 2 or 3 on both axes: the frame's rows are fused in order from a sum of 0, and
+/// its integers truncated.
+template <class T>
+void ownResizeAntialiasingConvolve(const Block<T>& block, int radius, const Frame& frame);
+
 /// One source row of 1 to 4 channels to `length` pixels of floats, at any radius from 1 up. Only the taps are read.
 /// Radius 1 takes one weight, that of the second tap.
 template <class T>

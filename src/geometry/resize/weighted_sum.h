@@ -15,6 +15,16 @@ struct Chain {
     }
 };
 
+/// Fused steps over taps 0 to Taps - 1 from a sum of 0, in which a zero keeps no sign of its own.
+template <int Taps>
+struct ChainFromZero {
+    RVX_INLINE static auto sum(auto value, auto weight) {
+        decltype(value(0) * weight(0)) total = 0.0f;
+        simd::unroll<Taps>([&](auto k) RVX_INLINE_LAMBDA { total = simd::fma(value(k), weight(k), total); });
+        return total;
+    }
+};
+
 /// How a weighted sum is grouped, which callers see in its last bit: chains that are added at the end.
 template <class... Chains>
 struct Grouping {
@@ -33,13 +43,13 @@ using Down =
     std::conditional_t<Taps == 4, Grouping<Chain<1, 0>, Chain<3, 2>>, Grouping<Chain<4, 2, 0>, Chain<5, 3, 1>>>;
 
 /// The vertical pass.
-template <int Taps, class Sum = Down<Taps>, class T>
+template <int Taps, class Sum = Down<Taps>, simd::Rounding R = simd::Rounding::current, class T>
 [[gnu::noinline]] void combineRows(const float* const* pRows, const float* pWeights, int64_t length, T* pDst) {
     // Copies, which a store to the destination cannot change, stay in registers.
     const float* rows[Taps];
     float weights[Taps];
     simd::unroll<Taps>([&](auto k) RVX_INLINE_LAMBDA { rows[k] = pRows[k], weights[k] = pWeights[k]; });
-    writeRow(pDst, length, [&](auto at) RVX_INLINE_LAMBDA {
+    writeRow<R>(pDst, length, [&](auto at) RVX_INLINE_LAMBDA {
         return Sum::sum([&](int k) RVX_INLINE_LAMBDA { return at(rows[k]); }, [&](int k) { return weights[k]; });
     });
 }
