@@ -83,20 +83,27 @@ void walkStrip(const Part<T>& part, int64_t first, int64_t width, int channels, 
     }
 }
 
+/// Each filter has its copy of the source span on the stack, so only one is made at a time.
+template <class Across, class T, class Make>
+[[gnu::noinline]] void walkStrips(const Part<T>& part, int channels, float* pRing, int64_t rowFloats, Make make) {
+    for (int64_t first = 0, width = 0; first < part.width; first += width) {
+        width = Across::widthFrom(part.columns, first, part.width);
+        RowRing ring(pRing, rowFloats, part.rows.count());
+        Across across = make(part.columns.from(first), width);
+        walkStrip(part, first, width, channels, across, ring);
+    }
+}
+
 template <class T, int C>
 void walk(const Part<T>& part, float* pRing, int64_t rowFloats) {
     if (part.width <= 0 || part.height <= 0) return;
     const AxisTaps& columns = part.columns;
     if (columns.count() > 6) {
-        RowRing ring(pRing, rowFloats, part.rows.count());
-        ManyTaps<T, C> across(columns, part.width);
-        return walkStrip(part, 0, part.width, C, across, ring);
-    }
-    for (int64_t first = 0, width = 0; first < part.width; first += width) {
-        width = FewTaps<T, C>::widthFrom(columns, first, part.width);
-        RowRing ring(pRing, rowFloats, part.rows.count());
-        FewTaps<T, C> across(columns.from(first), part.pass, width);
-        walkStrip(part, first, width, C, across, ring);
+        walkStrips<ManyTaps<T, C>>(part, C, pRing, rowFloats,
+                                   [](const AxisTaps& x, int64_t width) { return ManyTaps<T, C>(x, width); });
+    } else {
+        walkStrips<FewTaps<T, C>>(part, C, pRing, rowFloats,
+                                  [&](const AxisTaps& x, int64_t width) { return FewTaps<T, C>(x, part.pass, width); });
     }
 }
 

@@ -31,40 +31,25 @@ struct Lerp {
     RVX_INLINE static auto sum(auto value, auto weight) { return simd::lerp(value(0), value(1), weight(1)); }
 };
 
-/// Up to six taps, in the groupings that cubic and Lanczos resizing fix. Each tap is gathered from a copy of the
-/// source pixels that the strip spans, converted to floats, with replicated edge pixels where the limits say.
-template <class T, int C>
-class FewTaps {
+/// The source pixels that the taps of a strip span, converted to floats, with the nearest edge pixel in place of any
+/// beyond the limits. It has room for a whole vector past the end.
+template <class T, int C, int64_t Floats>
+class SpanCopy {
 public:
-    static constexpr int64_t kMostElements = 512, kSpanFloats = 4096;
-
-    /// The columns from `first` on that one strip can take.
-    static int64_t widthFrom(const AxisTaps& x, int64_t first, int64_t width) {
-        const int64_t most = std::min(width - first, kMostElements / C);
-        int64_t n = 1;
-        while (n < most && C * (x.index[first + n] - x.index[first] + x.count()) <= kSpanFloats) ++n;
+    /// The columns from `first` on whose taps fit, or 0 if the first one's do not.
+    static int64_t widthFrom(const AxisTaps& x, int64_t first, int64_t width, int64_t most) {
+        int64_t n = 0;
+        while (n < std::min(width - first, most) && C * (x.index[first + n] - x.index[first] + x.count()) <= Floats)
+            ++n;
         return n;
     }
 
-    FewTaps(const AxisTaps& x, Pass pass, int64_t width) : limits_(x.limits), elements_(width * C) {
-        const int64_t taps = x.count();
-        first_ = x.firstTap(0);
-        span_ = x.firstTap(width - 1) + taps - first_;
-        for (int64_t e = 0; e < (elements_ + kFloatLanes - 1) / kFloatLanes * kFloatLanes; ++e) {
-            const bool isLane = e < elements_;
-            const int64_t column = isLane ? e / C : 0;
-            offsets_[e] = isLane ? int32_t(((x.firstTap(column) - first_) * C + e % C) * int64_t{sizeof(float)}) : 0;
-            for (int64_t k = 0; k < taps; ++k) weights_[k][e] = isLane ? x.weights[column * taps + k] : 0;
-        }
-        run_ = taps == 2   ? (pass == Pass::body ? runWith<Lerp> : runWith<Grouping<Chain<0, 1>>>)
-               : taps == 4 ? runWith<std::conditional_t<C == 4 && std::is_integral_v<T>, Across4IntegerC4, Across4>>
-                           : runWith<std::conditional_t<C == 1, Across6C1, Across6>>;
-    }
+    SpanCopy(const AxisTaps& x, int64_t width)
+        : limits_(x.limits), first_(x.firstTap(0)), span_(x.firstTap(width - 1) + x.count() - first_) {}
 
-    void run(const T* pRow, float* pOut) { run_(*this, pRow, pOut); }
+    int64_t offsetOf(const AxisTaps& x, int64_t column) const { return (x.firstTap(column) - first_) * C; }
+    const float* values() const { return values_; }
 
-private:
-    /// Converts the pixels from first_ on: those within the limits as they lie, the others from the nearest edge.
     void convert(const T* pRow) {
         const int64_t begin = limits_.first <= first_ ? 0 : std::min(limits_.first - first_, span_);
         const int64_t end = limits_.last >= first_ + span_ - 1 ? span_ : std::max(limits_.last - first_ + 1, begin);
@@ -80,23 +65,57 @@ private:
         replicate(end, span_);
     }
 
+private:
+    alignas(64) float values_[Floats + 2 * kFloatLanes] = {};
+    Limits limits_;
+    int64_t first_, span_;
+};
+
+/// Up to six taps, in the groupings that cubic and Lanczos resizing fix. Each tap is gathered from the strip's span.
+template <class T, int C>
+class FewTaps {
+public:
+    static constexpr int64_t kMostElements = 512;
+
+    /// The columns from `first` on that one strip can take: six taps always fit.
+    static int64_t widthFrom(const AxisTaps& x, int64_t first, int64_t width) {
+        return Span::widthFrom(x, first, width, kMostElements / C);
+    }
+
+    FewTaps(const AxisTaps& x, Pass pass, int64_t width) : span_(x, width), elements_(width * C) {
+        const int64_t taps = x.count();
+        for (int64_t e = 0; e < (elements_ + kFloatLanes - 1) / kFloatLanes * kFloatLanes; ++e) {
+            const bool isLane = e < elements_;
+            const int64_t column = isLane ? e / C : 0;
+            offsets_[e] = isLane ? int32_t((span_.offsetOf(x, column) + e % C) * int64_t{sizeof(float)}) : 0;
+            for (int64_t k = 0; k < taps; ++k) weights_[k][e] = isLane ? x.weights[column * taps + k] : 0;
+        }
+        run_ = taps == 2   ? (pass == Pass::body ? runWith<Lerp> : runWith<Grouping<Chain<0, 1>>>)
+               : taps == 4 ? runWith<std::conditional_t<C == 4 && std::is_integral_v<T>, Across4IntegerC4, Across4>>
+                           : runWith<std::conditional_t<C == 1, Across6C1, Across6>>;
+    }
+
+    void run(const T* pRow, float* pOut) { run_(*this, pRow, pOut); }
+
+private:
+    using Span = SpanCopy<T, C, 4096>;
+
     template <class Sum>
     static void runWith(FewTaps& plan, const T* pRow, float* pOut) {
-        plan.convert(pRow);
+        plan.span_.convert(pRow);
+        const float* pValues = plan.span_.values();
         for (int64_t e = 0; e < plan.elements_; e += kFloatLanes) {
             const auto offsets = simd::load(plan.offsets_ + e);
-            const auto tap = [&](int k)
-                                 RVX_INLINE_LAMBDA { return simd::gather<float>(plan.values_ + k * C, offsets); };
+            const auto tap = [&](int k) RVX_INLINE_LAMBDA { return simd::gather<float>(pValues + k * C, offsets); };
             const auto weight = [&](int k) RVX_INLINE_LAMBDA { return simd::load(plan.weights_[k] + e); };
             simd::store(pOut + e, Sum::sum(tap, weight), std::min<int64_t>(kFloatLanes, plan.elements_ - e));
         }
     }
 
-    alignas(64) float values_[kSpanFloats + C * 8];
+    Span span_;
     alignas(64) int32_t offsets_[kMostElements];
     alignas(64) float weights_[6][kMostElements];
-    Limits limits_;
-    int64_t elements_, first_ = 0, span_ = 0;
+    int64_t elements_;
     void (*run_)(FewTaps&, const T*, float*) = nullptr;
 };
 
@@ -130,20 +149,34 @@ RVX_INLINE simd::Vec<float> sumEach(std::array<simd::Vec<float>, kFloatLanes>& v
     return v[0];
 }
 
-/// More taps: the taps of one pixel lie in the lanes, loaded straight from the source row with its weights, and
-/// sixteen pixels are added up at once.
+/// More taps: the taps of one pixel lie in the lanes, with its weights, and sixteen pixels are added up at once. The
+/// taps come from the strip's span, or straight from the source row for a pixel whose taps do not fit one.
 template <class T, int C>
 class ManyTaps {
 public:
-    ManyTaps(const AxisTaps& x, int64_t width)
-        : x_(x), width_(width), lastTap_(x.firstTap(width - 1) + x.count() - 1) {}
+    static constexpr int64_t kSpanFloats = 6144;
 
-    void run(const T* pRow, float* pOut) const {
+    /// The columns from `first` on that one strip can take; all of them if not even one fits.
+    static int64_t widthFrom(const AxisTaps& x, int64_t first, int64_t width) {
+        const int64_t n = Span::widthFrom(x, first, width, width);
+        return n ? n : width - first;
+    }
+
+    ManyTaps(const AxisTaps& x, int64_t width)
+        : x_(x),
+          width_(width),
+          lastTap_(x.firstTap(width - 1) + x.count() - 1),
+          isSpanned_(Span::widthFrom(x, 0, width, width) == width),
+          span_(x, width) {}
+
+    void run(const T* pRow, float* pOut) {
+        if (isSpanned_) span_.convert(pRow);
         for (int64_t first = 0; first < width_; first += kFloatLanes) {
             const int64_t pixels = std::min<int64_t>(kFloatLanes, width_ - first);
             std::array<simd::Vec<float>, kFloatLanes> sums;
             for (int64_t i = 0; i < kFloatLanes; ++i) sums[i] = 0;
-            for (int64_t i = 0; i < pixels; ++i) sums[i] = sumOf(pRow, first + i);
+            for (int64_t i = 0; i < pixels; ++i)
+                sums[i] = isSpanned_ ? sumOfSpanned(first + i) : sumOf(pRow, first + i);
             if constexpr (C == 1) {
                 simd::store(pOut + first, sumEach(sums), pixels);
             } else {
@@ -158,6 +191,7 @@ public:
     }
 
 private:
+    using Span = SpanCopy<T, C, kSpanFloats>;
     /// The taps that one vector holds, each with its C channels.
     static constexpr int kTapsPerVector = kFloatLanes / C;
 
@@ -168,16 +202,36 @@ private:
         return simd::select(lane < kTapsPerVector * C, lane - tapOfLane() * C, -1);
     }
 
-    /// The partial sums of one pixel's taps, lane by lane.
+    RVX_INLINE simd::Vec<float> weightsOf(const float* pWeights, int64_t count) const {
+        const auto weights = simd::load(pWeights, count);
+        if constexpr (C > 1) return simd::permute(weights, tapOfLane());
+        else return weights;
+    }
+
+    /// The partial sums of one pixel's taps, lane by lane, from the span, whose lanes past the taps are those of
+    /// other pixels.
+    RVX_INLINE simd::Vec<float> sumOfSpanned(int64_t column) const {
+        const int64_t taps = x_.count();
+        const float* pValues = span_.values() + span_.offsetOf(x_, column);
+        const float* pWeights = x_.weights + column * taps;
+        simd::Vec<float> sum = 0;
+        for (int64_t k = 0; k < taps; k += kTapsPerVector) {
+            const int64_t count = std::min<int64_t>(kTapsPerVector, taps - k);
+            auto values = simd::load(pValues + k * C);
+            if (count * C < kFloatLanes) values = simd::select(simd::iota<int32_t>() < count * C, values, 0);
+            sum = simd::fma(values, weightsOf(pWeights + k, count), sum);
+        }
+        return sum;
+    }
+
+    /// The same, straight from the source row.
     RVX_INLINE simd::Vec<float> sumOf(const T* pRow, int64_t column) const {
         const int64_t taps = x_.count(), first = x_.firstTap(column);
         const float* pWeights = x_.weights + column * taps;
         simd::Vec<float> sum = 0;
         for (int64_t k = 0; k < taps; k += kTapsPerVector) {
             const int64_t count = std::min<int64_t>(kTapsPerVector, taps - k);
-            auto weights = simd::load(pWeights + k, count);
-            if constexpr (C > 1) weights = simd::permute(weights, tapOfLane());
-            sum = simd::fma(valuesOf(pRow, first + k, count), weights, sum);
+            sum = simd::fma(valuesOf(pRow, first + k, count), weightsOf(pWeights + k, count), sum);
         }
         return sum;
     }
@@ -197,6 +251,8 @@ private:
 
     AxisTaps x_;
     int64_t width_, lastTap_;
+    bool isSpanned_;
+    Span span_;
 };
 
 }  // namespace rvx::resize
