@@ -343,7 +343,17 @@ RvxStatus rvxiResizeNearest_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32
  * @{ */
 RvxStatus rvxiResizeSuper_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
+                                 RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
+                                 RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
 RvxStatus rvxiResizeSuper_8u_C1R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                   RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_8u_C3R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
+                                   RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_8u_C4R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
                                    Rvx8u* pBuffer);
 /** @} */

@@ -87,6 +87,10 @@ RvxStatus superResize(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PointT
 }  // namespace
 
 RVX_EXPORT(rvxiResizeSuper_8u_C1R, superResize<Rvx8u, 1>);
+RVX_EXPORT(rvxiResizeSuper_8u_C3R, superResize<Rvx8u, 3>);
+RVX_EXPORT(rvxiResizeSuper_8u_C4R, superResize<Rvx8u, 4>);
 RVX_EXPORT(rvxiResizeSuper_8u_C1R_L, superResize<Rvx8u, 1>);
+RVX_EXPORT(rvxiResizeSuper_8u_C3R_L, superResize<Rvx8u, 3>);
+RVX_EXPORT(rvxiResizeSuper_8u_C4R_L, superResize<Rvx8u, 4>);
 
 }  // namespace rvx::resize

@@ -21,9 +21,18 @@ constexpr float S1 = bits(0x3E124925), S2 = bits(0x3E924925), S3 = bits(0x3EDB6D
 // The nearest floats of 0.2, 0.4, 0.6 and 0.8.
 constexpr float F1 = bits(0x3E4CCCCD), F2 = bits(0x3ECCCCCD), F3 = bits(0x3F19999A), F4 = bits(0x3F4CCCCD);
 
-/// How the pixels of partial periods are computed: from the tables with two, three or four taps, by formulas of the
-/// ratio, or not at all, where every period is whole.
-enum class Edge { none, table2, table3, table4, fixed };
+/// How the pixels of a partial period are computed: not at all, where every period is whole; by formulas of the ratio;
+/// from the tables, with the products of the taps added in `order`, the first rounded and each further one fused,
+/// then times the factor; or from three taps with the factor inside the fused operations.
+struct Edge {
+    enum Kind { none, fixed, table, table3Scaled } kind;
+    std::array<int, 4> order = {};
+    int taps = 0;
+};
+constexpr Edge kNoEdge = {Edge::none}, kFixed = {Edge::fixed}, kScaled3 = {Edge::table3Scaled};
+constexpr Edge kS2 = {Edge::table, {1, 0}, 2}, kS2r = {Edge::table, {0, 1}, 2};
+constexpr Edge kS3 = {Edge::table, {1, 0, 2}, 3}, kS3r = {Edge::table, {2, 1, 0}, 3};
+constexpr Edge kS4 = {Edge::table, {2, 3, 0, 1}, 4};
 
 /// The place of a whole period among those of its row, counted from the first whole one: a single period, or sixteen
 /// in the lanes of a vector from a multiple of 16.
@@ -59,9 +68,9 @@ RVX_INLINE V twoTap(A c, V x, B d, V y) {
 
 struct Ratio9to8 {
     static constexpr int s = 9, d = 8, group = 1;
-    static constexpr Edge edge = Edge::table2;
+    static constexpr Edge head = kS2, tail = kS2;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         constexpr float c[8] = {1, 0.875f, 0.75f, 0.625f, 0.5f, 0.375f, 0.25f, 0.125f};
         for (int j = 0; j < 8; ++j) out[j] = twoTap(c[j], p(j), c[7 - j], p(j + 1));
     }
@@ -69,14 +78,14 @@ struct Ratio9to8 {
 
 struct Ratio6to5 {
     static constexpr int s = 6, d = 5, group = 2;
-    static constexpr Edge edge = Edge::table2;
+    static constexpr Edge head = kS2, tail = kS2;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         constexpr float c[5] = {1, F4, F3, F2, F1};
         for (int j = 0; j < 5; ++j) out[j] = twoTap(c[j], p(j), c[4 - j], p(j + 1));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t, int64_t) {
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
         out[0] = fused(F1, p(1), p(0));
         out[1] = twoTap(F4, p(1), F2, p(2));
         out[2] = F3 * (p(2) + p(3));
@@ -87,14 +96,14 @@ struct Ratio6to5 {
 
 struct Ratio5to4 {
     static constexpr int s = 5, d = 4, group = 2;
-    static constexpr Edge edge = Edge::table2;
+    static constexpr Edge head = kS2, tail = kS2;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         constexpr float c[4] = {1, 0.75f, 0.5f, 0.25f};
         for (int j = 0; j < 4; ++j) out[j] = twoTap(c[j], p(j), c[3 - j], p(j + 1));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t, int64_t) {
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
         out[0] = fused(0.25f, p(1), p(0));
         out[1] = twoTap(0.75f, p(1), 0.5f, p(2));
         out[2] = fused(0.75f, p(3), 0.5f * p(2));
@@ -104,14 +113,14 @@ struct Ratio5to4 {
 
 struct Ratio4to3 {
     static constexpr int s = 4, d = 3, group = 4;
-    static constexpr Edge edge = Edge::table2;
+    static constexpr Edge head = kS2, tail = kS2;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         constexpr float c[3] = {1, T2, T1};
         for (int j = 0; j < 3; ++j) out[j] = twoTap(c[j], p(j), c[2 - j], p(j + 1));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t, int64_t) {
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
         out[0] = fused(T1, p(1), p(0));
         out[1] = T2 * (p(1) + p(2));
         out[2] = fused(T1, p(2), p(3));
@@ -121,56 +130,56 @@ struct Ratio4to3 {
 /// Every product is exact, so each pixel is the rounded sum, as in the tables.
 struct Ratio3to2 {
     static constexpr int s = 3, d = 2, group = 1;
-    static constexpr Edge edge = Edge::fixed;
+    static constexpr Edge head = kFixed, tail = kFixed;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = fused(0.5f, p(1), p(0));
         out[1] = fused(0.5f, p(1), p(2));
     }
     template <class P>
-    static float head(P p) {
+    static float headValue(P p) {
         return fused(0.5f, p(1), p(2));
     }
     template <class P>
-    static float tail(P p) {
+    static float tailValue(P p) {
         return fused(0.5f, p(1), p(0));
     }
 };
 
 struct Ratio2to1 {
     static constexpr int s = 2, d = 1, group = 1;
-    static constexpr Edge edge = Edge::none;
+    static constexpr Edge head = kNoEdge, tail = kNoEdge;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = p(0) + p(1);
     }
 };
 
 struct Ratio3to1 {
     static constexpr int s = 3, d = 1, group = 1;
-    static constexpr Edge edge = Edge::none;
+    static constexpr Edge head = kNoEdge, tail = kNoEdge;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = (p(0) + p(1)) + p(2);
     }
 };
 
 struct Ratio4to1 {
     static constexpr int s = 4, d = 1, group = 4;
-    static constexpr Edge edge = Edge::none;
+    static constexpr Edge head = kNoEdge, tail = kNoEdge;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = (p(0) + p(1)) + (p(2) + p(3));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t, int64_t) {
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
         out[0] = ((p(0) + p(1)) + p(2)) + p(3);
     }
 };
 
 struct Ratio8to1 {
     static constexpr int s = 8, d = 1, group = 4;
-    static constexpr Edge edge = Edge::none;
+    static constexpr Edge head = kNoEdge, tail = kNoEdge;
     template <class P>
     static auto a(P p) {
         return ((p(0) + p(4)) + (p(2) + p(6))) + ((p(1) + p(5)) + (p(3) + p(7)));
@@ -180,73 +189,73 @@ struct Ratio8to1 {
         return ((p(0) + p(2)) + (p(4) + p(6))) + ((p(1) + p(3)) + (p(5) + p(7)));
     }
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place place) {
+    static void whole(P p, V* out, Place place, int = 0) {
         out[0] = place.template choose<4, 2>(a(p), b(p));
     }
     /// Two by B while two are left, then the odd one by C.
     template <class P>
-    static void rest(P p, float* out, int64_t i, int64_t left) {
+    static void rest(P p, float* out, int64_t i, int64_t left, int = 0) {
         out[0] = i < left / 2 * 2 ? b(p) : ((p(0) + p(1)) + (p(2) + p(3))) + ((p(4) + p(5)) + (p(6) + p(7)));
     }
 };
 
 struct Ratio5to2 {
     static constexpr int s = 5, d = 2, group = 2;
-    static constexpr Edge edge = Edge::fixed;
+    static constexpr Edge head = kFixed, tail = kFixed;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = fused(0.5f, p(2), p(0) + p(1));
         out[1] = fused(0.5f, p(2), p(3) + p(4));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t, int64_t) {
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
         out[0] = fused(0.5f, p(2), p(1)) + p(0);
         out[1] = fused(0.5f, p(2), p(4)) + p(3);
     }
     template <class P>
-    static float head(P p) {
+    static float headValue(P p) {
         return fused(0.5f, p(2), p(3)) + p(4);
     }
     template <class P>
-    static float tail(P p) {
+    static float tailValue(P p) {
         return fused(0.5f, p(2), p(0) + p(1));
     }
 };
 
 struct Ratio7to2 {
     static constexpr int s = 7, d = 2, group = 2;
-    static constexpr Edge edge = Edge::fixed;
+    static constexpr Edge head = kFixed, tail = kFixed;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = (p(0) + p(1)) + fused(0.5f, p(3), p(2));
         out[1] = (p(4) + p(5)) + fused(0.5f, p(3), p(6));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t, int64_t) {
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
         out[0] = fused(0.5f, p(3), p(0)) + (p(1) + p(2));
         out[1] = fused(0.5f, p(3), p(6)) + (p(4) + p(5));
     }
     template <class P>
-    static float head(P p) {
+    static float headValue(P p) {
         return fused(0.5f, p(3), p(4)) + (p(5) + p(6));
     }
     template <class P>
-    static float tail(P p) {
+    static float tailValue(P p) {
         return fused(0.5f, p(3), p(0)) + (p(1) + p(2));
     }
 };
 
 struct Ratio5to3 {
     static constexpr int s = 5, d = 3, group = 2;
-    static constexpr Edge edge = Edge::table3;
+    static constexpr Edge head = kScaled3, tail = kScaled3;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = p(0) + T2 * p(1);
         out[1] = fused(T1, p(1) + p(3), p(2));
         out[2] = fused(T2, p(3), p(4));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t k, int64_t) {
+    static void rest(P p, float* out, int64_t k, int64_t, int = 0) {
         whole(p, out, OnePeriod{k});
         out[0] = fused(T2, p(1), p(0));
     }
@@ -254,15 +263,15 @@ struct Ratio5to3 {
 
 struct Ratio7to3 {
     static constexpr int s = 7, d = 3, group = 2;
-    static constexpr Edge edge = Edge::table3;
+    static constexpr Edge head = kScaled3, tail = kScaled3;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = fused(T1, p(2), p(0) + p(1));
         out[1] = fused(T2, p(4), fused(T2, p(2), p(3)));
         out[2] = p(6) + fused(T1, p(4), p(5));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t, int64_t) {
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
         out[0] = fused(T1, p(2), p(0) + p(1));
         out[1] = fused(T2, p(2) + p(4), p(3));
         out[2] = fused(T1, p(4), p(5) + p(6));
@@ -272,16 +281,16 @@ struct Ratio7to3 {
 /// The two periods of a pair differ in their second and third pixels.
 struct Ratio8to3 {
     static constexpr int s = 8, d = 3, group = 2;
-    static constexpr Edge edge = Edge::table4;
+    static constexpr Edge head = kS4, tail = kS4;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place place) {
+    static void whole(P p, V* out, Place place, int = 0) {
         out[0] = fused(T2, p(2), p(0)) + p(1);
         out[1] = place.template choose<2, 1>(fused(T1, p(5), p(3)) + fused(T1, p(2), p(4)),
                                              (T1 * p(2) + p(3)) + (p(4) + T1 * p(5)));
         out[2] = place.template choose<2, 1>(fused(T2, p(5), p(6)) + p(7), (T2 * p(5) + p(6)) + p(7));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t, int64_t) {
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
         out[0] = fused(T2, p(2), p(0) + p(1));
         out[1] = fused(T1, p(2) + p(5), p(3) + p(4));
         out[2] = fused(T2, p(5), p(6) + p(7));
@@ -290,16 +299,16 @@ struct Ratio8to3 {
 
 struct Ratio9to4 {
     static constexpr int s = 9, d = 4, group = 2;
-    static constexpr Edge edge = Edge::table3;
+    static constexpr Edge head = kScaled3, tail = kScaled3;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = fused(0.25f, p(2), p(0) + p(1));
         out[1] = fused(0.5f, p(4), fused(0.75f, p(2), p(3)));
         out[2] = fused(0.75f, p(6), fused(0.5f, p(4), p(5)));
         out[3] = p(8) + fused(0.25f, p(6), p(7));
     }
     template <class P>
-    static void rest(P p, float* out, int64_t k, int64_t) {
+    static void rest(P p, float* out, int64_t k, int64_t, int = 0) {
         whole(p, out, OnePeriod{k});
         out[2] = fused(0.5f, p(4), fused(0.75f, p(6), p(5)));
         out[3] = fused(0.25f, p(6), p(7) + p(8));
@@ -308,9 +317,9 @@ struct Ratio9to4 {
 
 struct Ratio10to7 {
     static constexpr int s = 10, d = 7, group = 1;
-    static constexpr Edge edge = Edge::table3;
+    static constexpr Edge head = kScaled3, tail = kScaled3;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place) {
+    static void whole(P p, V* out, Place, int = 0) {
         out[0] = fused(S3, p(1), p(0));
         out[1] = fused(S6, p(2), S4 * p(1));
         out[2] = p(3) + fused(S1, p(2), S2 * p(4));
@@ -320,6 +329,263 @@ struct Ratio10to7 {
         out[6] = p(9) + S3 * p(8);
     }
 };
+
+/// A sum over taps of fixed columns and weights: S2 rounds the second product and fuses the first, S3 fuses a third.
+struct Tap {
+    int column;
+    float weight;
+};
+template <class P>
+RVX_INLINE auto s2(P p, Tap a, Tap b) {
+    return fused(a.weight, p(a.column), b.weight * p(b.column));
+}
+template <class P>
+RVX_INLINE auto s3(P p, Tap a, Tap b, Tap c) {
+    return fused(c.weight, p(c.column), s2(p, a, b));
+}
+
+/// The rows of three channels: every whole period in the same form, the tables in reverse order at a row's start.
+namespace three {
+
+struct Ratio4to1 {
+    static constexpr int s = 4, d = 1, group = 2;
+    static constexpr Edge head = kNoEdge, tail = kNoEdge;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = (p(0) + p(1)) + (p(2) + p(3));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
+        out[0] = ((p(0) + p(1)) + p(2)) + p(3);
+    }
+};
+
+/// The second pixel of a whole period sums its last two columns first in channel 0 only.
+struct Ratio5to2 : rvx::resize::Ratio5to2 {
+    static constexpr int group = 1;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int channel = 0) {
+        out[0] = fused(0.5f, p(2), p(0) + p(1));
+        out[1] = channel == 0 ? fused(0.5f, p(2), p(3) + p(4)) : fused(0.5f, p(2), p(3)) + p(4);
+    }
+};
+
+template <class Base>
+struct Reversed : Base {
+    static constexpr int group = 1;
+    static constexpr Edge head = Base::head.taps == 2 ? kS2r : kS3r, tail = Base::head.taps == 2 ? kS2 : kS3;
+};
+struct Ratio4to3 : Reversed<rvx::resize::Ratio4to3> {};
+struct Ratio5to4 : Reversed<rvx::resize::Ratio5to4> {};
+struct Ratio6to5 : Reversed<rvx::resize::Ratio6to5> {};
+struct Ratio9to8 : Reversed<rvx::resize::Ratio9to8> {};
+
+struct Ratio5to3 {
+    static constexpr int s = 5, d = 3, group = 1;
+    static constexpr Edge head = kS3r, tail = kS3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = s3(p, {0, 1}, {1, T2}, {1, 0});
+        out[1] = s3(p, {1, T1}, {2, 1}, {3, T1});
+        out[2] = s3(p, {3, T2}, {4, 1}, {4, 0});
+    }
+};
+
+struct Ratio7to3 {
+    static constexpr int s = 7, d = 3, group = 1;
+    static constexpr Edge head = kS3r, tail = kS3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = s3(p, {0, 1}, {1, 1}, {2, T1});
+        out[1] = s3(p, {2, T2}, {3, 1}, {4, T2});
+        out[2] = s3(p, {4, T1}, {5, 1}, {6, 1});
+    }
+};
+
+}  // namespace three
+
+/// The rows of four channels, some of which scale the factor instead of a weight.
+namespace four {
+
+constexpr float kTwoThirds = bits(0x3F2AAAAB), kAboveThird = bits(0x3EAAAAAC), kBelowSeventh = bits(0x3E124924);
+
+struct Ratio5to3 {
+    static constexpr int s = 5, d = 3, group = 1;
+    static constexpr Edge head = kS3r, tail = kS3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = p(0) + fused(-T1, p(1), p(1));
+        out[1] = fused(p(1) + p(3), T1, p(2));
+        out[2] = p(4) + fused(-T1, p(3), p(3));
+    }
+};
+
+struct Ratio7to3 {
+    static constexpr int s = 7, d = 3, group = 1;
+    static constexpr Edge head = kS3r, tail = kS3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(T1, p(2), p(1)) + p(0);
+        out[1] = fused(kTwoThirds, p(2) + p(4), p(3));
+        out[2] = fused(T1, p(4), p(6)) + p(5);
+    }
+};
+
+struct Ratio5to2 {
+    static constexpr int s = 5, d = 2, group = 1;
+    static constexpr Edge head = kFixed, tail = kFixed;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(0.5f, p(2), p(1)) + p(0);
+        out[1] = fused(0.5f, p(2), p(4)) + p(3);
+    }
+    template <class P>
+    static float headValue(P p) {
+        return fused(0.5f, p(2), p(3)) + p(4);
+    }
+    template <class P>
+    static float tailValue(P p) {
+        return fused(0.5f, p(2), p(0) + p(1));
+    }
+};
+
+/// A partial period takes the formula of its pixel in a whole one.
+struct Ratio7to2 {
+    static constexpr int s = 7, d = 2, group = 1;
+    static constexpr Edge head = kFixed, tail = kFixed;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = tailValue(p);
+        out[1] = headValue(p);
+    }
+    template <class P>
+    static auto headValue(P p) {
+        return fused(0.5f, p(3), p(4)) + (p(5) + p(6));
+    }
+    template <class P>
+    static auto tailValue(P p) {
+        return fused(0.5f, p(3), p(0)) + (p(1) + p(2));
+    }
+};
+
+/// Groups of four, then a pair, then one.
+struct Ratio4to1 {
+    static constexpr int s = 4, d = 1, group = 4;
+    static constexpr Edge head = kNoEdge, tail = kNoEdge;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = (p(0) + p(2)) + (p(1) + p(3));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t i, int64_t left, int = 0) {
+        out[0] = i < left / 2 * 2 ? (p(0) + p(1)) + (p(2) + p(3)) : ((p(0) + p(1)) + p(2)) + p(3);
+    }
+};
+
+struct Ratio9to8 {
+    static constexpr int s = 9, d = 8, group = 1;
+    static constexpr Edge head = kS2r, tail = kS2;
+    static void factors(float norm, float* f) {
+        const float g1 = norm * 0.25f, g2 = norm * 0.375f, g3 = norm * 0.5f;
+        const float each[8] = {norm, g1, g2, g3, g3, g2, g1, norm};
+        std::copy(each, each + 8, f);
+    }
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(0.125f, p(1), p(0));
+        out[1] = fused(3.5f, p(1), p(2));
+        out[2] = fused(2.0f, p(2), p(3));
+        out[3] = fused(1.25f, p(3), p(4));
+        out[4] = fused(1.25f, p(5), p(4));
+        out[5] = fused(2.0f, p(6), p(5));
+        out[6] = fused(3.5f, p(7), p(6));
+        out[7] = fused(0.125f, p(7), p(8));
+    }
+};
+
+struct Ratio6to5 {
+    static constexpr int s = 6, d = 5, group = 1;
+    static constexpr Edge head = kS2r, tail = kS2;
+    static void factors(float norm, float* f) {
+        const float m4 = norm * F2, m6 = norm * F3;
+        const float each[5] = {norm, m4, m6, m4, norm};
+        std::copy(each, each + 5, f);
+    }
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(F1, p(1), p(0));
+        out[1] = fused(2.0f, p(1), p(2));
+        out[2] = p(2) + p(3);
+        out[3] = fused(2.0f, p(4), p(3));
+        out[4] = fused(F1, p(4), p(5));
+    }
+};
+
+struct Ratio4to3 {
+    static constexpr int s = 4, d = 3, group = 1;
+    static constexpr Edge head = kS2r, tail = kS2;
+    static void factors(float norm, float* f) { f[0] = f[2] = norm, f[1] = norm * T2; }
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(T1, p(1), p(0));
+        out[1] = p(1) + p(2);
+        out[2] = fused(T1, p(2), p(3));
+    }
+};
+
+struct Ratio5to4 {
+    static constexpr int s = 5, d = 4, group = 1;
+    static constexpr Edge head = kS2r, tail = kS2;
+    static void factors(float norm, float* f) { f[0] = f[3] = norm, f[1] = f[2] = norm * 0.5f; }
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(0.25f, p(1), p(0));
+        out[1] = fused(1.5f, p(1), p(2));
+        out[2] = fused(1.5f, p(3), p(2));
+        out[3] = fused(0.25f, p(3), p(4));
+    }
+};
+
+struct Ratio8to3 {
+    static constexpr int s = 8, d = 3, group = 1;
+    static constexpr Edge head = {Edge::table, {0, 3, 1, 2}, 4}, tail = {Edge::table, {3, 2, 0, 1}, 4};
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(T2, p(2), p(1)) + p(0);
+        out[1] = fused(kAboveThird, p(2) + p(5), p(3) + p(4));
+        out[2] = fused(T2, p(5), p(7)) + p(6);
+    }
+};
+
+struct Ratio9to4 {
+    static constexpr int s = 9, d = 4, group = 1;
+    static constexpr Edge head = kS3r, tail = kS3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(0.25f, p(2), p(1)) + p(0);
+        out[1] = fused(0.75f, p(2), fused(0.5f, p(4), p(3)));
+        out[2] = fused(0.75f, p(6), fused(0.5f, p(4), p(5)));
+        out[3] = fused(0.25f, p(6), p(8)) + p(7);
+    }
+};
+
+/// Four and five sevenths are formed as p - (3/7) p and p - (2/7) p in one rounding.
+struct Ratio10to7 {
+    static constexpr int s = 10, d = 7, group = 1;
+    static constexpr Edge head = kS3r, tail = kS3;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(S3, p(1), p(0));
+        out[1] = fused(-S3, p(1), fused(S6, p(2), p(1)));
+        out[2] = fused(kBelowSeventh, p(2), fused(S2, p(4), p(3)));
+        out[3] = fused(-S2, p(4), p(4)) + fused(-S2, p(5), p(5));
+        out[4] = fused(kBelowSeventh, p(7), fused(S2, p(5), p(6)));
+        out[5] = fused(-S3, p(8), fused(S6, p(7), p(8)));
+        out[6] = fused(S3, p(8), p(9));
+    }
+};
+
+}  // namespace four
 
 /// Column `i` of sixteen periods from p, which lie Stride floats apart; only the first `count` periods are read.
 template <int Stride, class Count>
@@ -339,78 +605,108 @@ RVX_INLINE int64_t lanesOf(Count count) {
     else return count;
 }
 
-/// Stores the pixels of `count` periods whose phases lie in one vector each.
+/// Stores `values` results from consecutive vectors.
+template <class T>
+RVX_INLINE void storeRun(T* p, const Vec<float>* v, int64_t values) {
+    for (int64_t k = 0; k * kLanes < values; ++k)
+        storeValues(p + k * kLanes, v[k], std::min<int64_t>(kLanes, values - k * kLanes));
+}
+
+/// Stores the pixels of `count` periods whose phases lie in one vector each, for one channel.
 template <int D, class T, class Count>
 RVX_INLINE void storePeriods(T* p, std::array<Vec<float>, D> phases, Count count) {
     if constexpr (D == 1) {
         storeValues(p, phases[0], count);
+    } else if constexpr (D <= 4) {
+        const auto pixels = simd::interleave(phases);
+        storeRun(p, pixels.data(), lanesOf(count) * D);
     } else {
-        std::array<Vec<float>, D> pixels;
-        if constexpr (D <= 4) {
-            pixels = simd::interleave(phases);
-        } else {
-            float lanes[D * kLanes];
-            for (int j = 0; j < D; ++j) simd::storeStrided<D>(lanes + j, phases[j]);
-            for (int k = 0; k < D; ++k) pixels[k] = simd::load(lanes + k * kLanes);
-        }
-        const int64_t values = lanesOf(count) * D;
-        for (int k = 0; k < D && k * kLanes < values; ++k)
-            storeValues(p + k * kLanes, pixels[k], std::min<int64_t>(kLanes, values - k * kLanes));
+        Vec<float> pixels[D];
+        float lanes[D * kLanes];
+        for (int j = 0; j < D; ++j) simd::storeStrided<D>(lanes + j, phases[j]);
+        for (int k = 0; k < D; ++k) pixels[k] = simd::load(lanes + k * kLanes);
+        storeRun(p, pixels, lanesOf(count) * D);
     }
 }
 
-/// A partial period's pixel of `phase` from the tables, whose period starts at element `start` of the row a.
-template <Edge E>
-float fromTables(const float* a, int64_t start, const SuperAxis& x, int64_t phase, float factor) {
-    const int32_t* index = x.index + phase * x.taps;
-    const float* w = x.weight + phase * x.taps;
-    const auto v = [&](int t) { return a[start + index[t]]; };
-    if constexpr (E == Edge::table2) return factor * fused(w[0], v(0), v(1) * w[1]);
-    else if constexpr (E == Edge::table3) return fused(factor, fused(w[1], v(1), v(2) * w[2]), (factor * w[0]) * v(0));
-    else return fused(w[1], v(1), fused(w[0], v(0), fused(w[3], v(3), v(2) * w[2]))) * factor;
+/// The factor of each phase, formed once a call: the normalisation factor, or a multiple of it.
+template <class R>
+void factorsOf(float norm, float* factors) {
+    if constexpr (requires { R::factors(norm, factors); }) R::factors(norm, factors);
+    else std::fill(factors, factors + R::d, norm);
 }
 
-/// One accumulation row of one channel to the destination row `out`.
-template <class R, class T>
+/// A partial period's pixel of `phase` from the tables, whose period starts at element `start` of the row a.
+template <int C>
+float fromTables(const float* a, int64_t start, const SuperAxis& x, int64_t phase, float factor, Edge edge) {
+    const int32_t* index = x.index + phase * x.taps;
+    const float* w = x.weight + phase * x.taps;
+    const auto v = [&](int t) { return a[start + index[t] * C]; };
+    if (edge.kind == Edge::table3Scaled) return fused(factor, fused(w[1], v(1), v(2) * w[2]), (factor * w[0]) * v(0));
+    float sum = w[edge.order[0]] * v(edge.order[0]);
+    for (int i = 1; i < edge.taps; ++i) sum = fused(w[edge.order[i]], v(edge.order[i]), sum);
+    return factor * sum;
+}
+
+/// One accumulation row to the destination row `out`.
+template <class R, class T, int C>
 void reduceRow(const SuperTile<T>& tile, const float* a, T* out) {
     const SuperAxis& x = tile.x;
-    const float factor = tile.factor;
+    const float norm = tile.factor;
+    float factors[R::d];
+    factorsOf<R>(norm, factors);
     const RowParts parts(x, tile.offX, tile.width, tile.x0);
-    const auto columnsFrom = [a](int64_t start) { return [a, start](int64_t i) { return a[start + i]; }; };
-    const auto edge = [&](int64_t start, int64_t phase, bool isHead) {
-        if constexpr (R::edge == Edge::fixed)
-            return factor * (isHead ? R::head(columnsFrom(start)) : R::tail(columnsFrom(start)));
-        else return fromTables<R::edge>(a, start, x, phase, factor);
+    const auto columnsFrom = [a](int64_t start) { return [a, start](int64_t i) { return a[start + i * C]; }; };
+    const auto partial = [&](bool isHead, int64_t start, int64_t phase, int64_t count) {
+        const Edge edge = isHead ? R::head : R::tail;
+        for (int64_t j = phase; j < phase + count; ++j)
+            for (int ch = 0; ch < C; ++ch) {
+                float v;
+                if constexpr (R::head.kind == Edge::fixed)
+                    v = norm * (isHead ? R::headValue(columnsFrom(C * start + ch))
+                                       : R::tailValue(columnsFrom(C * start + ch)));
+                else v = fromTables<C>(a, C * start + ch, x, j, norm, edge);
+                storeValue(out++, v);
+            }
     };
-    if constexpr (R::edge != Edge::none)
-        for (int64_t i = 0; i < parts.head; ++i) storeValue(out++, edge(parts.headStart, parts.headPhase + i, true));
+    if constexpr (R::head.kind != Edge::none) partial(true, parts.headStart, parts.headPhase, parts.head);
 
-    const float* first = a + parts.wholeStart(R::s);
-    const int64_t grouped = parts.periods - parts.periods % R::group;
+    const int64_t first = parts.wholeStart(R::s), grouped = parts.periods - parts.periods % R::group;
     const auto sixteen = [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
-        Vec<float> columns[R::s];
-        for (int i = 0; i < R::s; ++i) columns[i] = columnOfPeriods<R::s>(first + k * R::s + i, count);
-        std::array<Vec<float>, R::d> phases;
-        R::whole([&](int i) RVX_INLINE_LAMBDA { return columns[i]; }, phases.data(), SixteenPeriods{});
-        for (auto& phase : phases) phase = factor * phase;
-        storePeriods<R::d>(out + k * R::d, phases, count);
+        constexpr int kValues = R::d * C;
+        float lanes[C == 1 ? 1 : kValues * kLanes];  // the channels of each period's pixels, in memory order
+        for (int ch = 0; ch < C; ++ch) {
+            Vec<float> columns[R::s];
+            for (int i = 0; i < R::s; ++i)
+                columns[i] = columnOfPeriods<C * R::s>(a + C * (first + k * R::s + i) + ch, count);
+            std::array<Vec<float>, R::d> phases;
+            R::whole([&](int i) RVX_INLINE_LAMBDA { return columns[i]; }, phases.data(), SixteenPeriods{}, ch);
+            for (int j = 0; j < R::d; ++j) phases[j] = factors[j] * phases[j];
+            if constexpr (C == 1) storePeriods<R::d>(out + k * R::d, phases, count);
+            else
+                for (int j = 0; j < R::d; ++j) simd::storeStrided<kValues>(lanes + j * C + ch, phases[j]);
+        }
+        if constexpr (C > 1) {
+            Vec<float> pixels[kValues];
+            for (int m = 0; m < kValues; ++m) pixels[m] = simd::load(lanes + m * kLanes);
+            storeRun(out + k * kValues, pixels, lanesOf(count) * kValues);
+        }
     };
     int64_t k = 0;
     for (; k + kLanes <= grouped; k += kLanes) sixteen(k, simd::whole);
     if (k < grouped) sixteen(k, grouped - k);
-    out += grouped * R::d;
+    out += grouped * R::d * C;
     if constexpr (R::group > 1) {
         for (k = grouped; k < parts.periods; ++k) {
-            float sums[R::d];
-            R::rest(columnsFrom(first - a + k * R::s), sums, k - grouped, parts.periods - grouped);
-            for (const float sum : sums) storeValue(out++, factor * sum);
+            for (int ch = 0; ch < C; ++ch) {
+                float sums[R::d];
+                R::rest(columnsFrom(C * (first + k * R::s) + ch), sums, k - grouped, parts.periods - grouped, ch);
+                for (int j = 0; j < R::d; ++j) storeValue(out + j * C + ch, factors[j] * sums[j]);
+            }
+            out += R::d * C;
         }
     }
-
-    if constexpr (R::edge != Edge::none) {
-        const int64_t start = first - a + parts.periods * R::s;
-        for (int64_t j = 0; j < parts.tail; ++j) storeValue(out++, edge(start, j, false));
-    }
+    if constexpr (R::tail.kind != Edge::none) partial(false, first + parts.periods * R::s, 0, parts.tail);
 }
 
 /// Both axes halved: four bytes to one, rounded to nearest with ties to even whatever the rounding mode.
@@ -437,7 +733,7 @@ void ratioBody(const SuperTile<T>& tile) {
     if constexpr (std::is_same_v<R, Ratio2to1> && std::is_same_v<T, uint8_t> && C == 1)
         if (tile.y.src == 2 && tile.y.dst == 1) return halveBoth(tile);
     forEachVerticalPeriod(tile, C * tile.columns, [&](const float* const* rows, int64_t count, T* dst) {
-        for (int64_t r = 0; r < count; ++r) reduceRow<R>(tile, rows[r], addBytes(dst, r * tile.dstStep));
+        for (int64_t r = 0; r < count; ++r) reduceRow<R, T, C>(tile, rows[r], addBytes(dst, r * tile.dstStep));
     });
 }
 
@@ -454,6 +750,14 @@ bool ownResizeSuperRatio(const SuperTile<T>& tile) {
     if constexpr (C == 1)
         return runRatio<T, C, Ratio2to1, Ratio3to2, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
                         Ratio5to3, Ratio7to3, Ratio9to4, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3, Ratio8to1>(tile);
+    else if constexpr (C == 3)
+        return runRatio<T, C, Ratio2to1, Ratio3to2, three::Ratio4to3, three::Ratio5to4, three::Ratio6to5,
+                        three::Ratio9to8, Ratio3to1, three::Ratio5to2, three::Ratio5to3, three::Ratio7to3,
+                        three::Ratio4to1>(tile);
+    else if constexpr (C == 4)
+        return runRatio<T, C, Ratio2to1, Ratio3to2, four::Ratio4to3, four::Ratio5to4, four::Ratio6to5, four::Ratio9to8,
+                        Ratio3to1, four::Ratio5to2, four::Ratio5to3, four::Ratio7to3, four::Ratio9to4, four::Ratio10to7,
+                        four::Ratio4to1, four::Ratio7to2, four::Ratio8to3>(tile);
     else return false;
 }
 

@@ -35,7 +35,9 @@ struct SuperExport {
     }
 };
 
-const SuperExport<Rvx8u> kExports8u[] = {RVX_NAMED(rvxiResizeSuper_8u_C1R), RVX_NAMED(rvxiResizeSuper_8u_C1R_L)};
+const SuperExport<Rvx8u> kExports8u[] = {RVX_NAMED(rvxiResizeSuper_8u_C1R),   RVX_NAMED(rvxiResizeSuper_8u_C3R),
+                                         RVX_NAMED(rvxiResizeSuper_8u_C4R),   RVX_NAMED(rvxiResizeSuper_8u_C1R_L),
+                                         RVX_NAMED(rvxiResizeSuper_8u_C3R_L), RVX_NAMED(rvxiResizeSuper_8u_C4R_L)};
 
 /// A specification and a work buffer, each of exactly the reported size.
 class Super {
@@ -180,7 +182,7 @@ const Case kReferenceCases[] = {
     {{192, 108}, {137, 77}, {33, 40}},  // as 1920 to 1366 x 768
     {{90, 30, 0, Guard::behind, 1}, {90, 13}, {31, 6}},  // vertical only
     {{91, 7}, {26, 7}, {9, 4}},  // horizontal only, 7:2 without its body
-    {{24, 20}, {12, 10}, {5, 3}, true},  // 2:1 on both axes, in integers
+    {{24, 20}, {12, 10}, {5, 3}, true},  // 2:1 on both axes, in integers for one channel
     {{24, 21}, {12, 7}, {5, 3}},  // 2:1 on the float path
     {{33, 9}, {22, 6}, {5, 4}},  // 3:2
     {{9, 4}, {9, 4}, {4, 3}},  // copied
@@ -200,7 +202,7 @@ TEST(ResizeSuper, GenericVerticalAndHorizontalBodiesMatchTheModel) {
                 const bool copies = rowsKept && c.src.width == c.dst.width;
                 expectPixels(f.name, dst, [&](int x, int y, int ch) {
                     if (copies) return src(x, y, ch);
-                    const CallerRounding nearest(c.roundsToNearest ? FE_TONEAREST : rounding);
+                    const CallerRounding nearest(c.roundsToNearest && f.channels == 1 ? FE_TONEAREST : rounding);
                     return toByte(model.value(x, y, ch, [&](int64_t i, int64_t j, int k) { return src(i, j, k); }));
                 });
             }
@@ -241,32 +243,42 @@ TEST(ResizeSuper, RatioBodiesRoundTheMean) {
                 const Shape dstShape = {r[1] * periods, v[1] * rowPeriods, randomIn(0, 3)};
                 SCOPED_TRACE(testing::Message() << f.name << " " << srcShape << " " << dstShape);
                 const Super super({srcShape.width, srcShape.height}, {dstShape.width, dstShape.height}, f.wide);
-                const Image<Rvx8u> src(srcShape, f.channels, [] { return randomIn(0, 255); }), dst(dstShape);
+                const Image<Rvx8u> src(srcShape, f.channels, [] { return randomIn(0, 255); });
+                const Image<Rvx8u> dst(dstShape, f.channels);
                 resizeInTiles(f, super, src, dst, {randomIn(1, dstShape.width), randomIn(1, dstShape.height)});
                 for (int y = 0; y < dst.height(); ++y)
-                    for (int x = 0; x < dst.width(); ++x) {
-                        const long double mean = exactMean(src, {dst.width(), dst.height()}, x, y, 0);
-                        ASSERT_TRUE(roundsTheMean(dst(x, y), mean))
-                            << x << ", " << y << ": " << int(dst(x, y)) << " for " << double(mean);
-                    }
+                    for (int x = 0; x < dst.width(); ++x)
+                        for (int ch = 0; ch < f.channels; ++ch) {
+                            const long double mean = exactMean(src, {dst.width(), dst.height()}, x, y, ch);
+                            ASSERT_TRUE(roundsTheMean(dst(x, y, ch), mean))
+                                << x << ", " << y << ", " << ch << ": " << int(dst(x, y, ch)) << " for "
+                                << double(mean);
+                        }
             }
 }
 
-/// A one-channel resize of a whole image in one call, or of one tile of it.
+/// A resize of an image in one call, or of one tile of it, with every channel alike; gives row `row` of the tile.
 std::vector<int> resized(const std::vector<std::vector<int>>& rows, AnySize dstSize, int64_t offX = 0,
-                         int64_t width = 0) {
-    const Image<Rvx8u> src({int(rows[0].size()), int(rows.size())}, 1, [&](int x, int y, int) { return rows[y][x]; });
-    const Image<Rvx8u> dst({int(dstSize.width), int(dstSize.height)});
+                         int64_t width = 0, int channels = 1, int row = 0) {
+    const Image<Rvx8u> src({int(rows[0].size()), int(rows.size())}, channels,
+                           [&](int x, int y, int) { return rows[y][x]; });
+    const Image<Rvx8u> dst({int(dstSize.width), int(dstSize.height)}, channels);
     const Super super({src.width(), src.height()}, dstSize, false);
     const AnySize tile = {width ? width : dstSize.width, dstSize.height};
-    const Buffer work = super.work(tile, 1);
+    const Buffer work = super.work(tile, channels);
     const RvxiPointL from = super.srcOffset(offX, 0);
-    EXPECT_EQ(rvxiResizeSuper_8u_C1R(src.data(int(from.x)), src.step(), dst.data(int(offX)), dst.step(), {int(offX), 0},
-                                     tile, super.spec(), work.data()),
+    const auto function = channels == 1   ? rvxiResizeSuper_8u_C1R
+                          : channels == 3 ? rvxiResizeSuper_8u_C3R
+                                          : rvxiResizeSuper_8u_C4R;
+    EXPECT_EQ(function(src.data(int(from.x)), src.step(), dst.data(int(offX)), dst.step(), {int(offX), 0}, tile,
+                       super.spec(), work.data()),
               rvxStsNoError);
-    std::vector<int> row;
-    for (int64_t x = offX; x < offX + tile.width; ++x) row.push_back(dst(int(x), 0));
-    return row;
+    std::vector<int> values;
+    for (int64_t x = offX; x < offX + tile.width; ++x) {
+        for (int ch = 1; ch < channels; ++ch) EXPECT_EQ(dst(int(x), row, ch), dst(int(x), row, 0));
+        values.push_back(dst(int(x), row, 0));
+    }
+    return values;
 }
 
 TEST(ResizeSuper, BodiesKeepTheirOrdersWorkedByHand) {
@@ -301,6 +313,17 @@ TEST(ResizeSuper, BodiesKeepTheirOrdersWorkedByHand) {
     // 4:1 over two rows: an eighth of 1012 and of 1020.
     EXPECT_EQ(resized({{126, 126, 126, 126}, {127, 127, 127, 127}}, {1, 1})[0], 126);
     EXPECT_EQ(resized({{127, 127, 127, 127}, {128, 128, 128, 128}}, {1, 1})[0], 128);
+    // Three channels, 4:3 on both axes: the centre's mean is 50.5, which the built-in thirds keep below; from the
+    // tables, in a partial period, it is 51.
+    const std::vector<std::vector<int>> grid = {
+        {185, 70, 230, 169}, {71, 17, 9, 243}, {183, 159, 17, 10}, {38, 246, 34, 159}};
+    EXPECT_EQ(resized(grid, {3, 3}, 0, 0, 3, 1), (Row{117, 50, 98}));
+    EXPECT_EQ(resized(grid, {3, 3}, 1, 1, 3, 1), (Row{51}));
+    // Four channels, 5:3 over 2:1: 119, 176 and 118 in columns 1 to 3 sum to 255 exactly inside a whole period, and to
+    // a little more from the tables in reverse order, as the tile's first pixel.
+    const std::vector<std::vector<int>> fifths = {{0, 60, 88, 59, 0}, {0, 59, 88, 59, 0}};
+    EXPECT_EQ(resized(fifths, {3, 1}, 0, 0, 4)[1], 76);
+    EXPECT_EQ(resized(fifths, {3, 1}, 1, 1, 4)[0], 77);
     // Vertical only: halves round to even, and 3:2 sums 100 + 0.5 * 101 and 0.5 * 101 + 103.
     EXPECT_EQ(resized({{1, 2, 3, 0}, {2, 3, 4, 1}}, {4, 1}), (Row{2, 2, 4, 0}));
 }
@@ -379,8 +402,8 @@ TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << f.name << " case " << &c - cases);
             const Super super({40, 20}, {20, 10}, f.wide);
-            const Image<Rvx8u> src({40, 20}), dst({25, 12});
-            const Buffer work = super.work({25, 12}, 1);
+            const Image<Rvx8u> src({40, 20}, f.channels), dst({25, 12}, f.channels);
+            const Buffer work = super.work({25, 12}, f.channels);
             Call call = {src.data(), dst.data(), super.spec(), work.data()};
             auto& spec = const_cast<RvxiResizeSpec&>(super.fields());
             Fields fields = {spec.tag, spec.dataType, spec.antialiasing, spec.interpolation};
@@ -396,20 +419,27 @@ TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
         }
 }
 
-/// Whether the tile's bytes are those of the reference arithmetic, which every tiling gives.
-bool takesTheReference(const RvxiResizeSpec& spec) {
-    const int64_t s = spec.axisX.srcReduced, d = spec.axisX.dstReduced;
-    const bool hasBody =
-        s <= 10 &&
-        ((s == d + 1 && (d <= 5 || d == 8)) || (d == 1 && s != 5 && s <= 8 && s != 6 && s != 7) ||
-         (d == 2 && (s == 5 || s == 7)) || (d == 3 && s != 4 && s != 10) || (d == 4 && s == 9) || (d == 7 && s == 10));
-    const bool sameBits = (s == 9 && d == 8) || (s == 3 && d == 2) || (s == 2 && d == 1);
-    return !hasBody || sameBits || spec.axisY.srcLen == spec.axisY.dstLen;
+/// Whether the tile's bytes are those of the reference arithmetic, which every tiling gives: where no body of the
+/// horizontal ratio exists, or where its body gives the same bits.
+bool takesTheReference(const RvxiResizeSpec& spec, int channels) {
+    const std::pair<int, int> all[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4},  {6, 5}, {9, 8}, {3, 1}, {5, 2},
+                                       {5, 3}, {7, 3}, {9, 4}, {10, 7}, {4, 1}, {7, 2}, {8, 3}, {8, 1}};
+    const std::pair<int, int> ratio = {spec.axisX.srcReduced, spec.axisX.dstReduced};
+    const int bodies = channels == 1 ? 16 : channels == 3 ? 11 : 15;
+    std::vector<std::pair<int, int>> withBodies(all, all + 16);
+    if (channels == 3)
+        withBodies = {{2, 1}, {3, 1}, {4, 1}, {3, 2}, {5, 2}, {4, 3}, {5, 3}, {7, 3}, {5, 4}, {6, 5}, {9, 8}};
+    if (channels == 4) withBodies.pop_back();
+    EXPECT_EQ(int(withBodies.size()), bodies);
+    const bool hasBody = std::find(withBodies.begin(), withBodies.end(), ratio) != withBodies.end();
+    const bool sameBits =
+        ratio == std::pair{3, 2} || ratio == std::pair{2, 1} || (channels == 1 && ratio == std::pair{9, 8});
+    return !hasBody || sameBits || spec.axisY.srcLen == spec.axisY.dstLen || spec.axisX.srcLen == spec.axisX.dstLen;
 }
 
 TEST(ResizeSuper, LivesThroughRandomSizesAndTilesOnGuardedMemory) {
     for (int i = 0; i < 300; ++i) {
-        const SuperExport<Rvx8u>& f = kExports8u[i % 2];
+        const SuperExport<Rvx8u>& f = kExports8u[i % std::size(kExports8u)];
         const auto side = [] { return randomIn(0, 1) ? Guard::inFront : Guard::behind; };
         const Shape srcShape = {randomIn(1, 1 << randomIn(1, 9)),
                                 randomIn(1, 30),
@@ -420,17 +450,17 @@ TEST(ResizeSuper, LivesThroughRandomSizesAndTilesOnGuardedMemory) {
         const Shape dstShape = {randomIn(1, srcShape.width), randomIn(1, srcShape.height), randomIn(0, 2), side()};
         SCOPED_TRACE(testing::Message() << f.name << " " << srcShape << " " << dstShape);
         const Super super({srcShape.width, srcShape.height}, {dstShape.width, dstShape.height}, f.wide, side());
-        const Image<Rvx8u> src(srcShape, 1, [] { return randomIn(0, 255); }), dst(dstShape);
+        const Image<Rvx8u> src(srcShape, f.channels, [] { return randomIn(0, 255); }), dst(dstShape, f.channels);
         const AnySize tile = {randomIn(1, dstShape.width + 2), randomIn(1, dstShape.height + 2)};
         const RvxiPointL at = {randomIn(0, dstShape.width - 1), randomIn(0, dstShape.height - 1)};
-        const Buffer work = super.work(tile, 1, side());
+        const Buffer work = super.work(tile, f.channels, side());
         const RvxiPointL from = super.srcOffset(at.x, at.y);
         const bool oversized = tile.width > dstShape.width || tile.height > dstShape.height;
         ASSERT_EQ(f.call(src.data(int(from.x), int(from.y)), src.step(), dst.data(int(at.x), int(at.y)), dst.step(), at,
                          tile, super.spec(), work.data()),
                   oversized ? rvxStsSizeReduced : rvxStsNoError);
-        const Model model(super.fields(), 1, srcShape.height == dstShape.height);
-        const bool exact = takesTheReference(super.fields());
+        const Model model(super.fields(), f.channels, srcShape.height == dstShape.height);
+        const bool exact = takesTheReference(super.fields(), f.channels);
         const bool copies = srcShape.width == dstShape.width && srcShape.height == dstShape.height;
         const Image<Rvx8u> untouched(dstShape);
         for (int y = 0; y < dst.height(); ++y)
@@ -454,12 +484,13 @@ TEST(ResizeSuper, LivesThroughRandomSizesAndTilesOnGuardedMemory) {
 
 TEST(ResizeSuper, ThreadsShareASpecification) {
     constexpr int kBand = 7;
-    const Image<Rvx8u> src({450, 27 * kThreads}), alone({300, 2 * kBand * kThreads}), together(alone.shape);
     for (const SuperExport<Rvx8u>& f : kExports8u) {
+        const Image<Rvx8u> src({450, 27 * kThreads}, f.channels), alone({300, 2 * kBand * kThreads}, f.channels),
+            together(alone.shape, f.channels);
         const Super super({src.width(), src.height()}, {alone.width(), alone.height()}, f.wide);
         resizeInTiles(f, super, src, alone, {alone.width(), alone.height()});
         const AnySize band = {alone.width(), 2 * kBand};
-        const int64_t workBytes = super.workBytes(band, 1);
+        const int64_t workBytes = super.workBytes(band, f.channels);
         const Buffer work(workBytes * kThreads);
         runTogether([&](int thread) {
             const int y = thread * band.height;
@@ -468,7 +499,7 @@ TEST(ResizeSuper, ThreadsShareASpecification) {
                 f.call(src.data(0, int(from.y)), src.step(), together.data(0, y), together.step(), {0, y}, band,
                        super.spec(), work.data() + thread * workBytes);
         });
-        expectPixels(f.name, together, [&](int x, int y, int) { return alone(x, y); });
+        expectPixels(f.name, together, [&](int x, int y, int c) { return alone(x, y, c); });
     }
 }
 
