@@ -137,11 +137,11 @@ struct Ratio3to2 {
         out[1] = fused(0.5f, p(1), p(2));
     }
     template <class P>
-    static float headValue(P p) {
+    static auto headValue(P p) {
         return fused(0.5f, p(1), p(2));
     }
     template <class P>
-    static float tailValue(P p) {
+    static auto tailValue(P p) {
         return fused(0.5f, p(1), p(0));
     }
 };
@@ -207,17 +207,17 @@ struct Ratio5to2 {
         out[0] = fused(0.5f, p(2), p(0) + p(1));
         out[1] = fused(0.5f, p(2), p(3) + p(4));
     }
-    template <class P>
-    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
+    template <class P, class V>
+    static void rest(P p, V* out, int64_t = 0, int64_t = 0, int = 0) {
         out[0] = fused(0.5f, p(2), p(1)) + p(0);
         out[1] = fused(0.5f, p(2), p(4)) + p(3);
     }
     template <class P>
-    static float headValue(P p) {
+    static auto headValue(P p) {
         return fused(0.5f, p(2), p(3)) + p(4);
     }
     template <class P>
-    static float tailValue(P p) {
+    static auto tailValue(P p) {
         return fused(0.5f, p(2), p(0) + p(1));
     }
 };
@@ -236,11 +236,11 @@ struct Ratio7to2 {
         out[1] = fused(0.5f, p(3), p(6)) + (p(4) + p(5));
     }
     template <class P>
-    static float headValue(P p) {
+    static auto headValue(P p) {
         return fused(0.5f, p(3), p(4)) + (p(5) + p(6));
     }
     template <class P>
-    static float tailValue(P p) {
+    static auto tailValue(P p) {
         return fused(0.5f, p(3), p(0)) + (p(1) + p(2));
     }
 };
@@ -431,40 +431,22 @@ struct Ratio7to3 {
     }
 };
 
-struct Ratio5to2 {
-    static constexpr int s = 5, d = 2, group = 1;
-    static constexpr Edge head = kFixed, tail = kFixed;
+/// Every whole period takes the formulas of a lone one of one channel.
+struct Ratio5to2 : rvx::resize::Ratio5to2 {
+    static constexpr int group = 1;
     template <class P, class V, class Place>
     static void whole(P p, V* out, Place, int = 0) {
-        out[0] = fused(0.5f, p(2), p(1)) + p(0);
-        out[1] = fused(0.5f, p(2), p(4)) + p(3);
-    }
-    template <class P>
-    static float headValue(P p) {
-        return fused(0.5f, p(2), p(3)) + p(4);
-    }
-    template <class P>
-    static float tailValue(P p) {
-        return fused(0.5f, p(2), p(0) + p(1));
+        rest(p, out);
     }
 };
 
-/// A partial period takes the formula of its pixel in a whole one.
-struct Ratio7to2 {
-    static constexpr int s = 7, d = 2, group = 1;
-    static constexpr Edge head = kFixed, tail = kFixed;
+/// A whole period takes the formulas of a partial one.
+struct Ratio7to2 : rvx::resize::Ratio7to2 {
+    static constexpr int group = 1;
     template <class P, class V, class Place>
     static void whole(P p, V* out, Place, int = 0) {
         out[0] = tailValue(p);
         out[1] = headValue(p);
-    }
-    template <class P>
-    static auto headValue(P p) {
-        return fused(0.5f, p(3), p(4)) + (p(5) + p(6));
-    }
-    template <class P>
-    static auto tailValue(P p) {
-        return fused(0.5f, p(3), p(0)) + (p(1) + p(2));
     }
 };
 
