@@ -164,6 +164,28 @@ RVX_INLINE Vec<uint64_t, N / 8> sumAbsDifferences(Vec<uint8_t, N> a, Operand<uin
     else return Vec<uint64_t, N / 8>::of(RVX_BY_ISA(_mm512_sad_epu8, _mm256_sad_epu8)(a.raw(), b.raw()));
 }
 
+/// In each 16-byte block, lane i of the eight 16-bit results is the sum over k < 4 of |a[From + i + k] - b[4 Quad + k]|,
+/// bytes counted from the block's start: eight overlapping windows of a against one group of four bytes of b. From is
+/// 0 or 4.
+template <int From, int Quad, int N>
+RVX_INLINE Vec<uint16_t, N / 2> sumAbsDifferencesOfQuads(Vec<uint8_t, N> a, Operand<uint8_t, N> b) {
+    static_assert((From == 0 || From == 4) && Quad >= 0 && Quad < 4);
+    constexpr int kBlock = Quad | From / 4 << 2, kControl = kBlock | kBlock << 3;
+    if constexpr (detail::kSplit<uint8_t, N>) {
+        return {sumAbsDifferencesOfQuads<From, Quad>(a.lo, b.lo), sumAbsDifferencesOfQuads<From, Quad>(a.hi, b.hi)};
+    } else {
+#if RVX_AVX512
+        const __m256i lo =
+            _mm256_mpsadbw_epu8(_mm512_castsi512_si256(a.raw()), _mm512_castsi512_si256(b.raw()), kControl);
+        const __m256i hi =
+            _mm256_mpsadbw_epu8(_mm512_extracti64x4_epi64(a.raw(), 1), _mm512_extracti64x4_epi64(b.raw(), 1), kControl);
+        return Vec<uint16_t, N / 2>::of(_mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1));
+#else
+        return Vec<uint16_t, N / 2>::of(_mm256_mpsadbw_epu8(a.raw(), b.raw(), kControl));
+#endif
+    }
+}
+
 // The fused operations round once: fma is a * b + c, fms is a * b - c, fnma is c - a * b.
 #define RVX_FUSED(name, singles, doubles)                                                             \
     template <class T, int N>                                                                         \

@@ -96,6 +96,19 @@ TEST(Simd, ProductsOfNeighbouringLanes) {
             for (int k = 8 * i; k < 8 * i + 8; ++k) total += std::abs(bytes[k] - others[k]);
             return total;
         });
+        const auto quads = [&](int from, int quad) {
+            return [&, from, quad](int i) {
+                const int block = i / 8 * 16;
+                int total = 0;
+                for (int k = 0; k < 4; ++k)
+                    total += std::abs(bytes[block + from + i % 8 + k] - others[block + 4 * quad + k]);
+                return total;
+            };
+        };
+        expectLanes(sumAbsDifferencesOfQuads<0, 0>(bytes.vec(), others.vec()), quads(0, 0));
+        expectLanes(sumAbsDifferencesOfQuads<4, 1>(bytes.vec(), others.vec()), quads(4, 1));
+        expectLanes(sumAbsDifferencesOfQuads<0, 2>(bytes.vec(), others.vec()), quads(0, 2));
+        expectLanes(sumAbsDifferencesOfQuads<4, 3>(bytes.vec(), others.vec()), quads(4, 3));
     }
 }
 
