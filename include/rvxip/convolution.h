@@ -71,6 +71,9 @@ RvxStatus rvxiConv_8u_C3R(const Rvx8u* pSrc1, int src1Step, RvxiSize src1Size, c
                           RvxiSize src2Size, Rvx8u* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer);
 RvxStatus rvxiConv_8u_C4R(const Rvx8u* pSrc1, int src1Step, RvxiSize src1Size, const Rvx8u* pSrc2, int src2Step,
                           RvxiSize src2Size, Rvx8u* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer);
+RvxStatus rvxiConv_16s_C1R(const Rvx16s* pSrc1, int src1Step, RvxiSize src1Size, const Rvx16s* pSrc2, int src2Step,
+                           RvxiSize src2Size, Rvx16s* pDst, int dstStep, int divisor, RvxAlgType algType,
+                           Rvx8u* pBuffer);
 RvxStatus rvxiConv_16s_C3R(const Rvx16s* pSrc1, int src1Step, RvxiSize src1Size, const Rvx16s* pSrc2, int src2Step,
                            RvxiSize src2Size, Rvx16s* pDst, int dstStep, int divisor, RvxAlgType algType,
                            Rvx8u* pBuffer);

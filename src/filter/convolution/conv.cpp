@@ -19,6 +19,11 @@ struct Drivers<Rvx32f, C1> {
     static constexpr Driver kByKind[] = {directFull_32f_C1, transformPlan<Rvx32f, C1>, filterValid_32f_C1,
                                          filterRowsValid_32f_C1, transformPlan<Rvx32f, C1>};
 };
+template <>
+struct Drivers<Rvx16s, C1> {
+    static constexpr Driver kByKind[] = {directFull_16s_C1, transformPlan<Rvx16s, C1>, filterValid_16s_C1,
+                                         validRows_16s_C1, transformPlan<Rvx16s, C1>};
+};
 /// Direct sums for kinds 1, 3 and 4, transforms for kinds 2 and 5.
 template <Driver Full, Driver Valid, class T, class Layout>
 struct DirectDrivers {
@@ -84,6 +89,7 @@ RvxStatus convolveIntegers(const T* pSrc1, int src1Step, RvxiSize src1Size, cons
 
 RVX_EXPORT(rvxiConv_8u_C3R, rvx::convolution::convolveIntegers<Rvx8u, rvx::C3>);
 RVX_EXPORT(rvxiConv_8u_C4R, rvx::convolution::convolveIntegers<Rvx8u, rvx::C4>);
+RVX_EXPORT(rvxiConv_16s_C1R, rvx::convolution::convolveIntegers<Rvx16s, rvx::C1>);
 RVX_EXPORT(rvxiConv_16s_C3R, rvx::convolution::convolveIntegers<Rvx16s, rvx::C3>);
 RVX_EXPORT(rvxiConv_16s_C4R, rvx::convolution::convolveIntegers<Rvx16s, rvx::C4>);
 

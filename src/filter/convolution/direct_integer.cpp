@@ -9,6 +9,7 @@
 #include "base/checks.h"
 #include "base/rows.h"
 #include "filter/convolution/drivers.h"
+#include "filter/convolution/row_lanes.h"
 #include "simd/simd.h"
 
 namespace rvx::convolution {
@@ -19,16 +20,6 @@ using Lanes = simd::Vec<int32_t>;
 using Floats = simd::Vec<float>;
 using Doubles = simd::Vec<double, kLanes>;
 using Pairs = simd::Vec<int16_t, 2 * kLanes>;
-
-/// Samples first + i of a row of `end` samples, as 32-bit lanes: zero outside the row, of which nothing is read.
-template <class T>
-RVX_INLINE Lanes fetch(const T* row, int64_t first, int64_t end) {
-    const int64_t from = std::clamp<int64_t>(first, 0, end), to = std::clamp<int64_t>(first + kLanes, 0, end);
-    const Lanes v = simd::loadAs<int32_t>(row + from, to - from);
-    const Lanes at = simd::iota<int32_t>() + int32_t(first - from);
-    const Lanes lane = simd::iota<int32_t>() + int32_t(first);
-    return simd::select((lane >= 0) & (lane < int32_t(end)), simd::permute(v, at), Lanes(0));
-}
 
 /// Lane 2i is row[first + i] and lane 2i + 1 is row[first + distance + i], zero outside the row's `end` samples.
 template <class T>
@@ -90,12 +81,10 @@ private:
 enum class Form { chain, subtotal, mixed };
 
 template <class T, int C, bool Valid>
-class Direct {
+class Direct : PlanRows<T> {
 public:
     Direct(const Plan& p, const Target& target)
-        : image_{static_cast<const T*>(p.pImage), p.imageStep},
-          kernel_{static_cast<const T*>(p.pKernel), p.kernelStep},
-          dst_{static_cast<T*>(target.pDst), target.dstStep},
+        : PlanRows<T>(p, target),
           scale_(target.invDivisor),
           kw_(p.kernel.width),
           kh_(p.kernel.height),
@@ -138,7 +127,7 @@ private:
 
     /// The tap vectors of terms k0 to k1 - 1 of kernel row r, for each phase of the channels in a vector.
     void buildTaps(int64_t r, int64_t k0, int64_t k1, Pairs* out) const {
-        const T* row = kernel_[r];
+        const T* row = this->kernel_[r];
         for (int64_t k = k0; k < k1; ++k) {
             const Term t = termOf(k);
             for (int phase = 0; phase < kPhases; ++phase)
@@ -193,7 +182,7 @@ private:
         const int64_t chained = chainTerms_.count(), piece = kBook / kPhases;
         for (int64_t i = 0, steps = stepCount(y); i < steps; ++i) {
             const Step step = stepAt(y, i);
-            const T* src = image_[step.srcRow];
+            const T* src = this->image_[step.srcRow];
             const int64_t terms = step.form == Form::chain ? chained : perRow_;
             for (int64_t k0 = 0; k0 < terms; k0 += whole_ ? terms : piece) {
                 const int64_t k1 = whole_ ? terms : std::min(terms, k0 + piece);
@@ -234,7 +223,7 @@ private:
                 }
             }
         }
-        T* out = dst_[y] + x0;
+        T* out = this->dst_[y] + x0;
         for (int64_t v = 0; v < vectors; ++v) {
             const int64_t lanes = std::min<int64_t>(kLanes, tile - v * kLanes);
             if constexpr (kIs16s) {
@@ -261,8 +250,6 @@ private:
         }
     }
 
-    Rows<const T> image_, kernel_;
-    Rows<T> dst_;
     float scale_;
     int64_t kw_, kh_, w1_, h1_, dstW_, dstH_;
     bool narrow_;

@@ -1,7 +1,10 @@
 // Valid convolution of one-channel floats through the general filter, which correlates: it is given the kernel
 // reversed, and the image from the filter's anchor on.
 #include "base/checks.h"
+#include "base/layout.h"
+#include "core/convert/convert.h"
 #include "core/copy/regions.h"
+#include "core/rows/arithmetic.h"
 #include "core/rows/moves.h"
 #include "filter/convolution/drivers.h"
 #include "filter/linear/linear.h"
@@ -14,16 +17,19 @@ constexpr float kZero = 0;
 
 RvxiSize narrow(Size size) { return {int(size.width), int(size.height)}; }
 
-/// Builds a specification of the reversed kernel at `block` and filters with it; returns the filter's status.
-RvxStatus filterReversed(float* coefficients, Size kernel, const float* src, int64_t srcStep, Rows<float> dst,
-                         Size dstSize, uint8_t* block) {
+/// Builds a specification of the coefficients, reversed already, at `block` and filters with it; returns the
+/// filter's status.
+template <class T>
+RvxStatus filterReversed(float* coefficients, Size kernel, const T* src, int64_t srcStep, Rows<T> dst, Size dstSize,
+                         uint8_t* block) {
     int specBytes = 0, bufferBytes = 0;
-    filter::getSize(narrow(kernel), narrow(dstSize), rvxDataType32f, rvxDataType32f, 1, &specBytes, &bufferBytes);
+    filter::getSize(narrow(kernel), narrow(dstSize), kDataType<T>, rvxDataType32f, 1, &specBytes, &bufferBytes);
     auto* spec = reinterpret_cast<RvxiFilterBorderSpec*>(block);
-    filter::initWithFloats(coefficients, narrow(kernel), rvxDataType32f, 1, rvxRndNear, spec);
+    filter::initWithFloats(coefficients, narrow(kernel), kDataType<T>, 1, rvxRndNear, spec);
     const Point anchor = {(kernel.width - 1) / 2, (kernel.height - 1) / 2};
+    constexpr T kBorder = 0;
     return filter::filterWithBorder<C1>(addBytes(src, anchor.y * srcStep) + anchor.x, int(srcStep), dst.origin,
-                                        int(dst.step), narrow(dstSize), rvxBorderInMem, &kZero, spec,
+                                        int(dst.step), narrow(dstSize), rvxBorderInMem, &kBorder, spec,
                                         block + specBytes);
 }
 
@@ -36,6 +42,18 @@ RvxStatus filterValid_32f_C1(const Plan& p, const Target& target) {
     ownsFlip(coefficients, coefficients, count);
     return filterReversed(coefficients, p.kernel, static_cast<const float*>(p.pImage), p.imageStep,
                           {static_cast<float*>(target.pDst), target.dstStep}, p.dst, target.pBuffer + 4 * count);
+}
+
+RvxStatus filterValid_16s_C1(const Plan& p, const Target& target) {
+    // The divisor goes into the coefficients: the filter rounds the sum of pixels times (tap / divisor).
+    const int64_t count = p.kernel.width * p.kernel.height;
+    auto* coefficients = reinterpret_cast<float*>(target.pBuffer);
+    ownConvert(p.kernel, Rows{static_cast<const int16_t*>(p.pKernel), p.kernelStep},
+               Rows{coefficients, 4 * p.kernel.width});
+    ownMulC_32f(coefficients, target.invDivisor, coefficients, count);
+    ownsFlip(coefficients, coefficients, count);
+    return filterReversed(coefficients, p.kernel, static_cast<const int16_t*>(p.pImage), p.imageStep,
+                          {static_cast<int16_t*>(target.pDst), target.dstStep}, p.dst, target.pBuffer + 4 * count);
 }
 
 RvxStatus filterRowsValid_32f_C1(const Plan& p, const Target& target) {

@@ -12,62 +12,6 @@
 namespace rvx::test {
 namespace {
 
-/// Evaluates an expression of P(i) (term i rounded), F(a, i) (term i fused onto a), D and rounded sums a + b.
-class Expression {
-public:
-    Expression(const std::string& text, const float* s, const float* t, float d) : text_(text), s_(s), t_(t), d_(d) {}
-    float value() {
-        const float v = sum();
-        EXPECT_EQ(at_, text_.size()) << text_;
-        return v;
-    }
-
-private:
-    void skip() {
-        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
-    }
-    bool take(char c) {
-        skip();
-        if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
-        return false;
-    }
-    int index() {
-        skip();
-        return text_[at_++] - '0';
-    }
-    float sum() {
-        float v = atom();
-        while (take('+')) v = v + atom();
-        return v;
-    }
-    float atom() {
-        if (take('(')) {
-            const float v = sum();
-            EXPECT_TRUE(take(')')) << text_;
-            return v;
-        }
-        if (take('D')) return d_;
-        if (take('P')) {
-            take('(');
-            const int i = index();
-            take(')');
-            return s_[i] * t_[i];
-        }
-        EXPECT_TRUE(take('F') && take('(')) << text_ << " at " << at_;
-        const float a = sum();
-        take(',');
-        const int i = index();
-        take(')');
-        return std::fma(s_[i], t_[i], a);
-    }
-
-    const std::string& text_;
-    const float* s_;
-    const float* t_;
-    float d_;
-    size_t at_ = 0;
-};
-
 /// The classes of a float in a row of `pixels` pixels followed by `edge` floats of right edge.
 std::string classOf(int f, int pixels, int edge, bool sixes) {
     const int blocks = pixels / 8;

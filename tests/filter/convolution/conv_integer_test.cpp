@@ -2,8 +2,9 @@
 // stated single-precision chains of pair sums, row by row as the row kernels add them.
 #include <rvxip/convolution.h>
 
-#include <cfenv>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "operands.h"
@@ -165,6 +166,176 @@ void expectIntegers(Shape as, Shape bs, RvxAlgType alg, int divisor, int lo, int
             }
         });
     }
+}
+
+/// The passes of one-channel 16s members of n taps, stored and added: in steps of 8, of 4 and 2, the single last
+/// column and the right edge.
+using Member = std::array<std::array<const char*, 2>, 4>;
+const Member kMembers[9] = {
+    {},
+    {{{"P0", "(P0 + b)"}, {"P0", "(P0 + b)"}, {"P0", "(P0 + b)"}, {"", ""}}},
+    {{{"F0(P1)", "F1(F0(b))"}, {"F0(P1)", "(F0(P1) + b)"}, {"(P0 + P1)", "((P0 + P1) + b)"}, {"P1", "(P1 + b)"}}},
+    {{{"F0(F1(P2))", "F0(F1(F2(b)))"},
+      {"F0(F1(P2))", "(F0(F1(P2)) + b)"},
+      {"F2(F0(P1))", "F1(F0(F2(b)))"},
+      {"F1(P2)", "F1(F2(b))"}}},
+    {{{"(F0(P3) + F1(P2))", "(F3(F0(b)) + F1(P2))"},
+      {"(F0(P3) + F1(P2))", "((F0(P3) + F1(P2)) + b)"},
+      {"(F1(P2) + F0(P3))", "(F1(F2(b)) + F0(P3))"},
+      {"F3(F1(P2))", "F3(F1(F2(b)))"}}},
+    {{{"F4(F0(F3(F1(P2))))", "F4(F0(F3(F1(F2(b)))))"},
+      {"F4(F0(F3(F1(P2))))", "(F4(F0(F3(F1(P2)))) + b)"},
+      {"F4(F3(F2(F0(P1))))", "F1(F0(F2(F3(F4(b)))))"},
+      {"(F4(P3) + F1(P2))", "(F3(F4(b)) + F1(P2))"}}},
+    {{{"(F3(F0(F4(P5))) + F1(P2))", "(F4(F0(P1)) + F5(F3(F2(b))))"},
+      {"(F4(F0(P1)) + F5(F3(P2)))", "((F4(F0(P1)) + F5(F3(P2))) + b)"},
+      {"(F1(F2(P4)) + F0(F3(P5)))", "(F5(F3(P0)) + F4(F2(F1(b))))"},
+      {"F4(F5(F3(F1(P2))))", "F4(F5(F3(F1(F2(b)))))"}}},
+    {{{"((F0(P1) + F3(P2)) + F4(F5(P6)))", "((F0(F1(b)) + F3(P2)) + F4(F5(P6)))"},
+      {"((F0(P1) + F3(P2)) + F4(F5(P6)))", "(((F0(P1) + F3(P2)) + F4(F5(P6))) + b)"},
+      {"((F6(P4) + F5(P3)) + F2(F0(P1)))", "((F6(F4(b)) + F5(P3)) + F2(F0(P1)))"},
+      {"(F3(F6(F4(P5))) + F1(P2))", "(F4(F6(P1)) + F5(F3(F2(b))))"}}},
+    {{{"((F0(P1) + F3(P2)) + (F4(P6) + F5(P7)))", "((F0(F1(b)) + F3(P2)) + (F4(P6) + F5(P7)))"},
+      {"((F0(P1) + F3(P2)) + (F4(P6) + F5(P7)))", "(((F0(P1) + F3(P2)) + (F4(P6) + F5(P7))) + b)"},
+      {"((F7(P5) + F6(P4)) + (F3(P0) + F2(P1)))", "((F7(F5(b)) + F6(P4)) + (F3(P0) + F2(P1)))"},
+      {"((F6(P1) + F3(P2)) + F4(F5(P7)))", "((F6(F1(b)) + F3(P2)) + F4(F5(P7)))"}}},
+};
+
+/// A pass of member n: taps from column t of kernel row i over source row r, onto the row sums from column t.
+void pass16s(const Image<Rvx16s>& a, const Image<Rvx16s>& k, int i, int r, int t, int n, bool stored,
+             std::vector<float>& sums) {
+    const int w = a.width();
+    for (int x = 0; x < w + n - 1; ++x) {
+        float s[8], taps[8];
+        for (int j = 0; j < n; ++j) {
+            s[j] = x - j >= 0 && x - j < w ? float(a(x - j, r)) : 0.0F;
+            taps[j] = float(k(t + j, i));
+        }
+        const int cls = x < w / 8 * 8 ? 0 : x < w / 2 * 2 ? 1 : x < w ? 2 : 3;
+        sums[t + x] = Expression(kMembers[n][cls][stored ? 0 : 1], s, taps, sums[t + x]).value();
+    }
+}
+
+/// The full one-channel 16s result: up to 8 taps, kernel rows ascending with the first stored; wider, kernel rows
+/// descending onto zeros, each in groups of eight and the rest; a kernel of one tap truncates.
+Image<Rvx16s> full16s(const Image<Rvx16s>& a, const Image<Rvx16s>& k, float scale) {
+    const int w = a.width(), h = a.height(), kw = k.width(), kh = k.height();
+    Image<Rvx16s> out({w + kw - 1, h + kh - 1});
+    for (int y = 0; y < h + kh - 1; ++y) {
+        std::vector<float> sums(size_t(w + kw + 8), 0.0F);
+        const int top = std::min(kh - 1, y), bottom = std::max(0, y - h + 1);
+        if (kw <= 8) {
+            for (int i = bottom; i <= top; ++i) pass16s(a, k, i, y - i, 0, kw, i == bottom, sums);
+        } else {
+            for (int i = top; i >= bottom; --i) {
+                for (int g = 0; g + 8 <= kw; g += 8) pass16s(a, k, i, y - i, g, 8, i == top && g == 0, sums);
+                if (kw % 8) pass16s(a, k, i, y - i, kw / 8 * 8, kw % 8, false, sums);
+            }
+        }
+        for (int x = 0; x < w + kw - 1; ++x) {
+            const float v = kw == 1 && kh == 1 ? std::trunc(float(a(x, y)) * (float(k(0, 0)) * scale))
+                                               : std::nearbyint(std::min(sums[x] * scale, 32767.0F));
+            out.set(x, y, 0, Rvx16s(std::clamp<float>(v, -32768, 32767)));
+        }
+    }
+    return out;
+}
+
+/// The valid one-channel 16s result of large kernels on small outputs: four lane sums per sample and kernel row, in
+/// the schedule that the source address gives.
+Rvx16s validRows16s(const Image<Rvx16s>& a, const Image<Rvx16s>& k, int x, int y, float scale) {
+    const int kw = k.width(), kh = k.height();
+    float sum = 0;
+    for (int m = 0; m < kh; ++m) {
+        float lane[4] = {};
+        const auto term = [&](int l, int t, bool pair) {
+            const int64_t first = int64_t{k(kw - 1 - t, kh - 1 - m)} * a(x + t, y + m);
+            const int64_t second = pair ? int64_t{k(kw - 2 - t, kh - 1 - m)} * a(x + t + 1, y + m) : 0;
+            lane[l] += float(int32_t(std::min<int64_t>(first + second, INT32_MAX)));
+        };
+        const auto pieces = [&](int t, int count) {
+            for (const int piece : {8, 4, 2, 1})
+                if (count & piece) {
+                    for (int q = 0; q < piece / 2; ++q) term(q, t + 2 * q, true);
+                    if (piece == 1) term(0, t, false);
+                    t += piece;
+                }
+            return t;
+        };
+        const auto address = reinterpret_cast<uintptr_t>(a.data(x, y + m));
+        const int lead = kw >= 16 && address % 2 == 0 ? int((16 - address % 16) % 16 / 2) : 0;
+        int t = 0;
+        for (; t < lead; ++t) term(0, t, false);
+        for (int b = 0; b < kw / 16 - (lead > 0); ++b, t += 16)
+            for (int q = 0; q < 8; ++q) term(q % 4, t + 2 * q, true);
+        if (lead > 0) t = pieces(t, 16 - lead);
+        pieces(t, kw % 16);
+        sum += (lane[0] + lane[2]) + (lane[1] + lane[3]);
+    }
+    return Rvx16s(std::clamp<float>(std::nearbyint(std::min(sum * scale, 32767.0F)), -32768, 32767));
+}
+
+void expect16sC1(Shape as, Shape bs, RvxAlgType alg, int divisor) {
+    SCOPED_TRACE(testing::Message() << as << " with " << bs << " as " << alg << " by " << divisor);
+    const Image<Rvx16s> a(as, 1, [] { return randomIn<int>(-32768, 32767); });
+    const Image<Rvx16s> b(bs, 1, [] { return randomIn<int>(-32768, 32767); });
+    const Roles roles(a, b, alg);
+    const Image<Rvx16s>& image = roles.image(a, b);
+    const Image<Rvx16s>& kernel = roles.kernel(a, b);
+    int bytes = 0;
+    ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), rvxDataType16s, 1, alg, &bytes), rvxStsNoError);
+    Buffer buffer(bytes);
+    Image<Rvx16s> dst({roles.width, roles.height, 1, Guard::inFront});
+    ASSERT_EQ(rvxiConv_16s_C1R(a.data(), a.step(), a.size(), b.data(), b.step(), b.size(), dst.data(), dst.step(),
+                               divisor, alg, buffer.data()),
+              rvxStsNoError);
+    const float scale = 1.0F / float(divisor);
+    const int kw = kernel.width(), kh = kernel.height();
+    if (!roles.valid) {
+        const Image<Rvx16s> expected = full16s(image, kernel, scale);
+        expectPixels("full", dst, [&](int x, int y, int) { return expected(x, y); });
+    } else if (kw * kh >= 400 && roles.width * roles.height < 144 && (alg & 0xFF) == 0) {
+        expectPixels("rows", dst, [&](int x, int y, int) { return validRows16s(image, kernel, x, y, scale); });
+    } else {
+        // Through the general filter, with the divisor folded into the taps.
+        expectPixels("filtered", dst,
+                     [&](int x, int y, int) {
+                         double sum = 0;
+                         for (int j = 0; j < kh; ++j)
+                             for (int i = 0; i < kw; ++i)
+                                 sum += double(a(x + i, y + j)) * double(float(kernel(kw - 1 - i, kh - 1 - j)) * scale);
+                         return Rvx16s(std::clamp<double>(std::nearbyint(sum), -32768, 32767));
+                     },
+                     {.tolerance = 1});
+    }
+}
+
+TEST(Conv16sC1, FollowsTheStatedPassesOfEveryMember) {
+    for (const int kw : {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 24})
+        for (const int w : {0, 1, 2, 5, 8, 13, 30}) {
+            const int large = kw * (1 + kw % 4) << 14;
+            expect16sC1({kw + w, 1 + kw % 4, kw % 2}, {kw, 1 + (kw + 1) % 4}, rvxAlgDirect, large);
+        }
+    // Rounding shows in a few of many pixels: tall images of every class, the single last column in each row.
+    for (const int kw : {2, 3, 4, 5, 6, 7, 8, 9, 15})
+        expect16sC1({kw + 5 + kw % 2, 8000}, {kw, 2}, rvxAlgDirect, (2 * kw) << 14);
+    // One tap truncates; images lower than the kernel; steps that split elements.
+    expect16sC1({40, 3}, {1, 1}, rvxAlgDirect, 3);
+    expect16sC1({12, 2}, {3, 5}, rvxAlgDirect, -(1 << 17));
+    expect16sC1({.width = 33, .height = 3, .oddBytes = 1}, {.width = 10, .height = 2, .oddBytes = 1}, rvxAlgDirect,
+                1 << 20);
+}
+
+TEST(Conv16sC1, ValidRowsFollowTheSourceAddress) {
+    // Rounding shows in few pixels: each shape several times over.
+    for (int repeat = 0; repeat < 8; ++repeat)
+        for (const int kw : {1, 15, 16, 17, 33})
+            for (const int pad : {0, 1, 2, 3, 5, 6}) {
+                const int kh = (400 + kw - 1) / kw;
+                expect16sC1({kw + 11 + pad % 2, kh + 10, pad}, {kw, kh}, rvxConvValid, kw * kh << 12);
+            }
+    expect16sC1({25, 9}, {5, 4}, rvxConvValid, 1 << 12);
+    expect16sC1({60, 30}, {21, 20}, rvxConvValid | rvxAlgDirect, 1 << 16);
 }
 
 TEST(ConvIntegers, FollowTheStatedSumsOnDirectPlans) {

@@ -3,6 +3,9 @@
 
 #include <rvxip/convolution.h>
 
+#include <cmath>
+#include <string>
+
 #include "support/support.h"
 
 namespace rvx::test {
@@ -41,5 +44,71 @@ inline double fullSum(const Image<float>& a, const Image<float>& k, int x, int y
                 sum += double(k(i, j, c)) * a(x - i, y - j, c);
     return sum;
 }
+
+/// Evaluates an expression of P(i) or Pi (term i rounded), F(a, i) or Fi(a) (term i fused onto a), D or b (the value
+/// before) and rounded sums.
+class Expression {
+public:
+    Expression(const std::string& text, const float* s, const float* t, float d) : text_(text), s_(s), t_(t), d_(d) {}
+    float value() {
+        const float v = sum();
+        EXPECT_EQ(at_, text_.size()) << text_;
+        return v;
+    }
+
+private:
+    void skip() {
+        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+    }
+    bool take(char c) {
+        skip();
+        if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
+        return false;
+    }
+    int index() {
+        skip();
+        return text_[at_++] - '0';
+    }
+    float sum() {
+        float v = atom();
+        while (take('+')) v = v + atom();
+        return v;
+    }
+    float atom() {
+        if (take('(')) {
+            const float v = sum();
+            EXPECT_TRUE(take(')')) << text_;
+            return v;
+        }
+        if (take('D') || take('b')) return d_;
+        if (take('P')) {
+            const bool call = take('(');
+            const int i = index();
+            if (call) take(')');
+            return s_[i] * t_[i];
+        }
+        EXPECT_TRUE(take('F')) << text_ << " at " << at_;
+        skip();
+        if (text_[at_] != '(') {
+            const int i = index();
+            take('(');
+            const float a = sum();
+            take(')');
+            return std::fma(s_[i], t_[i], a);
+        }
+        take('(');
+        const float a = sum();
+        take(',');
+        const int i = index();
+        take(')');
+        return std::fma(s_[i], t_[i], a);
+    }
+
+    const std::string& text_;
+    const float* s_;
+    const float* t_;
+    float d_;
+    size_t at_ = 0;
+};
 
 }  // namespace rvx::test
