@@ -6,6 +6,7 @@
 
 #include "rvxip/add_sub.h"
 #include "rvxip/alpha.h"
+#include "rvxip/bilateral.h"
 #include "rvxip/bilinear.h"
 #include "rvxip/border.h"
 #include "rvxip/box.h"

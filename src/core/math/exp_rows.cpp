@@ -2,6 +2,7 @@
 #include <cfloat>
 
 #include "core/math/exp_reduction.h"
+#include "core/math/exp_short.h"
 #include "core/math/polynomial.h"
 #include "core/math/row_frame.h"
 #include "core/math/scalar.h"
@@ -11,17 +12,11 @@ namespace {
 
 using namespace math;
 
-constexpr float kLog2OfE = floatOf(0x3FB8AA3B);
-constexpr float kNormalLimit = floatOf(0x42AEAC4F);  // just below 126 ln 2
 constexpr float kLargestArgument = floatOf(0x42B17217), kSmallestArgument = floatOf(0xC2CFF1B4);
 
 RVX_INLINE Block<float> expA(Floats x) {
-    const Floats shifted = fma(x, kLog2OfE, kShifter<float>);
-    const Floats k = shifted - kShifter<float>;
-    const Floats r = fnma(k, kShortLn2.lo, fnma(k, kShortLn2.hi, x));
-    const Floats p = horner(r, floatOf(0x3C07D9FE), floatOf(0x3D2B8392), floatOf(0x3E2AACAC), floatOf(0x3EFFFF34),
-                            floatOf(0x3F7FFFFE), 1.0F);
-    return {{simd::bitCast<float>(bitsOf(p) + (bitsOf(shifted) << 23))}, bitsOf(abs(x)) > bitsOf(kNormalLimit)};
+    const auto [value, special] = expShort(x);
+    return {{value}, special};
 }
 
 constexpr float kShifter32nds = kShifter<float> / 32;

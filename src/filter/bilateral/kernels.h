@@ -1,0 +1,52 @@
+// The kernels of the bilateral filter and what they share: pixels in lanes, sixteen adjacent ones of a row at a time.
+// Each result follows the order of operations of its kernel and of the place of its pixel, which callers see.
+#pragma once
+
+#include "core/copy/regions.h"
+#include "core/math/lanes.h"
+
+namespace rvx::filter::bilateral {
+
+/// Filters `size` pixels from the first source pixel on, reading `radius` pixels beyond every side.
+using Kernel = void (*)(SrcRows src, DstRows dst, Size size, int64_t radius, const float* tables);
+
+/// Where a kernel runs: regions at least 16 wide and their bands, or the others; with 32-bit or 64-bit sizes.
+enum class Reach { wide, narrow };
+enum class Form { short32, long64 };
+
+Kernel kernel8u(int channels, int64_t radius, Reach reach, Form form);
+Kernel kernel32f(int channels, int64_t radius, Reach reach);
+
+using math::Floats;
+using Ints = simd::Vec<int32_t>;
+constexpr int64_t kGroup = simd::kLanes<float>;
+
+/// Up to kGroup pixels of a row, lane 0 the first; lanes past `count` read nothing and hold 0.
+template <class T, int C>
+struct Pixels {
+    Rows<const T> src;
+    int64_t x, y, count;
+
+    /// Channel ch of the pixels dx columns right and dy rows down, as floats.
+    RVX_INLINE Floats at(int64_t dx, int64_t dy, int ch = 0) const {
+        const T* const p = src[y + dy] + (x + dx) * C + ch;
+        if constexpr (C == 1) {
+            return simd::loadAs<float>(p, count);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return simd::loadStrided<3>(p, count);
+        } else {
+            constexpr int kBytes = simd::kRegisterLanes<uint8_t>;
+            const auto bytes = simd::load<64>(p, 3 * count - ch);
+            const auto lanes = simd::shuffle<kBytes>(bytes, [](int i) { return i < kGroup ? 3 * i : -1; });
+            return simd::detail::firstOf<kGroup>(simd::convert<float>(lanes));
+        }
+    }
+};
+
+/// Calls group(x, count) for the pixels of a row from x on, kGroup at a time and then the rest.
+template <class F>
+RVX_INLINE void forGroups(int64_t from, int64_t to, F&& group) {
+    for (int64_t x = from; x < to; x += kGroup) group(x, std::min(kGroup, to - x));
+}
+
+}  // namespace rvx::filter::bilateral

@@ -1,0 +1,221 @@
+// The bilateral filter: sizes, specifications, statuses, and every kernel against the model.
+#include "harness.h"
+
+#include "support/threads.h"
+
+namespace rvx::test::bilateral {
+namespace {
+
+TEST(BilateralSizes, AreWhatTheLayoutsNeed) {
+    const struct {
+        Parameters p;
+        int64_t spec, specL, buffer;
+    } cases[] = {
+        {{{100, 100}, 1, rvxDataType8u, 1}, 1068, 1076, 832}, {{{640, 480}, 3, rvxDataType8u, 3}, 3228, 3236, 37632},
+        {{{10, 3}, 2, rvxDataType32f, 3}, 56, 64, 1312},      {{{1, 1}, 1, rvxDataType32f, 1}, 48, 56, 128},
+        {{{16, 16}, 5, rvxDataType32f, 1}, 368, 376, 2848},
+    };
+    for (const auto& c : cases)
+        for (const bool isLong : {false, true}) {
+            Sizes sizes;
+            EXPECT_EQ(query(c.p, isLong, sizes), rvxStsNoError);
+            EXPECT_EQ(sizes.spec, isLong ? c.specL : c.spec) << c.p.roi.width << " x " << c.p.roi.height;
+            EXPECT_EQ(sizes.buffer, c.buffer) << c.p.roi.width << " x " << c.p.roi.height;
+        }
+}
+
+TEST(BilateralSizes, ChecksInOrderAndReportsWhatDoesNotFit) {
+    const struct {
+        RvxiBilateralType type;
+        RvxiSize roi;
+        int radius;
+        RvxDataType data;
+        int channels;
+        RvxiDistanceMethod distance;
+        RvxStatus status;
+    } cases[] = {
+        {100, {0, 1}, 0, 0, 0, 0, rvxStsBadSize},
+        {100, {4, 4}, 0, 0, 0, 0, rvxStsBadMaskSize},
+        {101, {4, 4}, 1, 0, 0, 2, rvxStsNotSupported},
+        {100, {4, 4}, 1, 0, 0, 1, rvxStsNotSupported},
+        {100, {4, 4}, 1, rvxDataType16u, 4, 2, rvxStsBadDataType},
+        {100, {4, 4}, 1, rvxDataType32f, 4, 2, rvxStsBadChannelCount},
+    };
+    for (const auto& c : cases) {
+        int spec = 5, buffer = 6;
+        EXPECT_EQ(rvxiFilterBilateralBorderGetBufferSize(c.type, c.roi, c.radius, c.data, c.channels, c.distance, &spec,
+                                                         &buffer),
+                  c.status);
+        Buffer block(64);
+        EXPECT_EQ(
+            rvxiFilterBilateralBorderInit(c.type, c.roi, c.radius, c.data, c.channels, c.distance, 1, 1, block.data()),
+            c.status);
+        EXPECT_TRUE(block.isUntouched());
+        EXPECT_EQ(spec, 5);
+        EXPECT_EQ(buffer, 6);
+    }
+    int spec = 5;
+    EXPECT_EQ(rvxiFilterBilateralBorderGetBufferSize(100, {0, 0}, 0, 0, 0, 0, nullptr, &spec), rvxStsNullPointer);
+    EXPECT_EQ(rvxiFilterBilateralBorderInit(100, {4, 4}, 0, 1, 1, 2, 1, 1, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(spec, 5);
+    // A work buffer that does not fit: the specification's size stays.
+    int buffer = 6;
+    EXPECT_EQ(rvxiFilterBilateralBorderGetBufferSize(100, {4, 1000000000}, 2, rvxDataType8u, 1, 2, &spec, &buffer),
+              rvxStsSizeOverflow);
+    EXPECT_EQ(spec, 1076);
+    EXPECT_EQ(buffer, 0);
+    int64_t specL = 5, bufferL = 6;
+    EXPECT_EQ(
+        rvxiFilterBilateralBorderGetBufferSize_L(100, {1, int64_t{1} << 40}, 1, rvxDataType8u, 3, 2, &specL, &bufferL),
+        rvxStsSizeOverflow);
+    EXPECT_EQ(specL, 3124);
+    EXPECT_EQ(bufferL, 0);
+    // A specification that does not fit: both are 0. The disc of radius 30000 has over 2.8e9 offsets.
+    spec = buffer = 7;
+    EXPECT_EQ(rvxiFilterBilateralBorderGetBufferSize(100, {4, 4}, 30000, rvxDataType32f, 1, 2, &spec, &buffer),
+              rvxStsSizeOverflow);
+    EXPECT_EQ(spec, 0);
+    EXPECT_EQ(buffer, 0);
+}
+
+TEST(BilateralSpec, LiesAtTheNextMultipleOfEightWithItsWeights) {
+    for (const int misalign : {0, 7, 3}) {
+        Buffer block(2000 + 8);
+        uint8_t* const start = block.data() + (8 - reinterpret_cast<uintptr_t>(block.data()) % 8) % 8 + misalign;
+        ASSERT_EQ(init({{8, 8}, 2, rvxDataType8u, 1, 1, 4}, false, start), rvxStsNoError);
+        EXPECT_EQ(*start, 8 - misalign % 8) << misalign;
+        const Tables t{tablesOf(start, false), 1};
+        // Range variance 1: e^(-i^2 / 2) up to i = 6; e^-24.5 is below 1e-10.
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(t.range8u(i), expRounded(-0.5F * float(i * i))) << i;
+        for (int i = 7; i < 256; ++i) EXPECT_EQ(t.range8u(i), 0.F) << i;
+        // Radius 2: the weights of squared distances 4, 2 and 1 for spatial variance 4.
+        EXPECT_EQ(t.spatial8u(0), expRounded(-0.125F * 4));
+        EXPECT_EQ(t.spatial8u(1), expRounded(-0.125F * 2));
+        EXPECT_EQ(t.spatial8u(2), expRounded(-0.125F));
+    }
+    // Radius 1: the range weights carry the spatial weight of distance 1.
+    Buffer block(1100);
+    ASSERT_EQ(init({{8, 8}, 1, rvxDataType8u, 1, 900, 4}, false, block.data()), rvxStsNoError);
+    const Tables t{tablesOf(block.data(), false), 1};
+    EXPECT_EQ(t.spatial8u(0), expRounded(-0.125F));
+    EXPECT_EQ(t.range8u(0), t.spatial8u(0));
+    EXPECT_EQ(t.range8u(10), expRounded(-1.F / 1800 * 100) * t.spatial8u(0));
+    // Three float channels of radius 3: the axes 3, 2, 1 and four off-axis classes; the first axis entry is rounded
+    // after each factor of its distance.
+    Buffer block3(160);
+    ASSERT_EQ(init({{8, 8}, 3, rvxDataType32f, 3, 1, 0.7F}, false, block3.data()), rvxStsNoError);
+    const Tables t3{tablesOf(block3.data(), false), 3};
+    const float s = -1.F / (0.7F + 0.7F);
+    EXPECT_EQ(t3.coefficient(), -0.5F);
+    EXPECT_EQ(t3.spatial32f(0), expRounded((s * 3.F) * 3.F));
+    const int squares[] = {8, 5, 5, 2};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(t3.spatial32f(3 + i), expRounded(s * float(squares[i]))) << i;
+}
+
+const Filter<Rvx32f> k32f[] = {
+    {"rvxiFilterBilateralBorder_32f_C1R", rvxiFilterBilateralBorder_32f_C1R, nullptr, 1},
+    {"rvxiFilterBilateralBorder_32f_C3R", rvxiFilterBilateralBorder_32f_C3R, nullptr, 3},
+};
+
+const Expected kModel32f = [](const Source& v, int x, int y, int ch, int r, const Tables& t, bool narrow) {
+    return t.channels == 1 ? filter32fC1(v, x, y, r, t, narrow) : filter32fC3(v, x, y, ch, r, t);
+};
+
+TEST(BilateralApply, ChecksInOrderAndWritesNothingOnFailure) {
+    const Parameters p{{20, 20}, 2, rvxDataType32f, 1, 0.01F};
+    Sizes sizes;
+    ASSERT_EQ(query(p, false, sizes), rvxStsNoError);
+    const Spec c1(p, false, sizes.spec);
+    Parameters p3 = p;
+    p3.channels = 3;
+    const Spec c3(p3, false, sizes.spec + 64);
+    Parameters bytes = p;
+    bytes.type = rvxDataType8u;
+    const Spec byteSpec(bytes, false, 2000), longSpec(p, true, 2000);
+    const Image<float> src({24, 24});
+    Image<float> dst({20, 20});
+    Buffer buffer(sizes.buffer);
+    const auto call = [&](const float* s, float* d, const Rvx8u* spec, Rvx8u* b, RvxiSize roi, RvxiBorderType type) {
+        return rvxiFilterBilateralBorder_32f_C1R(s, src.step(), d, dst.step(), roi, type, nullptr, spec, b);
+    };
+    const Rvx8u* const spec = c1.block.data();
+    EXPECT_EQ(call(nullptr, nullptr, nullptr, nullptr, {0, 0}, -1), rvxStsNullPointer);
+    EXPECT_EQ(call(src.data(), dst.data(), spec, nullptr, {0, 0}, -1), rvxStsNullPointer);
+    EXPECT_EQ(call(src.data(), dst.data(), spec, buffer.data(), {0, 5}, -1), rvxStsBadSize);
+    for (const RvxiBorderType bad : {-1, 256, 0, 7, 0x70, 0x12, 0x1F})
+        EXPECT_EQ(call(src.data(), dst.data(), c3.block.data(), buffer.data(), {20, 20}, bad), rvxStsBadBorder) << bad;
+    for (const Rvx8u* other : {c3.block.data(), byteSpec.block.data(), longSpec.block.data()})
+        EXPECT_EQ(call(src.data(), dst.data(), other, buffer.data(), {20, 20}, rvxBorderReplicate), rvxStsBadSpec);
+    EXPECT_TRUE(dst.isUntouched());
+    EXPECT_TRUE(buffer.isUntouched());
+}
+
+/// Calls that reach every path and region: all sides in memory, a ROI below the window, bands and strips, with and
+/// without in-memory sides, and widths that leave partial groups.
+const struct {
+    RvxiSize roi;
+    RvxiBorderType border;
+} kCalls[] = {
+    {{40, 9}, rvxBorderReplicate},
+    {{17, 12}, rvxBorderMirror},
+    {{23, 7}, rvxBorderConst | rvxBorderInMemTop},
+    {{5, 5}, rvxBorderReplicate},
+    {{4, 30}, rvxBorderMirror | rvxBorderInMemLeft},
+    {{16, 11}, rvxBorderConst | rvxBorderInMemLeft | rvxBorderInMemBottom},
+    {{33, 13}, rvxBorderInMem | rvxBorderReplicate},
+    {{9, 3}, rvxBorderInMem},
+    {{30, 14}, rvxBorderMirror | rvxBorderInMemRight},
+    {{1, 1}, rvxBorderReplicate},
+    {{64, 11}, rvxBorderMirror},
+};
+
+TEST(BilateralApply, FloatsFollowTheirKernelsOrders) {
+    randomState = 32;
+    for (const auto& filter : k32f)
+        for (const int radius : {1, 2, 3, 5})
+            for (const auto& call : kCalls) {
+                const Parameters p{call.roi, radius, rvxDataType32f, filter.channels, 0.01F, 4};
+                // Values in [0, 1) that often repeat, so that some weights are 1 and others fall below the cut.
+                const auto pixel = [] { return randomIn(0, 3) ? randomIn<float>(0, 1) : float(randomIn(0, 4)) / 4; };
+                ASSERT_TRUE(check<float>(filter, p, call.border, pixel, kModel32f));
+            }
+}
+
+TEST(BilateralApply, FloatsPassNonFiniteValuesAsTheirArithmeticDoes) {
+    randomState = 33;
+    for (const auto& filter : k32f)
+        for (const int radius : {1, 2, 4})
+            for (const float variance : {0.01F, 0.F, -3.F, 1e30F}) {
+                const Parameters p{{26, 10}, radius, rvxDataType32f, filter.channels, variance, 2};
+                ASSERT_TRUE(check<float>(filter, p, rvxBorderReplicate, hostileValue<float>, kModel32f));
+            }
+}
+
+TEST(BilateralApply, OneFloatSpecificationServesEightThreads) {
+    randomState = 34;
+    const Parameters p{{120, 50}, 2, rvxDataType32f, 3, 0.01F};
+    Sizes sizes;
+    ASSERT_EQ(query(p, false, sizes), rvxStsNoError);
+    const Spec spec(p, false, sizes.spec);
+    const Image<float> src({124, 54}, 3, [] { return randomIn<float>(0, 1); });
+    const auto filterInto = [&](Image<float>& dst, Buffer& buffer) {
+        return rvxiFilterBilateralBorder_32f_C3R(src.data(2, 2), src.step(), dst.data(), dst.step(), p.roi,
+                                                 rvxBorderMirror | rvxBorderInMemTop, nullptr, spec.block.data(),
+                                                 buffer.data());
+    };
+    Image<float> alone({120, 50}, 3);
+    Buffer buffer(sizes.buffer);
+    ASSERT_EQ(filterInto(alone, buffer), rvxStsNoError);
+    std::vector<std::unique_ptr<Image<float>>> images;
+    std::vector<std::unique_ptr<Buffer>> buffers;
+    for (int i = 0; i < kThreads; ++i) {
+        images.push_back(std::make_unique<Image<float>>(Shape{120, 50}, 3));
+        buffers.push_back(std::make_unique<Buffer>(sizes.buffer));
+    }
+    runTogether([&](int i) { EXPECT_EQ(filterInto(*images[i], *buffers[i]), rvxStsNoError); });
+    for (const auto& image : images)
+        EXPECT_TRUE(expectPixels("threaded", *image, [&](int x, int y, int c) { return alone(x, y, c); }));
+}
+
+}  // namespace
+}  // namespace rvx::test::bilateral
