@@ -136,6 +136,10 @@ RvxStatus filterChecked(const T* pSrc, Step srcStep, T* pDst, Step dstStep, Publ
 
 }  // namespace
 
+RVX_EXPORT(rvxiFilterBilateralBorder_8u_C1R, filterChecked<Rvx8u, 1, RvxiSize, int>);
+RVX_EXPORT(rvxiFilterBilateralBorder_8u_C3R, filterChecked<Rvx8u, 3, RvxiSize, int>);
+RVX_EXPORT(rvxiFilterBilateralBorder_8u_C1R_L, filterChecked<Rvx8u, 1, RvxiSizeL, int64_t>);
+RVX_EXPORT(rvxiFilterBilateralBorder_8u_C3R_L, filterChecked<Rvx8u, 3, RvxiSizeL, int64_t>);
 RVX_EXPORT(rvxiFilterBilateralBorder_32f_C1R, filterChecked<Rvx32f, 1, RvxiSize, int>);
 RVX_EXPORT(rvxiFilterBilateralBorder_32f_C3R, filterChecked<Rvx32f, 3, RvxiSize, int>);
 

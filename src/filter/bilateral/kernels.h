@@ -22,11 +22,28 @@ using Ints = simd::Vec<int32_t>;
 constexpr int64_t kGroup = simd::kLanes<float>;
 
 /// Up to kGroup pixels of a row, lane 0 the first; lanes past `count` read nothing and hold 0.
-template <class T, int C>
+template <class T, int C, class Count = int64_t>
 struct Pixels {
     Rows<const T> src;
-    int64_t x, y, count;
+    int64_t x, y;
+    Count count;
 
+    /// All channels of the pixels dx columns right and dy rows down, as floats.
+    RVX_INLINE std::array<Floats, C> colour(int64_t dx, int64_t dy) const {
+        std::array<Floats, C> v;
+        if constexpr (C == 3 && !std::is_same_v<T, float>) {
+            constexpr int kBytes = simd::kRegisterLanes<uint8_t>;
+            const auto bytes = simd::load<64>(src[y + dy] + (x + dx) * C, 3 * simd::countOf<kGroup>(count));
+            simd::unroll<3>([&](auto ch) RVX_INLINE_LAMBDA {
+                const auto lanes =
+                    simd::shuffle<kBytes>(bytes, [](int i) { return i < kGroup ? 3 * i + decltype(ch)::value : -1; });
+                v[ch] = simd::detail::firstOf<kGroup>(simd::convert<float>(lanes));
+            });
+        } else {
+            for (int ch = 0; ch < C; ++ch) v[ch] = at(dx, dy, ch);
+        }
+        return v;
+    }
     /// Channel ch of the pixels dx columns right and dy rows down, as floats.
     RVX_INLINE Floats at(int64_t dx, int64_t dy, int ch = 0) const {
         const T* const p = src[y + dy] + (x + dx) * C + ch;
@@ -36,17 +53,19 @@ struct Pixels {
             return simd::loadStrided<3>(p, count);
         } else {
             constexpr int kBytes = simd::kRegisterLanes<uint8_t>;
-            const auto bytes = simd::load<64>(p, 3 * count - ch);
+            const auto bytes = simd::load<64>(p, 3 * simd::countOf<kGroup>(count) - ch);
             const auto lanes = simd::shuffle<kBytes>(bytes, [](int i) { return i < kGroup ? 3 * i : -1; });
             return simd::detail::firstOf<kGroup>(simd::convert<float>(lanes));
         }
     }
 };
 
-/// Calls group(x, count) for the pixels of a row from x on, kGroup at a time and then the rest.
+/// Calls group(x, count) for the pixels of a row from x on, kGroup at a time with `whole` and then the rest.
 template <class F>
 RVX_INLINE void forGroups(int64_t from, int64_t to, F&& group) {
-    for (int64_t x = from; x < to; x += kGroup) group(x, std::min(kGroup, to - x));
+    int64_t x = from;
+    for (; x + kGroup <= to; x += kGroup) group(x, simd::whole);
+    if (x < to) group(x, to - x);
 }
 
 }  // namespace rvx::filter::bilateral

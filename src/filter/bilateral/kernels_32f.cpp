@@ -70,8 +70,8 @@ void forEachGroup(SrcRows src, DstRows dst, Size size, F&& pixel) {
     const auto source = src.as<float>();
     const auto destination = dst.as<float>();
     for (int64_t y = 0; y < size.height; ++y)
-        forGroups(0, size.width, [&](int64_t x, int64_t count) {
-            const Pixels<float, C> group{source, x, y, count};
+        forGroups(0, size.width, [&](int64_t x, auto count) {
+            const Pixels<float, C, decltype(count)> group{source, x, y, count};
             const std::array<Floats, C> result = pixel(group);
             float* const out = destination[y] + x * C;
             if constexpr (C == 1) simd::store(out, result[0], count);
@@ -88,7 +88,7 @@ struct Neighbour {
 };
 
 template <Reach R>
-RVX_INLINE auto neighbours(const Pixels<float, 1>& group, Floats c, float k) {
+RVX_INLINE auto neighbours(const auto& group, Floats c, float k) {
     return [&group, c, k](int64_t dx, int64_t dy) RVX_INLINE_LAMBDA {
         const Floats v = group.at(dx, dy);
         return Neighbour{v, rangeWeight<R>(rangeArgument<R>(v - c, k))};
@@ -100,7 +100,7 @@ template <Reach R>
 void generalC1(SrcRows src, DstRows dst, Size size, int64_t r, const float* tables) {
     const float k = loadValue(tables);
     const float* const spatial = tables + 1;
-    forEachGroup<1>(src, dst, size, [&](const Pixels<float, 1>& group) {
+    forEachGroup<1>(src, dst, size, [&](const auto& group) {
         const Floats c = group.at(0, 0);
         const auto at = neighbours<R>(group, c, k);
         Floats sumW = 0.F, sumWP = 0.F;
@@ -120,7 +120,7 @@ void generalC1(SrcRows src, DstRows dst, Size size, int64_t r, const float* tabl
 template <Reach R>
 void radius1C1(SrcRows src, DstRows dst, Size size, int64_t, const float* tables) {
     const float k = loadValue(tables), s = loadValue(tables + 1);
-    forEachGroup<1>(src, dst, size, [&](const Pixels<float, 1>& group) {
+    forEachGroup<1>(src, dst, size, [&](const auto& group) {
         const Floats c = group.at(0, 0);
         const auto at = neighbours<R>(group, c, k);
         const auto [l, wl] = at(-1, 0);
@@ -141,7 +141,7 @@ template <Reach R>
 void radius2C1(SrcRows src, DstRows dst, Size size, int64_t, const float* tables) {
     const float k = loadValue(tables), s4 = loadValue(tables + 1), s2 = loadValue(tables + 2),
                 s1 = loadValue(tables + 3);
-    forEachGroup<1>(src, dst, size, [&](const Pixels<float, 1>& group) {
+    forEachGroup<1>(src, dst, size, [&](const auto& group) {
         const Floats c = group.at(0, 0);
         const auto at = neighbours<R>(group, c, k);
         const auto [l, wl] = at(-1, 0);
@@ -187,8 +187,9 @@ struct Class {
     std::array<Floats, 4> w;
 };
 
+template <class Group>
 struct ColourWindow {
-    const Pixels<float, 3>& group;
+    const Group& group;
     Colour c;
     float k;
 
@@ -212,12 +213,12 @@ struct ColourWindow {
 
 RVX_INLINE Floats weightSum(const std::array<Floats, 4>& s) { return (s[0] + s[1]) + (s[2] + s[3]); }
 
-Colour centreOf(const Pixels<float, 3>& group) { return {group.at(0, 0, 0), group.at(0, 0, 1), group.at(0, 0, 2)}; }
+Colour centreOf(const auto& group) { return {group.at(0, 0, 0), group.at(0, 0, 1), group.at(0, 0, 2)}; }
 
 void radius1C3(SrcRows src, DstRows dst, Size size, int64_t, const float* tables) {
     const float k = loadValue(tables), s = loadValue(tables + 1);
-    forEachGroup<3>(src, dst, size, [&](const Pixels<float, 3>& group) {
-        const ColourWindow window{group, centreOf(group), k};
+    forEachGroup<3>(src, dst, size, [&](const auto& group) {
+        const ColourWindow<std::decay_t<decltype(group)>> window{group, centreOf(group), k};
         std::array<Floats, 4> sums = {0.F, 0.F, 0.F, 0.F};
         const auto [at, w] = window.classOf({{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}}, s, sums);  // L, R, U, D
         const Floats total = weightSum(sums) + 1.F;
@@ -233,8 +234,8 @@ void radius1C3(SrcRows src, DstRows dst, Size size, int64_t, const float* tables
 void radius2C3(SrcRows src, DstRows dst, Size size, int64_t, const float* tables) {
     const float k = loadValue(tables);
     const float s4 = loadValue(tables + 1), s2 = loadValue(tables + 2), s1 = loadValue(tables + 3);
-    forEachGroup<3>(src, dst, size, [&](const Pixels<float, 3>& group) {
-        const ColourWindow window{group, centreOf(group), k};
+    forEachGroup<3>(src, dst, size, [&](const auto& group) {
+        const ColourWindow<std::decay_t<decltype(group)>> window{group, centreOf(group), k};
         std::array<Floats, 4> sums = {0.F, 0.F, 0.F, 0.F};
         const auto [a2, w2] = window.classOf({{{-2, 0}, {2, 0}, {0, -2}, {0, 2}}}, s4, sums);
         const auto [ad, wd] = window.classOf({{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}}, s2, sums);
@@ -257,8 +258,8 @@ void radius2C3(SrcRows src, DstRows dst, Size size, int64_t, const float* tables
 void generalC3(SrcRows src, DstRows dst, Size size, int64_t r, const float* tables) {
     const float k = loadValue(tables);
     const float* const spatial = tables + 1;
-    forEachGroup<3>(src, dst, size, [&](const Pixels<float, 3>& group) {
-        const ColourWindow window{group, centreOf(group), k};
+    forEachGroup<3>(src, dst, size, [&](const auto& group) {
+        const ColourWindow<std::decay_t<decltype(group)>> window{group, centreOf(group), k};
         std::array<Floats, 4> sums = {0.F, 0.F, 0.F, 0.F};
         Colour n = {0.F, 0.F, 0.F};
         int64_t g = 0;

@@ -117,9 +117,22 @@ const Filter<Rvx32f> k32f[] = {
     {"rvxiFilterBilateralBorder_32f_C3R", rvxiFilterBilateralBorder_32f_C3R, nullptr, 3},
 };
 
-const Expected kModel32f = [](const Source& v, int x, int y, int ch, int r, const Tables& t, bool narrow) {
-    return t.channels == 1 ? filter32fC1(v, x, y, r, t, narrow) : filter32fC3(v, x, y, ch, r, t);
+const Expected kModel32f = [](const Source& v, int x, int y, int ch, int r, const Tables& t, const Region& g) {
+    return t.channels == 1 ? filter32fC1(v, x, y, r, t, g.narrow) : filter32fC3(v, x, y, ch, r, t);
 };
+
+const Filter<Rvx8u> k8u[] = {
+    {"rvxiFilterBilateralBorder_8u_C1R", rvxiFilterBilateralBorder_8u_C1R, nullptr, 1},
+    {"rvxiFilterBilateralBorder_8u_C3R", rvxiFilterBilateralBorder_8u_C3R, nullptr, 3},
+    {"rvxiFilterBilateralBorder_8u_C1R_L", nullptr, rvxiFilterBilateralBorder_8u_C1R_L, 1},
+    {"rvxiFilterBilateralBorder_8u_C3R_L", nullptr, rvxiFilterBilateralBorder_8u_C3R_L, 3},
+};
+
+Expected model8u(bool isLong) {
+    return [isLong](const Source& v, int x, int y, int ch, int r, const Tables& t, const Region& g) {
+        return filter8u(v, x, y, ch, r, t, g, isLong);
+    };
+}
 
 TEST(BilateralApply, ChecksInOrderAndWritesNothingOnFailure) {
     const Parameters p{{20, 20}, 2, rvxDataType32f, 1, 0.01F};
@@ -178,6 +191,32 @@ TEST(BilateralApply, FloatsFollowTheirKernelsOrders) {
                 // Values in [0, 1) that often repeat, so that some weights are 1 and others fall below the cut.
                 const auto pixel = [] { return randomIn(0, 3) ? randomIn<float>(0, 1) : float(randomIn(0, 4)) / 4; };
                 ASSERT_TRUE(check<float>(filter, p, call.border, pixel, kModel32f));
+            }
+}
+
+TEST(BilateralApply, BytesFollowTheirKernelsOrders) {
+    randomState = 8;
+    for (const auto& filter : k8u)
+        for (const int radius : {1, 2, 3, 4})
+            for (const auto& call : kCalls) {
+                const Parameters p{call.roi, radius, rvxDataType8u, filter.channels, 900, 4};
+                // Runs of near values, with jumps, so that weights cover the table.
+                const auto pixel = [] { return Rvx8u(randomIn(0, 5) ? randomIn(100, 140) : randomIn(0, 255)); };
+                ASSERT_TRUE(check<Rvx8u>(filter, p, call.border, pixel, model8u(filter.isLong())));
+            }
+}
+
+/// Orders show only where a mean lies within a few units in the last place of a half-way point, which one pixel in
+/// some ten thousand does: tall ROIs of every width class, wide, narrow, and with the last pixels of rows apart.
+TEST(BilateralApply, BytesKeepEachOrderAtHalfWayMeans) {
+    randomState = 9;
+    for (const auto& filter : k8u)
+        for (const int radius : {1, 2, 3})
+            for (const int width : {15, 31}) {
+                const Parameters p{
+                    {width, 18000 / filter.channels / radius}, radius, rvxDataType8u, filter.channels, 5000, 9};
+                ASSERT_TRUE(check<Rvx8u>(
+                    filter, p, rvxBorderInMem, [] { return Rvx8u(randomBits()); }, model8u(filter.isLong())));
             }
 }
 

@@ -72,7 +72,7 @@ struct Spec {
 };
 
 /// What the model gives for channel ch of pixel (x, y), from the bordered source and the kernel that serves it.
-using Expected = std::function<float(const Source&, int x, int y, int ch, int r, const Tables&, bool narrow)>;
+using Expected = std::function<float(const Source&, int x, int y, int ch, int r, const Tables&, const Region&)>;
 
 template <class T>
 T toPixel(float v) {
@@ -114,12 +114,43 @@ bool check(const Filter<T>& filter, const Parameters& p, RvxiBorderType border, 
         return float(sx < 0 || sy < 0 ? constant[ch] : src(sx, sy, ch));
     };
     const Tables tables = spec.tables(filter.isLong(), C);
+    const auto* const source = reinterpret_cast<const uint8_t*>(src.data(across.before(), down.before()));
+    const auto* const destination = reinterpret_cast<const uint8_t*>(dst.data());
+    const int W = p.roi.width, H = p.roi.height;
+    const int64_t ps = int64_t{C} * int64_t{sizeof(T)};
+    const auto regionOf = [&](int x, int y) {
+        const int flags = border & 0xF0;
+        const bool mainNarrow = W < 16;
+        if (flags == 0xF0) return Region{0, 0, W, mainNarrow, source, src.step(), destination, dst.step()};
+        const uint8_t* const work = buffer.data();
+        if (2 * r + 1 > W || 2 * r + 1 > H)
+            return Region{0, 0, W, true, work + (r * (W + 2 * r) + r) * ps, (W + 2 * r) * ps, destination, dst.step()};
+        const auto a = [](int64_t bytes) { return (bytes + 31) / 32 * 32; };
+        const int64_t scratch = sizeof(T) == 4 && r < 3 ? (8 * W + 70) / 64 * 64 : 0;
+        const uint8_t *top = work + scratch, *bottom = top + a(W * r * ps), *left = bottom + a(W * r * ps),
+                      *right = left + a(H * r * ps), *strip = right + a(H * r * ps);
+        const uint8_t* const band = strip + (r * (W + 2 * r) + r) * ps;
+        const uint8_t* const column = strip + (3 * r * r + r) * ps;
+        const bool builtTop = !(flags & rvxBorderInMemTop), builtBottom = !(flags & rvxBorderInMemBottom);
+        const bool builtLeft = !(flags & rvxBorderInMemLeft), builtRight = !(flags & rvxBorderInMemRight);
+        if (builtTop && y < r) return Region{0, 0, W, mainNarrow, band, (W + 2 * r) * ps, top, W * ps};
+        if (builtBottom && y >= H - r) return Region{0, H - r, W, mainNarrow, band, (W + 2 * r) * ps, bottom, W * ps};
+        const int y0 = builtTop ? r : 0;
+        if (builtLeft && x < r) return Region{0, y0, r, true, column, 3 * r * ps, left, r * ps};
+        if (builtRight && x >= W - r) return Region{W - r, y0, r, true, column, 3 * r * ps, right, r * ps};
+        const int x0 = builtLeft ? r : 0;
+        return Region{x0,
+                      y0,
+                      W - x0 - (builtRight ? r : 0),
+                      mainNarrow,
+                      source + y0 * src.step() + x0 * ps,
+                      src.step(),
+                      destination + y0 * dst.step() + x0 * ps,
+                      dst.step()};
+    };
     return expectPixels(
         what.str(), dst,
-        [&](int x, int y, int ch) {
-            return toPixel<T>(
-                expected(value, x, y, ch, r, tables, servedNarrow(x, y, p.roi.width, p.roi.height, r, border)));
-        },
+        [&](int x, int y, int ch) { return toPixel<T>(expected(value, x, y, ch, r, tables, regionOf(x, y))); },
         Match{.anyNan = true});
 }
 

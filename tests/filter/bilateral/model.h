@@ -192,15 +192,168 @@ inline float filter32fC3(const Source& v, int x, int y, int ch, int r, const Tab
     return (C + N) / (1 + total());
 }
 
-/// Whether the kernel of a region narrower than 16, of a strip or of a small ROI serves pixel (x, y).
-inline bool servedNarrow(int x, int y, int W, int H, int r, int border) {
-    const int flags = border & 0xF0;
-    if (W < 16) return true;
-    if (flags == 0xF0) return false;
-    if (2 * r + 1 > W || 2 * r + 1 > H) return true;
-    const bool inTop = !(flags & rvxBorderInMemTop) && y < r, inBottom = !(flags & rvxBorderInMemBottom) && y >= H - r;
-    if (inTop || inBottom) return false;
-    return (!(flags & rvxBorderInMemLeft) && x < r) || (!(flags & rvxBorderInMemRight) && x >= W - r);
+}  // namespace rvx::test::bilateral
+
+namespace rvx::test::bilateral {
+
+/// The kernel call that filters a pixel: its region's first pixel in the ROI, its width, which kernel, and where the
+/// region's first pixel lies in the kernel's source and destination.
+struct Region {
+    int x0, y0, width;
+    bool narrow;
+    const uint8_t* src;
+    int64_t srcStep;
+    const uint8_t* dst;
+    int64_t dstStep;
+};
+
+/// The first pixels of a kernel's row of 2400 or more, up to the destination's next 64 bytes.
+inline int alignmentHead(const Region& g, int y) {
+    if (g.width < 2400) return 0;
+    const auto address = reinterpret_cast<uintptr_t>(g.dst + (y - g.y0) * g.dstStep);
+    return std::min<int>(g.width, int((64 - address % 64) % 64));
+}
+
+/// Channel ch of pixel (x, y) of bytes, as the byte that the kernel serving it stores.
+inline float filter8u(const Source& v, int x, int y, int ch, int r, const Tables& t, const Region& g, bool longForm) {
+    const int C = t.channels;
+    const auto p = [&](int dx, int dy, int c) { return v(x + dx, y + dy, c); };
+    const auto g8 = [&](int dx, int dy) {
+        int d = 0;
+        for (int c = 0; c < C; ++c) d += int(std::abs(p(dx, dy, c) - p(0, 0, c)));
+        return t.range8u(d);
+    };
+    struct Sum {
+        float n, d;
+    };
+    const auto byteOf = [&](Sum s) {
+        float q;
+        if (!g.narrow) q = std::nearbyint(s.n / s.d);
+        else if (C == 1) q = std::trunc(s.n / s.d + 0.5F);
+        else q = std::trunc(fma(s.n, 1 / s.d, 0.5F));
+        return std::isnan(q) ? 0.F : std::clamp(q, 0.F, 255.F);
+    };
+    const float c = p(0, 0, ch);
+    const int xi = x - g.x0;
+    const auto raster = [&] {
+        Sum s = {0, 0};
+        int k = 0;
+        for (const auto& [dx, dy] : disc(r)) {
+            const float sw = t.spatial8u(k++), gw = g8(dx, dy);
+            s.d = fma(sw, gw, s.d);
+            s.n = fma(gw * sw, p(dx, dy, ch), s.n);
+        }
+        return s;
+    };
+    if (r >= 3) {
+        if (!(g.narrow && C == 1 && !longForm)) return byteOf(raster());
+        // Sixteen lane sums split at the source's 64-byte boundaries, and a tail.
+        float ln[16] = {}, ld[16] = {}, tn = 0, td = 0;
+        int k = 0;
+        const int span = 2 * r + 1;
+        for (int dy = -r; dy <= r; ++dy) {
+            const auto a = reinterpret_cast<uintptr_t>(g.src + (y - g.y0 + dy) * g.srcStep + (xi - r));
+            const int head = a % 64 == 0 ? 0 : std::min<int>(span, int(64 - a % 64));
+            const int body = span - (span - head) % 16;
+            for (int j = 0; j < span; ++j) {
+                const int dx = j - r;
+                if (dx * dx + dy * dy > r * r) continue;
+                const float sw = t.spatial8u(k++), gw = g8(dx, dy), pv = p(dx, dy, 0);
+                if (j < body) {
+                    const int lane = (j < head ? j : j - head) % 16;
+                    ld[lane] = ld[lane] + gw * sw;
+                    ln[lane] = fma(gw * sw, pv, ln[lane]);
+                } else {
+                    td = fma(gw, sw, td);
+                    tn = fma(gw * sw, pv, tn);
+                }
+            }
+        }
+        const auto total = [](const float* l, float tail) {
+            float s[8];
+            for (int i = 0; i < 8; ++i) s[i] = l[i] + l[i + 8];
+            return (((s[1] + s[7]) + (s[3] + s[5])) + ((s[0] + s[6]) + (s[2] + s[4]))) + tail;
+        };
+        return byteOf({total(ln, tn), total(ld, td)});
+    }
+    // Names by compass: n1 above, w1 left, e1 right, s1 below; the diagonals; n2, w2, e2, s2 two away.
+    const float gn1 = g8(0, -1), gw1 = g8(-1, 0), ge1 = g8(1, 0), gs1 = g8(0, 1);
+    const float pn1 = p(0, -1, ch), pw1 = p(-1, 0, ch), pe1 = p(1, 0, ch), ps1 = p(0, 1, ch);
+    const int h = alignmentHead(g, y);
+    if (r == 1) {
+        const float d = gs1 + (ge1 + (gw1 + (gn1 + 1)));
+        if (C == 1) {
+            const int e = h + (g.width - h) / 16 * 16;
+            if (!g.narrow && longForm && xi >= e)
+                return byteOf({fma(gn1, pn1, fma(ge1, pe1, c)) + fma(gw1, pw1, gs1 * ps1), d});
+            return byteOf({fma(gs1, ps1, fma(ge1, pe1, fma(gw1, pw1, fma(gn1, pn1, c)))), d});
+        }
+        if (!g.narrow)
+            return byteOf(
+                {fma(gw1, pw1, fma(gs1, ps1, c)) + fma(gn1, pn1, ge1 * pe1), ((1 + ge1) + (gs1 + gn1)) + gw1});
+        const int group = longForm ? 8 : 16;
+        const bool single = xi >= g.width / group * group;
+        const float dn = (((1 + gn1) + gw1) + ge1) + gs1;
+        if (single) return byteOf({fma(gn1, pn1, fma(gw1, pw1, fma(ge1, pe1, fma(gs1, ps1, c)))), dn});
+        return byteOf({fma(gs1, ps1, fma(ge1, pe1, fma(gn1, pn1, fma(gw1, pw1, c)))), dn});
+    }
+    const float s4 = t.spatial8u(0), s2 = t.spatial8u(1), s1 = t.spatial8u(2);
+    const float gnw = g8(-1, -1), gne = g8(1, -1), gsw = g8(-1, 1), gse = g8(1, 1);
+    const float pnw = p(-1, -1, ch), pne = p(1, -1, ch), psw = p(-1, 1, ch), pse = p(1, 1, ch);
+    const float gn2 = g8(0, -2), gw2 = g8(-2, 0), ge2 = g8(2, 0), gs2 = g8(0, 2);
+    const float pn2 = p(0, -2, ch), pw2 = p(-2, 0, ch), pe2 = p(2, 0, ch), ps2 = p(0, 2, ch);
+    if (!g.narrow) {
+        const float a4 = fma(gs2, ps2, fma(ge2, pe2, fma(gn2, pn2, gw2 * pw2))), b4 = gs2 + (ge2 + (gn2 + gw2));
+        const float a2e = fma(gse, pse, fma(gsw, psw, fma(gnw, pnw, gne * pne))), b2e = gse + (gsw + (gnw + gne));
+        if (C == 3) {
+            const float a1 = fma(gn1, pn1, fma(gs1, ps1, fma(gw1, pw1, ge1 * pe1))), b1 = gs1 + (gn1 + (gw1 + ge1));
+            return byteOf({fma(a1, s1, fma(a4, s4, fma(a2e, s2, c))), 1 + fma(b2e, s2, fma(b4, s4, b1 * s1))});
+        }
+        const float a1 = fma(gs1, ps1, fma(ge1, pe1, fma(gn1, pn1, gw1 * pw1))), b1 = gs1 + (ge1 + (gn1 + gw1));
+        const int e = h + (g.width - h) / 16 * 16;
+        if (xi >= h && xi < e) {
+            const float a2 = fma(gnw, pnw, fma(gsw, psw, fma(gse, pse, gne * pne))), b2 = (gnw + gne) + (gsw + gse);
+            return byteOf({fma(a1, s1, fma(a2, s2, fma(a4, s4, c))), fma(b1, s1, fma(b2, s2, fma(b4, s4, 1)))});
+        }
+        if (longForm && xi >= e) {
+            const float l4 = fma(gw2, pw2, ge2 * pe2) + fma(gn2, pn2, gs2 * ps2), m4 = ((gn2 + gw2) + ge2) + gs2;
+            const float l2 = fma(gne, pne, gsw * psw) + fma(gnw, pnw, gse * pse), m2 = ((gnw + gne) + gsw) + gse;
+            const float l1 = fma(gw1, pw1, ge1 * pe1) + fma(gn1, pn1, gs1 * ps1), m1 = ((gn1 + gw1) + ge1) + gs1;
+            return byteOf({fma(l1, s1, fma(l4, s4, fma(l2, s2, c))), fma(m1, s1, 1 + fma(m4, s4, s2 * m2))});
+        }
+        return byteOf({fma(a1, s1, fma(a2e, s2, a4 * s4) + c), fma(b1, s1, fma(b2e, s2, b4 * s4) + 1)});
+    }
+    const float wn1 = s1 * gn1, ww1 = s1 * gw1, we1 = s1 * ge1, ws1 = s1 * gs1;
+    const float wnw = s2 * gnw, wne = s2 * gne, wsw = s2 * gsw, wse = s2 * gse;
+    const float wn2 = s4 * gn2, ww2 = s4 * gw2, we2 = s4 * ge2, ws2 = s4 * gs2;
+    const auto groupN = [&] {
+        const float x1 = fma(wn1, pn1, fma(we1, pe1, c)), x2 = fma(ww1, pw1, ws1 * ps1);
+        const float x3 = fma(wnw, pnw, wsw * psw), x4 = fma(wne, pne, wse * pse);
+        const float x5 = fma(wn2, pn2, we2 * pe2), x6 = fma(ww2, pw2, ws2 * ps2);
+        return ((x1 + x2) + (x3 + x4)) + (x5 + x6);
+    };
+    const float near = (ws1 + we1) + (ww1 + wn1), diagonal = (wse + wsw) + (wne + ws2), far = (we2 + wn2) + (ww2 + wnw);
+    if (C == 3) {
+        if (xi < g.width / 16 * 16) return byteOf({groupN(), (diagonal + far) + (near + 1)});
+        const float a = fma(wn2, pn2, fma(we2, pe2, c)) + fma(ww2, pw2, ws2 * ps2), b = fma(wnw, pnw, wsw * psw);
+        const float cc = fma(wne, pne, wse * pse), e = fma(wn1, pn1, we1 * pe1), f = fma(ww1, pw1, ws1 * ps1);
+        return byteOf({(a + (b + cc)) + (e + f), (((wn1 + 1) + (ww1 + we1)) + ((ws1 + wn2) + (ww2 + we2))) +
+                                                     (((ws2 + wnw) + (wne + wsw)) + wse)});
+    }
+    const int e = g.width - (g.width - h) % 16;
+    if (xi >= h && xi < e) return byteOf({groupN(), (near + diagonal) + (far + 1)});
+    if (longForm && xi >= e) {
+        const float p1 = fma(wsw, psw, wnw * pnw), p2 = fma(wse, pse, wne * pne), p3 = fma(we1, pe1, wn1 * pn1);
+        const float p4 = fma(ws1, ps1, fma(ww1, pw1, c)), p5 = fma(we2, pe2, ww2 * pw2), p6 = fma(ws2, ps2, wn2 * pn2);
+        return byteOf({((p1 + p2) + (p3 + p4)) + (p5 + p6), (((1 + wn2) + (ww2 + we2)) + ((ws2 + wnw) + (wne + wsw))) +
+                                                                (((wse + wn1) + (ww1 + we1)) + ws1)});
+    }
+    const float a1 = fma(gn1, pn1, fma(gw1, pw1, ge1 * pe1)), a2 = fma(gnw, pnw, fma(gne, pne, gsw * psw));
+    const float a4 = fma(gn2, pn2, fma(gw2, pw2, fma(ge2, pe2, gs2 * ps2)));
+    const float n = fma(s1, a1, fma(s1 * gs1, ps1, (fma(s2, a2, fma(s2 * gse, pse, a4 * s4)) + c)));
+    const float d = fma(s1, (gn1 + gw1) + (ge1 + gs1),
+                        (fma(s2, (gnw + gne) + (gsw + gse), fma(s4, gn2 + ge2, fma(gs2, s4, s4 * gw2))) + 1));
+    return byteOf({n, d});
 }
 
 }  // namespace rvx::test::bilateral
