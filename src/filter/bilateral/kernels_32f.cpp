@@ -95,6 +95,12 @@ RVX_INLINE auto neighbours(const auto& group, Floats c, float k) {
     };
 }
 
+/// The four nearest neighbours, left, right, up and down, each value then weight.
+RVX_INLINE auto crossOf(const auto& at) {
+    const auto l = at(-1, 0), r = at(1, 0), u = at(0, -1), d = at(0, 1);
+    return std::array{l.v, l.w, r.v, r.w, u.v, u.w, d.v, d.w};
+}
+
 /// Every offset of the disc in raster order, the centre's own weight included.
 template <Reach R>
 void generalC1(SrcRows src, DstRows dst, Size size, int64_t r, const float* tables) {
@@ -123,10 +129,7 @@ void radius1C1(SrcRows src, DstRows dst, Size size, int64_t, const float* tables
     forEachGroup<1>(src, dst, size, [&](const auto& group) {
         const Floats c = group.at(0, 0);
         const auto at = neighbours<R>(group, c, k);
-        const auto [l, wl] = at(-1, 0);
-        const auto [rt, wr] = at(1, 0);
-        const auto [u, wu] = at(0, -1);
-        const auto [d, wd] = at(0, 1);
+        const auto [l, wl, rt, wr, u, wu, d, wd] = crossOf(at);
         if constexpr (R == Reach::narrow) {
             const Floats n = fma(fma(wl, l, wr * rt) + fma(wu, u, wd * d), s, c);
             return std::array{narrowQuotient(n, fma((wl + wu) + (wr + wd), s, 1.F))};
@@ -144,10 +147,7 @@ void radius2C1(SrcRows src, DstRows dst, Size size, int64_t, const float* tables
     forEachGroup<1>(src, dst, size, [&](const auto& group) {
         const Floats c = group.at(0, 0);
         const auto at = neighbours<R>(group, c, k);
-        const auto [l, wl] = at(-1, 0);
-        const auto [rt, wr] = at(1, 0);
-        const auto [u, wu] = at(0, -1);
-        const auto [d, wd] = at(0, 1);
+        const auto [l, wl, rt, wr, u, wu, d, wd] = crossOf(at);
         const auto [l2, wl2] = at(-2, 0);
         const auto [r2, wr2] = at(2, 0);
         const auto [u2, wu2] = at(0, -2);

@@ -129,6 +129,26 @@ struct Ring2 {
           s2(at(0, 2)) {}
 };
 
+/// The twelve neighbours of radius 2 weighed by their rounded products s R.
+template <int C>
+struct Weighed2 {
+    Floats n1, w1, e1, s1, nw, ne, sw, se, n2, w2, e2, s2;
+
+    RVX_INLINE Weighed2(const Ring2<C>& q, Spatial2 s)
+        : n1(s.s1 * q.n1.g),
+          w1(s.s1 * q.w1.g),
+          e1(s.s1 * q.e1.g),
+          s1(s.s1 * q.s1.g),
+          nw(s.s2 * q.nw.g),
+          ne(s.s2 * q.ne.g),
+          sw(s.s2 * q.sw.g),
+          se(s.s2 * q.se.g),
+          n2(s.s4 * q.n2.g),
+          w2(s.s4 * q.w2.g),
+          e2(s.s4 * q.e2.g),
+          s2(s.s4 * q.s2.g) {}
+};
+
 /// Radius 2 of regions at least 16 wide: sums of each class of range weights, scaled once. One channel has a block
 /// order and an edge order; three channels an order of their own.
 template <int C, bool Edge>
@@ -193,9 +213,8 @@ struct Radius2Group {
     template <class W>
     RVX_INLINE Sums<C> operator()(const W& at, Spatial2 s) const {
         const Ring2<C> q(at);
-        const Floats wn1 = s.s1 * q.n1.g, ww1 = s.s1 * q.w1.g, we1 = s.s1 * q.e1.g, ws1 = s.s1 * q.s1.g;
-        const Floats wnw = s.s2 * q.nw.g, wne = s.s2 * q.ne.g, wsw = s.s2 * q.sw.g, wse = s.s2 * q.se.g;
-        const Floats wn2 = s.s4 * q.n2.g, ww2 = s.s4 * q.w2.g, we2 = s.s4 * q.e2.g, ws2 = s.s4 * q.s2.g;
+        const Weighed2<C> w(q, s);
+        const auto [wn1, ww1, we1, ws1, wnw, wne, wsw, wse, wn2, ww2, we2, ws2] = w;
         const Colour<C> n = forChannels<C>([&](int ch) {
             const Floats x1 = fma(wn1, q.n1.p[ch], fma(we1, q.e1.p[ch], at.c[ch])),
                          x2 = fma(ww1, q.w1.p[ch], ws1 * q.s1.p[ch]);
@@ -236,9 +255,8 @@ struct Radius2Single {
     template <class W>
     RVX_INLINE Sums<C> operator()(const W& at, Spatial2 s) const {
         const Ring2<C> q(at);
-        const Floats wn1 = s.s1 * q.n1.g, ww1 = s.s1 * q.w1.g, we1 = s.s1 * q.e1.g, ws1 = s.s1 * q.s1.g;
-        const Floats wnw = s.s2 * q.nw.g, wne = s.s2 * q.ne.g, wsw = s.s2 * q.sw.g, wse = s.s2 * q.se.g;
-        const Floats wn2 = s.s4 * q.n2.g, ww2 = s.s4 * q.w2.g, we2 = s.s4 * q.e2.g, ws2 = s.s4 * q.s2.g;
+        const Weighed2<C> w(q, s);
+        const auto [wn1, ww1, we1, ws1, wnw, wne, wsw, wse, wn2, ww2, we2, ws2] = w;
         if constexpr (C == 3) {
             return {forChannels<C>([&](int ch) {
                         const Floats a = fma(wn2, q.n2.p[ch], fma(we2, q.e2.p[ch], at.c[ch])) +

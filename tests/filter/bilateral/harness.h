@@ -87,10 +87,10 @@ bool check(const Filter<T>& filter, const Parameters& p, RvxiBorderType border, 
     const int C = filter.channels, r = p.radius;
     const auto axis = [&](int length, int start, int end) {
         const bool all = (border & 0xF0) == 0xF0;
-        return Axis{length, r, border & 15, all || (border & start) != 0, all || (border & end) != 0};
+        return BorderedAxis{length, r, r, border & 15, all || (border & start) != 0, all || (border & end) != 0};
     };
-    const Axis across = axis(p.roi.width, rvxBorderInMemLeft, rvxBorderInMemRight);
-    const Axis down = axis(p.roi.height, rvxBorderInMemTop, rvxBorderInMemBottom);
+    const BorderedAxis across = axis(p.roi.width, rvxBorderInMemLeft, rvxBorderInMemRight);
+    const BorderedAxis down = axis(p.roi.height, rvxBorderInMemTop, rvxBorderInMemBottom);
     const Guard guard = randomIn(0, 1) ? Guard::behind : Guard::inFront;
     const Shape shape{across.stored(), down.stored(), randomIn(0, 3), guard, 0, false};
     const Image<T> src(shape, C, pixel);

@@ -11,27 +11,9 @@
 #include <functional>
 #include <vector>
 
+#include "support/bordered_axis.h"
+
 namespace rvx::test::bilateral {
-
-/// Where a position of one axis of the ROI, or beyond it, finds its pixel: among the stored ones (the ROI with the
-/// sides in memory), or -1 for the constant. A mirror reflects about the stored ends, as often as it needs.
-struct Axis {
-    int length, r, kind;
-    bool startInMemory, endInMemory;
-
-    int before() const { return startInMemory ? r : 0; }
-    int stored() const { return before() + length + (endInMemory ? r : 0); }
-    int source(int i) const {
-        i += before();
-        const int n = stored();
-        if (i >= 0 && i < n) return i;
-        if (kind == rvxBorderConst) return -1;
-        if (kind == rvxBorderReplicate || n == 1) return std::clamp(i, 0, n - 1);
-        const int period = 2 * (n - 1);
-        i = (i % period + period) % period;
-        return i < n ? i : period - i;
-    }
-};
 
 /// The specification's tables, as the kernels read them.
 struct Tables {

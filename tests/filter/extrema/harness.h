@@ -8,32 +8,10 @@
 #include <vector>
 
 #include "base/layout.h"
+#include "support/bordered_axis.h"
 #include "support/support.h"
 
 namespace rvx::test {
-
-/// One direction of a bordered ROI. The mask reaches (mask - 1) / 2 back and the rest forward.
-struct Axis {
-    int length, mask, kind;
-    bool startInMemory, endInMemory;
-
-    int back() const { return (mask - 1) / 2; }
-    int forward() const { return mask - 1 - back(); }
-    int before() const { return startInMemory ? back() : 0; }
-    int stored() const { return before() + length + (endInMemory ? forward() : 0); }
-    /// Where a position of the ROI, or beyond it, is found among the stored pixels; -1 for the constant. A mirror
-    /// reflects about the end pixels without repeating them, as often as the reach needs.
-    int source(int i) const {
-        i += before();
-        const int n = stored();
-        if (i >= 0 && i < n) return i;
-        if (kind == rvxBorderConst) return -1;
-        if (kind == rvxBorderReplicate || n == 1) return std::clamp(i, 0, n - 1);
-        const int period = 2 * (n - 1);
-        i = (i % period + period) % period;
-        return i < n ? i : period - i;
-    }
-};
 
 template <class T>
 using OneChannel = Named<RvxStatus(const T*, int, T*, int, RvxiSize, RvxiSize, RvxiBorderType, T, Rvx8u*)>;
@@ -113,11 +91,15 @@ template <class T>
 bool check(const Extremum<T>& filter, const Call& call, const std::function<T()>& pixel) {
     const int border = call.border, channels = filter.channels;
     const auto axis = [&](int length, int mask, int start, int end) {
-        return Axis{length, mask, border & 15, border == rvxBorderInMem || (border & start) != 0,
-                    border == rvxBorderInMem || (border & end) != 0};
+        return BorderedAxis{length,
+                            (mask - 1) / 2,
+                            mask - 1 - (mask - 1) / 2,
+                            border & 15,
+                            border == rvxBorderInMem || (border & start) != 0,
+                            border == rvxBorderInMem || (border & end) != 0};
     };
-    const Axis across = axis(call.roi.width, call.mask.width, rvxBorderInMemLeft, rvxBorderInMemRight);
-    const Axis down = axis(call.roi.height, call.mask.height, rvxBorderInMemTop, rvxBorderInMemBottom);
+    const BorderedAxis across = axis(call.roi.width, call.mask.width, rvxBorderInMemLeft, rvxBorderInMemRight);
+    const BorderedAxis down = axis(call.roi.height, call.mask.height, rvxBorderInMemTop, rvxBorderInMemBottom);
     const Guard guard = randomIn(0, 1) ? Guard::behind : Guard::inFront;
     // Steps of any sign and parity.
     const Shape shape{across.stored(), down.stored(), randomIn(0, 2), guard, randomIn(0, 1), randomIn(0, 3) == 0};
@@ -145,7 +127,7 @@ bool check(const Extremum<T>& filter, const Call& call, const std::function<T()>
         bool first = true;
         for (int row = 0; row < call.mask.height; ++row)
             for (int column = 0; column < call.mask.width; ++column) {
-                const int u = across.source(x + column - across.back()), v = down.source(y + row - down.back());
+                const int u = across.source(x + column - across.back), v = down.source(y + row - down.back);
                 const T value = u < 0 || v < 0 ? constant[c] : original(u, v, c);
                 if (first || (filter.isMax ? value > best : value < best)) best = value;
                 first = false;
