@@ -86,6 +86,66 @@ RvxStatus rvxiResizeYUV422Linear_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* p
 RvxStatus rvxiResizeYUV422Nearest_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
                                          RvxiSize dstSize, const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer);
 
+/** @name YUV 4:2:0
+ * Two planes: luma, one byte a pixel, and chroma at half its width and height, two interleaved bytes a pixel, which
+ * are resampled alike. The specification is a resize specification of its own kind; it holds the luma lengths
+ * rounded down to even, and tiles have even offsets and are cut to even sizes (odd ones draw #rvxStsSizeReduced). The
+ * chroma of a tile at (x, y) lies at (x / 2, y / 2), and its source pointer at half the luma's.
+ *
+ * rvxiResizeYUV420GetSize: @param interpolation #rvxInterpLanczos or #rvxInterpSuper.
+ * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation for a length of 0; #rvxStsBadSize for one below 2;
+ *         #rvxStsBadInterpolation for an interpolation other than 0, 1, 2, 6, 8 or 16; for Lanczos
+ *         #rvxStsNotSupported with antialiasing, then #rvxStsBadSize for a source below 8 x 8; #rvxStsNotSupported
+ *         for the others but super-sampling, which takes #rvxStsBadSize for a source smaller than the destination;
+ *         #rvxStsSizeOverflow. With the sizes written: #rvxStsSizeReduced for an odd length, else
+ *         #rvxStsAntialiasingIgnored for super-sampling with antialiasing.
+ *
+ * rvxiResizeYUV420GetBufferSize: the work buffer of a tile, which serves both planes. In this order:
+ * #rvxStsNullPointer; #rvxStsNoOperation; #rvxStsBadSpec; #rvxStsBadSize for a length below 2; #rvxStsSizeOverflow;
+ * with the size written, #rvxStsSizeReduced for an odd tile or one beyond the destination.
+ *
+ * rvxiResizeYUV420GetSrcOffset: where the luma source pointer of a tile must point, rounded down to even. In this
+ * order: #rvxStsNullPointer; #rvxStsBadSpec; #rvxStsOutOfRange for an offset outside the destination; #rvxStsOddSize.
+ *
+ * rvxiResizeYUV420GetSrcRoi: the luma source region, without the filter's border and widened to even bounds, that a
+ * destination region (clipped to the destination) reads. As GetSrcOffset, with #rvxStsBadSize for a length below 2
+ * before #rvxStsOddSize; with the region written, #rvxStsSizeReduced for a region beyond the destination or odd.
+ * @{ */
+RvxStatus rvxiResizeYUV420GetSize(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType interpolation,
+                                  Rvx32u antialiasing, int* pSpecSize, int* pInitBufSize);
+RvxStatus rvxiResizeYUV420GetBufferSize(const RvxiResizeSpec* pSpec, RvxiSize dstSize, int* pBufSize);
+RvxStatus rvxiResizeYUV420GetBorderSize(const RvxiResizeSpec* pSpec, RvxiBorderSize* pBorderSize);
+RvxStatus rvxiResizeYUV420GetSrcOffset(const RvxiResizeSpec* pSpec, RvxiPoint dstOffset, RvxiPoint* pSrcOffset);
+RvxStatus rvxiResizeYUV420GetSrcRoi(const RvxiResizeSpec* pSpec, RvxiPoint dstRoiOffset, RvxiSize dstRoiSize,
+                                    RvxiPoint* pSrcRoiOffset, RvxiSize* pSrcRoiSize);
+/** @} */
+
+/** Builds a Lanczos specification of 2 or 3 lobes; the initialisation buffer is scratch.
+ * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation for a length of 0; #rvxStsBadSize for one below 2;
+ *         #rvxStsNotSupported for other lobes; #rvxStsBadSize for a source below 8 x 8 (2 lobes) or 12 x 12 (3 lobes).
+ *         Nothing is written on failure. With the specification built: #rvxStsSizeReduced for an odd length. */
+RvxStatus rvxiResizeYUV420LanczosInit(RvxiSize srcSize, RvxiSize dstSize, Rvx32u numLobes, RvxiResizeSpec* pSpec,
+                                      Rvx8u* pInitBuf);
+
+/** Resizes one tile of both planes with the Lanczos filter of the specification, in single precision, rounded in the
+ * current mode and saturated.
+ * @param border #rvxBorderReplicate repeats the edge pixels of each plane; #rvxBorderInMem reads every tap where it
+ *        lies. @param pBorderValue Not read.
+ * @return In this order: #rvxStsNoOperation for a length of 0; #rvxStsBadSize for one below 2; #rvxStsNullPointer;
+ *         #rvxStsBadSpec; #rvxStsOutOfRange; #rvxStsOddSize for an odd offset; #rvxStsBadBorder; #rvxStsBadSpec for a
+ *         super-sampling specification. After the work: #rvxStsSizeReduced for an odd tile or one beyond the
+ *         destination. */
+RvxStatus rvxiResizeYUV420Lanczos_8u_P2R(const Rvx8u* pSrcY, int srcYStep, const Rvx8u* pSrcUV, int srcUVStep,
+                                         Rvx8u* pDstY, int dstYStep, Rvx8u* pDstUV, int dstUVStep, RvxiPoint dstOffset,
+                                         RvxiSize dstSize, RvxiBorderType border, const Rvx8u* pBorderValue,
+                                         const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+
+/** Builds a super-sampling specification, which shrinks or keeps each axis.
+ * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation for a length of 0; #rvxStsBadSize for one below 2, or
+ *         a source smaller than the destination. With the specification built: #rvxStsSizeReduced for an odd length.
+ */
+RvxStatus rvxiResizeYUV420SuperInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec);
+
 RVX_END_DECLS
 
 #endif
