@@ -153,6 +153,71 @@ RvxStatus rvxiFilterBoxBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* 
 RvxStatus rvxiFilterBox_64f_C1R(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize roiSize,
                                 RvxiSize maskSize, RvxiPoint anchor);
 
+/** @name Window sums
+ * Each destination pixel becomes, channel by channel, the sum of its window over the bordered source, with the windows,
+ * borders and buffer of the box filters above; `pBuffer` holds the bytes that rvxiSumWindowGetBufferSize() reports
+ * for the ROI, the mask, the source's data type and the channel count (4 for AC4). AC4 leaves the destination's alpha
+ * as it is. The destination must not overlap the source, except for 32f C1, C3 and C4, which also work in place.
+ *
+ * Sums of 8u pixels are exact up to masks of 65793 pixels, and those of 16-bit pixels up to 256 pixels. Larger masks,
+ * and every 32f sum, follow single-precision orders of addition that are part of the result: column sums that run down
+ * each part of the ROI and a sum that runs along each row, or for 32f C1, C3 and C4 the ring of the 32f box filters
+ * without its scaling, each running row being the row above less the leaving row sum, plus the entering one. 8u sums
+ * that round to 2^31 or more are stored as 2^31 - 1.
+ *
+ * @return As the box filters of the same type; the 8u C1, 8u AC4 and 16u AC4 forms check the border type after the
+ *         mask, the 32f C1, C3 and C4 forms after the mask too, the others first.
+ * @{ */
+RvxStatus rvxiSumWindow_8u32s_C1R(const Rvx8u* pSrc, int srcStep, Rvx32s* pDst, int dstStep, RvxiSize roiSize,
+                                  RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u* pBorderValue,
+                                  Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_8u32s_C3R(const Rvx8u* pSrc, int srcStep, Rvx32s* pDst, int dstStep, RvxiSize roiSize,
+                                  RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u* pBorderValue,
+                                  Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_8u32s_C4R(const Rvx8u* pSrc, int srcStep, Rvx32s* pDst, int dstStep, RvxiSize roiSize,
+                                  RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u* pBorderValue,
+                                  Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_8u32s_AC4R(const Rvx8u* pSrc, int srcStep, Rvx32s* pDst, int dstStep, RvxiSize roiSize,
+                                   RvxiSize maskSize, RvxiBorderType borderType, const Rvx8u* pBorderValue,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_16s32f_C1R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                   RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s* pBorderValue,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_16s32f_C3R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                   RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s* pBorderValue,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_16s32f_C4R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                   RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s* pBorderValue,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_16s32f_AC4R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                    RvxiSize maskSize, RvxiBorderType borderType, const Rvx16s* pBorderValue,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_16u32f_C1R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                   RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u* pBorderValue,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_16u32f_C3R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                   RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u* pBorderValue,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_16u32f_C4R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                   RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u* pBorderValue,
+                                   Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_16u32f_AC4R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                    RvxiSize maskSize, RvxiBorderType borderType, const Rvx16u* pBorderValue,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f* pBorderValue,
+                                Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f* pBorderValue,
+                                Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f* pBorderValue,
+                                Rvx8u* pBuffer);
+RvxStatus rvxiSumWindow_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                 RvxiSize maskSize, RvxiBorderType borderType, const Rvx32f* pBorderValue,
+                                 Rvx8u* pBuffer);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

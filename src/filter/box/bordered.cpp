@@ -33,6 +33,7 @@ enum class Rule {
     truncated,  ///< m = fl(S r), truncated.
     halfUp,  ///< The sums are of the values plus an offset o: m = trunc(fma(S, r, 0.5)) - o.
     fixedPoint,  ///< m = (S M + R) >> k, for the square 3, 5 and 7 masks of one 8-bit channel.
+    sum,  ///< No mean: the window sum itself, in 32-bit integers for 8-bit pixels, else in floats.
 };
 
 struct Finish {
@@ -46,12 +47,14 @@ struct Finish {
 
 /// The finish of the means filtered from separate windows, or, with inPlace, of a block that goes through the ring: four
 /// channels of 16 bits round half up out of place, and the ring truncates three channels, signed four and AC4 16u.
-template <class T, class Layout>
+template <class T, class Layout, bool kSums>
 Finish finishOf(Size mask, bool inPlace) {
     const int64_t area = mask.width * mask.height;
     Finish finish{Rule::nearest, reciprocalOf(uint64_t(area))};
     constexpr int ch = Layout::kChannels;
-    if constexpr (sizeof(T) == 1) {
+    if constexpr (kSums) {
+        finish.rule = Rule::sum;
+    } else if constexpr (sizeof(T) == 1) {
         if (ch == 1 && mask.width == mask.height) {
             if (mask.width == 3) finish.multiplier = 29128, finish.addend = 1u << 17, finish.shift = 18;
             if (mask.width == 5) finish.multiplier = 671088, finish.addend = 1u << 23, finish.shift = 24;
@@ -70,14 +73,19 @@ Finish finishOf(Size mask, bool inPlace) {
     return finish;
 }
 
-/// The mean of a single-precision window sum.
+/// The mean of a single-precision window sum, or the sum itself, converted in the caller's mode and saturated.
 template <class T>
 T meanOf(float sum, const Finish& finish) {
-    int64_t mean = 0;
-    if (finish.rule == Rule::nearest) mean = std::lrint(sum * finish.reciprocal);
-    else if (finish.rule == Rule::truncated) mean = int64_t(sum * finish.reciprocal);
-    else mean = int64_t(std::fma(sum, finish.reciprocal, 0.5f)) - finish.offset;
-    return T(std::clamp<int64_t>(mean, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+    if constexpr (std::is_same_v<T, float>) {
+        return sum;
+    } else {
+        int64_t mean = 0;
+        if (finish.rule == Rule::sum) mean = std::llrint(sum);
+        else if (finish.rule == Rule::nearest) mean = std::lrint(sum * finish.reciprocal);
+        else if (finish.rule == Rule::truncated) mean = int64_t(sum * finish.reciprocal);
+        else mean = int64_t(std::fma(sum, finish.reciprocal, 0.5f)) - finish.offset;
+        return T(std::clamp<int64_t>(mean, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+    }
 }
 
 /// Lane i takes the last of the lanes that lie a multiple of Stride before the lanes of the next vector.
@@ -104,15 +112,20 @@ RVX_INLINE Vec<T, N> stridedPrefixSums(Vec<T, N> v) {
     }
 }
 
-/// Sums down the columns of a block's windows and slides them along its rows.
-template <class T, class Layout>
+/// What a filter of pixels T writes: their means, or their window sums.
+template <class T, bool kSums>
+using OutputOf = std::conditional_t<!kSums, T, std::conditional_t<sizeof(T) == 1, int32_t, float>>;
+
+/// Sums down the columns of a block's windows and slides them along its rows; the means or the sums of the windows.
+template <class T, class Layout, bool kSums = false>
 class BlockSums {
 public:
     static constexpr int kChannels = Layout::kChannels;
+    using Out = OutputOf<T, kSums>;
 
     BlockSums(Size mask, uint8_t* line)
         : mask_(mask),
-          finishes_{finishOf<T, Layout>(mask, false), finishOf<T, Layout>(mask, true)},
+          finishes_{finishOf<T, Layout, kSums>(mask, false), finishOf<T, Layout, kSums>(mask, true)},
           line_(line),
           exact_(mask.width * mask.height <= kLargestExactArea<T>) {}
 
@@ -144,10 +157,13 @@ private:
     static constexpr int64_t kNarrowestPrefix = 16;
 
     template <class Sum>
-    RVX_INLINE static void store(T* out, Vec<Sum, kLanes> sums, auto count, const Finish& finish) {
+    RVX_INLINE static void store(Out* out, Vec<Sum, kLanes> sums, auto count, const Finish& finish) {
         using simd::Rounding;
         Vec<int32_t, kLanes> means;
-        if constexpr (sizeof(Sum) == 2) {
+        if constexpr (kSums) {
+            storeMeans(out, simd::convert<int32_t>(sums), count);
+            return;
+        } else if constexpr (sizeof(Sum) == 2) {
             // (S M + R) >> k keeps only the high half of S M: M / 2^j fits 16 bits, and the low half never carries.
             if (finish.rule == Rule::fixedPoint) {
                 const int lowBits = std::max(0, int(std::bit_width(finish.multiplier)) - 16);
@@ -175,10 +191,13 @@ private:
     }
 
     template <class Mean>
-    RVX_INLINE static void storeMeans(T* out, Vec<Mean, kLanes> means, auto count) {
-        const auto values = simd::saturate<T>(means);
+    RVX_INLINE static void storeMeans(Out* out, Vec<Mean, kLanes> means, auto count) {
+        Vec<Out, kLanes> values;
+        if constexpr (std::is_same_v<Mean, Out>) values = means;
+        else if constexpr (std::is_same_v<Out, float>) values = simd::convert<float>(means);
+        else values = simd::saturate<Out>(means);
         if constexpr (Layout::kKeepsAlpha)
-            simd::storeBlended(out, values, simd::generate<T, kLanes>([](int i) { return i % 4 < 3; }) != 0, count);
+            simd::storeBlended(out, values, simd::generate<Out, kLanes>([](int i) { return i % 4 < 3; }) != 0, count);
         else simd::store(out, values, count);
     }
 
@@ -197,7 +216,7 @@ private:
             simd::store(line + x, sum, count);
         });
         for (int64_t y = 0; y < size.height; ++y) {
-            T* const out = target(y);
+            Out* const out = target(y);
             if (m < kNarrowestPrefix) {
                 simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
                     auto sums = simd::loadAs<Window, kLanes>(line + x, count);
@@ -220,7 +239,7 @@ private:
     /// Window sums of wide masks, each the one before it plus the entering column sum less the leaving one. The sums
     /// wrap, which leaves the final ones exact.
     template <class Sum, class Column>
-    void slide(const Column* line, int64_t m, int64_t outputs, T* out, const Finish& finish) const {
+    void slide(const Column* line, int64_t m, int64_t outputs, Out* out, const Finish& finish) const {
         using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
         Sum carry[kLanes] = {};
@@ -251,8 +270,9 @@ private:
             simd::store(line + x, sum, count);
         });
         for (int64_t y = 0; y < size.height; ++y) {
-            T* const out = target(y);
-            if (sizeof(T) == 2 && ch == 1) fourColumnRow(line, size.width, out, finish);
+            Out* const out = target(y);
+            if constexpr (sizeof(T) == 2 && ch == 1 && kSums) laneRow(line, size.width, out);
+            else if constexpr (sizeof(T) == 2 && ch == 1) fourColumnRow(line, size.width, out, finish);
             else runningRow(line, size.width, out, finish);
             if (y + 1 == size.height) break;
             const T *leaving = windows[y], *entering = windows[y + mask_.height];
@@ -266,20 +286,21 @@ private:
 
     /// A window sum per channel that runs along the row from the sum of its first entries, left to right, by the
     /// entering less the leaving column sum. Three 8-bit channels under masks 3 and 5 add each window afresh.
-    void runningRow(const float* line, int64_t width, T* out, const Finish& finish) const {
+    void runningRow(const float* line, int64_t width, Out* out, const Finish& finish) const {
         constexpr int ch = kChannels;
         const int64_t m = mask_.width;
         const bool direct = sizeof(T) == 1 && ch == 3 && (m == 3 || m == 5);
         const auto entry = [&](int64_t i) { return loadValue(line + i); };
         for (int c = 0; c < Layout::kColors; ++c) {
             float sum = 0.0f;
-            for (int64_t k = 0; k < m && !direct; ++k) sum += entry(c + k * ch);
+            if (kSums && ch == 4) sum = firstWindow(line + c, m);
+            for (int64_t k = 0; k < m && !direct && !(kSums && ch == 4); ++k) sum += entry(c + k * ch);
             for (int64_t p = 0; p < width; ++p) {
                 if (direct) {
                     sum = entry(p * ch + c);
                     for (int64_t k = 1; k < m; ++k) sum += entry((p + k) * ch + c);
                 }
-                storeValue(out + p * ch + c, meanOf<T>(sum, finish));
+                storeValue(out + p * ch + c, meanOf<Out>(sum, finish));
                 if (!direct && p + 1 < width) sum = sum + (entry((p + m) * ch + c) - entry(p * ch + c));
             }
         }
@@ -287,7 +308,7 @@ private:
 
     /// One 16-bit channel: outputs four apart share a running sum of four-column sums, and the last mask.width mod 4
     /// columns of each window are added to it.
-    void fourColumnRow(const float* line, int64_t width, T* out, const Finish& finish) const {
+    void fourColumnRow(const float* line, int64_t width, Out* out, const Finish& finish) const {
         const int64_t m = mask_.width, n = width + m - 1, e = m / 4 * 4;
         const auto c = [&](int64_t i) { return i < n ? loadValue(line + i) : 0.0f; };
         const auto quad = [&](int64_t p) { return ((c(p) + c(p + 1)) + c(p + 2)) + c(p + 3); };
@@ -302,9 +323,78 @@ private:
                     for (int64_t k = e + 1; k < m; ++k) rest += c(x + j + k);
                     sum = e == 0 ? rest : sum + rest;
                 }
-                storeValue(out + x + j, meanOf<T>(sum, finish));
+                storeValue(out + x + j, meanOf<Out>(sum, finish));
                 if (x + 4 <= width) running[j] = (running[j] - quad(x + j)) + quad(x + j + e);
             }
+    }
+
+    /// The first window sum of a row of four-channel entries: 16 partial sums, first of pairs 16 entries apart in
+    /// blocks of 32, then of the remaining entries in turn, folded as a tree.
+    static float firstWindow(const float* line, int64_t m) {
+        float partial[16] = {};
+        const int64_t blocks = m / 32;
+        const auto entry = [&](int64_t j) { return loadValue(line + 4 * j); };
+        for (int64_t b = 0; b < blocks; ++b)
+            for (int k = 0; k < 16; ++k) partial[k] += entry(32 * b + k) + entry(32 * b + 16 + k);
+        for (int64_t j = 32 * blocks; j < m; ++j) partial[j % 16] += entry(j);
+        float f[8];
+        for (int k = 0; k < 8; ++k) f[k] = partial[k] + partial[k + 8];
+        return ((f[0] + f[6]) + (f[2] + f[4])) + ((f[1] + f[7]) + (f[3] + f[5]));
+    }
+
+    /// Window sums of one 16-bit channel: four running sums, one for each output modulo 4, of sums P of four columns
+    /// (three and the first, when mask.width mod 4 is 1), and a head of the last mask.width mod 4 columns.
+    void laneRow(const float* line, int64_t width, float* out) const {
+        const int64_t mw = mask_.width, k = mw % 4, m = mw - k;
+        const auto c = [&](int64_t i) { return loadValue(line + i); };
+        if (mw == 1) {
+            for (int64_t x = 0; x < width; ++x) storeValue(out + x, c(x));
+            return;
+        }
+        const auto fourColumns = [&](int64_t z) { return ((c(z + 1) + c(z + 2)) + c(z + 3)) + c(z); };
+        const auto threeColumns = [&](int64_t z) { return c(z + 1) + (c(z + 2) + c(z + 3)); };
+        const auto head = [&](int64_t z) {
+            if (k == 1) return c(z);
+            if (k == 2) return c(z) + c(z + 1);
+            return (c(z + 1) + c(z + 2)) + c(z);
+        };
+        // P[z] as the start or a block step stored it.
+        const auto p = [&](int64_t z) {
+            if (z < m) return k == 1 ? threeColumns(z) : fourColumns(z);
+            if (k == 0) return fourColumns(z);
+            if (k == 1) return threeColumns(z);
+            if (k == 2) return head(z) + (c(z + 2) + c(z + 3));
+            return head(z) + c(z + 3);
+        };
+        float v[4] = {};
+        for (int64_t i = 0; i < m / 4; ++i)
+            for (int t = 0; t < 4; ++t) {
+                const int64_t z = 4 * i + t;
+                v[t] += k == 1 ? threeColumns(z) + c(z) : fourColumns(z);
+            }
+        int64_t x0 = 0;
+        for (; x0 + 3 < width; x0 += 4)
+            for (int t = 0; t < 4; ++t) {
+                const int64_t x = x0 + t, z = x + m;
+                const float d = k == 0 ? v[t] : v[t] + head(z);
+                storeValue(out + x, d);
+                v[t] = k == 1 ? (d - (c(x) + p(x))) + p(z) : (p(z) - p(x)) + v[t];
+            }
+        const auto tail = [&](int t) {
+            const int64_t z = x0 + t + m;
+            if (k == 0) return 0.0f;
+            if (k == 3) return (c(z) + c(z + 1)) + c(z + 2);
+            return head(z);
+        };
+        const auto at = [&](int t) { return k == 0 ? v[t] : v[t] + tail(t); };
+        if (width - x0 >= 2) {
+            storeValue(out + x0, at(0));
+            storeValue(out + x0 + 1, at(1));
+            v[0] = k == 0 ? v[2] : (v[2] + tail(2)) - tail(2);
+            v[1] = k == 0 ? v[3] : (v[3] + tail(3)) - tail(3);
+            x0 += 2;
+        }
+        if (width - x0 == 1) storeValue(out + x0, at(0));
     }
 
     /// Floats: column sums from +0 down the mask, each then updated by the entering less the leaving value, and a sum
@@ -321,7 +411,7 @@ private:
                                    count);
             else simd::store(out, means, count);
         };
-        if (m == 3 && mask_.height == 3) {
+        if (!kSums && m == 3 && mask_.height == 3) {
             for (int64_t y = 0; y < size.height; ++y) {
                 const float *a = windows[y], *b = windows[y + 1], *c = windows[y + 2];
                 const auto column = [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
@@ -355,9 +445,10 @@ private:
             float* const out = target(y);
             for (int c = 0; c < Layout::kColors; ++c) {
                 float sum = 0.0f;
-                for (int64_t k = 0; k < m; ++k) sum += entry(c + k * ch);
+                if (kSums) sum = firstWindow(line + c, m);
+                for (int64_t k = 0; k < m && !kSums; ++k) sum += entry(c + k * ch);
                 for (int64_t p = 0; p < size.width; ++p) {
-                    storeValue(out + p * ch + c, sum * scale);
+                    storeValue(out + p * ch + c, kSums ? sum : sum * scale);
                     if (p + 1 < size.width) sum = sum + (entry((p + m) * ch + c) - entry(p * ch + c));
                 }
             }
@@ -397,8 +488,10 @@ std::array<Region, 5> blocksOf(Size roi, Size mask, Border border) {
     return blocks;
 }
 
-template <class T, class Layout>
+template <class T, class Layout, bool kSums = false>
 struct Filter {
+    using Sums = BlockSums<T, Layout, kSums>;
+    using Out = typename Sums::Out;
     static constexpr PixelFormat kPixel = kFormat<T, Layout>;
     static constexpr int kDataType = std::is_same_v<T, float> ? rvxDataType32f
                                      : sizeof(T) == 1         ? rvxDataType8u
@@ -412,13 +505,13 @@ struct Filter {
         return {block.width + source.mask.width - 1, block.height + source.mask.height - 1};
     }
 
-    void filterBlock(const BlockSums<T, Layout>& sums, SrcRows windows, DstRows dst, Size size) const {
-        const Rows<T> out = dst.as<T>();
+    void filterBlock(const Sums& sums, SrcRows windows, DstRows dst, Size size) const {
+        const Rows<Out> out = dst.as<Out>();
         sums.sweep(windows.as<T>(), size, [&](int64_t y) { return out[y]; });
     }
 
     /// Filters a block of the image itself. Output row y waits in the ring until no later window needs source row y.
-    void filterInPlace(const BlockSums<T, Layout>& sums, DstRows image, Size size, uint8_t* ringArea) const {
+    void filterInPlace(const Sums& sums, DstRows image, Size size, uint8_t* ringArea) const {
         if (isEmpty(size)) return;
         const int64_t n = (source.mask.height - 1) / 2 + 1, pitch = roundUp(size.width * kPixel.bytes(), 32);
         uint8_t* const ring = ringArea + (-reinterpret_cast<uintptr_t>(ringArea) & 63);
@@ -432,7 +525,7 @@ struct Filter {
             windows.as<T>(), size,
             [&](int64_t y) {
                 if (y >= n) writeBack(y - n);
-                return reinterpret_cast<T*>(slot(y));
+                return reinterpret_cast<Out*>(slot(y));
             },
             true);
         for (int64_t y = std::max<int64_t>(size.height - n, 0); y < size.height; ++y) writeBack(y);
@@ -443,11 +536,13 @@ struct Filter {
         const auto areas = bufferLayout(roi, mask, kDataType, Layout::kChannels);
         uint8_t* const line = buffer + areas[0].as();
         uint8_t* const wide = line + areas[1].as();
-        const BlockSums<T, Layout> sums(mask, line);
+        const Sums sums(mask, line);
         const int64_t p = kPixel.bytes();
         const bool allInMemory = (source.border.type & rvxBorderInMem) == rvxBorderInMem;
-        const bool inPlace = source.pixels.origin == dst.origin;
-        const auto placed = [&](const Region& r) { return DstRows(dst.from(r.corner.x * p, r.corner.y)); };
+        // The window sums are never in place: their pixels differ from the source's.
+        const bool inPlace = !kSums && source.pixels.origin == dst.origin;
+        constexpr int64_t q = sizeof(Out) * Layout::kChannels;
+        const auto placed = [&](const Region& r) { return DstRows(dst.from(r.corner.x * q, r.corner.y)); };
         const PixelFormat whole{kPixel.elementBytes, kPixel.channels};
         // Saves the windows of a block where the filter does not write, unless they are built there already.
         const auto saved = [&](const Region& block, uint8_t* place) {
@@ -497,9 +592,9 @@ struct Filter {
 /// The two orders of the checks: the border type first, or after the mask.
 enum class Order { typeFirst, typeLast };
 
-template <Order kOrder, class T, class Layout>
-RvxStatus filterBox(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiSize, RvxiSize maskSize,
-                    RvxiBorderType borderType, const T* pBorderValue, Rvx8u* pBuffer) {
+template <Order kOrder, class T, class Layout, bool kSums = false>
+RvxStatus filterBox(const T* pSrc, int srcStep, OutputOf<T, kSums>* pDst, int dstStep, RvxiSize roiSize,
+                    RvxiSize maskSize, RvxiBorderType borderType, const T* pBorderValue, Rvx8u* pBuffer) {
     const Border check{borderType, pBorderValue};
     if constexpr (kOrder == Order::typeFirst) RVX_CHECK(check.checkType());
     RVX_CHECK(checkArguments(pSrc, pDst, pBuffer, srcStep, dstStep, roiSize, maskSize));
@@ -508,9 +603,10 @@ RvxStatus filterBox(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize r
     T value[4] = {};
     if (check.kind() == rvxBorderConst)
         for (int c = 0; c < Layout::kColors; ++c) value[c] = loadValue(pBorderValue + c);
+    const bool inPlace = static_cast<const void*>(pSrc) == pDst && !kSums;
     const BorderedSource source{
-        Rows{pSrc, pSrc == pDst ? dstStep : srcStep}, roiSize, kFormat<T, Layout>, maskSize, {borderType, value}};
-    Filter<T, Layout>{source, pBuffer}.run(Rows{pDst, dstStep});
+        Rows{pSrc, inPlace ? dstStep : srcStep}, roiSize, kFormat<T, Layout>, maskSize, {borderType, value}};
+    Filter<T, Layout, kSums>{source, pBuffer}.run(Rows{pDst, dstStep});
     return rvxStsNoError;
 }
 
@@ -529,5 +625,18 @@ RVX_EXPORT(rvxiFilterBoxBorder_16u_C3R, filterBox<Order::typeFirst, Rvx16u, C3>)
 RVX_EXPORT(rvxiFilterBoxBorder_16u_C4R, filterBox<Order::typeFirst, Rvx16u, C4>);
 RVX_EXPORT(rvxiFilterBoxBorder_16u_AC4R, filterBox<Order::typeLast, Rvx16u, AC4>);
 RVX_EXPORT(rvxiFilterBoxBorder_32f_AC4R, filterBox<Order::typeFirst, Rvx32f, AC4>);
+RVX_EXPORT(rvxiSumWindow_8u32s_C1R, filterBox<Order::typeLast, Rvx8u, C1, true>);
+RVX_EXPORT(rvxiSumWindow_8u32s_C3R, filterBox<Order::typeFirst, Rvx8u, C3, true>);
+RVX_EXPORT(rvxiSumWindow_8u32s_C4R, filterBox<Order::typeFirst, Rvx8u, C4, true>);
+RVX_EXPORT(rvxiSumWindow_8u32s_AC4R, filterBox<Order::typeLast, Rvx8u, AC4, true>);
+RVX_EXPORT(rvxiSumWindow_16s32f_C1R, filterBox<Order::typeFirst, Rvx16s, C1, true>);
+RVX_EXPORT(rvxiSumWindow_16s32f_C3R, filterBox<Order::typeFirst, Rvx16s, C3, true>);
+RVX_EXPORT(rvxiSumWindow_16s32f_C4R, filterBox<Order::typeFirst, Rvx16s, C4, true>);
+RVX_EXPORT(rvxiSumWindow_16s32f_AC4R, filterBox<Order::typeFirst, Rvx16s, AC4, true>);
+RVX_EXPORT(rvxiSumWindow_16u32f_C1R, filterBox<Order::typeFirst, Rvx16u, C1, true>);
+RVX_EXPORT(rvxiSumWindow_16u32f_C3R, filterBox<Order::typeFirst, Rvx16u, C3, true>);
+RVX_EXPORT(rvxiSumWindow_16u32f_C4R, filterBox<Order::typeFirst, Rvx16u, C4, true>);
+RVX_EXPORT(rvxiSumWindow_16u32f_AC4R, filterBox<Order::typeLast, Rvx16u, AC4, true>);
+RVX_EXPORT(rvxiSumWindow_32f_AC4R, filterBox<Order::typeFirst, Rvx32f, AC4, true>);
 
 }  // namespace rvx::filter::box

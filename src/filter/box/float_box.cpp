@@ -1,4 +1,4 @@
-// The bordered box filters of one, three and four float channels. The ROI is cut into a top, bottom, left and right
+// The bordered box filters and window sums of one, three and four float channels. The ROI is cut into a top, bottom, left and right
 // band and an interior, each run through the ring engine on its own: its restarts every 35 rows count from each part's
 // first row. In place, the bands wait in the work buffer until the interior is done.
 #include <rvxip/box.h>
@@ -13,7 +13,7 @@
 namespace rvx::filter::box {
 namespace {
 
-template <class Layout>
+template <class Layout, class Policy>
 RvxStatus filterBox(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize, RvxiSize maskSize,
                     RvxiBorderType borderType, const Rvx32f* pBorderValue, Rvx8u* pBuffer) {
     constexpr int ch = Layout::kChannels;
@@ -39,9 +39,10 @@ RvxStatus filterBox(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, 
     float* const ring = reinterpret_cast<float*>(base);
     uint8_t* const areas = base + mask.height * pitch * 4 + roundUp(mask.width * pixel, 64) + 64;
     const int64_t areaBytes = borderSize32f(roi, mask, ch);
-    const Scaled policy{reciprocalOf(uint64_t(mask.width * mask.height))};
+    Policy policy{};
+    if constexpr (!Policy::kSums) policy.scale = reciprocalOf(uint64_t(mask.width * mask.height));
     const auto run = [&](SrcRows windows, DstRows out, Size size) {
-        ringSums<Scaled, ch>(policy, windows.origin, windows.step, {reinterpret_cast<float*>(out.origin), out.step},
+        ringSums<Policy, ch>(policy, windows.origin, windows.step, {reinterpret_cast<float*>(out.origin), out.step},
                              size, mask, ring, pitch);
     };
 
@@ -72,8 +73,11 @@ RvxStatus filterBox(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, 
 
 }  // namespace
 
-RVX_EXPORT(rvxiFilterBoxBorder_32f_C1R, filterBox<C1>);
-RVX_EXPORT(rvxiFilterBoxBorder_32f_C3R, filterBox<C3>);
-RVX_EXPORT(rvxiFilterBoxBorder_32f_C4R, filterBox<C4>);
+RVX_EXPORT(rvxiFilterBoxBorder_32f_C1R, filterBox<C1, Scaled>);
+RVX_EXPORT(rvxiFilterBoxBorder_32f_C3R, filterBox<C3, Scaled>);
+RVX_EXPORT(rvxiFilterBoxBorder_32f_C4R, filterBox<C4, Scaled>);
+RVX_EXPORT(rvxiSumWindow_32f_C1R, filterBox<C1, Plain>);
+RVX_EXPORT(rvxiSumWindow_32f_C3R, filterBox<C3, Plain>);
+RVX_EXPORT(rvxiSumWindow_32f_C4R, filterBox<C4, Plain>);
 
 }  // namespace rvx::filter::box

@@ -35,6 +35,7 @@ RVX_INLINE void withCount(int n, F&& f) {
 
 /// How a row sum of a ring line enters the window: scaled by the reciprocal of the area, with the update fused.
 struct Scaled {
+    static constexpr bool kSums = false;
     float scale;
 
     RVX_INLINE Floats line(Floats sum) const { return sum * scale; }
@@ -45,6 +46,15 @@ struct Scaled {
     RVX_INLINE Floats updateOfThree(Floats sum, Floats old, Floats prev) const {
         return simd::fma(sum, Floats(scale), prev - old);
     }
+};
+
+/// How a row sum enters the window sums: as it is, and each running row is the row above less the leaving row sum,
+/// plus the entering one.
+struct Plain {
+    static constexpr bool kSums = true;
+
+    RVX_INLINE Floats line(Floats sum) const { return sum; }
+    RVX_INLINE Floats update(Floats sum, Floats old, Floats prev) const { return (prev - old) + sum; }
 };
 
 /// The row sums of one source row of taps `ch` apart into a ring line, and with it the next output row.
@@ -60,9 +70,18 @@ struct RowKernels {
         return sum;
     }
 
+    /// The window sums of one channel under a mask 3 wide add their taps in order below whole vectors of 32.
     void rowSums(const float* src, float* line, int64_t length) const {
-        simd::forEachBlock<kFloatLanes>(length, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-            simd::store(line + i, policy.line(increasing(src, i, count)), count);
+        int64_t fast = 0;
+        if (Policy::kSums && Ch == 1 && maskWidth == 3) {
+            fast = length / 32 * 32;
+            for (int64_t i = 0; i < fast; i += kFloatLanes) {
+                const Floats x0 = simd::load<kFloatLanes>(src + i), x1 = simd::load<kFloatLanes>(src + i + 1);
+                simd::store(line + i, policy.line((x0 + x1) + simd::load<kFloatLanes>(src + i + 2)));
+            }
+        }
+        simd::forEachBlock<kFloatLanes>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+            simd::store(line + fast + j, policy.line(increasing(src, fast + j, count)), count);
         });
     }
 
@@ -79,17 +98,20 @@ struct RowKernels {
             const auto tap = [&](int64_t i) {
                 return [src, i](int k) RVX_INLINE_LAMBDA { return simd::load<kFloatLanes>(src + i + k); };
             };
-            if (m == 3 || (m % 2 == 1 && m >= 5 && m <= 15)) {
+            const bool odd = m % 2 == 1 && m >= (Policy::kSums ? 3 : 5) && m <= 15;
+            if (odd || (m == 3 && !Policy::kSums)) {
                 fast = length >= 48 ? (length - 32) / 16 * 16 : 0;
             } else if (m >= 16) {
                 fast = length >= 96 ? (length - 64) / 32 * 32 : 0;
             }
-            if (m == 3) {
-                for (int64_t i = 0; i < fast; i += kFloatLanes) {
-                    const Floats x0 = tap(i)(0), x1 = tap(i)(1), x2 = tap(i)(2);
-                    const Floats old = simd::load<kFloatLanes>(ring + i), above = simd::load<kFloatLanes>(prev + i);
-                    simd::store(next + i, policy.updateOfThree((x0 + x2) + x1, old, above));
-                    simd::store(ring + i, policy.line((x1 + x2) + x0));
+            if (m == 3 && !Policy::kSums) {
+                if constexpr (!Policy::kSums) {
+                    for (int64_t i = 0; i < fast; i += kFloatLanes) {
+                        const Floats x0 = tap(i)(0), x1 = tap(i)(1), x2 = tap(i)(2);
+                        const Floats old = simd::load<kFloatLanes>(ring + i), above = simd::load<kFloatLanes>(prev + i);
+                        simd::store(next + i, policy.updateOfThree((x0 + x2) + x1, old, above));
+                        simd::store(ring + i, policy.line((x1 + x2) + x0));
+                    }
                 }
             } else if (m < 16) {
                 withCount(int(m - 1), [&](auto rest) RVX_INLINE_LAMBDA {
@@ -110,7 +132,15 @@ struct RowKernels {
                         sum = sum + pairwise<16>(taps);
                     }
                     const auto rest = tap(i + 16 * groups);
-                    if (pairs) {
+                    if (pairs && Policy::kSums) {
+                        // The accumulator with the first remaining tap, and the others in pairs.
+                        const Floats first = sum + rest(0);
+                        withCount((r + 1) / 2, [&](auto terms) RVX_INLINE_LAMBDA {
+                            sum = pairwise<decltype(terms)::value>([&](int k) RVX_INLINE_LAMBDA {
+                                return k == 0 ? first : rest(2 * k - 1) + rest(2 * k);
+                            });
+                        });
+                    } else if (pairs) {
                         withCount(r + 1, [&](auto terms) RVX_INLINE_LAMBDA {
                             sum = pairwise<decltype(terms)::value>(
                                 [&](int k) RVX_INLINE_LAMBDA { return k == 0 ? sum : rest(k - 1); });

@@ -19,12 +19,17 @@ using Filter32f =
 struct Form {
     Filter32f filter;
     int channels, colors;
+    bool sums = false;  ///< The window sums, not their means.
 };
 
 const Form kForms[] = {{RVX_NAMED(rvxiFilterBoxBorder_32f_C1R), 1, 1},
                        {RVX_NAMED(rvxiFilterBoxBorder_32f_C3R), 3, 3},
                        {RVX_NAMED(rvxiFilterBoxBorder_32f_C4R), 4, 4},
                        {RVX_NAMED(rvxiFilterBoxBorder_32f_AC4R), 4, 3}};
+const Form kSumForms[] = {{RVX_NAMED(rvxiSumWindow_32f_C1R), 1, 1, true},
+                          {RVX_NAMED(rvxiSumWindow_32f_C3R), 3, 3, true},
+                          {RVX_NAMED(rvxiSumWindow_32f_C4R), 4, 4, true},
+                          {RVX_NAMED(rvxiSumWindow_32f_AC4R), 4, 3, true}};
 
 /// The pairwise sum of t[first] to t[first + n - 1].
 float pairwise(const std::vector<float>& t, int first, int n) {
@@ -43,9 +48,10 @@ using Pixel = std::function<float(int u, int v, int c)>;
 using Put = std::function<void(int x, int y, int c, float value)>;
 
 /// The ring of scaled row sums over one part: afresh on rows 0, 35, 70 and so on, else the row above updated.
-void ringPart(const Pixel& at, Part part, RvxiSize mask, int ch, const Put& put) {
+void ringPart(const Pixel& at, Part part, RvxiSize mask, int ch, bool sums, const Put& put) {
     const int mw = mask.width, mh = mask.height, ax = (mw - 1) / 2, ay = (mh - 1) / 2, n = part.width * ch;
-    const float scale = 1.0f / float(mw * mh);
+    const float scale = sums ? 1.0f : 1.0f / float(mw * mh);
+    const auto scaled = [&](float sum) { return sums ? sum : sum * scale; };
     const auto taps = [&](int k, int i) {
         std::vector<float> t(mw);
         for (int j = 0; j < mw; ++j) t[j] = at(part.x + i / ch - ax + j, part.y - ay + k, i % ch);
@@ -57,13 +63,19 @@ void ringPart(const Pixel& at, Part part, RvxiSize mask, int ch, const Put& put)
         return sum;
     };
     std::vector<std::vector<float>> ring(mh, std::vector<float>(n));
+    // The window sums of one channel under a mask 3 wide add its taps in order below whole vectors of 32.
     const auto rowSums = [&](int k) {
-        for (int i = 0; i < n; ++i) ring[k % mh][i] = increasing(taps(k, i)) * scale;
+        for (int i = 0; i < n; ++i) {
+            const std::vector<float> t = taps(k, i);
+            const bool inOrder = sums && ch == 1 && mw == 3 && i < n / 32 * 32;
+            ring[k % mh][i] = inOrder ? (t[0] + t[1]) + t[2] : scaled(increasing(t));
+        }
     };
     for (int k = 0; k + 1 < mh; ++k) rowSums(k);
     std::vector<float> row(n), above(n);
     int fast = 0;
-    if (ch == 1 && (mw == 3 || (mw % 2 == 1 && mw >= 5 && mw <= 15))) fast = n >= 48 ? (n - 32) / 16 * 16 : 0;
+    const bool odd = mw % 2 == 1 && mw >= 3 && mw <= 15;
+    if (ch == 1 && odd) fast = n >= 48 ? (n - 32) / 16 * 16 : 0;
     if (ch == 1 && mw >= 16) fast = n >= 96 ? (n - 64) / 32 * 32 : 0;
     for (int y = 0; y < part.height; ++y) {
         const int k = y + mh - 1;
@@ -82,7 +94,7 @@ void ringPart(const Pixel& at, Part part, RvxiSize mask, int ch, const Put& put)
                 const std::vector<float> t = taps(k, i);
                 const float old = slot[i];
                 float sum = increasing(t);
-                if (i < fast && mw == 3) {
+                if (i < fast && mw == 3 && !sums) {
                     slot[i] = ((t[1] + t[2]) + t[0]) * scale;
                     row[i] = std::fma(scale, (t[0] + t[2]) + t[1], above[i] - old);
                     continue;
@@ -92,7 +104,11 @@ void ringPart(const Pixel& at, Part part, RvxiSize mask, int ch, const Put& put)
                     const int r = mw % 16, whole = mw - r;
                     sum = 0.0f;
                     for (int g = 0; g < whole; g += 16) sum = sum + pairwise(t, g, 16);
-                    if (r == 7 || r == 9 || r == 11 || r == 13 || r == 15) {
+                    if ((r == 7 || r == 9 || r == 11 || r == 13 || r == 15) && sums) {
+                        std::vector<float> rest{sum + t[whole]};
+                        for (int j = whole + 1; j < mw; j += 2) rest.push_back(t[j] + t[j + 1]);
+                        sum = pairwise(rest, 0, int(rest.size()));
+                    } else if (r == 7 || r == 9 || r == 11 || r == 13 || r == 15) {
                         std::vector<float> rest{sum};
                         rest.insert(rest.end(), t.begin() + whole, t.end());
                         sum = pairwise(rest, 0, r + 1);
@@ -100,8 +116,8 @@ void ringPart(const Pixel& at, Part part, RvxiSize mask, int ch, const Put& put)
                         for (int j = whole; j < mw; ++j) sum = sum + t[j];
                     }
                 }
-                row[i] = std::fma(sum, scale, -old) + above[i];
-                slot[i] = sum * scale;
+                row[i] = sums ? (above[i] - old) + sum : std::fma(sum, scale, -old) + above[i];
+                slot[i] = scaled(sum);
             }
         }
         for (int i = 0; i < n; ++i) put(part.x + i / ch, part.y + y, i % ch, row[i]);
@@ -110,16 +126,17 @@ void ringPart(const Pixel& at, Part part, RvxiSize mask, int ch, const Put& put)
 }
 
 /// Column sums down one part and a sum along each row, or a 3x3 window's rows and then its columns added directly.
-void runningPart(const Pixel& at, Part part, RvxiSize mask, int colors, const Put& put) {
+void runningPart(const Pixel& at, Part part, RvxiSize mask, int colors, bool sums, const Put& put) {
     const int mw = mask.width, mh = mask.height, ax = (mw - 1) / 2, ay = (mh - 1) / 2, n = part.width + mw - 1;
     const float scale = 1.0f / float(mw * mh);
+    const auto scaled = [&](float sum) { return sums ? sum : sum * scale; };
     const auto src = [&](int j, int row, int c) { return at(part.x - ax + j, part.y - ay + row, c); };
     for (int c = 0; c < colors; ++c) {
         std::vector<float> e(n, 0.0f);
         for (int j = 0; j < n; ++j)
             for (int row = 0; row < mh; ++row) e[j] += src(j, row, c);
         for (int y = 0; y < part.height; ++y) {
-            if (mw == 3 && mh == 3) {
+            if (mw == 3 && mh == 3 && !sums) {
                 const auto column = [&](int j) { return (src(j, y, c) + src(j, y + 1, c)) + src(j, y + 2, c); };
                 for (int x = 0; x < part.width; ++x) {
                     float sum = (column(x + 2) + column(x + 1)) + column(x);
@@ -129,9 +146,19 @@ void runningPart(const Pixel& at, Part part, RvxiSize mask, int colors, const Pu
                 continue;
             }
             float sum = 0.0f;
-            for (int j = 0; j < mw; ++j) sum += e[j];
+            for (int j = 0; j < mw && !sums; ++j) sum += e[j];
+            if (sums) {
+                // Sixteen partial sums, of pairs 16 apart in blocks of 32 and then of the rest, folded as a tree.
+                float partial[16] = {};
+                for (int b = 0; b < mw / 32; ++b)
+                    for (int k = 0; k < 16; ++k) partial[k] += e[32 * b + k] + e[32 * b + 16 + k];
+                for (int j = mw / 32 * 32; j < mw; ++j) partial[j % 16] += e[j];
+                float f[8];
+                for (int k = 0; k < 8; ++k) f[k] = partial[k] + partial[k + 8];
+                sum = ((f[0] + f[6]) + (f[2] + f[4])) + ((f[1] + f[7]) + (f[3] + f[5]));
+            }
             for (int x = 0; x < part.width; ++x) {
-                put(part.x + x, part.y + y, c, sum * scale);
+                put(part.x + x, part.y + y, c, scaled(sum));
                 if (x + 1 < part.width) sum = sum + (e[x + mw] - e[x]);
             }
             for (int j = 0; j < n && y + 1 < part.height; ++j) e[j] = e[j] + (src(j, y + mh, c) - src(j, y, c));
@@ -189,7 +216,7 @@ bool check(const Form& form, const Call& call) {
     std::vector<Rvx32f> constant(channels);
     for (Rvx32f& v : constant) v = randomFloat();
     int bytes = -1;
-    EXPECT_EQ(rvxiFilterBoxBorderGetBufferSize(call.roi, call.mask, rvxDataType32f, channels, &bytes), 0);
+    EXPECT_EQ(rvxiSumWindowGetBufferSize(call.roi, call.mask, rvxDataType32f, channels, &bytes), 0);
     const Buffer buffer(bytes, guard);
     Rvx32f* const in = src.data(across.first(), down.first());
     Rvx32f* const out = call.inPlace ? in : dst.data();
@@ -219,9 +246,9 @@ bool check(const Form& form, const Call& call) {
                 for (int x = 0; x < part.width; ++x)
                     for (int c = 0; c < channels; ++c) put(x, y, c, at(x, y, c));
         } else if (alpha) {
-            runningPart(at, part, call.mask, form.colors, put);
+            runningPart(at, part, call.mask, form.colors, form.sums, put);
         } else {
-            ringPart(at, part, call.mask, channels, put);
+            ringPart(at, part, call.mask, channels, form.sums, put);
         }
     }
     if (!call.inPlace) return expectPixels(what.str(), dst, [&](int x, int y, int c) { return expected(x, y, c); });
@@ -243,9 +270,9 @@ bool check(const Form& form, const Call& call) {
 const RvxiSize kMasks[] = {{1, 1}, {3, 3},  {5, 5}, {2, 2},  {1, 2},  {2, 1},  {4, 6},  {3, 5},  {1, 9},
                            {9, 1}, {3, 13}, {7, 4}, {15, 3}, {16, 2}, {23, 5}, {17, 1}, {32, 3}, {3, 40}};
 
-TEST(BoxBorder32f, MatchesTheOrdersOfAddition) {
-    for (int i = 0; i < 400; ++i) {
-        const Form& form = kForms[randomBits() % 4];
+void checkRandomCalls(const Form (&forms)[4], int calls) {
+    for (int i = 0; i < calls; ++i) {
+        const Form& form = forms[randomBits() % 4];
         const RvxiSize mask = kMasks[randomBits() % std::size(kMasks)];
         RvxiSize roi =
             randomIn(0, 3) ? RvxiSize{randomIn(1, 40), randomIn(1, 12)} : RvxiSize{randomIn(40, 130), randomIn(30, 80)};
@@ -254,20 +281,29 @@ TEST(BoxBorder32f, MatchesTheOrdersOfAddition) {
         if (!border) border = (randomIn(0, 2) == 0 ? 1 : randomIn(0, 1) ? 3 : 6) + 16 * randomIn(0, 15);
         if ((border & 15) == rvxBorderMirror && (roi.width <= mask.width / 2 + 1 || roi.height <= mask.height / 2 + 1))
             border = rvxBorderReplicate | (border & 0xF0);
-        if (!check(form, {roi, mask, border, randomIn(0, 1) == 1})) break;
+        // The window sums of AC4 are not taken in place.
+        const bool inPlace = randomIn(0, 1) == 1 && !(form.sums && form.colors < form.channels);
+        if (!check(form, {roi, mask, border, inPlace})) break;
     }
 }
 
-TEST(BoxBorder32f, Layouts) {
+TEST(BoxBorder32f, MatchesTheOrdersOfAddition) { checkRandomCalls(kForms, 400); }
+TEST(SumWindow32f, MatchesTheOrdersOfAddition) { checkRandomCalls(kSumForms, 400); }
+
+void checkLayouts(const Form (&forms)[4]) {
     // Restarts at rows 35 and 70, the one-channel fast columns, and the parts of the frames in and out of place.
     const Call calls[] = {{{120, 80}, {3, 3}, rvxBorderReplicate},     {{120, 80}, {3, 3}, rvxBorderInMem, true},
                           {{100, 75}, {5, 13}, rvxBorderMirror},       {{97, 40}, {17, 3}, rvxBorderConst, true},
                           {{131, 37}, {23, 2}, rvxBorderMirror, true}, {{40, 20}, {2, 2}, rvxBorderMirror | 0x50},
                           {{5, 5}, {2, 2}, rvxBorderMirror},           {{3, 10}, {5, 3}, rvxBorderConst | 0x30},
                           {{67, 9}, {1, 1}, rvxBorderConst, true},     {{50, 40}, {1, 5}, rvxBorderReplicate, true}};
-    for (const Form& form : kForms)
-        for (const Call& call : calls) check(form, call);
+    for (const Form& form : forms)
+        for (const Call& call : calls)
+            if (!call.inPlace || !form.sums || form.colors == form.channels) check(form, call);
 }
+
+TEST(BoxBorder32f, Layouts) { checkLayouts(kForms); }
+TEST(SumWindow32f, Layouts) { checkLayouts(kSumForms); }
 
 TEST(BoxBorder32f, ChecksInOrder) {
     Rvx32f pixels[64] = {}, value[4] = {};
