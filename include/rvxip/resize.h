@@ -329,7 +329,8 @@ RvxStatus rvxiResizeNearest_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32
  * (in lowest terms; fewer with more channels) weigh whole periods of the source with fixed weights and orders, thirds
  * one unit in the last place below the nearest, and partial periods at the ends of a tile with the specification's
  * weights. So with those ratios an integer pixel can differ by one between tilings where its mean lies next to a
- * half. Halving 8u pixels on both axes rounds the sum of four to nearest, ties to even, in every rounding mode.
+ * half. Halving one-channel 8u pixels on both axes rounds the sum of four to nearest, ties to even, in every rounding
+ * mode.
  *
  * @param pSrc The source pixel that rvxiResizeGetSrcOffset reports for `dstOffset`.
  * @param srcStep,dstStep In bytes, of either sign. They are not compared with the length of a row.
@@ -347,6 +348,18 @@ RvxStatus rvxiResizeSuper_8u_C3R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, in
                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
 RvxStatus rvxiResizeSuper_8u_C4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16u_C1R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiPoint dstOffset,
+                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16u_C3R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiPoint dstOffset,
+                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16u_C4R(const Rvx16u* pSrc, int srcStep, Rvx16u* pDst, int dstStep, RvxiPoint dstOffset,
+                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16s_C1R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiPoint dstOffset,
+                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16s_C3R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiPoint dstOffset,
+                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiPoint dstOffset,
+                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
 RvxStatus rvxiResizeSuper_8u_C1R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
                                    Rvx8u* pBuffer);
@@ -356,6 +369,24 @@ RvxStatus rvxiResizeSuper_8u_C3R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pD
 RvxStatus rvxiResizeSuper_8u_C4R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
                                    Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16u_C1R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16u_C3R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16u_C4R_L(const Rvx16u* pSrc, int64_t srcStep, Rvx16u* pDst, int64_t dstStep,
+                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16s_C1R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16s_C3R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_16s_C4R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s* pDst, int64_t dstStep,
+                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                    Rvx8u* pBuffer);
 /** @} */
 
 /** @name Linear resizing

@@ -89,8 +89,20 @@ RvxStatus superResize(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PointT
 RVX_EXPORT(rvxiResizeSuper_8u_C1R, superResize<Rvx8u, 1>);
 RVX_EXPORT(rvxiResizeSuper_8u_C3R, superResize<Rvx8u, 3>);
 RVX_EXPORT(rvxiResizeSuper_8u_C4R, superResize<Rvx8u, 4>);
+RVX_EXPORT(rvxiResizeSuper_16u_C1R, superResize<Rvx16u, 1>);
+RVX_EXPORT(rvxiResizeSuper_16u_C3R, superResize<Rvx16u, 3>);
+RVX_EXPORT(rvxiResizeSuper_16u_C4R, superResize<Rvx16u, 4>);
+RVX_EXPORT(rvxiResizeSuper_16s_C1R, superResize<Rvx16s, 1>);
+RVX_EXPORT(rvxiResizeSuper_16s_C3R, superResize<Rvx16s, 3>);
+RVX_EXPORT(rvxiResizeSuper_16s_C4R, superResize<Rvx16s, 4>);
 RVX_EXPORT(rvxiResizeSuper_8u_C1R_L, superResize<Rvx8u, 1>);
 RVX_EXPORT(rvxiResizeSuper_8u_C3R_L, superResize<Rvx8u, 3>);
 RVX_EXPORT(rvxiResizeSuper_8u_C4R_L, superResize<Rvx8u, 4>);
+RVX_EXPORT(rvxiResizeSuper_16u_C1R_L, superResize<Rvx16u, 1>);
+RVX_EXPORT(rvxiResizeSuper_16u_C3R_L, superResize<Rvx16u, 3>);
+RVX_EXPORT(rvxiResizeSuper_16u_C4R_L, superResize<Rvx16u, 4>);
+RVX_EXPORT(rvxiResizeSuper_16s_C1R_L, superResize<Rvx16s, 1>);
+RVX_EXPORT(rvxiResizeSuper_16s_C3R_L, superResize<Rvx16s, 3>);
+RVX_EXPORT(rvxiResizeSuper_16s_C4R_L, superResize<Rvx16s, 4>);
 
 }  // namespace rvx::resize

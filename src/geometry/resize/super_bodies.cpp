@@ -183,5 +183,23 @@ template void ownResizeSuperGeneric<uint8_t, 3>(const SuperTile<uint8_t>&);
 template void ownResizeSuperVert<uint8_t, 4>(const SuperTile<uint8_t>&);
 template void ownResizeSuperHorz<uint8_t, 4>(const SuperTile<uint8_t>&);
 template void ownResizeSuperGeneric<uint8_t, 4>(const SuperTile<uint8_t>&);
+template void ownResizeSuperVert<uint16_t, 1>(const SuperTile<uint16_t>&);
+template void ownResizeSuperHorz<uint16_t, 1>(const SuperTile<uint16_t>&);
+template void ownResizeSuperGeneric<uint16_t, 1>(const SuperTile<uint16_t>&);
+template void ownResizeSuperVert<uint16_t, 3>(const SuperTile<uint16_t>&);
+template void ownResizeSuperHorz<uint16_t, 3>(const SuperTile<uint16_t>&);
+template void ownResizeSuperGeneric<uint16_t, 3>(const SuperTile<uint16_t>&);
+template void ownResizeSuperVert<uint16_t, 4>(const SuperTile<uint16_t>&);
+template void ownResizeSuperHorz<uint16_t, 4>(const SuperTile<uint16_t>&);
+template void ownResizeSuperGeneric<uint16_t, 4>(const SuperTile<uint16_t>&);
+template void ownResizeSuperVert<int16_t, 1>(const SuperTile<int16_t>&);
+template void ownResizeSuperHorz<int16_t, 1>(const SuperTile<int16_t>&);
+template void ownResizeSuperGeneric<int16_t, 1>(const SuperTile<int16_t>&);
+template void ownResizeSuperVert<int16_t, 3>(const SuperTile<int16_t>&);
+template void ownResizeSuperHorz<int16_t, 3>(const SuperTile<int16_t>&);
+template void ownResizeSuperGeneric<int16_t, 3>(const SuperTile<int16_t>&);
+template void ownResizeSuperVert<int16_t, 4>(const SuperTile<int16_t>&);
+template void ownResizeSuperHorz<int16_t, 4>(const SuperTile<int16_t>&);
+template void ownResizeSuperGeneric<int16_t, 4>(const SuperTile<int16_t>&);
 
 }  // namespace rvx::resize

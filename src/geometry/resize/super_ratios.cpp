@@ -404,6 +404,26 @@ struct Ratio7to3 {
 
 }  // namespace three
 
+/// The rows of 16-bit elements where they differ from those of 8u.
+namespace wide {
+
+/// The first pixel of a whole period fuses its product, and the second adds its thirds one at a time in a pair.
+struct Ratio5to3 : rvx::resize::Ratio5to3 {
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = fused(T2, p(1), p(0));
+        out[1] = fused(T1, p(3), fused(T1, p(1), p(2)));
+        out[2] = fused(T2, p(3), p(4));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t k, int64_t, int = 0) {
+        whole(p, out, OnePeriod{k});
+        out[1] = fused(p(1) + p(3), T1, p(2));
+    }
+};
+
+}  // namespace wide
+
 /// The rows of four channels, some of which scale the factor instead of a weight.
 namespace four {
 
@@ -729,9 +749,13 @@ bool runRatio(const SuperTile<T>& tile) {
 
 template <class T, int C>
 bool ownResizeSuperRatio(const SuperTile<T>& tile) {
+    constexpr bool kBytes = sizeof(T) == 1;
+    using Ratio5to3C1 = std::conditional_t<kBytes, Ratio5to3, wide::Ratio5to3>;
+    using Ratio4to1C4 = std::conditional_t<kBytes, four::Ratio4to1, three::Ratio4to1>;
     if constexpr (C == 1)
         return runRatio<T, C, Ratio2to1, Ratio3to2, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
-                        Ratio5to3, Ratio7to3, Ratio9to4, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3, Ratio8to1>(tile);
+                        Ratio5to3C1, Ratio7to3, Ratio9to4, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3, Ratio8to1>(
+            tile);
     else if constexpr (C == 3)
         return runRatio<T, C, Ratio2to1, Ratio3to2, three::Ratio4to3, three::Ratio5to4, three::Ratio6to5,
                         three::Ratio9to8, Ratio3to1, three::Ratio5to2, three::Ratio5to3, three::Ratio7to3,
@@ -739,7 +763,7 @@ bool ownResizeSuperRatio(const SuperTile<T>& tile) {
     else if constexpr (C == 4)
         return runRatio<T, C, Ratio2to1, Ratio3to2, four::Ratio4to3, four::Ratio5to4, four::Ratio6to5, four::Ratio9to8,
                         Ratio3to1, four::Ratio5to2, four::Ratio5to3, four::Ratio7to3, four::Ratio9to4, four::Ratio10to7,
-                        four::Ratio4to1, four::Ratio7to2, four::Ratio8to3>(tile);
+                        Ratio4to1C4, four::Ratio7to2, four::Ratio8to3>(tile);
     else return false;
 }
 
@@ -747,5 +771,11 @@ template bool ownResizeSuperRatio<uint8_t, 1>(const SuperTile<uint8_t>&);
 template bool ownResizeSuperRatio<uint8_t, 2>(const SuperTile<uint8_t>&);
 template bool ownResizeSuperRatio<uint8_t, 3>(const SuperTile<uint8_t>&);
 template bool ownResizeSuperRatio<uint8_t, 4>(const SuperTile<uint8_t>&);
+template bool ownResizeSuperRatio<uint16_t, 1>(const SuperTile<uint16_t>&);
+template bool ownResizeSuperRatio<uint16_t, 3>(const SuperTile<uint16_t>&);
+template bool ownResizeSuperRatio<uint16_t, 4>(const SuperTile<uint16_t>&);
+template bool ownResizeSuperRatio<int16_t, 1>(const SuperTile<int16_t>&);
+template bool ownResizeSuperRatio<int16_t, 3>(const SuperTile<int16_t>&);
+template bool ownResizeSuperRatio<int16_t, 4>(const SuperTile<int16_t>&);
 
 }  // namespace rvx::resize

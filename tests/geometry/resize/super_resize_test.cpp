@@ -35,9 +35,42 @@ struct SuperExport {
     }
 };
 
-const SuperExport<Rvx8u> kExports8u[] = {RVX_NAMED(rvxiResizeSuper_8u_C1R),   RVX_NAMED(rvxiResizeSuper_8u_C3R),
-                                         RVX_NAMED(rvxiResizeSuper_8u_C4R),   RVX_NAMED(rvxiResizeSuper_8u_C1R_L),
-                                         RVX_NAMED(rvxiResizeSuper_8u_C3R_L), RVX_NAMED(rvxiResizeSuper_8u_C4R_L)};
+template <class T>
+std::vector<SuperExport<T>> exportsOf();
+template <>
+std::vector<SuperExport<Rvx8u>> exportsOf() {
+    return {RVX_NAMED(rvxiResizeSuper_8u_C1R),   RVX_NAMED(rvxiResizeSuper_8u_C3R),
+            RVX_NAMED(rvxiResizeSuper_8u_C4R),   RVX_NAMED(rvxiResizeSuper_8u_C1R_L),
+            RVX_NAMED(rvxiResizeSuper_8u_C3R_L), RVX_NAMED(rvxiResizeSuper_8u_C4R_L)};
+}
+template <>
+std::vector<SuperExport<Rvx16u>> exportsOf() {
+    return {RVX_NAMED(rvxiResizeSuper_16u_C1R),   RVX_NAMED(rvxiResizeSuper_16u_C3R),
+            RVX_NAMED(rvxiResizeSuper_16u_C4R),   RVX_NAMED(rvxiResizeSuper_16u_C1R_L),
+            RVX_NAMED(rvxiResizeSuper_16u_C3R_L), RVX_NAMED(rvxiResizeSuper_16u_C4R_L)};
+}
+template <>
+std::vector<SuperExport<Rvx16s>> exportsOf() {
+    return {RVX_NAMED(rvxiResizeSuper_16s_C1R),   RVX_NAMED(rvxiResizeSuper_16s_C3R),
+            RVX_NAMED(rvxiResizeSuper_16s_C4R),   RVX_NAMED(rvxiResizeSuper_16s_C1R_L),
+            RVX_NAMED(rvxiResizeSuper_16s_C3R_L), RVX_NAMED(rvxiResizeSuper_16s_C4R_L)};
+}
+const auto kExports8u = exportsOf<Rvx8u>();
+
+/// Any value of the type, the extremes often.
+template <class T>
+T anyValue() {
+    return randomIn(0, 7) == 0 ? std::numeric_limits<T>::max()
+                               : randomIn<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+}
+
+/// Runs a test for every export of every integer type.
+template <class Test>
+void forEachExport(Test test) {
+    for (const auto& f : exportsOf<Rvx8u>()) test(f);
+    for (const auto& f : exportsOf<Rvx16u>()) test(f);
+    for (const auto& f : exportsOf<Rvx16s>()) test(f);
+}
 
 /// A specification and a work buffer, each of exactly the reported size.
 class Super {
@@ -148,10 +181,16 @@ private:
     bool laneSumsOnly_;
 };
 
-uint8_t toByte(float v) { return uint8_t(std::clamp(std::nearbyint(v), 0.0f, 255.0f)); }
+/// Rounded in the current mode and saturated.
+template <class T>
+T toValue(float v) {
+    using Range = std::numeric_limits<T>;
+    return T(std::clamp(std::nearbyint(v), float(Range::min()), float(Range::max())));
+}
 
 /// Resizes the whole image in tiles of `tile` pixels, each source pointer where the query puts it.
-void resizeInTiles(const SuperExport<Rvx8u>& f, const Super& super, const Image<Rvx8u>& src, const Image<Rvx8u>& dst,
+template <class T>
+void resizeInTiles(const SuperExport<T>& f, const Super& super, const Image<T>& src, const Image<T>& dst,
                    AnySize wanted) {
     const AnySize tile = {std::min<int64_t>(wanted.width, dst.width()), std::min<int64_t>(wanted.height, dst.height())};
     const Buffer work = super.work(tile, f.channels);
@@ -189,12 +228,13 @@ const Case kReferenceCases[] = {
 };
 
 TEST(ResizeSuper, GenericVerticalAndHorizontalBodiesMatchTheModel) {
-    for (const SuperExport<Rvx8u>& f : kExports8u)
+    forEachExport([]<class T>(const SuperExport<T>& f) {
         for (const Case& c : kReferenceCases)
             for (const int rounding : {FE_TONEAREST, FE_UPWARD}) {
+                if (sizeof(T) > 1 && (c.src.oddBytes || c.dst.oddBytes)) continue;  // steps of whole elements only
                 SCOPED_TRACE(testing::Message() << f.name << " " << c.src << " " << c.dst << " " << rounding);
                 const Super super({c.src.width, c.src.height}, {c.dst.width, c.dst.height}, f.wide);
-                const Image<Rvx8u> src(c.src, f.channels, [] { return randomIn(0, 255); }), dst(c.dst, f.channels);
+                const Image<T> src(c.src, f.channels, anyValue<T>), dst(c.dst, f.channels);
                 const CallerRounding mode(rounding);
                 resizeInTiles(f, super, src, dst, c.tile);
                 const bool rowsKept = c.src.height == c.dst.height;
@@ -202,14 +242,18 @@ TEST(ResizeSuper, GenericVerticalAndHorizontalBodiesMatchTheModel) {
                 const bool copies = rowsKept && c.src.width == c.dst.width;
                 expectPixels(f.name, dst, [&](int x, int y, int ch) {
                     if (copies) return src(x, y, ch);
-                    const CallerRounding nearest(c.roundsToNearest && f.channels == 1 ? FE_TONEAREST : rounding);
-                    return toByte(model.value(x, y, ch, [&](int64_t i, int64_t j, int k) { return src(i, j, k); }));
+                    const bool inIntegers = c.roundsToNearest && f.channels == 1 && sizeof(T) == 1;
+                    const CallerRounding nearest(inIntegers ? FE_TONEAREST : rounding);
+                    return toValue<T>(
+                        model.value(x, y, ch, [&](int64_t i, int64_t j, int k) { return src(int(i), int(j), k); }));
                 });
             }
+    });
 }
 
 /// The mean of the source area under destination pixel (i, j), exactly.
-long double exactMean(const Image<Rvx8u>& src, AnySize dst, int64_t i, int64_t j, int ch) {
+template <class T>
+long double exactMean(const Image<T>& src, AnySize dst, int64_t i, int64_t j, int ch) {
     const auto cover = [](int64_t p, int64_t from, int64_t to, int64_t d) {
         // [p, p + 1) against [from / d, to / d)
         return std::max<long double>(
@@ -224,18 +268,21 @@ long double exactMean(const Image<Rvx8u>& src, AnySize dst, int64_t i, int64_t j
     return sum * dst.width * dst.height / (w * h);
 }
 
-/// Whether a result is the mean rounded to nearest, or either neighbour where the mean lies next to a half.
-bool roundsTheMean(int result, long double mean) {
-    const long double below = std::floor(mean);
-    if (std::abs(mean - below - 0.5L) < 1e-3L) return result == below || result == below + 1;
-    return result == std::clamp<long double>(std::nearbyint(mean), 0, 255);
+/// Whether a result is the mean rounded to nearest, or either neighbour where the mean lies next to a half: closer
+/// than single precision keeps values of the type.
+template <class T>
+bool roundsTheMean(T result, long double mean) {
+    using Range = std::numeric_limits<T>;
+    const long double below = std::floor(mean), near = sizeof(T) == 1 ? 1e-3L : 0.05L;
+    if (std::abs(mean - below - 0.5L) < near) return result == below || result == below + 1;
+    return result == std::clamp<long double>(std::nearbyint(mean), Range::min(), Range::max());
 }
 
 TEST(ResizeSuper, RatioBodiesRoundTheMean) {
     const int ratios[][2] = {{2, 1}, {3, 2}, {4, 3}, {5, 4},  {6, 5}, {9, 8}, {3, 1}, {5, 2},
                              {5, 3}, {7, 3}, {9, 4}, {10, 7}, {4, 1}, {7, 2}, {8, 3}, {8, 1}};
     const int vertical[][2] = {{2, 1}, {3, 2}, {5, 3}, {7, 1}};
-    for (const SuperExport<Rvx8u>& f : kExports8u)
+    forEachExport([&]<class T>(const SuperExport<T>& f) {
         for (const auto& r : ratios)
             for (const auto& v : vertical) {
                 const int periods = randomIn(1, 40), rowPeriods = randomIn(1, 4);
@@ -243,8 +290,8 @@ TEST(ResizeSuper, RatioBodiesRoundTheMean) {
                 const Shape dstShape = {r[1] * periods, v[1] * rowPeriods, randomIn(0, 3)};
                 SCOPED_TRACE(testing::Message() << f.name << " " << srcShape << " " << dstShape);
                 const Super super({srcShape.width, srcShape.height}, {dstShape.width, dstShape.height}, f.wide);
-                const Image<Rvx8u> src(srcShape, f.channels, [] { return randomIn(0, 255); });
-                const Image<Rvx8u> dst(dstShape, f.channels);
+                const Image<T> src(srcShape, f.channels, anyValue<T>);
+                const Image<T> dst(dstShape, f.channels);
                 resizeInTiles(f, super, src, dst, {randomIn(1, dstShape.width), randomIn(1, dstShape.height)});
                 for (int y = 0; y < dst.height(); ++y)
                     for (int x = 0; x < dst.width(); ++x)
@@ -255,6 +302,7 @@ TEST(ResizeSuper, RatioBodiesRoundTheMean) {
                                 << double(mean);
                         }
             }
+    });
 }
 
 /// A resize of an image in one call, or of one tile of it, with every channel alike; gives row `row` of the tile.
@@ -330,12 +378,13 @@ TEST(ResizeSuper, BodiesKeepTheirOrdersWorkedByHand) {
 
 TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
     struct Call {
-        const Rvx8u* src;
-        Rvx8u* dst;
+        const void* src;
+        void* dst;
         RvxiResizeSpec* spec;
         Rvx8u* buffer;
         RvxiPointL at = {0, 0};
         AnySize size = {20, 10};
+        int64_t srcStep = 0, dstStep = 0;
     };
     struct Fields {
         uint32_t tag;
@@ -398,25 +447,29 @@ TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
          },
          rvxStsSizeReduced, rvxStsSizeReduced},
     };
-    for (const SuperExport<Rvx8u>& f : kExports8u)
+    forEachExport([&]<class T>(const SuperExport<T>& f) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << f.name << " case " << &c - cases);
             const Super super({40, 20}, {20, 10}, f.wide);
-            const Image<Rvx8u> src({40, 20}, f.channels), dst({25, 12}, f.channels);
+            const Image<T> src({40, 20}, f.channels), dst({25, 12}, f.channels);
             const Buffer work = super.work({25, 12}, f.channels);
-            Call call = {src.data(), dst.data(), super.spec(), work.data()};
+            Call call = {src.data(), dst.data(), super.spec(), work.data(), {0, 0}, {20, 10}, src.step(), dst.step()};
             auto& spec = const_cast<RvxiResizeSpec&>(super.fields());
             Fields fields = {spec.tag, spec.dataType, spec.antialiasing, spec.interpolation};
             c.change(call, fields);
             spec.tag = fields.tag, spec.dataType = fields.type, spec.antialiasing = fields.antialiasing;
             spec.interpolation = fields.interpolation;
-            const RvxStatus expected = f.wide ? c.statusL : c.status;
-            EXPECT_EQ(f.call(call.src, src.step(), call.dst, dst.step(), call.at, call.size, call.spec, call.buffer),
+            RvxStatus expected = f.wide ? c.statusL : c.status;
+            // Any step of bytes will do.
+            if (sizeof(T) == 1 && expected == rvxStsBadStep) expected = rvxStsOutOfRange;
+            EXPECT_EQ(f.call(static_cast<const T*>(call.src), call.srcStep, static_cast<T*>(call.dst), call.dstStep,
+                             call.at, call.size, call.spec, call.buffer),
                       expected);
             if (expected < 0 || expected == rvxStsNoOperation) {
                 EXPECT_TRUE(dst.isUntouched());
             }
         }
+    });
 }
 
 /// Whether the tile's bytes are those of the reference arithmetic, which every tiling gives: where no body of the
@@ -438,48 +491,46 @@ bool takesTheReference(const RvxiResizeSpec& spec, int channels) {
 }
 
 TEST(ResizeSuper, LivesThroughRandomSizesAndTilesOnGuardedMemory) {
-    for (int i = 0; i < 300; ++i) {
-        const SuperExport<Rvx8u>& f = kExports8u[i % std::size(kExports8u)];
-        const auto side = [] { return randomIn(0, 1) ? Guard::inFront : Guard::behind; };
-        const Shape srcShape = {randomIn(1, 1 << randomIn(1, 9)),
-                                randomIn(1, 30),
-                                randomIn(0, 2),
-                                side(),
-                                randomIn(0, 1),
-                                randomIn(0, 3) == 0};
-        const Shape dstShape = {randomIn(1, srcShape.width), randomIn(1, srcShape.height), randomIn(0, 2), side()};
-        SCOPED_TRACE(testing::Message() << f.name << " " << srcShape << " " << dstShape);
-        const Super super({srcShape.width, srcShape.height}, {dstShape.width, dstShape.height}, f.wide, side());
-        const Image<Rvx8u> src(srcShape, f.channels, [] { return randomIn(0, 255); }), dst(dstShape, f.channels);
-        const AnySize tile = {randomIn(1, dstShape.width + 2), randomIn(1, dstShape.height + 2)};
-        const RvxiPointL at = {randomIn(0, dstShape.width - 1), randomIn(0, dstShape.height - 1)};
-        const Buffer work = super.work(tile, f.channels, side());
-        const RvxiPointL from = super.srcOffset(at.x, at.y);
-        const bool oversized = tile.width > dstShape.width || tile.height > dstShape.height;
-        ASSERT_EQ(f.call(src.data(int(from.x), int(from.y)), src.step(), dst.data(int(at.x), int(at.y)), dst.step(), at,
-                         tile, super.spec(), work.data()),
-                  oversized ? rvxStsSizeReduced : rvxStsNoError);
-        const Model model(super.fields(), f.channels, srcShape.height == dstShape.height);
-        const bool exact = takesTheReference(super.fields(), f.channels);
-        const bool copies = srcShape.width == dstShape.width && srcShape.height == dstShape.height;
-        const Image<Rvx8u> untouched(dstShape);
-        for (int y = 0; y < dst.height(); ++y)
-            for (int x = 0; x < dst.width(); ++x) {
-                const bool inTile = x >= at.x && y >= at.y && x < at.x + tile.width && y < at.y + tile.height;
-                if (!inTile) continue;
-                const int value = dst(x, y);
-                if (copies) {
-                    ASSERT_EQ(value, src(x, y));
-                } else if (exact) {
-                    const float v =
-                        model.value(x, y, 0, [&](int64_t c, int64_t r, int) { return src(int(c), int(r)); });
-                    ASSERT_EQ(value, toByte(v)) << x << ", " << y;
-                } else {
-                    ASSERT_TRUE(roundsTheMean(value, exactMean(src, {dst.width(), dst.height()}, x, y, 0)))
-                        << x << ", " << y;
+    for (int i = 0; i < 300; ++i)
+        forEachExport([&]<class T>(const SuperExport<T>& f) {
+            if (randomIn(0, 17)) return;
+            const auto side = [] { return randomIn(0, 1) ? Guard::inFront : Guard::behind; };
+            const Shape srcShape = {randomIn(1, 1 << randomIn(1, 9)),    randomIn(1, 30),    randomIn(0, 2), side(),
+                                    sizeof(T) == 1 ? randomIn(0, 1) : 0, randomIn(0, 3) == 0};
+            const Shape dstShape = {randomIn(1, srcShape.width), randomIn(1, srcShape.height), randomIn(0, 2), side()};
+            SCOPED_TRACE(testing::Message() << f.name << " " << srcShape << " " << dstShape);
+            const Super super({srcShape.width, srcShape.height}, {dstShape.width, dstShape.height}, f.wide, side());
+            const Image<T> src(srcShape, f.channels, anyValue<T>), dst(dstShape, f.channels);
+            const AnySize tile = {randomIn(1, dstShape.width + 2), randomIn(1, dstShape.height + 2)};
+            const RvxiPointL at = {randomIn(0, dstShape.width - 1), randomIn(0, dstShape.height - 1)};
+            const Buffer work = super.work(tile, f.channels, side());
+            const RvxiPointL from = super.srcOffset(at.x, at.y);
+            const bool oversized = tile.width > dstShape.width || tile.height > dstShape.height;
+            ASSERT_EQ(f.call(src.data(int(from.x), int(from.y)), src.step(), dst.data(int(at.x), int(at.y)), dst.step(),
+                             at, tile, super.spec(), work.data()),
+                      oversized ? rvxStsSizeReduced : rvxStsNoError);
+            const Model model(super.fields(), f.channels, srcShape.height == dstShape.height);
+            const bool exact = takesTheReference(super.fields(), f.channels);
+            const bool copies = srcShape.width == dstShape.width && srcShape.height == dstShape.height;
+            for (int y = 0; y < dst.height(); ++y)
+                for (int x = 0; x < dst.width(); ++x) {
+                    const bool inTile = x >= at.x && y >= at.y && x < at.x + tile.width && y < at.y + tile.height;
+                    if (!inTile) continue;
+                    for (int ch = 0; ch < f.channels; ++ch) {
+                        const T value = dst(x, y, ch);
+                        if (copies) {
+                            ASSERT_EQ(value, src(x, y, ch));
+                        } else if (exact) {
+                            const float v = model.value(
+                                x, y, ch, [&](int64_t c, int64_t r, int k) { return src(int(c), int(r), k); });
+                            ASSERT_EQ(value, toValue<T>(v)) << x << ", " << y << ", " << ch;
+                        } else {
+                            ASSERT_TRUE(roundsTheMean(value, exactMean(src, {dst.width(), dst.height()}, x, y, ch)))
+                                << x << ", " << y << ", " << ch;
+                        }
+                    }
                 }
-            }
-    }
+        });
 }
 
 TEST(ResizeSuper, ThreadsShareASpecification) {
