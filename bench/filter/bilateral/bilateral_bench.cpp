@@ -46,6 +46,11 @@ auto bilateral(int radius) {
 }
 
 const Cases kCases = {
+    {"FilterBilateral 8u C1 radius 1", 25, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C1R, 1>(1)},
+    {"FilterBilateral 8u C1 radius 2", 40, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C1R, 1>(2)},
+    {"FilterBilateral 8u C1 radius 3", 90, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C1R, 1>(3)},
+    {"FilterBilateral 8u C3 radius 2", 40, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C3R, 3>(2)},
+    {"FilterBilateral 8u C1 _L radius 2", 40, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C1R_L, 1>(2)},
     {"FilterBilateral 32f C1 radius 1", 6, bilateral<Rvx32f, rvxiFilterBilateralBorder_32f_C1R, 1>(1)},
     {"FilterBilateral 32f C1 radius 3", 50, bilateral<Rvx32f, rvxiFilterBilateralBorder_32f_C1R, 1>(3)},
     {"FilterBilateral 32f C3 radius 2", 14, bilateral<Rvx32f, rvxiFilterBilateralBorder_32f_C3R, 3>(2)},
