@@ -2,6 +2,7 @@
 // is the fold of the whole ring down its columns.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
@@ -43,29 +44,115 @@ void foldAcross(const T* src, T* out, int64_t length, int64_t taps, int64_t stri
     if (i < length) fold(i, length - i);
 }
 
-/// Folds the `slots` rows of the ring, `pitch` elements apart, in address order. With `keepsAlpha` the fourth element
-/// of each pixel is not written.
-template <class Op, class T>
-void foldDown(const T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha) {
-    constexpr int kN = simd::kLanes<T>;
+/// Stores a row of results; with `keepsAlpha` the fourth element of each pixel is not written.
+template <class T, class Count>
+RVX_INLINE void storeResults(T* dst, simd::Vec<T> v, Count count, bool keepsAlpha) {
     // Pixels of four elements start at every lane that is a multiple of 4.
     const auto colors = simd::maskFromBits<T>(0x7777'7777'7777'7777ull);
-    const auto fold = [&](int64_t i, auto count) {
+    if (!keepsAlpha) simd::store(dst, v, count);
+    else if constexpr (std::is_same_v<Count, simd::Whole>) simd::storeMasked(dst, v, colors);
+    else simd::storeMasked(dst, v, colors & simd::firstLanes<T>(count));
+}
+
+/// Folds the `slots` rows of the ring, `pitch` elements apart, in address order.
+template <class Op, class T>
+void foldDown(const T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha) {
+    simd::forEachBlock<simd::kLanes<T>>(length, [&](int64_t i, auto count) {
         auto r = simd::load(ring + i, count);
         for (int64_t s = 1; s < slots; ++s) r = Op{}(r, simd::load(ring + s * pitch + i, count));
-        if (!keepsAlpha) simd::store(dst + i, r, count);
-        else if constexpr (std::is_same_v<decltype(count), simd::Whole>) simd::storeMasked(dst + i, r, colors);
-        else simd::storeMasked(dst + i, r, colors & simd::firstLanes<T>(count));
+        storeResults(dst + i, r, count, keepsAlpha);
+    });
+}
+
+/// Folds `taps` elements `stride` apart for each of n outputs by runs of doubling length, of which the last two overlap
+/// where taps is no power of two: integers only. `run` holds n + (taps - 1) stride elements.
+template <class Op, class T>
+void foldAcrossByDoubling(const T* src, T* out, int64_t n, int64_t taps, int64_t stride, T* run) {
+    constexpr int64_t kN = simd::kLanes<T>;
+    const Op op;
+    const auto each = [](int64_t count, auto step) { simd::forEachBlock<kN>(count, step); };
+    const auto fold = [&](T* to, const T* from, int64_t apart) {
+        return [=](int64_t i, auto c) {
+            simd::store(to + i, op(simd::load(from + i, c), simd::load(from + i + apart, c)), c);
+        };
     };
-    int64_t i = 0;
-    for (; i + kN <= length; i += kN) fold(i, simd::whole);
-    if (i < length) fold(i, length - i);
+    if (taps == 1) return each(n, [&](int64_t i, auto c) { simd::store(out + i, simd::load(src + i, c), c); });
+    const int64_t total = n + (taps - 1) * stride;
+    each(total - stride, fold(run, src, stride));
+    int64_t w = 2;  // run[i] folds the w taps from i
+    // Each step reads ahead of what it writes, so the runs double in place.
+    for (; 2 * w <= taps; w *= 2) each(total - (2 * w - 1) * stride, fold(run, run, w * stride));
+    each(n, fold(out, run, (taps - w) * stride));
+}
+
+/// For integers, whose extremes do not depend on the order: each column tile is folded across by doubling runs, and
+/// down by blocks of mask-height rows from the first, each output row the fold of a block's suffix and the next one's
+/// prefix. Returns false where the tile would not fit on the stack, or the direct folds cost less.
+template <class Op, class T>
+bool filterByRuns(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha) {
+    constexpr int64_t kN = simd::kLanes<T>, kScratch = 24 * 1024 / int64_t{sizeof(T)};
+    const int64_t mh = mask.height, margin = (mask.width - 1) * channels, length = size.width * channels;
+    if (mask.width < 7 && mh < 7) return false;
+    const int64_t tile = std::min((kScratch - margin) / (2 * mh + 2) / kN * kN, roundUp(length, kN));
+    if (tile < kN) return false;
+    alignas(64) T scratch[kScratch];
+    T* done = scratch;  // the suffixes of the last whole block
+    T* filling = done + mh * tile;  // the rows of the block being read
+    T* const prefix = filling + mh * tile;
+    T* const run = prefix + tile;
+    const Op op;
+    const int64_t rows = size.height + mh - 1;
+    for (int64_t x = 0; x < length; x += tile) {
+        const int64_t n = std::min(tile, length - x);
+        const auto across = [&](int64_t r, T* out) {
+            foldAcrossByDoubling<Op>(windows[r] + x, out, n, mask.width, channels, run);
+        };
+        const auto suffixes = [&](T* block) {
+            for (int64_t j = mh - 2; j >= 0; --j)
+                simd::forEachBlock<kN>(n, [&](int64_t i, auto c) {
+                    T* const row = block + j * tile + i;
+                    simd::store(row, op(simd::load(row, c), simd::load(row + tile, c)), c);
+                });
+        };
+        const auto emitWhole = [&](int64_t y, const T* block) {
+            if (y < size.height)
+                simd::forEachBlock<kN>(n, [&](int64_t i, auto c) {
+                    storeResults(dst[y] + x + i, simd::load(block + i, c), c, keepsAlpha);
+                });
+        };
+        for (int64_t r = 0; r < mh; ++r) across(r, done + r * tile);
+        suffixes(done);
+        emitWhole(0, done);
+        for (int64_t first = mh; first < rows; first += mh) {
+            const int64_t count = std::min(mh, rows - first);
+            for (int64_t j = 0; j < count; ++j) {
+                T* const row = filling + j * tile;
+                across(first + j, row);
+                // Output row first + j - mh + 1 holds the rows from j + 1 of the last block and up to j of this one.
+                T* const out = dst[first + j - mh + 1] + x;
+                simd::forEachBlock<kN>(n, [&](int64_t i, auto c) {
+                    const auto p =
+                        j == 0 ? simd::load(row + i, c) : op(simd::load(prefix + i, c), simd::load(row + i, c));
+                    simd::store(prefix + i, p, c);
+                    if (j + 1 < mh)
+                        storeResults(out + i, op(simd::load(done + (j + 1) * tile + i, c), p), c, keepsAlpha);
+                });
+            }
+            if (count < mh) break;
+            suffixes(filling);
+            emitWhole(first, filling);
+            std::swap(done, filling);
+        }
+    }
+    return true;
 }
 
 /// The filter of `size` pixels of `channels` elements from the windows' top left on. Source row r of the windows goes
 /// to ring slot r mod mask.height, so that each band restarts the ring. The ring rows are rounded up to 32 bytes.
 template <class Op, class T>
 void filterByRing(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha, T* ring) {
+    if constexpr (std::is_integral_v<T>)
+        if (filterByRuns<Op>(windows, dst, size, mask, channels, keepsAlpha)) return;
     const int64_t length = size.width * channels;
     const int64_t pitch = (length * int64_t{sizeof(T)} + 31) / 32 * 32 / int64_t{sizeof(T)};
     const auto across = [&](int64_t r) {

@@ -128,7 +128,7 @@ TEST(Extremum, TakesTheExtremumOfEveryWindowOnEveryRoadOf16s) { runRandomCalls(k
 TEST(Extremum, TakesTheExtremumOfEveryWindowOnEveryRoadOf32f) { runRandomCalls(kExtrema32f, 40); }
 
 TEST(Extremum, FiltersLargeMasksAndLongRows) {
-    const RvxiSize masks[] = {{15, 15}, {31, 31}, {4, 16}, {31, 1}, {1, 30}, {2, 2}};
+    const RvxiSize masks[] = {{15, 15}, {31, 31}, {4, 16}, {31, 1}, {1, 30}, {2, 2}, {5, 200}, {6, 4}};
     for (const RvxiSize mask : masks) {
         const Call call{{randomIn(40, 300), randomIn(33, 50)}, mask, randomBorder()};
         check<Rvx8u>(kExtrema8u[randomIn(0, 7)], call, plainValue<Rvx8u>);
