@@ -150,33 +150,71 @@ RVX_INLINE simd::Vec<float> sumEach(std::array<simd::Vec<float>, kFloatLanes>& v
 }
 
 /// More taps: the taps of one pixel lie in the lanes, with its weights, and sixteen pixels are added up at once. The
-/// taps come from the strip's span, or straight from the source row for a pixel whose taps do not fit one.
+/// taps come from the strip's span, with the weights laid out once in whole vectors, or straight from the source row
+/// when one pixel's taps do not fit.
 template <class T, int C>
 class ManyTaps {
 public:
-    static constexpr int64_t kSpanFloats = 6144;
-
     /// The columns from `first` on that one strip can take; all of them if not even one fits.
     static int64_t widthFrom(const AxisTaps& x, int64_t first, int64_t width) {
-        const int64_t n = Span::widthFrom(x, first, width, width);
+        const int64_t n = std::min(Span::widthFrom(x, first, width, width), kWeightFloats / weightFloats(x));
         return n ? n : width - first;
     }
 
     ManyTaps(const AxisTaps& x, int64_t width)
-        : x_(x),
-          width_(width),
-          lastTap_(x.firstTap(width - 1) + x.count() - 1),
-          isSpanned_(Span::widthFrom(x, 0, width, width) == width),
-          span_(x, width) {}
+        : x_(x), width_(width), lastTap_(x.firstTap(width - 1) + x.count() - 1),
+          isSpanned_(widthFrom(x, 0, width) == width && width * weightFloats(x) <= kWeightFloats), span_(x, width) {
+        if (!isSpanned_) return;
+        const int64_t taps = x.count(), floats = weightFloats(x);
+        for (int64_t column = 0; column < width; ++column)
+            for (int64_t k = 0; k < floats; ++k) {
+                const int64_t tap = k / kFloatLanes * kTapsPerVector + k % kFloatLanes / C;
+                const bool isTap = k % kFloatLanes < kTapsPerVector * C && tap < taps;
+                weights_[column * floats + k] = isTap ? x.weights[column * taps + tap] : 0;
+            }
+    }
 
     void run(const T* pRow, float* pOut) {
-        if (isSpanned_) span_.convert(pRow);
+        if (!isSpanned_) return runWith(pOut, [&](int64_t column) RVX_INLINE_LAMBDA { return sumOf(pRow, column); });
+        span_.convert(pRow);
+        // Up to four vectors a pixel, their loop unrolled.
+        const auto spanned = [&](auto blocks) RVX_INLINE_LAMBDA {
+            runWith(pOut, [&](int64_t column) RVX_INLINE_LAMBDA { return sumOfSpanned<blocks>(column); });
+        };
+        switch (weightFloats(x_) / kFloatLanes) {
+        case 1: return spanned(std::integral_constant<int, 1>{});
+        case 2: return spanned(std::integral_constant<int, 2>{});
+        case 3: return spanned(std::integral_constant<int, 3>{});
+        case 4: return spanned(std::integral_constant<int, 4>{});
+        default: return spanned(std::integral_constant<int, 0>{});
+        }
+    }
+
+private:
+    using Span = SpanCopy<T, C, 4096>;
+    static constexpr int64_t kWeightFloats = 3072;
+    /// The taps that one vector holds, each with its C channels.
+    static constexpr int kTapsPerVector = kFloatLanes / C;
+
+    /// Each column's weights in whole vectors, one for each channel of a tap.
+    static int64_t weightFloats(const AxisTaps& x) {
+        return (x.count() + kTapsPerVector - 1) / kTapsPerVector * kFloatLanes;
+    }
+
+    /// lane / C, and lanes past the whole taps take a weight of 0.
+    static simd::Vec<int32_t> tapOfLane() { return simd::iota<int32_t>() * (256 / C + 1) >> 8; }
+    static simd::Vec<int32_t> channelOfLane() {
+        const auto lane = simd::iota<int32_t>();
+        return simd::select(lane < kTapsPerVector * C, lane - tapOfLane() * C, -1);
+    }
+
+    template <class Sum>
+    RVX_INLINE void runWith(float* pOut, Sum sumOfColumn) const {
         for (int64_t first = 0; first < width_; first += kFloatLanes) {
             const int64_t pixels = std::min<int64_t>(kFloatLanes, width_ - first);
             std::array<simd::Vec<float>, kFloatLanes> sums;
-            for (int64_t i = 0; i < kFloatLanes; ++i) sums[i] = 0;
-            for (int64_t i = 0; i < pixels; ++i)
-                sums[i] = isSpanned_ ? sumOfSpanned(first + i) : sumOf(pRow, first + i);
+            for (int64_t i = 0; i < pixels; ++i) sums[i] = sumOfColumn(first + i);
+            for (int64_t i = pixels; i < kFloatLanes; ++i) sums[i] = 0;
             if constexpr (C == 1) {
                 simd::store(pOut + first, sumEach(sums), pixels);
             } else {
@@ -190,36 +228,21 @@ public:
         }
     }
 
-private:
-    using Span = SpanCopy<T, C, kSpanFloats>;
-    /// The taps that one vector holds, each with its C channels.
-    static constexpr int kTapsPerVector = kFloatLanes / C;
-
-    /// lane / C, and lanes past the whole taps take a weight of 0.
-    static simd::Vec<int32_t> tapOfLane() { return simd::iota<int32_t>() * (256 / C + 1) >> 8; }
-    static simd::Vec<int32_t> channelOfLane() {
-        const auto lane = simd::iota<int32_t>();
-        return simd::select(lane < kTapsPerVector * C, lane - tapOfLane() * C, -1);
-    }
-
-    RVX_INLINE simd::Vec<float> weightsOf(const float* pWeights, int64_t count) const {
-        const auto weights = simd::load(pWeights, count);
-        if constexpr (C > 1) return simd::permute(weights, tapOfLane());
-        else return weights;
-    }
-
-    /// The partial sums of one pixel's taps, lane by lane, from the span, whose lanes past the taps are those of
-    /// other pixels.
+    /// The partial sums of one pixel's taps, lane by lane, from the span, in `Blocks` vectors (0: as many as it takes).
+    /// Lanes past the taps hold other pixels, which weigh 0; only floats can make NaN of that.
+    template <int Blocks>
     RVX_INLINE simd::Vec<float> sumOfSpanned(int64_t column) const {
-        const int64_t taps = x_.count();
+        const int64_t floats = Blocks ? Blocks * kFloatLanes : weightFloats(x_);
         const float* pValues = span_.values() + span_.offsetOf(x_, column);
-        const float* pWeights = x_.weights + column * taps;
+        const float* pWeights = weights_ + column * floats;
         simd::Vec<float> sum = 0;
-        for (int64_t k = 0; k < taps; k += kTapsPerVector) {
-            const int64_t count = std::min<int64_t>(kTapsPerVector, taps - k);
-            auto values = simd::load(pValues + k * C);
-            if (count * C < kFloatLanes) values = simd::select(simd::iota<int32_t>() < count * C, values, 0);
-            sum = simd::fma(values, weightsOf(pWeights + k, count), sum);
+        for (int64_t k = 0, block = 0; k < floats; k += kFloatLanes, ++block) {
+            auto values = simd::load(pValues + block * kTapsPerVector * C);
+            if constexpr (std::is_floating_point_v<T>) {
+                const int64_t taps = std::min<int64_t>(kTapsPerVector, x_.count() - block * kTapsPerVector);
+                values = simd::select(simd::iota<int32_t>() < int32_t(taps * C), values, 0);
+            }
+            sum = simd::fma(values, simd::load(pWeights + k), sum);
         }
         return sum;
     }
@@ -231,7 +254,9 @@ private:
         simd::Vec<float> sum = 0;
         for (int64_t k = 0; k < taps; k += kTapsPerVector) {
             const int64_t count = std::min<int64_t>(kTapsPerVector, taps - k);
-            sum = simd::fma(valuesOf(pRow, first + k, count), weightsOf(pWeights + k, count), sum);
+            auto weights = simd::load(pWeights + k, count);
+            if constexpr (C > 1) weights = simd::permute(weights, tapOfLane());
+            sum = simd::fma(valuesOf(pRow, first + k, count), weights, sum);
         }
         return sum;
     }
@@ -253,6 +278,7 @@ private:
     int64_t width_, lastTap_;
     bool isSpanned_;
     Span span_;
+    alignas(64) float weights_[kWeightFloats];
 };
 
 }  // namespace rvx::resize
