@@ -113,7 +113,13 @@ template <class T, int C>
     const Point srcOffset = srcOffsetOf(spec, offset);
     const RvxiResizeAxis &x = spec.axisX, &y = spec.axisY;
     const int radius = spec.radiusX;
-    if (radius == spec.radiusY && (radius == 2 || radius == 3)) {
+    // The source pixels that the columns of one side of the frame span.
+    const auto sideBytes = [&](int64_t first, int64_t count) {
+        return count ? (x.pIndex[first + count - 1] - x.pIndex[first] + 2 * radius) * C * int64_t{sizeof(T)} : 0;
+    };
+    const bool sidesFit =
+        std::max(sideBytes(0, x.lowEdgeCount), sideBytes(x.dstLen - x.highEdgeCount, x.highEdgeCount)) <= 256;
+    if (radius == spec.radiusY && radius >= 2 && radius <= 7 && sidesFit) {
         // The column plans of the cubic and Lanczos walk serve, with this frame's own rows.
         const Block<T> block = {.src = src.from(-srcOffset.x * C, -srcOffset.y),
                                 .dst = dst,

@@ -162,8 +162,11 @@ public:
     }
 
     ManyTaps(const AxisTaps& x, int64_t width)
-        : x_(x), width_(width), lastTap_(x.firstTap(width - 1) + x.count() - 1),
-          isSpanned_(widthFrom(x, 0, width) == width && width * weightFloats(x) <= kWeightFloats), span_(x, width) {
+        : x_(x),
+          width_(width),
+          lastTap_(x.firstTap(width - 1) + x.count() - 1),
+          isSpanned_(widthFrom(x, 0, width) == width && width * weightFloats(x) <= kWeightFloats),
+          span_(x, width) {
         if (!isSpanned_) return;
         const int64_t taps = x.count(), floats = weightFloats(x);
         for (int64_t column = 0; column < width; ++column)

@@ -24,6 +24,10 @@ struct AntialiasingFrame {
 
 template <class T, int Taps, class Across, class InFrame>
 struct Convolution : RowFilter<T, float, float, Taps> {
+    /// Above six rows, which only antialiasing has, integers go by fours and floats in one chain.
+    using Inside = std::conditional_t<(Taps <= 6), Down<Taps>,
+                                      std::conditional_t<std::is_integral_v<T>, ByFours<Taps>, ChainFromZero<Taps>>>;
+
     /// The rows of the block from the first to before the second are not in the frame.
     int64_t innerBegin = 0, innerEnd = 0;
 
@@ -32,7 +36,7 @@ struct Convolution : RowFilter<T, float, float, Taps> {
     }
 
     void down(const float* const* rows, const float* pWeights, int64_t y, int64_t length, T* pDst) const {
-        if (y >= innerBegin && y < innerEnd) combineRows<Taps>(rows, pWeights, length, pDst);
+        if (y >= innerBegin && y < innerEnd) combineRows<Taps, Inside>(rows, pWeights, length, pDst);
         else combineRows<Taps, typename InFrame::Sum, InFrame::kRounding>(rows, pWeights, length, pDst);
     }
 };
@@ -53,6 +57,16 @@ void convolve(const Block<T>& block, const Frame& frame) {
 template <template <int> class InFrame, class T>
 void convolveByRadius(const Block<T>& block, int radius, const Frame& frame) {
     using Across4C4 = std::conditional_t<std::is_integral_v<T>, Across4IntegerC4, Across4>;
+    // Above six taps the columns' order is free.
+    if constexpr (std::is_same_v<InFrame<4>, AntialiasingFrame<4>>) {
+        if (radius > 3) {
+            const auto wide = [&](auto r) { convolve<2 * r, ChainFromZero<2 * r>, InFrame>(block, frame); };
+            if (radius == 4) return wide(std::integral_constant<int, 4>{});
+            if (radius == 5) return wide(std::integral_constant<int, 5>{});
+            if (radius == 6) return wide(std::integral_constant<int, 6>{});
+            return wide(std::integral_constant<int, 7>{});
+        }
+    }
     if (radius == 2 && block.channels == 4) convolve<4, Across4C4, InFrame>(block, frame);
     else if (radius == 2) convolve<4, Across4, InFrame>(block, frame);
     else if (block.channels == 1) convolve<6, Across6C1, InFrame>(block, frame);

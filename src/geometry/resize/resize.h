@@ -67,8 +67,8 @@ void ownResizeLinear(const Block<T, LinearWeight<T>>& block, const Frame& frame 
 template <class T>
 void ownResizeConvolve(const Block<T>& block, int radius, const Frame& frame = {});
 
-/// The same for antialiasing, with radius 2 or 3 on both axes: the frame's rows are fused in order from a sum of 0, and
-/// its integers truncated.
+/// The same for antialiasing, with one radius from 2 to 7 on both axes: the frame's rows are fused in order from a sum
+/// of 0, and its integers truncated. Each side of the frame must span at most 256 bytes of a source row.
 template <class T>
 void ownResizeAntialiasingConvolve(const Block<T>& block, int radius, const Frame& frame);
 

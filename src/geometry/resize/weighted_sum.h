@@ -25,6 +25,26 @@ struct ChainFromZero {
     }
 };
 
+/// Integer rows above six, by fours: each group but the first fused onto the sum of those before, then a last pair.
+template <int Taps>
+struct ByFours {
+    RVX_INLINE static auto sum(auto value, auto weight) {
+        const auto pair = [&](int k) RVX_INLINE_LAMBDA {
+            return simd::fma(value(k), weight(k), value(k + 1) * weight(k + 1));
+        };
+        auto total = pair(0) + pair(2);
+        simd::unroll<(Taps - 4) / 4>([&](auto group) RVX_INLINE_LAMBDA {
+            const int k = 4 + 4 * group;
+            total = simd::fma(value(k), weight(k), simd::fma(value(k + 1), weight(k + 1), total)) + pair(k + 2);
+        });
+        if constexpr (Taps % 4 == 2) {
+            constexpr int k = Taps - 2;
+            total = simd::fma(value(k + 1), weight(k + 1), simd::fma(value(k), weight(k), total));
+        }
+        return total;
+    }
+};
+
 /// How a weighted sum is grouped, which callers see in its last bit: chains that are added at the end.
 template <class... Chains>
 struct Grouping {

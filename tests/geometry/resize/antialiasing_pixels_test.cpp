@@ -142,6 +142,8 @@ const Case kCases[] = {
     {kCatmullRom, {3, 9}, {5, 4}, rvxBorderReplicate | rvxBorderInMemTop},
     {kCatmullRom, {200, 30, 0, Guard::inFront}, {33, 7}, rvxBorderReplicate, {10, 3}},  // many columns
     {kLanczosOf3, {97, 50}, {12, 6}, rvxBorderInMem | rvxBorderReplicate},
+    {kCatmullRom, {90, 46, 0, Guard::inFront}, {30, 15}, rvxBorderReplicate, {7, 4}},  // twelve taps on both axes
+    {kLanczosOf3, {40, 30, 1}, {20, 15}, rvxBorderReplicate | rvxBorderInMemLeft | rvxBorderInMemBottom},
     {{Kernel::cubic, 0.3f, -0.7f}, {130, 21, 0, Guard::behind, 0, true}, {60, 19}, rvxBorderReplicate, {17, 5}},
 };
 
