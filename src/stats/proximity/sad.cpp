@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "base/checks.h"
@@ -101,8 +102,140 @@ RVX_INLINE simd::Vec<uint32_t, N> scaled(simd::Vec<uint32_t, N> sum, int sf) {
     return min(select(up, quotient + 1, quotient), 0x7FFFFFFFu);
 }
 
+/// Sixteen bytes of a template row in each 16-byte block; fewer at its end, then zeros.
+RVX_INLINE simd::Vec<uint8_t> templateBlock(const uint8_t* t, int64_t bytes) {
+    if (bytes >= 16) return simd::loadBlocks(t, t, t, t);
+    uint8_t piece[16] = {};
+    std::memcpy(piece, t, size_t(bytes));
+    return simd::loadBlocks(piece, piece, piece, piece);
+}
+
+/// Exchanges places 8 to 15 with 16 to 23: from the order in which byteSums holds them, and back.
 template <class T>
-void integerSad(Rows<const T> src, Rows<const T> tpl, Size t, Rows<int32_t> dst, Size d, int sf) {
+RVX_INLINE simd::Vec<T, 32> inBlockOrder(simd::Vec<T, 32> v) {
+    return simd::shuffle(v, [](int i) { return i / 8 == 1 || i / 8 == 2 ? i ^ 24 : i; });
+}
+
+/// The 8u sums of the 32 places from x, over the template rows [top, bottom): four template columns at a time against
+/// eight places in each 16-byte block, then the last width mod 4 columns one by one. Reads up to 4 (width / 4) + 35
+/// bytes from x and 31 beyond the last template column.
+RVX_INLINE simd::Vec<uint32_t, 32> byteSums(Rows<const uint8_t> src, Rows<const uint8_t> tpl, int64_t width,
+                                            int64_t top, int64_t bottom, int64_t x) {
+    constexpr int kQuadsInBlock = 4, kNarrowRun = 64;  // 64 sums of four differences fit 16 bits
+    const int64_t quads = width / 4;
+    simd::Vec<uint32_t, 32> sums(0);
+    simd::Vec<uint16_t, 32> narrow(0);
+    int run = 0;
+    const auto room = [&](int terms) RVX_INLINE_LAMBDA {
+        if (run + terms > kNarrowRun) {
+            sums += simd::convert<uint32_t>(narrow);
+            narrow = 0;
+            run = 0;
+        }
+        run += terms;
+    };
+    for (int64_t j = top; j < bottom; ++j) {
+        const uint8_t *s = src[j] + x, *t = tpl[j];
+        for (int64_t q = 0; q < quads; q += kQuadsInBlock) {
+            const auto b = templateBlock(t + 4 * q, width - 4 * q);
+            const int64_t n = std::min<int64_t>(kQuadsInBlock, quads - q);
+            room(kQuadsInBlock);
+            // Blocks of places x, x + 16, x + 8 and x + 24, so that each pair of blocks is one run of 32 bytes.
+            const uint8_t* p = s + 4 * q;
+            const auto first = simd::loadBlocks(p, p + 16, p + 8, p + 24);
+            narrow += simd::sumAbsDifferencesOfQuads<0, 0>(first, b);
+            if (n > 1) narrow += simd::sumAbsDifferencesOfQuads<4, 1>(first, b);
+            if (n > 2) {
+                const auto second = simd::loadBlocks(p + 8, p + 24, p + 16, p + 32);
+                narrow += simd::sumAbsDifferencesOfQuads<0, 2>(second, b);
+                if (n > 3) narrow += simd::sumAbsDifferencesOfQuads<4, 3>(second, b);
+            }
+        }
+        for (int64_t i = 4 * quads; i < width; ++i) {
+            room(1);
+            narrow += absDifference(inBlockOrder(simd::loadAs<uint16_t, 32>(s + i)), uint16_t(t[i]));
+        }
+    }
+    sums += simd::convert<uint32_t>(narrow);
+    return inBlockOrder(sums);
+}
+
+/// The 8u sums of the 64 places from x, as byteSums, with whole loads: the loads at x and x + 8 hold the places
+/// x + 16 k + i (in the first) and x + 16 k + 8 + i (in the second) in block k, for i < 8. Reads up to
+/// 4 (width / 4) + 75 bytes from x and 63 beyond the last template column.
+RVX_INLINE simd::Vec<uint32_t, 64> wideByteSums(Rows<const uint8_t> src, Rows<const uint8_t> tpl, int64_t width,
+                                                int64_t top, int64_t bottom, int64_t x) {
+    constexpr int kQuadsInBlock = 4, kNarrowRun = 64;
+    const int64_t quads = width / 4;
+    std::array<simd::Vec<uint32_t, 32>, 2> sums = {0, 0};
+    simd::Vec<uint16_t, 32> low(0), high(0);
+    int run = 0;
+    const auto room = [&](int terms) RVX_INLINE_LAMBDA {
+        if (run + terms > kNarrowRun) {
+            sums[0] += simd::convert<uint32_t>(low);
+            sums[1] += simd::convert<uint32_t>(high);
+            low = high = 0;
+            run = 0;
+        }
+        run += terms;
+    };
+    for (int64_t j = top; j < bottom; ++j) {
+        const uint8_t *s = src[j] + x, *t = tpl[j];
+        for (int64_t q = 0; q < quads; q += kQuadsInBlock) {
+            const auto b = templateBlock(t + 4 * q, width - 4 * q);
+            const int64_t n = std::min<int64_t>(kQuadsInBlock, quads - q);
+            room(kQuadsInBlock);
+            const uint8_t* p = s + 4 * q;
+            const auto at0 = simd::load(p), at8 = simd::load(p + 8);
+            low += simd::sumAbsDifferencesOfQuads<0, 0>(at0, b);
+            high += simd::sumAbsDifferencesOfQuads<0, 0>(at8, b);
+            if (n > 1) {
+                low += simd::sumAbsDifferencesOfQuads<4, 1>(at0, b);
+                high += simd::sumAbsDifferencesOfQuads<4, 1>(at8, b);
+            }
+            if (n > 2) {
+                const auto at16 = simd::load(p + 16);
+                low += simd::sumAbsDifferencesOfQuads<0, 2>(at8, b);
+                high += simd::sumAbsDifferencesOfQuads<0, 2>(at16, b);
+                if (n > 3) {
+                    low += simd::sumAbsDifferencesOfQuads<4, 3>(at8, b);
+                    high += simd::sumAbsDifferencesOfQuads<4, 3>(at16, b);
+                }
+            }
+        }
+        for (int64_t i = 4 * quads; i < width; ++i) {
+            room(1);
+            const auto d = absDifference(simd::load(s + i), t[i]);
+            low += simd::bitCast<uint16_t>(simd::zipLow(d, 0));
+            high += simd::bitCast<uint16_t>(simd::zipHigh(d, 0));
+        }
+    }
+    sums[0] += simd::convert<uint32_t>(low);
+    sums[1] += simd::convert<uint32_t>(high);
+    // Place 16 k + 8 h + i is lane 8 k + i of the first sums (h = 0) or of the second (h = 1).
+    return simd::shuffle(join(sums[0], sums[1]), [](int i) { return i % 16 / 8 * 32 + i / 16 * 8 + i % 8; });
+}
+
+/// Stores G places from x. sumsOf(top, bottom) gives their sums over those template rows, each below 2^32.
+template <int G, class SumsOf>
+RVX_INLINE void storePlaces(int32_t* out, int64_t x, int64_t count, Size t, int64_t bandRows, int sf, SumsOf sumsOf) {
+    if (bandRows == t.height) {
+        const auto sums = scaled(sumsOf(0, t.height), sf);
+        if (count == G) simd::store(out + x, simd::bitCast<int32_t>(sums));
+        else simd::store(out + x, simd::bitCast<int32_t>(sums), count);
+        return;
+    }
+    uint64_t totals[G] = {};
+    uint32_t band[G];
+    for (int64_t top = 0; top < t.height; top += bandRows) {
+        simd::store(band, sumsOf(top, std::min(top + bandRows, t.height)));
+        for (int k = 0; k < G; ++k) totals[k] += band[k];
+    }
+    for (int64_t k = 0; k < count; ++k) storeValue(out + x + k, int32_t(scaled(totals[k], sf)));
+}
+
+template <class T>
+void integerSad(Rows<const T> src, Rows<const T> tpl, Size s, Size t, Rows<int32_t> dst, Size d, int sf) {
     constexpr int N = simd::kLanes<T>;
     constexpr uint64_t kLargest = std::numeric_limits<simd::Unsigned<T>>::max();
     // Template rows whose sums are sure to fit 32 bits; beyond them, the bands of rows are added in 64 bits.
@@ -110,29 +243,33 @@ void integerSad(Rows<const T> src, Rows<const T> tpl, Size t, Rows<int32_t> dst,
     for (int64_t y = 0; y < d.height; ++y) {
         const Rows<const T> window = src.from(0, y);
         int32_t* out = dst[y];
-        for (int64_t x = 0; x < d.width; x += N) {
+        if (bandRows == 0) {  // no single row fits 32 bits
+            for (int64_t x = 0; x < d.width; ++x) {
+                uint64_t total = 0;
+                for (int64_t j = 0; j < t.height; ++j)
+                    for (int64_t i = 0; i < t.width; ++i)
+                        total += uint64_t(std::abs(int64_t{loadValue(window[j] + x + i)} - loadValue(tpl[j] + i)));
+                storeValue(out + x, int32_t(scaled(total, sf)));
+            }
+            continue;
+        }
+        int64_t x = 0;
+        if constexpr (sizeof(T) == 1) {
+            for (; x + 64 <= d.width && x + t.width / 4 * 4 + 76 <= s.width; x += 64)
+                storePlaces<64>(out, x, 64, t, bandRows, sf, [&](int64_t top, int64_t bottom) RVX_INLINE_LAMBDA {
+                    return wideByteSums(window, tpl, t.width, top, bottom, x);
+                });
+            for (; x + 32 <= d.width && x + t.width / 4 * 4 + 36 <= s.width; x += 32)
+                storePlaces<32>(out, x, 32, t, bandRows, sf, [&](int64_t top, int64_t bottom) RVX_INLINE_LAMBDA {
+                    return byteSums(window, tpl, t.width, top, bottom, x);
+                });
+        }
+        for (; x < d.width; x += N) {
             const int64_t count = std::min<int64_t>(N, d.width - x);
             const auto group = [&](auto n) RVX_INLINE_LAMBDA {
-                if (bandRows == t.height) {
-                    const auto sums = scaled(integerSums(window, tpl, t.width, 0, t.height, x, n), sf);
-                    simd::store(out + x, simd::bitCast<int32_t>(sums), n);
-                    return;
-                }
-                uint64_t totals[N] = {};
-                uint32_t band[N];
-                for (int64_t top = 0; top < t.height; top += std::max<int64_t>(bandRows, 1)) {
-                    if (bandRows == 0) {  // no single row fits 32 bits
-                        for (int64_t k = 0; k < count; ++k)
-                            for (int64_t i = 0; i < t.width; ++i)
-                                totals[k] += uint64_t(
-                                    std::abs(int64_t{loadValue(window[top] + x + k + i)} - loadValue(tpl[top] + i)));
-                        continue;
-                    }
-                    const int64_t bottom = std::min(top + bandRows, t.height);
-                    simd::store(band, integerSums(window, tpl, t.width, top, bottom, x, n));
-                    for (int k = 0; k < N; ++k) totals[k] += band[k];
-                }
-                for (int64_t k = 0; k < count; ++k) storeValue(out + x + k, int32_t(scaled(totals[k], sf)));
+                storePlaces<N>(out, x, count, t, bandRows, sf, [&](int64_t top, int64_t bottom) RVX_INLINE_LAMBDA {
+                    return integerSums(window, tpl, t.width, top, bottom, x, n);
+                });
             };
             if (count == N) group(simd::whole);
             else group(count);
@@ -195,7 +332,7 @@ RvxStatus sadBody(const T* pSrc, int srcStep, RvxiSize srcRoiSize, const T* pTpl
     RVX_CHECK(require(scaleFactor >= 0, rvxStsBadArgument));
     if (isEmpty(d)) return rvxStsNoError;
     if constexpr (std::is_floating_point_v<T>) floatSad({pSrc, srcStep}, {pTpl, tplStep}, t, {pDst, dstStep}, d);
-    else integerSad<T>({pSrc, srcStep}, {pTpl, tplStep}, t, {pDst, dstStep}, d, scaleFactor % 32);
+    else integerSad<T>({pSrc, srcStep}, {pTpl, tplStep}, s, t, {pDst, dstStep}, d, scaleFactor % 32);
     return rvxStsNoError;
 }
 

@@ -49,6 +49,9 @@ void checkIntegerSums(SadExport<T, Rvx32s> f) {
         {{40, 40, 2}, {16, 16}, 33},
         {{9, 30}, {3, 29}, 32},
         {{300, 2}, {5, 1}, 17},
+        {{200, 9, 1}, {23, 7}, 2},  // whole and partial groups of four template columns, and the rest
+        {{140, 20, 0, Guard::inFront}, {16, 16, 3}, 0},
+        {{150, 3}, {64, 2}, 5},
     };
     for (const Case& c : cases) {
         const Image<T> src(c.src, 1, randomValue<T>), tpl(c.tpl, 1, randomValue<T>);
