@@ -67,6 +67,8 @@ RvxStatus rvxiConv_32f_C4R(const Rvx32f* pSrc1, int src1Step, RvxiSize src1Size,
  *
  * @return As the float forms, with #rvxStsZeroKernelDivisor for a divisor of 0 after the check of `pBuffer`.
  * @{ */
+RvxStatus rvxiConv_8u_C1R(const Rvx8u* pSrc1, int src1Step, RvxiSize src1Size, const Rvx8u* pSrc2, int src2Step,
+                          RvxiSize src2Size, Rvx8u* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer);
 RvxStatus rvxiConv_8u_C3R(const Rvx8u* pSrc1, int src1Step, RvxiSize src1Size, const Rvx8u* pSrc2, int src2Step,
                           RvxiSize src2Size, Rvx8u* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer);
 RvxStatus rvxiConv_8u_C4R(const Rvx8u* pSrc1, int src1Step, RvxiSize src1Size, const Rvx8u* pSrc2, int src2Step,

@@ -47,6 +47,8 @@ const Cases kCases = {
     {"Conv 32f C3 full 5x5 auto", 0, convolve<rvxiConv_32f_C3R, 3>({5, 5}, rvxAlgAuto)},
     {"Conv 32f C4 valid 7x7 auto", 0, convolve<rvxiConv_32f_C4R, 4>({7, 7}, rvxConvValid)},
     {"Conv 32f C4 full 5x5 auto", 0, convolve<rvxiConv_32f_C4R, 4>({5, 5}, rvxAlgAuto)},
+    {"Conv 8u C1 valid 5x5 auto", 20, convolveIntegers<rvxiConv_8u_C1R, Rvx8u, 1>({5, 5}, rvxConvValid, 25)},
+    {"Conv 16s C1 full 3x3 direct", 8, convolveIntegers<rvxiConv_16s_C1R, Rvx16s, 1>({3, 3}, rvxAlgDirect, 9)},
     {"Conv 8u C3 full 3x3 direct", 9, convolveIntegers<rvxiConv_8u_C3R, Rvx8u, 3>({3, 3}, rvxAlgDirect, 9)},
     {"Conv 8u C4 valid 5x5 auto", 0, convolveIntegers<rvxiConv_8u_C4R, Rvx8u, 4>({5, 5}, rvxConvValid, 25)},
     {"Conv 16s C3 full 3x3 direct", 0, convolveIntegers<rvxiConv_16s_C3R, Rvx16s, 3>({3, 3}, rvxAlgDirect, 9)},

@@ -20,6 +20,11 @@ struct Drivers<Rvx32f, C1> {
                                          filterRowsValid_32f_C1, transformPlan<Rvx32f, C1>};
 };
 template <>
+struct Drivers<Rvx8u, C1> {
+    static constexpr Driver kByKind[] = {directFull_8u_C1, transformPlan<Rvx8u, C1>, integerValid_8u_C1,
+                                         directValid_8u_C1, transformPlan<Rvx8u, C1>};
+};
+template <>
 struct Drivers<Rvx16s, C1> {
     static constexpr Driver kByKind[] = {directFull_16s_C1, transformPlan<Rvx16s, C1>, filterValid_16s_C1,
                                          validRows_16s_C1, transformPlan<Rvx16s, C1>};
@@ -87,6 +92,7 @@ RvxStatus convolveIntegers(const T* pSrc1, int src1Step, RvxiSize src1Size, cons
 }  // namespace
 }  // namespace rvx::convolution
 
+RVX_EXPORT(rvxiConv_8u_C1R, rvx::convolution::convolveIntegers<Rvx8u, rvx::C1>);
 RVX_EXPORT(rvxiConv_8u_C3R, rvx::convolution::convolveIntegers<Rvx8u, rvx::C3>);
 RVX_EXPORT(rvxiConv_8u_C4R, rvx::convolution::convolveIntegers<Rvx8u, rvx::C4>);
 RVX_EXPORT(rvxiConv_16s_C1R, rvx::convolution::convolveIntegers<Rvx16s, rvx::C1>);

@@ -4,6 +4,8 @@
 // order that the kernel rows and their groups of four taps give, which fixes every result. A sum stays in a register
 // over all the kernel rows of a destination row.
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <type_traits>
 
 #include "base/checks.h"
@@ -80,10 +82,14 @@ private:
 /// its end; `mixed` takes the subtotal in the last pixel alone, or in all but it.
 enum class Form { chain, subtotal, mixed };
 
+/// How one-channel 8u valid sums are divided: through float rows, or exactly, by the integer divisor that the
+/// reciprocal gives back (a shift for powers of two).
+enum class Division { floats, integer };
+
 template <class T, int C, bool Valid>
 class Direct : PlanRows<T> {
 public:
-    Direct(const Plan& p, const Target& target)
+    Direct(const Plan& p, const Target& target, Division division = Division::floats)
         : PlanRows<T>(p, target),
           scale_(target.invDivisor),
           kw_(p.kernel.width),
@@ -92,11 +98,13 @@ public:
           h1_(p.image.height),
           dstW_(p.dst.width),
           dstH_(p.dst.height),
-          narrow_(!Valid && w1_ < 4),
+          narrow_(C > 1 && !Valid && w1_ < 4),
+          integer_(C == 1 && Valid && division == Division::integer && kw_ >= 3 && dstW_ >= 16),
           chainTerms_(C, kw_, Valid, kIs16s && narrow_ ? List::singles : List::groups),
           shortTerms_(C, kw_, Valid, List::shortRows),
-          floatRows_(!kIs16s && Valid && dstW_ + kw_ < 12),
+          floatRows_(!kIs16s && Valid && (C == 1 ? !integer_ : dstW_ + kw_ < 12)),
           wide_(!kIs16s && !floatRows_ && kw_ * kh_ > 33025) {
+        if (integer_) divideBy(target.invDivisor);
         perRow_ = chainTerms_.count() + (kIs16s && C == 3 && Valid && kw_ < 11 ? shortTerms_.count() : 0);
         whole_ = kh_ * perRow_ * kPhases <= kBook;
         if (whole_)
@@ -104,6 +112,7 @@ public:
     }
 
     void run() {
+        if (C == 1 && !Valid && kw_ == 1 && kh_ == 1) return oneTap();
         const int64_t samples = C * dstW_, tile = wide_ ? kWideTile : kTile;
         for (int64_t y = 0; y < dstH_; ++y)
             for (int64_t x0 = 0; x0 < samples; x0 += tile) runTile(y, x0, std::min(tile, samples - x0));
@@ -111,6 +120,24 @@ public:
 
 private:
     static constexpr bool kIs16s = std::is_same_v<T, int16_t>;
+
+    /// The integer divisor nearest the reciprocal of `invDivisor`: a shift for a power of two, else its own reciprocal.
+    void divideBy(float invDivisor) {
+        const float q = 1.0F / invDivisor, t = invDivisor > 0 ? q + 0.5F : q - 0.5F;
+        const int32_t divisor = std::abs(t) < 0x1p31F ? int32_t(t) : INT32_MIN;
+        if (divisor > 0 && (divisor & (divisor - 1)) == 0) shift_ = std::countr_zero(uint32_t(divisor));
+        else divisorScale_ = 1.0F / float(divisor);
+    }
+
+    /// A full output of one pixel's kernel: each pixel times the tap's scaled value, truncated.
+    void oneTap() {
+        const float factor = float(loadValue(this->kernel_[0])) * scale_;
+        for (int64_t y = 0; y < dstH_; ++y)
+            simd::forEachBlock<kLanes>(w1_, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                const Floats v = simd::loadAs<float>(this->image_[y] + x, count) * factor;
+                simd::storeAs<T>(this->dst_[y] + x, simd::toInt32<simd::Rounding::towardZero>(v), count);
+            });
+    }
     static constexpr int kPhases = C == 3 ? 3 : 1;
     static constexpr int64_t kBook = 192;  // vectors of taps: 12 KiB
     static constexpr int64_t kTile = 1024, kWideTile = 512;  // samples whose sums wait in memory between pieces
@@ -236,9 +263,14 @@ private:
                 const Floats sum = wide_        ? simd::convert<float>(wide[v])
                                    : floatRows_ ? simd::bitCast<float>(sums[v])
                                                 : simd::convert<float>(sums[v]);
-                const Floats scaled = sum * scale_;
+                const Floats scaled = sum * (integer_ ? divisorScale_ : scale_);
                 Lanes rounded;
-                if (narrow_) {
+                if (integer_ && shift_ > 0) {
+                    // A power of two sends exact halves to the even neighbour.
+                    const Doubles exact = wide_ ? wide[v] : simd::convert<double>(sums[v]);
+                    const Doubles quotient = simd::round<simd::Rounding::nearest>(exact * std::ldexp(1.0, -shift_));
+                    rounded = simd::toInt32<simd::Rounding::towardZero>(simd::min(quotient, 255.0));
+                } else if (narrow_) {
                     // Narrow full rows round ties up, and take a scaled sum at or below 0 as 0.
                     rounded = simd::select(scaled <= 0.0F, Lanes(0),
                                            simd::toInt32<simd::Rounding::towardZero>(simd::min(scaled + 0.5F, 256.0F)));
@@ -252,7 +284,9 @@ private:
 
     float scale_;
     int64_t kw_, kh_, w1_, h1_, dstW_, dstH_;
-    bool narrow_;
+    bool narrow_, integer_;
+    int shift_ = 0;
+    float divisorScale_ = 1;
     Terms chainTerms_, shortTerms_;
     bool floatRows_, wide_, whole_ = false;
     int64_t perRow_ = 0;
@@ -260,13 +294,18 @@ private:
 };
 
 template <class T, int C, bool Valid>
-RvxStatus direct(const Plan& p, const Target& target) {
-    Direct<T, C, Valid>(p, target).run();
+RvxStatus direct(const Plan& p, const Target& target, Division division = Division::floats) {
+    Direct<T, C, Valid>(p, target, division).run();
     return rvxStsNoError;
 }
 
 }  // namespace
 
+RvxStatus directFull_8u_C1(const Plan& p, const Target& t) { return direct<uint8_t, 1, false>(p, t); }
+RvxStatus directValid_8u_C1(const Plan& p, const Target& t) { return direct<uint8_t, 1, true>(p, t); }
+RvxStatus integerValid_8u_C1(const Plan& p, const Target& t) {
+    return direct<uint8_t, 1, true>(p, t, Division::integer);
+}
 RvxStatus directFull_8u_C3(const Plan& p, const Target& t) { return direct<uint8_t, 3, false>(p, t); }
 RvxStatus directFull_8u_C4(const Plan& p, const Target& t) { return direct<uint8_t, 4, false>(p, t); }
 RvxStatus directValid_8u_C3(const Plan& p, const Target& t) { return direct<uint8_t, 3, true>(p, t); }

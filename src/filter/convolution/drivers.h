@@ -47,6 +47,10 @@ RvxStatus directFull_16s_C1(const Plan& plan, const Target& target);
 RvxStatus filterValid_16s_C1(const Plan& plan, const Target& target);
 /// Kind 4 of one-channel 16s: valid rows of large kernels over small outputs.
 RvxStatus validRows_16s_C1(const Plan& plan, const Target& target);
+/// Kinds 1 and 4 of one-channel 8u, and kind 3 by the integer divisor.
+RvxStatus directFull_8u_C1(const Plan& plan, const Target& target);
+RvxStatus directValid_8u_C1(const Plan& plan, const Target& target);
+RvxStatus integerValid_8u_C1(const Plan& plan, const Target& target);
 /// Kind 1, and kinds 3 and 4, of three- and four-channel integers.
 RvxStatus directFull_8u_C3(const Plan& plan, const Target& target);
 RvxStatus directFull_8u_C4(const Plan& plan, const Target& target);

@@ -338,6 +338,70 @@ TEST(Conv16sC1, ValidRowsFollowTheSourceAddress) {
     expect16sC1({60, 30}, {21, 20}, rvxConvValid | rvxAlgDirect, 1 << 16);
 }
 
+/// One-channel 8u: exact sums, divided by float rows (valid plans that decline the integer rows, and small outputs of
+/// large kernels), by the integer divisor the reciprocal gives back, or for the full output by the reciprocal; a
+/// one-pixel kernel of the full output truncates.
+void expect8uC1(Shape as, Shape bs, RvxAlgType alg, int divisor, int hi = 255) {
+    SCOPED_TRACE(testing::Message() << as << " with " << bs << " as " << alg << " by " << divisor);
+    const Image<Rvx8u> a(as, 1, [&] { return randomIn<int>(0, hi); }), b(bs, 1, [&] { return randomIn<int>(0, hi); });
+    const Roles roles(a, b, alg);
+    const Image<Rvx8u>& image = roles.image(a, b);
+    const Image<Rvx8u>& kernel = roles.kernel(a, b);
+    int bytes = 0;
+    ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), rvxDataType8u, 1, alg, &bytes), rvxStsNoError);
+    Buffer buffer(bytes);
+    Image<Rvx8u> dst({roles.width, roles.height, 1, Guard::inFront});
+    ASSERT_EQ(rvxiConv_8u_C1R(a.data(), a.step(), a.size(), b.data(), b.step(), b.size(), dst.data(), dst.step(),
+                              divisor, alg, buffer.data()),
+              rvxStsNoError);
+    const float scale = 1.0F / float(divisor);
+    const int kw = kernel.width(), kh = kernel.height(), dw = roles.width, dh = roles.height;
+    const bool rows = roles.valid && (alg & 0xFF) == 0 && kw * kh >= 361 && dw * dh < 121;
+    const bool integer = roles.valid && !rows && kw >= 3 && dw >= 16;
+    const auto clamp = [](float v) { return Rvx8u(std::clamp<float>(std::nearbyint(std::min(v, 255.0F)), 0, 255)); };
+    expectPixels("convolved", dst, [&](int x, int y, int) {
+        if (!roles.valid) {
+            if (kw == 1 && kh == 1)
+                return Rvx8u(std::clamp<float>(std::trunc(float(image(x, y)) * (float(kernel(0, 0)) * scale)), 0, 255));
+            int64_t sum = 0;
+            for (int j = 0; j < kh; ++j)
+                for (int i = 0; i < kw; ++i)
+                    if (x - i >= 0 && x - i < image.width() && y - j >= 0 && y - j < image.height())
+                        sum += int64_t{kernel(i, j)} * image(x - i, y - j);
+            return clamp(float(sum) * scale);
+        }
+        int64_t exact = 0;
+        float sum = 0;
+        for (int m = 0; m < kh; ++m) {
+            int64_t row = 0;
+            for (int o = 0; o < kw; ++o) row += int64_t{image(x + o, y + m)} * kernel(kw - 1 - o, kh - 1 - m);
+            exact += row;
+            sum = sum + float(row);
+        }
+        if (!integer) return clamp(sum * scale);
+        const float q = 1.0F / scale;
+        const int d = int(scale > 0 ? q + 0.5F : q - 0.5F);
+        if (d > 1 && (d & (d - 1)) == 0) return Rvx8u(std::min<double>(255, std::nearbyint(double(exact) / d)));
+        return clamp(float(exact) * (1.0F / float(d)));
+    });
+}
+
+TEST(Conv8uC1, DividesAsEachPlanStates) {
+    for (const int kw : {1, 2, 3, 4, 5, 8, 9, 17})
+        for (const int w : {1, 15, 16, 40})
+            for (const int divisor : {1, 4, 25, -3, 1 << 13}) {
+                expect8uC1({w + kw - 1, 2 + kw % 3, kw % 2}, {kw, 1 + kw % 3}, rvxConvValid, divisor);
+                expect8uC1({w + kw - 1, 2 + kw % 3}, {kw, 1 + kw % 3}, rvxAlgDirect, divisor);
+            }
+    // Ties of a power of two go to the even neighbour: pixels and taps of 0 to 3.
+    expect8uC1({40, 6}, {3, 3}, rvxConvValid, 4, 3);
+    expect8uC1({40, 6}, {3, 3}, rvxConvValid, 2, 3);
+    // One-pixel kernels truncate in the full output; small outputs of large kernels sum in float rows.
+    expect8uC1({30, 4}, {1, 1}, rvxAlgDirect, 2);
+    expect8uC1({26, 25}, {19, 19}, rvxConvValid, 9000);
+    expect8uC1({.width = 45, .height = 8, .oddBytes = 3}, {.width = 5, .height = 5, .oddBytes = 1}, rvxConvValid, 25);
+}
+
 TEST(ConvIntegers, FollowTheStatedSumsOnDirectPlans) {
     for (const int kw : {1, 2, 3, 4, 5, 7, 9, 13})
         for (const int w : {1, 2, 4, 6, 8, 13, 40}) {
