@@ -146,6 +146,16 @@ RvxStatus rvxiResizeYUV420Lanczos_8u_P2R(const Rvx8u* pSrcY, int srcYStep, const
  */
 RvxStatus rvxiResizeYUV420SuperInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec);
 
+/** Shrinks one tile of both planes by area averaging: each destination pixel is the mean of the source area it
+ * covers, rounded in the current mode. Luma gives the bits of the one-channel 8u super-sampling resize, except where
+ * a horizontal period has one destination pixel: there the factor is the vertical quotient divided by the horizontal
+ * source period.
+ * @return As #rvxiResizeYUV420Lanczos_8u_P2R, without a border to check; #rvxStsBadSpec also for a Lanczos
+ *         specification. */
+RvxStatus rvxiResizeYUV420Super_8u_P2R(const Rvx8u* pSrcY, int srcYStep, const Rvx8u* pSrcUV, int srcUVStep,
+                                       Rvx8u* pDstY, int dstYStep, Rvx8u* pDstUV, int dstUVStep, RvxiPoint dstOffset,
+                                       RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+
 RVX_END_DECLS
 
 #endif

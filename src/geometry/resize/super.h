@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+#include "base/geometry.h"
+
+struct RvxiResizeSpec;
+
 namespace rvx::resize {
 
 /// Fills dP * taps entries of both tables, for sP > dP >= 1 coprime. The areas follow the current rounding mode; the
@@ -68,5 +72,16 @@ void ownResizeSuperGeneric(const SuperTile<T>& tile);
 /// Returns false, having done nothing, for a ratio that has none.
 template <class T, int Channels>
 bool ownResizeSuperRatio(const SuperTile<T>& tile);
+
+/// How the factor of a tile scaled on both axes is rounded: as the product of the axes' quotients, or, for a
+/// horizontal period of one destination pixel, as the vertical quotient divided by the horizontal source period.
+enum class SuperFactor { perAxis, byPeriodForOnePhase };
+
+/// Resizes a tile of the destination through the one body that suits its ratios; a tile that neither axis scales is
+/// copied. pSrc points at the tile's first source pixel. The buffer holds min(y.dst, height) rows of channels times
+/// the tile's source columns, rounded up to 32, floats each, on 32-byte boundaries, after their pointers.
+template <class T, int Channels>
+void ownResizeSuperTile(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, Point offset, Size size,
+                        const RvxiResizeSpec& spec, uint8_t* pBuffer, SuperFactor rule);
 
 }  // namespace rvx::resize

@@ -19,9 +19,11 @@ float quotientOf(const SuperAxis& axis) { return float(axis.dst) / float(axis.sr
 /// Floats enough for `count` columns, in whole 128-byte lines.
 constexpr int64_t paddedColumns(int64_t count) { return (count + 31) / 32 * 32; }
 
+}  // namespace
+
 template <class T, int C>
-void superTile(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, Point offset, Size size,
-               const RvxiResizeSpec& spec, uint8_t* pBuffer) {
+void ownResizeSuperTile(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, Point offset, Size size,
+                        const RvxiResizeSpec& spec, uint8_t* pBuffer, SuperFactor rule) {
     const SuperAxis x = superAxisOf(spec.axisX), y = superAxisOf(spec.axisY);
     const int64_t x0 = x.firstOf(offset.x), y0 = y.firstOf(offset.y);
     const int64_t columns = x.lastOf(offset.x + size.width - 1) - x0 + 1;
@@ -61,10 +63,18 @@ void superTile(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, Point o
         tile.factor = quotientOf(tile.x);
         ownResizeSuperHorz<T, C>(tile);
     } else {
-        tile.factor = quotientOf(tile.x) * quotientOf(tile.y);
+        tile.factor = rule == SuperFactor::perAxis || tile.x.dst != 1 ? quotientOf(tile.x) * quotientOf(tile.y)
+                                                                      : quotientOf(tile.y) / float(tile.x.src);
         if (!ownResizeSuperRatio<T, C>(tile)) ownResizeSuperGeneric<T, C>(tile);
     }
 }
+
+template void ownResizeSuperTile<uint8_t, 1>(const uint8_t*, int64_t, uint8_t*, int64_t, Point, Size,
+                                             const RvxiResizeSpec&, uint8_t*, SuperFactor);
+template void ownResizeSuperTile<uint8_t, 2>(const uint8_t*, int64_t, uint8_t*, int64_t, Point, Size,
+                                             const RvxiResizeSpec&, uint8_t*, SuperFactor);
+
+namespace {
 
 /// Only the `_L` forms see specifications of 64f images, which they refuse.
 template <class T, int C, class Step, class PointType, class SizeType>
@@ -80,7 +90,8 @@ RvxStatus superResize(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PointT
     RVX_CHECK(checkOffset(spec, dstOffset));
     RVX_CHECK(require(spec.antialiasing == 0, rvxStsNotSupported));
     RVX_CHECK(require(spec.interpolation == rvxInterpSuper, rvxStsBadSpec));
-    superTile<T, C>(pSrc, srcStep, pDst, dstStep, dstOffset, clipTile(spec, dstOffset, dstSize), spec, pBuffer);
+    ownResizeSuperTile<T, C>(pSrc, srcStep, pDst, dstStep, dstOffset, clipTile(spec, dstOffset, dstSize), spec, pBuffer,
+                             SuperFactor::perAxis);
     return warnIfOversized(spec, dstSize);
 }
 

@@ -756,6 +756,9 @@ bool ownResizeSuperRatio(const SuperTile<T>& tile) {
         return runRatio<T, C, Ratio2to1, Ratio3to2, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
                         Ratio5to3C1, Ratio7to3, Ratio9to4, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3, Ratio8to1>(
             tile);
+    else if constexpr (C == 2)  // interleaved chroma, which has no body of its own for 8:1
+        return runRatio<T, C, Ratio2to1, Ratio3to2, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
+                        Ratio5to3, Ratio7to3, Ratio9to4, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3>(tile);
     else if constexpr (C == 3)
         return runRatio<T, C, Ratio2to1, Ratio3to2, three::Ratio4to3, three::Ratio5to4, three::Ratio6to5,
                         three::Ratio9to8, Ratio3to1, three::Ratio5to2, three::Ratio5to3, three::Ratio7to3,

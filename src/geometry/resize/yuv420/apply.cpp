@@ -1,5 +1,6 @@
 // The YUV 4:2:0 applies: the checks, then each plane of the tile, luma and then chroma at half its offset and size.
 #include "frame/export.h"
+#include "geometry/resize/super.h"
 #include "geometry/resize/yuv420/yuv420.h"
 
 namespace rvx::yuv420 {
@@ -64,8 +65,33 @@ RvxStatus lanczos(const Rvx8u* pSrcY, int srcYStep, const Rvx8u* pSrcUV, int src
     return tileWarning(spec, dstSize);
 }
 
+RvxStatus super(const Rvx8u* pSrcY, int srcYStep, const Rvx8u* pSrcUV, int srcUVStep, Rvx8u* pDstY, int dstYStep,
+                Rvx8u* pDstUV, int dstUVStep, RvxiPoint dstOffset, RvxiSize dstSize, const RvxiResizeSpec* pSpec,
+                Rvx8u* pBuffer) {
+    const Planes planes{pSrcY, pSrcUV, srcYStep, srcUVStep, pDstY, pDstUV, dstYStep, dstUVStep};
+    RVX_CHECK(checkCall(planes, dstOffset, dstSize, pSpec, pBuffer));
+    const RvxiResizeSpec& spec = specIn(pSpec);
+    // A Lanczos specification has the same tag, but no period tables.
+    RVX_CHECK(require(spec.interpolation == rvxInterpSuper, rvxStsBadSpec));
+    const Point offset(dstOffset);
+    const Size size = evenTile(spec, dstOffset, dstSize);
+    // The caller's luma pointer lies at the even first source pixel; chroma's at half of it is exact.
+    const auto firstOf = [&](const RvxiResizeAxis& axis, int64_t o) {
+        const int64_t taps = resize::superTaps(axis.srcReduced, axis.dstReduced);
+        return o / axis.dstReduced * axis.srcReduced + axis.pIndex[o % axis.dstReduced * taps];
+    };
+    const int64_t oddX = firstOf(spec.axisX, offset.x) & 1, oddY = firstOf(spec.axisY, offset.y) & 1;
+    constexpr auto kRule = resize::SuperFactor::byPeriodForOnePhase;
+    resize::ownResizeSuperTile<uint8_t, 1>(addBytes(pSrcY, oddY * srcYStep + oddX), srcYStep, pDstY, dstYStep, offset,
+                                           size, spec, pBuffer, kRule);
+    resize::ownResizeSuperTile<uint8_t, 2>(pSrcUV, srcUVStep, pDstUV, dstUVStep, {offset.x / 2, offset.y / 2},
+                                           {size.width / 2, size.height / 2}, chromaOf(spec), pBuffer, kRule);
+    return tileWarning(spec, dstSize);
+}
+
 }  // namespace
 
 RVX_EXPORT(rvxiResizeYUV420Lanczos_8u_P2R, lanczos);
+RVX_EXPORT(rvxiResizeYUV420Super_8u_P2R, super);
 
 }  // namespace rvx::yuv420

@@ -215,6 +215,80 @@ TEST(ResizeYuv420, SharesASpecificationBetweenThreads) {
     expectAsAlone("chroma", chroma);
 }
 
+/// One channel of the interleaved chroma plane, as an image of its own.
+Image<uint8_t> channelOf(const Image<uint8_t>& uv, int c) {
+    return Image<uint8_t>({uv.width() / 2, uv.height()}, 1, [&](int x, int y, int) { return uv(2 * x + c, y); });
+}
+
+/// Resizes both planes tile by tile, and each plane's channels with the one-channel super-sampling resize, tiled
+/// alike. With `tolerance` a value may be off by one: the factor of a horizontal period of one pixel is rounded
+/// otherwise.
+void expectSuper(RvxiSize src, RvxiSize dst, int tileWidth, int tileHeight, double tolerance = 0) {
+    SCOPED_TRACE(testing::Message() << src.width << "x" << src.height << " to " << dst.width << "x" << dst.height
+                                    << ", tiles " << tileWidth << "x" << tileHeight);
+    const Spec spec(src, dst, rvxInterpSuper);
+    const int sw = src.width & ~1, sh = src.height & ~1, dw = dst.width & ~1, dh = dst.height & ~1;
+    const Planes source(sw, sh, {0, 0, 3});
+    Planes out(dw, dh, {0, 0, 1});
+    for (int y = 0; y < dh; y += tileHeight)
+        for (int x = 0; x < dw; x += tileWidth) {
+            int bytes = 0;
+            ASSERT_GE(rvxiResizeYUV420GetBufferSize(spec.get(), {tileWidth, tileHeight}, &bytes), 0);
+            Buffer buffer(bytes);
+            RvxiPoint at{};
+            ASSERT_EQ(rvxiResizeYUV420GetSrcOffset(spec.get(), {x, y}, &at), rvxStsNoError);
+            ASSERT_GE(
+                rvxiResizeYUV420Super_8u_P2R(source.y.data(at.x, at.y), source.y.step(), source.uv.data(at.x, at.y / 2),
+                                             source.uv.step(), out.y.data(x, y), out.y.step(), out.uv.data(x, y / 2),
+                                             out.uv.step(), {x, y}, {tileWidth, tileHeight}, spec.get(), buffer.data()),
+                0);
+        }
+    // The plain resize of one plane, in the same tiles.
+    const auto reference = [](const Image<uint8_t>& plane, RvxiSize to, int tw, int th) {
+        int specBytes = 0, initBytes = 0, bufferBytes = 0;
+        rvxiResizeGetSize_8u(plane.size(), to, rvxInterpSuper, 0, &specBytes, &initBytes);
+        Buffer block(specBytes);
+        auto* pSpec = block.data<RvxiResizeSpec>();
+        EXPECT_EQ(rvxiResizeSuperInit_8u(plane.size(), to, pSpec), rvxStsNoError);
+        rvxiResizeGetBufferSize_8u(pSpec, {tw, th}, 1, &bufferBytes);
+        Buffer buffer(bufferBytes);
+        Image<uint8_t> result(Shape{to.width, to.height});
+        for (int y = 0; y < to.height; y += th)
+            for (int x = 0; x < to.width; x += tw) {
+                RvxiPoint at{};
+                rvxiResizeGetSrcOffset_8u(pSpec, {x, y}, &at);
+                EXPECT_GE(rvxiResizeSuper_8u_C1R(plane.data(at.x, at.y), plane.step(), result.data(x, y), result.step(),
+                                                 {x, y}, {tw, th}, pSpec, buffer.data()),
+                          0);
+            }
+        return result;
+    };
+    const Image<uint8_t> luma = reference(source.y, {dw, dh}, tileWidth, tileHeight);
+    const Image<uint8_t> chroma[2] = {
+        reference(channelOf(source.uv, 0), {dw / 2, dh / 2}, tileWidth / 2, tileHeight / 2),
+        reference(channelOf(source.uv, 1), {dw / 2, dh / 2}, tileWidth / 2, tileHeight / 2)};
+    expectPixels("luma", out.y, [&](int x, int y, int) { return luma(x, y); }, {.tolerance = tolerance});
+    expectPixels("chroma", out.uv, [&](int b, int y, int) { return chroma[b % 2](b / 2, y); },
+                 {.tolerance = tolerance});
+}
+
+TEST(ResizeYuv420, SuperSamplingMatchesThePlainResize) {
+    const struct {
+        RvxiSize src, dst;
+        int tileWidth, tileHeight;
+    } cases[] = {
+        {{64, 48}, {32, 24}, 32, 24}, {{60, 30}, {36, 18}, 12, 6},   {{60, 30}, {36, 18}, 10, 4},
+        {{90, 40}, {60, 32}, 90, 40}, {{70, 44}, {20, 44}, 8, 10},   {{70, 44}, {70, 22}, 20, 10},
+        {{81, 77}, {48, 20}, 16, 8},  {{100, 64}, {70, 64}, 14, 16}, {{140, 60}, {98, 60}, 28, 12},
+        {{128, 32}, {32, 32}, 40, 8}, {{96, 96}, {36, 36}, 12, 12},  {{36, 12}, {16, 12}, 36, 12},
+        {{48, 24}, {48, 24}, 16, 8},  {{74, 38}, {42, 10}, 8, 4},
+    };
+    for (const auto& c : cases) expectSuper(c.src, c.dst, c.tileWidth, c.tileHeight);
+    // Periods of one horizontal pixel: 2:1, 3:1, 4:1 and 8:1.
+    for (const RvxiSize to : {RvxiSize{48, 30}, RvxiSize{32, 24}, RvxiSize{24, 20}, RvxiSize{12, 40}})
+        expectSuper({96, 60}, to, 12, 10, 1);
+}
+
 TEST(ResizeYuv420, RefusesBadArgumentsInOrder) {
     const Spec lanczos({32, 32}, {16, 16}, rvxInterpLanczos), super({32, 32}, {16, 16}, rvxInterpSuper);
     Planes src(32, 32, {0, 0});
@@ -237,6 +311,15 @@ TEST(ResizeYuv420, RefusesBadArgumentsInOrder) {
     for (const RvxiBorderType border : {0, 0x11, 0x10, 0x1F0, -255})
         EXPECT_EQ(call({0, 0}, {4, 4}, border, lanczos.get(), buffer.data()), rvxStsBadBorder) << border;
     EXPECT_EQ(call({0, 0}, {4, 4}, rvxBorderReplicate, super.get(), buffer.data()), rvxStsBadSpec);
+    const auto callSuper = [&](RvxiPoint at, RvxiSize size, const RvxiResizeSpec* pSpec) {
+        return rvxiResizeYUV420Super_8u_P2R(src.y.data(), src.y.step(), src.uv.data(), src.uv.step(), dst.y.data(),
+                                            dst.y.step(), dst.uv.data(), dst.uv.step(), at, size, pSpec, buffer.data());
+    };
+    EXPECT_EQ(callSuper({1, 1}, {4, 0}, nullptr), rvxStsNoOperation);
+    EXPECT_EQ(callSuper({1, 1}, {4, 4}, nullptr), rvxStsNullPointer);
+    EXPECT_EQ(callSuper({0, 16}, {4, 4}, super.get()), rvxStsOutOfRange);
+    EXPECT_EQ(callSuper({2, 3}, {4, 4}, super.get()), rvxStsOddSize);
+    EXPECT_EQ(callSuper({0, 0}, {4, 4}, lanczos.get()), rvxStsBadSpec);
     EXPECT_TRUE(dst.y.isUntouched());
     EXPECT_TRUE(dst.uv.isUntouched());
     // A tile of 7 x 5 does 6 x 4.
