@@ -135,6 +135,24 @@ struct Planes {
           uv(shape.resized(width, height / 2), 1, randomValue<uint8_t>) {}
 };
 
+/// Runs resize(pSrcY, pSrcUV, at, pBuffer) for each tile of `out`, with the source pointers where the offset query puts
+/// them in planes that lie `pad` luma pixels inside `source`, and a work buffer of the reported size.
+template <class Resize>
+void forEachTile(const Spec& spec, const Planes& source, int pad, Planes& out, int tileWidth, int tileHeight,
+                 Resize resize) {
+    for (int y = 0; y < out.y.height(); y += tileHeight)
+        for (int x = 0; x < out.y.width(); x += tileWidth) {
+            int bytes = 0;
+            ASSERT_GE(rvxiResizeYUV420GetBufferSize(spec.get(), {tileWidth, tileHeight}, &bytes), 0);
+            Buffer buffer(bytes);
+            RvxiPoint at{};
+            ASSERT_EQ(rvxiResizeYUV420GetSrcOffset(spec.get(), {x, y}, &at), rvxStsNoError);
+            ASSERT_GE(resize(source.y.data(pad + at.x, pad + at.y), source.uv.data(pad + at.x, pad / 2 + at.y / 2),
+                             RvxiPoint{x, y}, buffer.data()),
+                      0);
+        }
+}
+
 /// Resizes both planes tile by tile and compares every pixel with the model of the resize family.
 void expectLanczos(RvxiSize src, RvxiSize dst, int lobes, int tileWidth, int tileHeight, RvxiBorderType border) {
     SCOPED_TRACE(testing::Message() << src.width << "x" << src.height << " to " << dst.width << "x" << dst.height
@@ -145,20 +163,13 @@ void expectLanczos(RvxiSize src, RvxiSize dst, int lobes, int tileWidth, int til
     const int pad = border == rvxBorderInMem ? 8 : 0;
     const Planes source(sw + 2 * pad, sh + 2 * pad, {0, 0, 3});
     Planes out(dw, dh, {0, 0, 1});
-    for (int y = 0; y < dh; y += tileHeight)
-        for (int x = 0; x < dw; x += tileWidth) {
-            int bytes = 0;
-            ASSERT_GE(rvxiResizeYUV420GetBufferSize(spec.get(), {tileWidth, tileHeight}, &bytes), 0);
-            Buffer buffer(bytes);
-            RvxiPoint at{};
-            ASSERT_EQ(rvxiResizeYUV420GetSrcOffset(spec.get(), {x, y}, &at), rvxStsNoError);
-            ASSERT_GE(rvxiResizeYUV420Lanczos_8u_P2R(source.y.data(pad + at.x, pad + at.y), source.y.step(),
-                                                     source.uv.data(pad + at.x, pad / 2 + at.y / 2), source.uv.step(),
-                                                     out.y.data(x, y), out.y.step(), out.uv.data(x, y / 2),
-                                                     out.uv.step(), {x, y}, {tileWidth, tileHeight}, border, nullptr,
-                                                     spec.get(), buffer.data()),
-                      0);
-        }
+    forEachTile(spec, source, pad, out, tileWidth, tileHeight,
+                [&](const Rvx8u* pSrcY, const Rvx8u* pSrcUV, RvxiPoint at, Rvx8u* pBuffer) {
+                    return rvxiResizeYUV420Lanczos_8u_P2R(
+                        pSrcY, source.y.step(), pSrcUV, source.uv.step(), out.y.data(at.x, at.y), out.y.step(),
+                        out.uv.data(at.x, at.y / 2), out.uv.step(), at, {tileWidth, tileHeight}, border, nullptr,
+                        spec.get(), pBuffer);
+                });
     const Kind kind = lobes == 2 ? kLanczos2 : kLanczos3;
     const bool inMemory = border == rvxBorderInMem;
     const auto lumaX = positionsOf(kind, sw, dw, inMemory, inMemory);
@@ -230,19 +241,12 @@ void expectSuper(RvxiSize src, RvxiSize dst, int tileWidth, int tileHeight, doub
     const int sw = src.width & ~1, sh = src.height & ~1, dw = dst.width & ~1, dh = dst.height & ~1;
     const Planes source(sw, sh, {0, 0, 3});
     Planes out(dw, dh, {0, 0, 1});
-    for (int y = 0; y < dh; y += tileHeight)
-        for (int x = 0; x < dw; x += tileWidth) {
-            int bytes = 0;
-            ASSERT_GE(rvxiResizeYUV420GetBufferSize(spec.get(), {tileWidth, tileHeight}, &bytes), 0);
-            Buffer buffer(bytes);
-            RvxiPoint at{};
-            ASSERT_EQ(rvxiResizeYUV420GetSrcOffset(spec.get(), {x, y}, &at), rvxStsNoError);
-            ASSERT_GE(
-                rvxiResizeYUV420Super_8u_P2R(source.y.data(at.x, at.y), source.y.step(), source.uv.data(at.x, at.y / 2),
-                                             source.uv.step(), out.y.data(x, y), out.y.step(), out.uv.data(x, y / 2),
-                                             out.uv.step(), {x, y}, {tileWidth, tileHeight}, spec.get(), buffer.data()),
-                0);
-        }
+    forEachTile(spec, source, 0, out, tileWidth, tileHeight,
+                [&](const Rvx8u* pSrcY, const Rvx8u* pSrcUV, RvxiPoint at, Rvx8u* pBuffer) {
+                    return rvxiResizeYUV420Super_8u_P2R(
+                        pSrcY, source.y.step(), pSrcUV, source.uv.step(), out.y.data(at.x, at.y), out.y.step(),
+                        out.uv.data(at.x, at.y / 2), out.uv.step(), at, {tileWidth, tileHeight}, spec.get(), pBuffer);
+                });
     // The plain resize of one plane, in the same tiles.
     const auto reference = [](const Image<uint8_t>& plane, RvxiSize to, int tw, int th) {
         int specBytes = 0, initBytes = 0, bufferBytes = 0;
