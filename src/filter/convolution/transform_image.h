@@ -5,6 +5,7 @@
 #include "base/geometry.h"
 #include "core/convert/convert.h"
 #include "core/copy/regions.h"
+#include "simd/simd.h"
 
 namespace rvx {
 
@@ -26,27 +27,32 @@ void ownConvPad(const Src* pSrc, int64_t srcStep, Size srcSize, float* pDst, Siz
 }
 
 /// The same for one channel, the region placed at `offset` and cut off at the right and bottom edges. Requires
-/// 0 <= offset.x < W and 0 <= offset.y < H.
+/// 0 <= offset.x < W and 0 <= offset.y < H. Each row is written once, in one pass.
 template <class Src>
 void ownConvPadAt(const Src* pSrc, int64_t srcStep, Size srcSize, float* pDst, Size dstSize, Point offset) {
-    const int64_t width = dstSize.width, height = dstSize.height;
-    const Size piece = {std::min(width - offset.x, srcSize.width), std::min(height - offset.y, srcSize.height)};
+    constexpr int kLanes = simd::kLanes<float>;
+    const int64_t width = dstSize.width;
+    const int64_t pieceWidth = std::max<int64_t>(std::min(width - offset.x, srcSize.width), 0);
+    const int64_t end = offset.y + std::max<int64_t>(std::min(dstSize.height - offset.y, srcSize.height), 0);
     const Rows<float> dst = {pDst, width * int64_t{sizeof(float)}};
-    constexpr float kZero = 0;
-    const auto zeros = [&](int64_t x, int64_t y, Size size) {
-        if (size.width > 0 && size.height > 0) fillRegion(&kZero, dst.from(x, y), size, kFormat<float>);
+    const Rows<const Src> src = {pSrc, srcStep};
+    const auto zeros = [](float* p, int64_t count) {
+        simd::forEachBlock<kLanes>(
+            count, [&](int64_t x, auto n) RVX_INLINE_LAMBDA { simd::store(p + x, simd::Vec<float>(0.0F), n); });
     };
-    zeros(0, 0, {width * offset.y, 1});
-    if (piece.width > 0 && piece.height > 0) {
-        const Rows<float> into = dst.from(offset.x, offset.y);
-        if constexpr (std::is_same_v<Src, float>) copyRegion({pSrc, srcStep}, into, piece, kFormat<float>);
-        else ownConvert(piece, Rows<const Src>{pSrc, srcStep}, into);
+    for (int64_t y = 0; y < dstSize.height; ++y) {
+        float* const row = dst[y];
+        if (y < offset.y || y >= end) {
+            zeros(row, width);
+            continue;
+        }
+        const Src* const from = src[y - offset.y];
+        zeros(row, offset.x);
+        simd::forEachBlock<kLanes>(pieceWidth, [&](int64_t x, auto n) RVX_INLINE_LAMBDA {
+            simd::store(row + offset.x + x, simd::loadAs<float, kLanes>(from + x, n), n);
+        });
+        zeros(row + offset.x + pieceWidth, width - offset.x - pieceWidth);
     }
-    const int64_t rows = std::max<int64_t>(piece.height, 0);
-    zeros(0, offset.y, {offset.x, rows});
-    zeros(offset.x + std::max<int64_t>(piece.width, 0), offset.y,
-          {width - offset.x - std::max<int64_t>(piece.width, 0), rows});
-    zeros(0, offset.y + rows, {width * (height - offset.y - rows), 1});
 }
 
 inline void ownConvPadCopy_32f(const float* pSrc, int64_t srcStep, Size srcSize, float* pDst, Size dstSize) {

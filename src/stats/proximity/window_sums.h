@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "base/geometry.h"
 #include "base/rows.h"
@@ -68,54 +69,54 @@ void windowSums(const Tile& tile, Size tpl, Size out, double* squares, double* v
     }
     emit(0, 0, width);
 
-    // Rows in blocks, whose changes d run along the row side by side; the corner terms go in lanes of columns.
+    // Rows in blocks, whose changes d run along the row side by side, each in a register of its own; the corner terms
+    // go in lanes of columns. Rows past the output are rows of zeros, and are dropped.
     alignas(64) double dSquares[kBlockRows][kChunk], dValues[Values ? kBlockRows : 1][kChunk];
     const int64_t readableWidth = tile.readable.width;
     for (int64_t top = 1; top < out.height; top += kBlockRows) {
         const int rows = int(std::min<int64_t>(kBlockRows, out.height - top));
-        double carriedSquares[kBlockRows] = {}, carriedValues[kBlockRows] = {};
+        const float *leaving[kBlockRows] = {}, *entering[kBlockRows] = {};
+        for (int j = 0; j < rows; ++j) leaving[j] = tile.row(top + j - 1), entering[j] = tile.row(top + j + h - 1);
+        std::array<double, kBlockRows> carriedSquares = {}, carriedValues = {};
         for (int64_t left = 0; left < width; left += kChunk) {
             const int64_t count = std::min<int64_t>(kChunk, width - left);
-            for (int j = 0; j < rows; ++j) {
-                const float *leaving = tile.row(top + j - 1), *entering = tile.row(top + j + h - 1);
-                int64_t i = 0;
-                if (left == 0) {
-                    double dq = 0, dv = 0;
-                    for (int64_t k = 0; k < w; ++k) {
-                        const double in = tile.at(top + j + h - 1, k), gone = tile.at(top + j - 1, k);
-                        dq = dq + (in * in - gone * gone);
-                        if constexpr (Values) dv = dv + (in - gone);
-                    }
-                    dSquares[j][0] = dq;
-                    if constexpr (Values) dValues[j][0] = dv;
-                    i = 1;
-                }
-                for (; i < count; i += kDoubleLanes) {
+            const int64_t first = left == 0 ? 1 : 0;
+            for (int j = 0; j < kBlockRows; ++j) {
+                for (int64_t i = first; i < count; i += kDoubleLanes) {
                     const int64_t x = left + i - 1;
-                    const Vd inRight = loadWide(entering, x + w, readableWidth);
-                    const Vd inLeft = loadWide(entering, x, readableWidth);
-                    const Vd outRight = loadWide(leaving, x + w, readableWidth);
-                    const Vd outLeft = loadWide(leaving, x, readableWidth);
+                    const Vd inRight = loadWide(entering[j], x + w, readableWidth);
+                    const Vd inLeft = loadWide(entering[j], x, readableWidth);
+                    const Vd outRight = loadWide(leaving[j], x + w, readableWidth);
+                    const Vd outLeft = loadWide(leaving[j], x, readableWidth);
                     const Vd q = ((inRight * inRight - inLeft * inLeft) - outRight * outRight) + outLeft * outLeft;
                     simd::store(&dSquares[j][i], q, count - i);
                     if constexpr (Values)
                         simd::store(&dValues[j][i], ((inRight - inLeft) - outRight) + outLeft, count - i);
                 }
             }
-            // The changes along the row: each lane of rows is a chain of its own.
-            int64_t i = 0;
             if (left == 0) {
-                for (int j = 0; j < rows; ++j) {
-                    carriedSquares[j] = dSquares[j][0];
-                    if constexpr (Values) carriedValues[j] = dValues[j][0];
-                }
-                i = 1;
+                // The change of each row's first window, the rows side by side.
+                std::array<double, kBlockRows> dq = {}, dv = {};
+                const auto at = [&](const float* row, int64_t k) RVX_INLINE_LAMBDA {
+                    return row && k < readableWidth ? double(loadValue(row + k)) : 0.0;
+                };
+                for (int64_t k = 0; k < w; ++k)
+                    simd::unroll<kBlockRows>([&](int j) RVX_INLINE_LAMBDA {
+                        const double in = at(entering[j], k), gone = at(leaving[j], k);
+                        dq[j] = dq[j] + (in * in - gone * gone);
+                        if constexpr (Values) dv[j] = dv[j] + (in - gone);
+                    });
+                carriedSquares = dq, carriedValues = dv;
+                simd::unroll<kBlockRows>([&](int j) RVX_INLINE_LAMBDA {
+                    dSquares[j][0] = dq[j];
+                    if constexpr (Values) dValues[j][0] = dv[j];
+                });
             }
-            for (; i < count; ++i)
-                for (int j = 0; j < rows; ++j) {
+            for (int64_t i = first; i < count; ++i)
+                simd::unroll<kBlockRows>([&](int j) RVX_INLINE_LAMBDA {
                     dSquares[j][i] = carriedSquares[j] = carriedSquares[j] + dSquares[j][i];
                     if constexpr (Values) dValues[j][i] = carriedValues[j] = carriedValues[j] + dValues[j][i];
-                }
+                });
             for (int j = 0; j < rows; ++j) {
                 simd::forEachBlock<kDoubleLanes>(count, [&](int64_t x, auto n) RVX_INLINE_LAMBDA {
                     double* const sums = squares + left + x;

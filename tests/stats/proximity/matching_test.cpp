@@ -581,5 +581,79 @@ TEST(Matching, GivesEachThreadTheBitsOfOne) {
     }
 }
 
+/// The window energies of one tile in their stated order, the tile holding the zero-extended source from `corner` on.
+void tileEnergies(const Image<float>& s, Point corner, Size tpl, Size out,
+                  const std::function<void(int64_t, int64_t, double)>& put) {
+    const auto v = [&](int64_t r, int64_t c) -> double {
+        const int64_t x = corner.x + c, y = corner.y + r;
+        return x >= 0 && y >= 0 && x < s.width() && y < s.height() ? s(int(x), int(y)) : 0.0;
+    };
+    const int64_t w = tpl.width, h = tpl.height;
+    std::vector<double> buf(out.width);
+    double e = 0;
+    for (int64_t r = 0; r < h; ++r)
+        for (int64_t k = 0; k < w; ++k) e = e + v(r, k) * v(r, k);
+    buf[0] = e;
+    for (int64_t x = 1; x < out.width; ++x) {
+        for (int64_t r = 0; r < h; ++r) e = e + (v(r, x - 1 + w) * v(r, x - 1 + w) - v(r, x - 1) * v(r, x - 1));
+        buf[x] = e;
+    }
+    for (int64_t x = 0; x < out.width; ++x) put(x, 0, buf[x]);
+    for (int64_t y = 1; y < out.height; ++y) {
+        const int64_t a = y - 1, b = y + h - 1;
+        double d = 0;
+        for (int64_t k = 0; k < w; ++k) d = d + (v(b, k) * v(b, k) - v(a, k) * v(a, k));
+        buf[0] = buf[0] + d;
+        for (int64_t x = 1; x < out.width; ++x) {
+            const double b1 = v(b, x - 1 + w), b0 = v(b, x - 1), a1 = v(a, x - 1 + w), a0 = v(a, x - 1);
+            d = d + (((b1 * b1 - b0 * b0) - a1 * a1) + a0 * a0);
+            buf[x] = buf[x] + d;
+        }
+        for (int64_t x = 0; x < out.width; ++x) put(x, y, buf[x]);
+    }
+}
+
+TEST(Matching, CarriesWindowEnergiesInTheirStatedOrder) {
+    // With a template of zeros, the plain distance is the window energy itself.
+    struct Case {
+        Shape src;
+        Size tpl;
+        int shape;
+    };
+    const Case cases[] = {
+        {{300, 40, 1}, {100, 3}, rvxAlgShapeValid},  // pieces of rows wider than 128
+        {{60, 50}, {7, 5}, rvxAlgShapeValid},
+        {{40, 40, 0, Guard::inFront}, {20, 20}, rvxAlgShapeFull},  // one tile, windows past its edges
+        {{10, 30}, {3, 9}, rvxAlgShapeFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.src << " shape " << c.shape);
+        const Image<float> src(c.src, 1, [] {
+            const float v = randomIn<float>(-1000, 1000);
+            return randomBits() % 3 ? v : v * 1e-4F;
+        });
+        const Image<float> tpl({int(c.tpl.width), int(c.tpl.height)}, 1, [] { return 0.0F; });
+        proximity::Plan plan = {.algType = c.shape, .src = Size{src.size()}, .tpl = c.tpl};
+        ASSERT_EQ(proximity::makePlan(Family::squaredDistance, plan), rvxStsNoError);
+        Image<float> expected({int(plan.dst.width), int(plan.dst.height)}), dst(expected.shape);
+        const Point anchor = c.shape == rvxAlgShapeFull ? Point{c.tpl.width - 1, c.tpl.height - 1} : Point{};
+        for (int64_t y = 0; y < plan.dst.height; y += plan.step.height)
+            for (int64_t x = 0; x < plan.dst.width; x += plan.step.width) {
+                const Size piece = {std::min(plan.step.width, plan.dst.width - x),
+                                    std::min(plan.step.height, plan.dst.height - y)};
+                tileEnergies(src, {x - anchor.x, y - anchor.y}, c.tpl, piece, [&](int64_t i, int64_t j, double e) {
+                    expected.set(int(x + i), int(y + j), 0, float(e) + 0.0F);
+                });
+            }
+        int bytes = 0;
+        ASSERT_EQ(rvxiSqrDistanceNormGetBufferSize(src.size(), tpl.size(), c.shape, &bytes), rvxStsNoError);
+        Buffer buffer(bytes);
+        ASSERT_EQ(rvxiSqrDistanceNorm_32f_C1R(src.data(), src.step(), src.size(), tpl.data(), tpl.step(), tpl.size(),
+                                              dst.data(), dst.step(), c.shape, buffer.data()),
+                  rvxStsNoError);
+        expectPixels("energies", dst, [&](int x, int y, int) { return expected(x, y); });
+    }
+}
+
 }  // namespace
 }  // namespace rvx::test
