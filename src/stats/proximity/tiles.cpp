@@ -94,7 +94,7 @@ RvxStatus runTiles(const Plan& p, const Call& call, int scaleFactor) {
         finish.threshold = kEpsilon, finish.scale = call.factor * float(std::max(double(kEpsilon), tplNorm));
     }
     if constexpr (F == Family::squaredDistance) finish.energy = float(tplNorm * tplNorm);
-    RVX_CHECK(fourier::forwardRealBand(tplTile, spec, work, 0, tpl.height));
+    RVX_CHECK(fourier::transformRealBand(Direction::forward, tplTile, spec, work, 0, tpl.height));
     conjugate(tplTile, fft);
 
     const int32_t shape = shapeOf(p.algType);
@@ -131,10 +131,12 @@ RvxStatus runTiles(const Plan& p, const Call& call, int scaleFactor) {
                                     });
             }
 
-            RVX_CHECK(fourier::forwardRealBand(srcTile, spec, work, offset.y, offset.y + block.height));
+            RVX_CHECK(
+                fourier::transformRealBand(Direction::forward, srcTile, spec, work, offset.y, offset.y + block.height));
             fourier::mulPack<C1, false>(tplTile.origin, int(tileStep), srcTile.origin, int(tileStep), srcTile.origin,
                                         int(tileStep), {int(fft.width), int(fft.height)});
-            RVX_CHECK(fourier::transformRealImage<C1>(Kind::fft, Direction::inverse, srcTile, srcTile, spec, work));
+            // Only the rows of results go through the inverse row transforms.
+            RVX_CHECK(fourier::transformRealBand(Direction::inverse, srcTile, spec, work, 0, piece.height));
 
             // Floats go straight to the destination; bytes are finished in the tile and then converted.
             const Rows<Dst> out = destination.from(x, y);

@@ -75,9 +75,12 @@ RvxStatus transformComplexImage(Kind kind, Direction direction, Rows<const Rvx32
 template <class Layout>
 RvxStatus transformRealImage(Kind kind, Direction direction, Rows<const float> src, Rows<float> dst, const void* pSpec,
                              void* pBuffer);
-/// The forward FFT of a one-channel real image in place, whose rows outside [firstRow, endRow) are zero: they are not
-/// transformed, which gives the same spectrum. endRow may lie beyond the image.
-RvxStatus forwardRealBand(Rows<float> image, const void* pSpec, void* pBuffer, int64_t firstRow, int64_t endRow);
+/// The FFT of a one-channel real image in place, whose row transforms are limited to [firstRow, endRow): forward, the
+/// other rows must be zero, which gives the whole spectrum (a zero that would come out -0 may be +0); inverse, the
+/// other rows of the result are left undefined.
+/// endRow may lie beyond the image.
+RvxStatus transformRealBand(fourier::Direction direction, Rows<float> image, const void* pSpec, void* pBuffer,
+                            int64_t firstRow, int64_t endRow);
 template <class Layout, bool Conjugate>
 RvxStatus mulPack(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep,
                   RvxiSize roiSize);

@@ -99,16 +99,18 @@ RvxStatus transformRealImage(Kind kind, Direction direction, Rows<const float> s
     return rvxStsNoError;
 }
 
-RvxStatus forwardRealBand(Rows<float> image, const void* pSpec, void* pBuffer, int64_t firstRow, int64_t endRow) {
+RvxStatus transformRealBand(Direction direction, Rows<float> image, const void* pSpec, void* pBuffer, int64_t firstRow,
+                            int64_t endRow) {
     const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
     RVX_CHECK(checkCall<float>(spec, imageTag(Kind::fft, Domain::real), image, image, pBuffer));
     void* const buffer = alignedUp(pBuffer);
     const int64_t height = spec->complexColumns->length;
     if (height == 1 || spec->rows->length == 1)
-        return transformRealImage<C1>(Kind::fft, Direction::forward, image, image, pSpec, pBuffer);
+        return transformRealImage<C1>(Kind::fft, direction, image, image, pSpec, pBuffer);
     const Band band = {std::min(firstRow, height), std::min(endRow, height)};
-    if (band.first < band.end) realRowPass<C1>(*spec, Direction::forward, image, image, buffer, band);
-    realColumnPass<C1>(*spec, Direction::forward, image, image, buffer);
+    if (direction == Direction::inverse) realColumnPass<C1>(*spec, direction, image, image, buffer);
+    if (band.first < band.end) realRowPass<C1>(*spec, direction, image, image, buffer, band);
+    if (direction == Direction::forward) realColumnPass<C1>(*spec, direction, image, image, buffer);
     return rvxStsNoError;
 }
 

@@ -4,6 +4,7 @@
 
 #include "direct_sum.h"
 #include "support/support.h"
+#include "transform/fourier/fourier.h"
 
 namespace rvx::test {
 namespace {
@@ -161,6 +162,35 @@ TEST(ImageDft, GivesRowsAndColumnsTheSameBits) {
             run(row), run(rows), run(columns);
             expectPixels("rows", rows, [&](int x, int, int c) { return row(x, 0, c); });
             expectPixels("columns", columns, [&](int, int y, int c) { return row(y, 0, c); });
+        }
+    }
+}
+
+TEST(ImageFft, TransformsABandOfRowsWithTheBitsOfTheWhole) {
+    // Forward, rows outside the band are zeros; inverse, only the band's rows of the result are kept. A zero row left
+    // alone stays +0 where its transform could have given -0.
+    for (const auto& [orderX, orderY, first, end] :
+         {std::array<int, 4>{3, 4, 2, 9}, {5, 5, 0, 32}, {4, 1, 1, 2}, {1, 3, 0, 40}, {6, 2, 3, 3}}) {
+        const int w = 1 << orderX, h = 1 << orderY;
+        int sizes[3] = {};
+        ASSERT_EQ(rvxiFFTGetSize_R_32f(orderX, orderY, rvxFftDivInvByN, 0, &sizes[0], &sizes[1], &sizes[2]), 0);
+        Buffer spec(sizes[0]), init(std::max(sizes[1], 1)), work(sizes[2]);
+        ASSERT_EQ(rvxiFFTInit_R_32f(orderX, orderY, rvxFftDivInvByN, 0, spec.data<RvxiFftSpec2D>(), init.data()), 0);
+        const Image<float> band({w, h}, 1,
+                                [&](int, int y, int) { return y >= first && y < end ? randomIn<float>(-9, 9) : 0; });
+        for (const fourier::Direction direction : {fourier::Direction::forward, fourier::Direction::inverse}) {
+            Image<float> whole(band), part(band);
+            const bool forward = direction == fourier::Direction::forward;
+            ASSERT_EQ((forward ? rvxiFFTFwd_RToPack_32f_C1IR : rvxiFFTInv_PackToR_32f_C1IR)(
+                          whole.data(), whole.step(), spec.data<RvxiFftSpec2D>(), work.data()),
+                      0);
+            ASSERT_EQ(
+                fourier::transformRealBand(direction, {part.data(), part.step()}, spec.data(), work.data(), first, end),
+                0);
+            expectPixels(
+                "band", part,
+                [&](int x, int y, int) { return forward || (y >= first && y < end) ? whole(x, y) : part(x, y); },
+                {.tolerance = 0x1p-149});
         }
     }
 }
