@@ -1,6 +1,7 @@
 #include <rvxip/proximity.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -110,71 +111,28 @@ RVX_INLINE simd::Vec<uint8_t> templateBlock(const uint8_t* t, int64_t bytes) {
     return simd::loadBlocks(piece, piece, piece, piece);
 }
 
-/// Exchanges places 8 to 15 with 16 to 23: from the order in which byteSums holds them, and back.
-template <class T>
-RVX_INLINE simd::Vec<T, 32> inBlockOrder(simd::Vec<T, 32> v) {
-    return simd::shuffle(v, [](int i) { return i / 8 == 1 || i / 8 == 2 ? i ^ 24 : i; });
-}
-
-/// The 8u sums of the 32 places from x, over the template rows [top, bottom): four template columns at a time against
-/// eight places in each 16-byte block, then the last width mod 4 columns one by one. Reads up to 4 (width / 4) + 35
-/// bytes from x and 31 beyond the last template column.
-RVX_INLINE simd::Vec<uint32_t, 32> byteSums(Rows<const uint8_t> src, Rows<const uint8_t> tpl, int64_t width,
-                                            int64_t top, int64_t bottom, int64_t x) {
-    constexpr int kQuadsInBlock = 4, kNarrowRun = 64;  // 64 sums of four differences fit 16 bits
-    const int64_t quads = width / 4;
-    simd::Vec<uint32_t, 32> sums(0);
-    simd::Vec<uint16_t, 32> narrow(0);
-    int run = 0;
-    const auto room = [&](int terms) RVX_INLINE_LAMBDA {
-        if (run + terms > kNarrowRun) {
-            sums += simd::convert<uint32_t>(narrow);
-            narrow = 0;
-            run = 0;
-        }
-        run += terms;
-    };
-    for (int64_t j = top; j < bottom; ++j) {
-        const uint8_t *s = src[j] + x, *t = tpl[j];
-        for (int64_t q = 0; q < quads; q += kQuadsInBlock) {
-            const auto b = templateBlock(t + 4 * q, width - 4 * q);
-            const int64_t n = std::min<int64_t>(kQuadsInBlock, quads - q);
-            room(kQuadsInBlock);
-            // Blocks of places x, x + 16, x + 8 and x + 24, so that each pair of blocks is one run of 32 bytes.
-            const uint8_t* p = s + 4 * q;
-            const auto first = simd::loadBlocks(p, p + 16, p + 8, p + 24);
-            narrow += simd::sumAbsDifferencesOfQuads<0, 0>(first, b);
-            if (n > 1) narrow += simd::sumAbsDifferencesOfQuads<4, 1>(first, b);
-            if (n > 2) {
-                const auto second = simd::loadBlocks(p + 8, p + 24, p + 16, p + 32);
-                narrow += simd::sumAbsDifferencesOfQuads<0, 2>(second, b);
-                if (n > 3) narrow += simd::sumAbsDifferencesOfQuads<4, 3>(second, b);
-            }
-        }
-        for (int64_t i = 4 * quads; i < width; ++i) {
-            room(1);
-            narrow += absDifference(inBlockOrder(simd::loadAs<uint16_t, 32>(s + i)), uint16_t(t[i]));
-        }
-    }
-    sums += simd::convert<uint32_t>(narrow);
-    return inBlockOrder(sums);
-}
-
-/// The 8u sums of the 64 places from x, as byteSums, with whole loads: the loads at x and x + 8 hold the places
-/// x + 16 k + i (in the first) and x + 16 k + 8 + i (in the second) in block k, for i < 8. Reads up to
-/// 4 (width / 4) + 75 bytes from x and 63 beyond the last template column.
-RVX_INLINE simd::Vec<uint32_t, 64> wideByteSums(Rows<const uint8_t> src, Rows<const uint8_t> tpl, int64_t width,
+/// The 8u sums of 32 V places from x over the template rows [top, bottom): four template columns at a time against
+/// eight places in each 16-byte block, then the last width mod 4 columns one by one. Block k of vector v holds the
+/// places 16 k + 8 v + i for V = 2, whose vectors are loads 8 bytes apart, and 16 (k mod 2) + 8 (k / 2) + i for V = 1,
+/// whose vector is pieced from four blocks.
+template <int V>
+RVX_INLINE simd::Vec<uint32_t, 32 * V> byteSums(Rows<const uint8_t> src, Rows<const uint8_t> tpl, int64_t width,
                                                 int64_t top, int64_t bottom, int64_t x) {
-    constexpr int kQuadsInBlock = 4, kNarrowRun = 64;
+    constexpr int kQuadsInBlock = 4, kNarrowRun = 64;  // 64 sums of four differences fit 16 bits
+    using Bytes = std::array<simd::Vec<uint8_t>, V>;
+    const auto read = [](const uint8_t* p) RVX_INLINE_LAMBDA {
+        if constexpr (V == 2) return Bytes{simd::load(p), simd::load(p + 8)};
+        else return Bytes{simd::loadBlocks(p, p + 16, p + 8, p + 24)};
+    };
     const int64_t quads = width / 4;
-    std::array<simd::Vec<uint32_t, 32>, 2> sums = {0, 0};
-    simd::Vec<uint16_t, 32> low(0), high(0);
+    std::array<simd::Vec<uint32_t, 32>, V> sums;
+    std::array<simd::Vec<uint16_t, 32>, V> narrow;
+    sums.fill(0), narrow.fill(0);
     int run = 0;
     const auto room = [&](int terms) RVX_INLINE_LAMBDA {
         if (run + terms > kNarrowRun) {
-            sums[0] += simd::convert<uint32_t>(low);
-            sums[1] += simd::convert<uint32_t>(high);
-            low = high = 0;
+            simd::unroll<V>([&](auto v)
+                                RVX_INLINE_LAMBDA { sums[v] += simd::convert<uint32_t>(narrow[v]), narrow[v] = 0; });
             run = 0;
         }
         run += terms;
@@ -185,35 +143,43 @@ RVX_INLINE simd::Vec<uint32_t, 64> wideByteSums(Rows<const uint8_t> src, Rows<co
             const auto b = templateBlock(t + 4 * q, width - 4 * q);
             const int64_t n = std::min<int64_t>(kQuadsInBlock, quads - q);
             room(kQuadsInBlock);
-            const uint8_t* p = s + 4 * q;
-            const auto at0 = simd::load(p), at8 = simd::load(p + 8);
-            low += simd::sumAbsDifferencesOfQuads<0, 0>(at0, b);
-            high += simd::sumAbsDifferencesOfQuads<0, 0>(at8, b);
-            if (n > 1) {
-                low += simd::sumAbsDifferencesOfQuads<4, 1>(at0, b);
-                high += simd::sumAbsDifferencesOfQuads<4, 1>(at8, b);
-            }
+            const Bytes first = read(s + 4 * q);
+            simd::unroll<V>([&](auto v)
+                                RVX_INLINE_LAMBDA { narrow[v] += simd::sumAbsDifferencesOfQuads<0, 0>(first[v], b); });
+            if (n > 1)
+                simd::unroll<V>(
+                    [&](auto v) RVX_INLINE_LAMBDA { narrow[v] += simd::sumAbsDifferencesOfQuads<4, 1>(first[v], b); });
             if (n > 2) {
-                const auto at16 = simd::load(p + 16);
-                low += simd::sumAbsDifferencesOfQuads<0, 2>(at8, b);
-                high += simd::sumAbsDifferencesOfQuads<0, 2>(at16, b);
-                if (n > 3) {
-                    low += simd::sumAbsDifferencesOfQuads<4, 3>(at8, b);
-                    high += simd::sumAbsDifferencesOfQuads<4, 3>(at16, b);
-                }
+                const Bytes second = read(s + 4 * q + 8);
+                simd::unroll<V>(
+                    [&](auto v) RVX_INLINE_LAMBDA { narrow[v] += simd::sumAbsDifferencesOfQuads<0, 2>(second[v], b); });
+                if (n > 3)
+                    simd::unroll<V>([&](auto v) RVX_INLINE_LAMBDA {
+                        narrow[v] += simd::sumAbsDifferencesOfQuads<4, 3>(second[v], b);
+                    });
             }
         }
         for (int64_t i = 4 * quads; i < width; ++i) {
             room(1);
-            const auto d = absDifference(simd::load(s + i), t[i]);
-            low += simd::bitCast<uint16_t>(simd::zipLow(d, 0));
-            high += simd::bitCast<uint16_t>(simd::zipHigh(d, 0));
+            const Bytes column = read(s + i);
+            simd::unroll<V>([&](auto v) RVX_INLINE_LAMBDA {
+                narrow[v] += simd::bitCast<uint16_t>(simd::zipLow(absDifference(column[v], t[i]), 0));
+            });
         }
     }
-    sums[0] += simd::convert<uint32_t>(low);
-    sums[1] += simd::convert<uint32_t>(high);
-    // Place 16 k + 8 h + i is lane 8 k + i of the first sums (h = 0) or of the second (h = 1).
-    return simd::shuffle(join(sums[0], sums[1]), [](int i) { return i % 16 / 8 * 32 + i / 16 * 8 + i % 8; });
+    simd::unroll<V>([&](auto v) RVX_INLINE_LAMBDA { sums[v] += simd::convert<uint32_t>(narrow[v]); });
+    if constexpr (V == 2) {
+        return simd::shuffle(join(sums[0], sums[1]), [](int i) { return i % 16 / 8 * 32 + i / 16 * 8 + i % 8; });
+    } else {
+        return simd::shuffle(sums[0], [](int i) { return i / 8 == 1 || i / 8 == 2 ? i ^ 24 : i; });
+    }
+}
+
+/// Whether byteSums<V> at x reads only bytes of the source rows.
+template <int V>
+constexpr bool readsInside(int64_t x, int64_t srcWidth, int64_t tplWidth) {
+    const int64_t reach = std::max(tplWidth / 4 * 4 + 36 + 40 * (V - 1), tplWidth + 39 + 32 * (V - 1));
+    return x + reach <= srcWidth;
 }
 
 /// Stores G places from x. sumsOf(top, bottom) gives their sums over those template rows, each below 2^32.
@@ -255,14 +221,16 @@ void integerSad(Rows<const T> src, Rows<const T> tpl, Size s, Size t, Rows<int32
         }
         int64_t x = 0;
         if constexpr (sizeof(T) == 1) {
-            for (; x + 64 <= d.width && x + t.width / 4 * 4 + 76 <= s.width; x += 64)
-                storePlaces<64>(out, x, 64, t, bandRows, sf, [&](int64_t top, int64_t bottom) RVX_INLINE_LAMBDA {
-                    return wideByteSums(window, tpl, t.width, top, bottom, x);
-                });
-            for (; x + 32 <= d.width && x + t.width / 4 * 4 + 36 <= s.width; x += 32)
-                storePlaces<32>(out, x, 32, t, bandRows, sf, [&](int64_t top, int64_t bottom) RVX_INLINE_LAMBDA {
-                    return byteSums(window, tpl, t.width, top, bottom, x);
-                });
+            const auto places = [&](auto vectors) RVX_INLINE_LAMBDA {
+                constexpr int V = decltype(vectors)::value;
+                for (; x + 32 * V <= d.width && readsInside<V>(x, s.width, t.width); x += 32 * V)
+                    storePlaces<32 * V>(out, x, 32 * V, t, bandRows, sf,
+                                        [&](int64_t top, int64_t bottom) RVX_INLINE_LAMBDA {
+                                            return byteSums<V>(window, tpl, t.width, top, bottom, x);
+                                        });
+            };
+            places(std::integral_constant<int, 2>{});
+            places(std::integral_constant<int, 1>{});
         }
         for (; x < d.width; x += N) {
             const int64_t count = std::min<int64_t>(N, d.width - x);
