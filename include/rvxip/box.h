@@ -218,6 +218,58 @@ RvxStatus rvxiSumWindow_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, 
                                  Rvx8u* pBuffer);
 /** @} */
 
+/** @name Window sums of rows and of columns
+ * Each destination element becomes the sum of maskSize source elements of its channel: along its row, from
+ * anchor pixels left of it (the row forms), or down its column, from anchor rows above it (the column forms). No
+ * border is built: every pixel that a window covers must be readable, and neither step is checked.
+ *
+ * Row sums of 8u up to 65793 pixels, of 16s up to 512, and of 16u of any width are exact integers, converted to
+ * single precision once; wider 8u and 16s rows run a single-precision sum along the row. A column's first sum is added
+ * from its top row down in single precision, and each row below it is the row above plus the entering less the
+ * leaving sample: roundings carry down the column.
+ *
+ * @return #rvxStsNullPointer; #rvxStsBadMaskSize for a mask below 1; #rvxStsBadAnchor for an anchor outside the
+ *         mask. The 16u row forms first return #rvxStsBadSize for an empty ROI, after the pointers, and the 16-bit C3
+ *         column forms before them; the other forms write nothing for an empty ROI and return #rvxStsNoError.
+ * @{ */
+RvxStatus rvxiSumWindowRow_8u32f_C1R(const Rvx8u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                     int maskSize, int anchor);
+RvxStatus rvxiSumWindowRow_8u32f_C3R(const Rvx8u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                     int maskSize, int anchor);
+RvxStatus rvxiSumWindowRow_8u32f_C4R(const Rvx8u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                     int maskSize, int anchor);
+RvxStatus rvxiSumWindowRow_16s32f_C1R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      int maskSize, int anchor);
+RvxStatus rvxiSumWindowRow_16s32f_C3R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      int maskSize, int anchor);
+RvxStatus rvxiSumWindowRow_16s32f_C4R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      int maskSize, int anchor);
+RvxStatus rvxiSumWindowRow_16u32f_C1R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      int maskSize, int anchor);
+RvxStatus rvxiSumWindowRow_16u32f_C3R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      int maskSize, int anchor);
+RvxStatus rvxiSumWindowRow_16u32f_C4R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                      int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_8u32f_C1R(const Rvx8u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                        int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_8u32f_C3R(const Rvx8u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                        int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_8u32f_C4R(const Rvx8u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                        int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_16s32f_C1R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_16s32f_C3R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_16s32f_C4R(const Rvx16s* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_16u32f_C1R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_16u32f_C3R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         int maskSize, int anchor);
+RvxStatus rvxiSumWindowColumn_16u32f_C4R(const Rvx16u* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiSize roiSize,
+                                         int maskSize, int anchor);
+/** @} */
+
 RVX_END_DECLS
 
 #endif

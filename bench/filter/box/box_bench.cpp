@@ -21,6 +21,32 @@ auto bordered(RvxiSize mask, bool inPlace = false) {
     };
 }
 
+template <class T, class D, auto Function, int Channels>
+auto sums(RvxiSize mask) {
+    return [=](Timer& timer) {
+        const Image<T> src(Channels);
+        const Image<D> dst(Channels);
+        int bytes = 0;
+        rvxiSumWindowGetBufferSize(dst.size(), mask, kDataType<T>, Channels, &bytes);
+        const Buffer buffer(bytes);
+        timer.measure(src, [&] {
+            return Function(src.data(), src.step(), dst.data(), dst.step(), dst.size(), mask, rvxBorderReplicate,
+                            nullptr, buffer.data());
+        });
+    };
+}
+
+/// Row and column sums read their windows from memory around the ROI.
+template <class T, auto Function>
+auto lines(int mask, bool columns) {
+    return [=](Timer& timer) {
+        const Image<T> src(1, {kFullHd.width + (columns ? 0 : mask), kFullHd.height + (columns ? mask : 0)});
+        const Image<Rvx32f> dst;
+        timer.measure(src,
+                      [&] { return Function(src.data(), src.step(), dst.data(), dst.step(), dst.size(), mask, 0); });
+    };
+}
+
 /// The 64f filter reads a 5x5 window around every pixel, from a source that holds the border.
 void anchored(Timer& timer) {
     const Image<Rvx64f> src(1, {kFullHd.width + 4, kFullHd.height + 4}), dst;
@@ -45,6 +71,11 @@ const Cases kCases = {
     {"FilterBoxBorder 32f C3 11x11", 3, bordered<Rvx32f, rvxiFilterBoxBorder_32f_C3R, 3>({11, 11})},
     {"FilterBoxBorder 32f AC4 5x5", 0, bordered<Rvx32f, rvxiFilterBoxBorder_32f_AC4R, 4>({5, 5})},
     {"FilterBox 64f C1 5x5", 2.5, anchored},
+    {"SumWindow 8u32s C1 5x5", 8, sums<Rvx8u, Rvx32s, rvxiSumWindow_8u32s_C1R, 1>({5, 5})},
+    {"SumWindow 16u32f C1 31x31", 8, sums<Rvx16u, Rvx32f, rvxiSumWindow_16u32f_C1R, 1>({31, 31})},
+    {"SumWindow 32f C1 5x5", 2.5, sums<Rvx32f, Rvx32f, rvxiSumWindow_32f_C1R, 1>({5, 5})},
+    {"SumWindowRow 8u32f C1 9", 8, lines<Rvx8u, rvxiSumWindowRow_8u32f_C1R>(9, false)},
+    {"SumWindowColumn 16s32f C1 9", 4, lines<Rvx16s, rvxiSumWindowColumn_16s32f_C1R>(9, true)},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/layout.h"
 #include "filter/border/regions.h"
 #include "filter/box/box.h"
+#include "filter/box/prefix.h"
 #include "frame/export.h"
 #include "simd/simd.h"
 
@@ -88,30 +89,6 @@ T meanOf(float sum, const Finish& finish) {
     }
 }
 
-/// Lane i takes the last of the lanes that lie a multiple of Stride before the lanes of the next vector.
-template <int Stride, class T, int N>
-RVX_INLINE Vec<T, N> lastOfEachChannel(Vec<T, N> v) {
-    if constexpr (Stride == 1) return simd::spreadLast(v);
-    else return simd::shuffle(v, [](int i) { return N - Stride + i % Stride; });
-}
-
-/// Lane i plus the lanes i - Stride, i - 2 Stride, and so on.
-template <int Stride, int Distance = Stride, class T, int N>
-RVX_INLINE Vec<T, N> stridedPrefixSums(Vec<T, N> v) {
-    if constexpr (Stride == 1) {
-        return simd::prefixSums(v);
-    } else if constexpr (simd::detail::kSplit<T, N>) {
-        const auto lo = stridedPrefixSums<Stride>(v.lo);
-        return {lo, stridedPrefixSums<Stride>(v.hi) + lastOfEachChannel<Stride>(lo)};
-    } else if constexpr (Distance >= N) {
-        return v;
-    } else {
-        const auto below = simd::shuffle(v, [](int i) { return i >= Distance ? i - Distance : 0; });
-        const auto kept = simd::generate<T, N>([](int i) { return i >= Distance ? -1 : 0; });
-        return stridedPrefixSums<Stride, 2 * Distance>(v + (below & kept));
-    }
-}
-
 /// What a filter of pixels T writes: their means, or their window sums.
 template <class T, bool kSums>
 using OutputOf = std::conditional_t<!kSums, T, std::conditional_t<sizeof(T) == 1, int32_t, float>>;
@@ -153,8 +130,6 @@ private:
     static constexpr int kLanes = simd::kLanes<Rvx8u>;
     /// Up to this area, sums of 8-bit pixels fit 16-bit lanes.
     static constexpr int64_t kLargestShortArea = 257;
-    /// Below this mask width, a window sum adds its column sums directly.
-    static constexpr int64_t kNarrowestPrefix = 16;
 
     template <class Sum>
     RVX_INLINE static void store(Out* out, Vec<Sum, kLanes> sums, auto count, const Finish& finish) {
@@ -217,7 +192,7 @@ private:
         });
         for (int64_t y = 0; y < size.height; ++y) {
             Out* const out = target(y);
-            if (m < kNarrowestPrefix) {
+            if (m < kNarrowestSlide) {
                 simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
                     auto sums = simd::loadAs<Window, kLanes>(line + x, count);
                     for (int64_t k = 1; k < m; ++k) sums += simd::loadAs<Window, kLanes>(line + x + k * ch, count);
