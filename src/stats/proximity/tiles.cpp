@@ -117,18 +117,19 @@ RvxStatus runTiles(const Plan& p, const Call& call, int scaleFactor) {
                          srcTile.origin, fft, offset);
 
             if constexpr (kStats) {
-                windowSums<kValues>({srcTile, readable}, tpl, piece, squares, values,
-                                    [&](int64_t row, int64_t left, int64_t count) RVX_INLINE_LAMBDA {
-                                        using Vd = detail::Vd;
-                                        simd::forEachBlock<8>(count, [&](int64_t i, auto lanes) RVX_INLINE_LAMBDA {
-                                            Vd sums = simd::load<8>(squares + left + i, lanes);
-                                            if constexpr (kValues) {
-                                                const Vd s = simd::load<8>(values + left + i, lanes);
-                                                sums = simd::fma(Vd(-invN), s * s, sums);
-                                            }
-                                            simd::storeAs(stats[row] + left + i, sums, lanes);
-                                        });
-                                    });
+                windowSums<kValues, F == Family::squaredDistance>(
+                    {srcTile, readable}, tpl, piece, squares, values,
+                    [&](int64_t row, int64_t left, int64_t count) RVX_INLINE_LAMBDA {
+                        using Vd = detail::Vd;
+                        simd::forEachBlock<8>(count, [&](int64_t i, auto lanes) RVX_INLINE_LAMBDA {
+                            Vd sums = simd::load<8>(squares + left + i, lanes);
+                            if constexpr (kValues) {
+                                const Vd s = simd::load<8>(values + left + i, lanes);
+                                sums = simd::fma(Vd(-invN), s * s, sums);
+                            }
+                            simd::storeAs(stats[row] + left + i, sums, lanes);
+                        });
+                    });
             }
 
             RVX_CHECK(

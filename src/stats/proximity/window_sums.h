@@ -36,6 +36,7 @@ using Vd = simd::Vec<double, kDoubleLanes>;
 /// The element of a row and the seven after it, those at or beyond `width` as 0, widened.
 RVX_INLINE Vd loadWide(const float* row, int64_t x, int64_t width) {
     if (!row) return Vd(0.0);
+    if (x + kDoubleLanes <= width) return simd::loadAs<double, kDoubleLanes>(row + x);
     return simd::loadAs<double, kDoubleLanes>(row + x, std::clamp<int64_t>(width - x, 0, kDoubleLanes));
 }
 
@@ -44,28 +45,60 @@ RVX_INLINE Vd loadWide(const float* row, int64_t x, int64_t width) {
 /// For every window whose top-left element is among the first out.width x out.height of the tile: the sum of the
 /// squares of its elements and, with Values, of the elements. After each piece of a row is done, calls
 /// emit(y, x, count) with the sums of that row in squares[x .. x + count) and values[x .. x + count). Both arrays hold
-/// out.width doubles.
-template <bool Values, class Emit>
+/// out.width doubles. InOrder keeps the stated order in the first row too; without it, that row is summed in any order.
+template <bool Values, bool InOrder, class Emit>
 void windowSums(const Tile& tile, Size tpl, Size out, double* squares, double* values, Emit&& emit) {
     using namespace detail;
     const int64_t w = tpl.width, h = tpl.height, width = out.width;
 
-    double e = 0, s = 0;
-    for (int64_t r = 0; r < h; ++r)
-        for (int64_t k = 0; k < w; ++k) {
-            const double v = tile.at(r, k);
-            e = e + v * v, s = s + v;
+    if constexpr (InOrder) {
+        double e = 0, s = 0;
+        for (int64_t r = 0; r < h; ++r)
+            for (int64_t k = 0; k < w; ++k) {
+                const double v = tile.at(r, k);
+                e = e + v * v, s = s + v;
+            }
+        storeValue(squares, e);
+        if constexpr (Values) storeValue(values, s);
+        for (int64_t x = 1; x < width; ++x) {
+            for (int64_t r = 0; r < h; ++r) {
+                const double in = tile.at(r, x - 1 + w), leaving = tile.at(r, x - 1);
+                e = e + (in * in - leaving * leaving);
+                if constexpr (Values) s = s + (in - leaving);
+            }
+            storeValue(squares + x, e);
+            if constexpr (Values) storeValue(values + x, s);
         }
-    storeValue(squares, e);
-    if constexpr (Values) storeValue(values, s);
-    for (int64_t x = 1; x < width; ++x) {
-        for (int64_t r = 0; r < h; ++r) {
-            const double in = tile.at(r, x - 1 + w), leaving = tile.at(r, x - 1);
-            e = e + (in * in - leaving * leaving);
-            if constexpr (Values) s = s + (in - leaving);
+    } else {
+        // Any order will do: the first row's windows come from sums down eight columns at a time, carried along the
+        // row by the columns that enter and leave.
+        const auto columns = [&](int64_t c) RVX_INLINE_LAMBDA {
+            std::array<Vd, 2> sums = {Vd(0.0), Vd(0.0)};
+            for (int64_t r = 0; r < h; ++r) {
+                const Vd v = loadWide(tile.row(r), c, tile.readable.width);
+                sums[0] = simd::fma(v, v, sums[0]);
+                if constexpr (Values) sums[1] = sums[1] + v;
+            }
+            return sums;
+        };
+        double e = 0, s = 0;
+        for (int64_t c = 0; c < w; c += kDoubleLanes) {
+            const auto sums = columns(c);
+            for (int i = 0; i < kDoubleLanes && c + i < w; ++i) {
+                e += simd::lane(sums[0], i);
+                if constexpr (Values) s += simd::lane(sums[1], i);
+            }
         }
-        storeValue(squares + x, e);
-        if constexpr (Values) storeValue(values + x, s);
+        storeValue(squares, e);
+        if constexpr (Values) storeValue(values, s);
+        for (int64_t x = 1; x < width; x += kDoubleLanes) {
+            const auto in = columns(x - 1 + w), out = columns(x - 1);
+            const Vd dq = in[0] - out[0], dv = in[1] - out[1];
+            for (int i = 0; i < kDoubleLanes && x + i < width; ++i) {
+                storeValue(squares + x + i, e += simd::lane(dq, i));
+                if constexpr (Values) storeValue(values + x + i, s += simd::lane(dv, i));
+            }
+        }
     }
     emit(0, 0, width);
 
