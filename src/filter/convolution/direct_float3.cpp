@@ -221,9 +221,10 @@ struct Pass {
 
 constexpr int termShift(bool valid, int i) { return valid ? 3 * i : -3 * i; }
 
-/// A step on the 16 floats from `f0` of the destination row (of which `lanes` lie in the row), any classes.
+/// A step on the 16 floats from `f0` of the destination row (of which `lanes` lie in the row), any classes. Kept out
+/// of line, so that the blocks of eight keep their registers.
 template <bool Valid, int N, bool Stored>
-RVX_INLINE V stepAny(const Unit& u, const Stretches& st, int64_t f0, int64_t lanes, V d) {
+[[gnu::noinline]] V stepAny(const Unit& u, const Stretches& st, int64_t f0, int64_t lanes, V d) {
     const int64_t r0 = f0 - u.spanBegin, span = st.floats();
     if (r0 + kLanes <= 0 || r0 >= span) return d;
     const Lanes at = simd::iota<int32_t>() + int32_t(r0);

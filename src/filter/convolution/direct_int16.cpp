@@ -87,19 +87,14 @@ RVX_INLINE V valuesAt(const int16_t* row, int64_t first, int64_t w) {
     return simd::convert<float>(fetch(row, first, w));
 }
 
+/// A pass on 16 columns that reach an end of the row or of a class, kept out of line so that whole vectors keep
+/// their registers.
 template <int N, bool Stored>
-RVX_INLINE V pass(const Unit& u, const Stretches& st, int64_t w, int64_t x0, V b) {
-    const int64_t r0 = x0 - u.first;
-    if (r0 + kLanes <= 0 || r0 >= st.end[edge]) return b;
+[[gnu::noinline]] V passAtEdge(const Unit& u, const Stretches& st, int64_t w, int64_t r0, V b) {
     V s[N], t[N];
-    for (int j = 0; j < N; ++j) t[j] = V(u.taps[j]);
+    for (int j = 0; j < N; ++j) t[j] = V(u.taps[j]), s[j] = valuesAt(u.src, r0 - j, w);
     const auto p = [&](int j) RVX_INLINE_LAMBDA { return s[j] * t[j]; };
     const auto f = [&](V y, int j) RVX_INLINE_LAMBDA { return simd::fma(s[j], t[j], y); };
-    if (r0 >= N - 1 && r0 + kLanes <= st.end[steps8]) {
-        for (int j = 0; j < N; ++j) s[j] = simd::loadAs<float>(u.src + r0 - j);
-        return tree<N, Stored>(steps8, p, f, b);
-    }
-    for (int j = 0; j < N; ++j) s[j] = valuesAt(u.src, r0 - j, w);
     const Lanes at = simd::iota<int32_t>() + int32_t(r0);
     V out = b;
     for (int c = 0; c < kClasses; ++c) {
@@ -108,6 +103,19 @@ RVX_INLINE V pass(const Unit& u, const Stretches& st, int64_t w, int64_t x0, V b
         out = simd::select((at >= int32_t(from)) & (at < int32_t(to)), tree<N, Stored>(Class(c), p, f, b), out);
     }
     return out;
+}
+
+template <int N, bool Stored>
+RVX_INLINE V pass(const Unit& u, const Stretches& st, int64_t w, int64_t x0, V b) {
+    const int64_t r0 = x0 - u.first;
+    if (r0 + kLanes <= 0 || r0 >= st.end[edge]) return b;
+    if (r0 >= N - 1 && r0 + kLanes <= st.end[steps8]) [[likely]] {
+        const auto s = [&](int j) RVX_INLINE_LAMBDA { return simd::loadAs<float>(u.src + r0 - j); };
+        const auto p = [&](int j) RVX_INLINE_LAMBDA { return s(j) * u.taps[j]; };
+        const auto f = [&](V y, int j) RVX_INLINE_LAMBDA { return simd::fma(s(j), V(u.taps[j]), y); };
+        return tree<N, Stored>(steps8, p, f, b);
+    }
+    return passAtEdge<N, Stored>(u, st, w, r0, b);
 }
 
 /// Kernel rows taken at a time: their taps wait on the stack, their sums in registers.

@@ -24,13 +24,21 @@ using Doubles = simd::Vec<double, kLanes>;
 using Pairs = simd::Vec<int16_t, 2 * kLanes>;
 
 /// Lane 2i is row[first + i] and lane 2i + 1 is row[first + distance + i], zero outside the row's `end` samples.
+/// The pairs of a vector that reaches past an end of its row. Kept out of line, so that whole vectors keep their
+/// registers.
 template <class T>
-RVX_INLINE Pairs pairsAt(const T* row, int64_t first, int distance, int64_t end) {
-    // Pairs of bytes may be picked from up to 16 bytes before the first.
-    constexpr int64_t kBefore = sizeof(T) == 1 ? kLanes : 0;
-    if (first >= kBefore && first + distance + kLanes <= end) return simd::loadPairs<kLanes>(row + first, distance);
+[[gnu::noinline]] Pairs pairsAtEdge(const T* row, int64_t first, int distance, int64_t end) {
     const Lanes a = fetch(row, first, end), b = fetch(row, first + distance, end);
     return simd::bitCast<int16_t>((a & 0xFFFF) | (b << 16));
+}
+
+template <int C, class T>
+RVX_INLINE Pairs pairsAt(const T* row, int64_t first, int distance, int64_t end) {
+    // Pairs of bytes may be picked from up to 16 bytes before the first. A pair lies C samples apart, a single 0.
+    constexpr int64_t kBefore = sizeof(T) == 1 ? kLanes : 0;
+    if (first >= kBefore && first + distance + kLanes <= end) [[likely]]
+        return distance ? simd::loadPairs<kLanes>(row + first, C) : simd::loadPairs<kLanes>(row + first, 0);
+    return pairsAtEdge(row, first, distance, end);
 }
 
 /// A term of a kernel row: its lanes read samples x + first and x + first + distance, with the two taps.
@@ -47,17 +55,17 @@ enum class List { groups, shortRows, singles };
 
 class Terms {
 public:
-    Terms(int channels, int64_t kw, bool valid, List list) : c_(channels), kw_(kw), valid_(valid), list_(list) {
-        groups_ = kw / 4, rest_ = kw % 4;
+    constexpr Terms(int channels, int64_t kw, bool valid, List list)
+        : c_(channels), kw_(kw), valid_(valid), list_(list), groups_(kw / 4), rest_(kw % 4) {
         count_ = list == List::singles     ? kw
                  : list == List::shortRows ? 2 * groups_ + rest_
                                            : 2 * groups_ + (rest_ == 3 ? 2
                                                             : rest_    ? 1
                                                                        : 0);
     }
-    int64_t count() const { return count_; }
+    constexpr int64_t count() const { return count_; }
 
-    Term operator[](int64_t k) const {
+    constexpr Term operator[](int64_t k) const {
         if (list_ == List::singles) return single(k);
         if (k < 2 * groups_) return pair(2 * k);
         const int64_t o = 4 * groups_, i = k - 2 * groups_;
@@ -66,8 +74,10 @@ public:
     }
 
 private:
-    Term single(int64_t o) const { return valid_ ? Term{c_ * o, 0, kw_ - 1 - o, -1} : Term{-c_ * o, 0, o, -1}; }
-    Term pair(int64_t o) const {
+    constexpr Term single(int64_t o) const {
+        return valid_ ? Term{c_ * o, 0, kw_ - 1 - o, -1} : Term{-c_ * o, 0, o, -1};
+    }
+    constexpr Term pair(int64_t o) const {
         return valid_ ? Term{c_ * o, c_, kw_ - 1 - o, kw_ - 2 - o} : Term{-c_ * (o + 1), c_, o + 1, o};
     }
 
@@ -75,7 +85,7 @@ private:
     int64_t kw_;
     bool valid_;
     List list_;
-    int64_t groups_, rest_, count_;
+    int64_t groups_, rest_, count_ = 0;
 };
 
 /// Which sum a step makes: the running chain, or (three-channel 16s short rows) the kernel row's subtotal added at
@@ -113,6 +123,13 @@ public:
 
     void run() {
         if (C == 1 && !Valid && kw_ == 1 && kh_ == 1) return oneTap();
+        // Kernels up to 8 wide whose taps fit at once take every kernel row per vector, with the terms unrolled.
+        if (whole_ && !wide_ && !narrow_ && !(kIs16s && C == 3 && Valid && kw_ < 11) && kw_ <= 8) {
+            simd::unroll<8>([&](auto k) {
+                if (kw_ == k + 1) runUnrolled<k + 1>();
+            });
+            return;
+        }
         const int64_t samples = C * dstW_, tile = wide_ ? kWideTile : kTile;
         for (int64_t y = 0; y < dstH_; ++y)
             for (int64_t x0 = 0; x0 < samples; x0 += tile) runTile(y, x0, std::min(tile, samples - x0));
@@ -196,7 +213,43 @@ private:
     }
 
     RVX_INLINE Lanes termAt(const T* src, const Term& t, int64_t x, const Pairs* taps) const {
-        return simd::dotPairs(pairsAt(src, x + t.first, t.distance, C * w1_), taps[kPhases == 1 ? 0 : x % 3]);
+        return simd::dotPairs(pairsAt<C>(src, x + t.first, t.distance, C * w1_), taps[kPhases == 1 ? 0 : x % 3]);
+    }
+
+    template <int KW>
+    void runUnrolled() {
+        constexpr Terms kTerms(C, KW, Valid, List::groups);
+        constexpr int kCount = int(kTerms.count());
+        const int64_t samples = C * dstW_, end = C * w1_;
+        for (int64_t y = 0; y < dstH_; ++y) {
+            const int64_t steps = stepCount(y);
+            T* out = this->dst_[y];
+            for (int64_t x = 0; x < samples; x += kLanes) {
+                using Sum = std::conditional_t<kIs16s, Floats, Lanes>;
+                Sum sum(0);
+                Floats rows(0);
+                for (int64_t i = 0; i < steps; ++i) {
+                    const Step step = stepAt(y, i);
+                    const T* src = this->image_[step.srcRow];
+                    const Pairs* taps = book_ + step.kernelRow * perRow_ * kPhases + (kPhases == 1 ? 0 : x % 3);
+                    Lanes row(0);
+                    simd::unroll<kCount>([&](auto k) RVX_INLINE_LAMBDA {
+                        constexpr Term t = kTerms[k];
+                        const Lanes term =
+                            simd::dotPairs(pairsAt<C>(src, x + t.first, t.distance, end), taps[k * kPhases]);
+                        if constexpr (kIs16s) sum += asFloat(term);
+                        else row += term;
+                    });
+                    if constexpr (!kIs16s) {
+                        if (floatRows_) rows = rows + simd::convert<float>(row);
+                        else sum += row;
+                    }
+                }
+                const int64_t lanes = std::min<int64_t>(kLanes, samples - x);
+                if constexpr (kIs16s) store(simd::bitCast<int32_t>(sum), out + x, lanes);
+                else store(floatRows_ ? simd::bitCast<int32_t>(rows) : sum, out + x, lanes);
+            }
+        }
     }
 
     void runTile(int64_t y, int64_t x0, int64_t tile) {
@@ -251,34 +304,37 @@ private:
             }
         }
         T* out = this->dst_[y] + x0;
-        for (int64_t v = 0; v < vectors; ++v) {
-            const int64_t lanes = std::min<int64_t>(kLanes, tile - v * kLanes);
-            if constexpr (kIs16s) {
-                const Floats scaled = simd::min(simd::bitCast<float>(sums[v]) * scale_, 32767.0F);
-                // Narrow full rows round to nearest whatever the caller's mode.
-                const Lanes rounded = narrow_ ? simd::toInt32<simd::Rounding::nearest>(scaled)
-                                              : simd::toInt32<simd::Rounding::current>(scaled);
-                simd::storeAs<int16_t>(out + v * kLanes, rounded, lanes);
+        for (int64_t v = 0; v < vectors; ++v)
+            store(sums[v], out + v * kLanes, std::min<int64_t>(kLanes, tile - v * kLanes), wide_ ? &wide[v] : nullptr);
+    }
+
+    /// Finishes the sums of one vector: scaled, rounded and saturated. `wide` holds 8u sums past 33,025 taps.
+    RVX_INLINE void store(Lanes sums, T* out, int64_t lanes, const Doubles* wide = nullptr) const {
+        if constexpr (kIs16s) {
+            const Floats scaled = simd::min(simd::bitCast<float>(sums) * scale_, 32767.0F);
+            // Narrow full rows round to nearest whatever the caller's mode.
+            const Lanes rounded = narrow_ ? simd::toInt32<simd::Rounding::nearest>(scaled)
+                                          : simd::toInt32<simd::Rounding::current>(scaled);
+            simd::storeAs<int16_t>(out, rounded, lanes);
+        } else {
+            const Floats sum = wide         ? simd::convert<float>(*wide)
+                               : floatRows_ ? simd::bitCast<float>(sums)
+                                            : simd::convert<float>(sums);
+            const Floats scaled = sum * (integer_ ? divisorScale_ : scale_);
+            Lanes rounded;
+            if (integer_ && shift_ > 0) {
+                // A power of two sends exact halves to the even neighbour.
+                const Doubles exact = wide ? *wide : simd::convert<double>(sums);
+                const Doubles quotient = simd::round<simd::Rounding::nearest>(exact * std::ldexp(1.0, -shift_));
+                rounded = simd::toInt32<simd::Rounding::towardZero>(simd::min(quotient, 255.0));
+            } else if (narrow_) {
+                // Narrow full rows round ties up, and take a scaled sum at or below 0 as 0.
+                rounded = simd::select(scaled <= 0.0F, Lanes(0),
+                                       simd::toInt32<simd::Rounding::towardZero>(simd::min(scaled + 0.5F, 256.0F)));
             } else {
-                const Floats sum = wide_        ? simd::convert<float>(wide[v])
-                                   : floatRows_ ? simd::bitCast<float>(sums[v])
-                                                : simd::convert<float>(sums[v]);
-                const Floats scaled = sum * (integer_ ? divisorScale_ : scale_);
-                Lanes rounded;
-                if (integer_ && shift_ > 0) {
-                    // A power of two sends exact halves to the even neighbour.
-                    const Doubles exact = wide_ ? wide[v] : simd::convert<double>(sums[v]);
-                    const Doubles quotient = simd::round<simd::Rounding::nearest>(exact * std::ldexp(1.0, -shift_));
-                    rounded = simd::toInt32<simd::Rounding::towardZero>(simd::min(quotient, 255.0));
-                } else if (narrow_) {
-                    // Narrow full rows round ties up, and take a scaled sum at or below 0 as 0.
-                    rounded = simd::select(scaled <= 0.0F, Lanes(0),
-                                           simd::toInt32<simd::Rounding::towardZero>(simd::min(scaled + 0.5F, 256.0F)));
-                } else {
-                    rounded = simd::toInt32<simd::Rounding::current>(simd::min(scaled, 255.0F));
-                }
-                simd::storeAs<uint8_t>(out + v * kLanes, rounded, lanes);
+                rounded = simd::toInt32<simd::Rounding::current>(simd::min(scaled, 255.0F));
             }
+            simd::storeAs<uint8_t>(out, rounded, lanes);
         }
     }
 
