@@ -6,7 +6,7 @@
 
 #include "core/math/exp_short.h"
 #include "core/math/scalar.h"
-#include "filter/bilateral/kernels.h"
+#include "filter/bilateral/pair_weights.h"
 
 namespace rvx::filter::bilateral {
 namespace {
@@ -64,20 +64,22 @@ RVX_INLINE Floats quotient(Floats a, Floats b) {
     else return a / b;
 }
 
-/// Calls pixel(group, y) for each group of each row, and stores its C results.
+/// Calls pixel(group) for the groups of row y from x0 to x1, and stores its C results.
+template <int C, class F>
+RVX_INLINE void filterRow(SrcRows src, DstRows dst, int64_t y, int64_t x0, int64_t x1, F&& pixel) {
+    float* const row = dst.as<float>()[y];
+    forGroups(x0, x1, [&](int64_t x, auto count) {
+        const Pixels<float, C, decltype(count)> group{src.as<float>(), x, y, count};
+        const std::array<Floats, C> result = pixel(group);
+        if constexpr (C == 1) simd::store(row + x, result[0], count);
+        else
+            for (int ch = 0; ch < C; ++ch) simd::storeStrided<3>(row + 3 * x + ch, result[ch], count);
+    });
+}
+
 template <int C, class F>
 void forEachGroup(SrcRows src, DstRows dst, Size size, F&& pixel) {
-    const auto source = src.as<float>();
-    const auto destination = dst.as<float>();
-    for (int64_t y = 0; y < size.height; ++y)
-        forGroups(0, size.width, [&](int64_t x, auto count) {
-            const Pixels<float, C, decltype(count)> group{source, x, y, count};
-            const std::array<Floats, C> result = pixel(group);
-            float* const out = destination[y] + x * C;
-            if constexpr (C == 1) simd::store(out, result[0], count);
-            else
-                for (int ch = 0; ch < C; ++ch) simd::storeStrided<3>(out + ch, result[ch], count);
-        });
+    for (int64_t y = 0; y < size.height; ++y) filterRow<C>(src, dst, y, 0, size.width, pixel);
 }
 
 // One channel.
@@ -95,6 +97,39 @@ RVX_INLINE auto neighbours(const auto& group, Floats c, float k) {
     };
 }
 
+/// The range weight of a pair of floats in regions at least 16 wide, the same from either end.
+struct WideWeight {
+    float k;
+    RVX_INLINE Floats operator()(Floats p, Floats c) const {
+        return rangeWeight<Reach::wide>(rangeArgument<Reach::wide>(p - c, k));
+    }
+};
+
+/// Calls pixel(group, c, at) for each group, at(dx, dy) giving a neighbour. In regions at least 16 wide the weights of
+/// the pairs other than the centre's are shared.
+template <Reach R, class F>
+void forEachC1(SrcRows src, DstRows dst, Size size, int64_t r, float k, F&& pixel) {
+    const auto direct = [&](const auto& group) {
+        const Floats c = group.at(0, 0);
+        return pixel(group, c, neighbours<R>(group, c, k));
+    };
+    if constexpr (R == Reach::wide) {
+        const bool shared = forTilesSharing(
+            src.as<float>(), size, r, WideWeight{k}, [&](int64_t y, const auto& weights, int64_t x0, int64_t x1) {
+                filterRow<1>(src, dst, y, x0, x1, [&](const auto& group) {
+                    const Floats c = group.at(0, 0);
+                    return pixel(group, c, [&](int64_t dx, int64_t dy) RVX_INLINE_LAMBDA {
+                        const Floats v = group.at(dx, dy);
+                        if (dx == 0 && dy == 0) return Neighbour{v, WideWeight{k}(v, c)};
+                        return Neighbour{v, weights.at(dx, dy, group.x, group.count)};
+                    });
+                });
+            });
+        if (shared) return;
+    }
+    forEachGroup<1>(src, dst, size, direct);
+}
+
 /// The four nearest neighbours, left, right, up and down, each value then weight.
 RVX_INLINE auto crossOf(const auto& at) {
     const auto l = at(-1, 0), r = at(1, 0), u = at(0, -1), d = at(0, 1);
@@ -106,9 +141,7 @@ template <Reach R>
 void generalC1(SrcRows src, DstRows dst, Size size, int64_t r, const float* tables) {
     const float k = loadValue(tables);
     const float* const spatial = tables + 1;
-    forEachGroup<1>(src, dst, size, [&](const auto& group) {
-        const Floats c = group.at(0, 0);
-        const auto at = neighbours<R>(group, c, k);
+    forEachC1<R>(src, dst, size, r, k, [&](const auto&, Floats, const auto& at) {
         Floats sumW = 0.F, sumWP = 0.F;
         int64_t i = 0;
         for (int64_t dy = -r; dy <= r; ++dy)
@@ -126,9 +159,7 @@ void generalC1(SrcRows src, DstRows dst, Size size, int64_t r, const float* tabl
 template <Reach R>
 void radius1C1(SrcRows src, DstRows dst, Size size, int64_t, const float* tables) {
     const float k = loadValue(tables), s = loadValue(tables + 1);
-    forEachGroup<1>(src, dst, size, [&](const auto& group) {
-        const Floats c = group.at(0, 0);
-        const auto at = neighbours<R>(group, c, k);
+    forEachC1<R>(src, dst, size, 1, k, [&](const auto&, Floats c, const auto& at) {
         const auto [l, wl, rt, wr, u, wu, d, wd] = crossOf(at);
         if constexpr (R == Reach::narrow) {
             const Floats n = fma(fma(wl, l, wr * rt) + fma(wu, u, wd * d), s, c);
@@ -144,9 +175,7 @@ template <Reach R>
 void radius2C1(SrcRows src, DstRows dst, Size size, int64_t, const float* tables) {
     const float k = loadValue(tables), s4 = loadValue(tables + 1), s2 = loadValue(tables + 2),
                 s1 = loadValue(tables + 3);
-    forEachGroup<1>(src, dst, size, [&](const auto& group) {
-        const Floats c = group.at(0, 0);
-        const auto at = neighbours<R>(group, c, k);
+    forEachC1<R>(src, dst, size, 2, k, [&](const auto&, Floats c, const auto& at) {
         const auto [l, wl, rt, wr, u, wu, d, wd] = crossOf(at);
         const auto [l2, wl2] = at(-2, 0);
         const auto [r2, wr2] = at(2, 0);
