@@ -107,14 +107,26 @@ RvxStatus runTiles(const Plan& p, const Call& call, int scaleFactor) {
     const Rows<const Src> source = {static_cast<const Src*>(call.pSrc), call.srcStep};
     const Rows<Dst> destination = {static_cast<Dst*>(call.pDst), call.dstStep};
 
+    // The source block of the tile at (x, y): where it starts, and its size.
+    const auto blockAt = [&](int64_t x, int64_t y) {
+        return std::pair{source.from(x ? x - anchor.x : 0, y ? y - anchor.y : 0),
+                         Size{std::min({src.width, src.width + anchor.x - x, fft.width}),
+                              std::min({src.height, src.height + anchor.y - y, fft.height})}};
+    };
     for (int64_t y = 0; y < p.dst.height; y += step.height)
         for (int64_t x = 0; x < p.dst.width; x += step.width) {
             const Size piece = {std::min(step.width, p.dst.width - x), std::min(step.height, p.dst.height - y)};
             const Point offset = {x ? 0 : anchor.x, y ? 0 : anchor.y};
-            const Size block = {std::min({src.width, src.width + anchor.x - x, fft.width}),
-                                std::min({src.height, src.height + anchor.y - y, fft.height})};
-            ownConvPadAt(source.from(x ? x - anchor.x : 0, y ? y - anchor.y : 0).origin, source.step, block,
-                         srcTile.origin, fft, offset);
+            const auto [from, block] = blockAt(x, y);
+            ownConvPadAt(from.origin, from.step, block, srcTile.origin, fft, offset);
+            // The next block arrives from memory while this tile is transformed.
+            const bool lastInRow = x + step.width >= p.dst.width;
+            if (!lastInRow || y + step.height < p.dst.height) {
+                const auto [next, size] = blockAt(lastInRow ? 0 : x + step.width, lastInRow ? y + step.height : y);
+                for (int64_t r = 0; r < size.height; ++r)
+                    for (int64_t b = 0; b < size.width * int64_t{sizeof(Src)}; b += 64)
+                        simd::prefetch(reinterpret_cast<const char*>(next[r]) + b);
+            }
 
             if constexpr (kStats) {
                 windowSums<kValues, F == Family::squaredDistance>(
