@@ -221,17 +221,25 @@ private:
         constexpr Terms kTerms(C, KW, Valid, List::groups);
         constexpr int kCount = int(kTerms.count());
         const int64_t samples = C * dstW_, end = C * w1_;
+        // The taps fit at once, so there are at most kBook kernel rows.
+        const T* sources[kBook];
+        const Pairs* rowTaps[kBook];
         for (int64_t y = 0; y < dstH_; ++y) {
             const int64_t steps = stepCount(y);
+            for (int64_t i = 0; i < steps; ++i) {
+                const Step step = stepAt(y, i);
+                sources[i] = this->image_[step.srcRow];
+                rowTaps[i] = book_ + step.kernelRow * perRow_ * kPhases;
+            }
             T* out = this->dst_[y];
             for (int64_t x = 0; x < samples; x += kLanes) {
                 using Sum = std::conditional_t<kIs16s, Floats, Lanes>;
                 Sum sum(0);
                 Floats rows(0);
+                const int64_t phase = kPhases == 1 ? 0 : x % 3;
                 for (int64_t i = 0; i < steps; ++i) {
-                    const Step step = stepAt(y, i);
-                    const T* src = this->image_[step.srcRow];
-                    const Pairs* taps = book_ + step.kernelRow * perRow_ * kPhases + (kPhases == 1 ? 0 : x % 3);
+                    const T* src = sources[i];
+                    const Pairs* taps = rowTaps[i] + phase;
                     Lanes row(0);
                     simd::unroll<kCount>([&](auto k) RVX_INLINE_LAMBDA {
                         constexpr Term t = kTerms[k];
