@@ -1,7 +1,9 @@
 #include <rvxip/proximity.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "base/carver.h"
 #include "base/checks.h"
@@ -61,11 +63,42 @@ float rowProducts(const float* x, const float* y, int64_t width) {
     return float(orderedSums<order::kRowProducts, 1, Term::product>(Sources<float>{{x, 0}, {y, 0}}, {width, 1})[0][0]);
 }
 
-/// The L2 norm of a row, its square root taken in double precision.
-float rowNorm(const float* row, int64_t width) {
-    const auto squares =
-        float(orderedSums<order::kRowSquares, 1, Term::square>(Sources<float>{{row, 0}}, {width, 1})[0][0]);
-    return float(std::sqrt(double{squares}));
+/// The L2 norms of P pairs of rows that start on 16-byte boundaries, each pair in one vector: lanes 0 to 7 hold the
+/// eight lanes of the first row's sum of squares, 8 to 15 those of the second. Each row's squares are rounded and
+/// added in blocks of 8, then 4, 2 and 1; lane i then gains lane i + 4, and the four are added as (0 + 2) + (1 + 3).
+/// The root is taken in double precision.
+template <int P>
+void rowNorms(const std::array<const float*, 2 * P>& rows, int64_t width, float* norms) {
+    using Floats = simd::Vec<float>;
+    Floats sums[P] = {};
+    const auto add = [&](int64_t x, int count) RVX_INLINE_LAMBDA {
+        simd::unroll<P>([&](auto p) RVX_INLINE_LAMBDA {
+            const float *a = rows[2 * p] + x, *b = rows[2 * p + 1] + x;
+            Floats v;
+            if (count == 8) {
+                v = simd::bitCast<float>(simd::loadBlocks(a, a + 4, b, b + 4));
+            } else {
+                float lanes[16] = {};
+                std::memcpy(lanes, a, 4 * size_t(count));
+                std::memcpy(lanes + 8, b, 4 * size_t(count));
+                v = simd::load(lanes);
+            }
+            sums[p] = sums[p] + v * v;
+        });
+    };
+    int64_t x = 0;
+    for (; x + 8 <= width; x += 8) add(x, 8);
+    for (const int part : {4, 2, 1})
+        if (width - x >= part) add(x, part), x += part;
+    for (int p = 0; p < P; ++p) {
+        float lanes[16];
+        simd::store(lanes, sums[p]);
+        for (int row = 0; row < 2; ++row) {
+            const float* l = lanes + 8 * row;
+            const float r0 = l[0] + l[4], r1 = l[1] + l[5], r2 = l[2] + l[6], r3 = l[3] + l[7];
+            norms[2 * p + row] = float(std::sqrt(double{(r0 + r2) + (r1 + r3)}));
+        }
+    }
 }
 
 template <class Layout, class T>
@@ -94,10 +127,12 @@ RvxStatus qualityIndex(const T* pSrc1, int src1Step, const T* pSrc2, int src2Ste
         centreRow<Layout>(src1[row], size.width, meanX, x);
         centreRow<Layout>(src2[row], size.width, meanY, y);
         for (int c = 0; c < kColors; ++c) sxy[c] = sxy[c] + rowProducts(x[c], y[c], size.width);
+        float norms[6];
+        if constexpr (kColors == 1) rowNorms<1>({x[0], y[0]}, size.width, norms);
+        else rowNorms<3>({x[0], y[0], x[1], y[1], x[2], y[2]}, size.width, norms);
         for (int c = 0; c < kColors; ++c) {
-            const float nx = rowNorm(x[c], size.width), ny = rowNorm(y[c], size.width);
-            sxx[c] = std::fma(nx, nx, sxx[c]);
-            syy[c] = std::fma(ny, ny, syy[c]);
+            sxx[c] = std::fma(norms[2 * c], norms[2 * c], sxx[c]);
+            syy[c] = std::fma(norms[2 * c + 1], norms[2 * c + 1], syy[c]);
         }
     }
 

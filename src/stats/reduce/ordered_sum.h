@@ -24,7 +24,7 @@ RVX_INLINE simd::Vec<Real, kUnit> add(simd::Vec<Real, kUnit> sum, simd::Vec<T> a
     const auto wideA = simd::convert<Real>(a), wideB = simd::convert<Real>(b);
     const auto difference = O.subtractsFirst ? wideB - wideA : wideA - wideB;
     if constexpr (Kind == Term::product) return fma(wideA, wideB, sum);
-    else if constexpr (Kind == Term::square) return O.roundsSquares ? sum + wideB * wideB : fma(wideB, wideB, sum);
+    else if constexpr (Kind == Term::square) return fma(wideB, wideB, sum);
     else if constexpr (Kind == Term::squaredDistance) return fma(difference, difference, sum);
     else if constexpr (Kind == Term::distance && O.largerLessSmaller)
         return sum + select(wideA < wideB, wideB - wideA, wideA - wideB);

@@ -46,8 +46,6 @@ struct Order {
     bool subtractsFirst = false;
     /// Distances are the larger less the smaller rather than a - b with its sign cleared, which shows likewise.
     bool largerLessSmaller = false;
-    /// Squares are rounded before they are added.
-    bool roundsSquares = false;
 
     /// Whether the accumulators are folded after each row and the rows added in double precision, or run over all rows.
     constexpr bool byRow() const { return fold == Fold::row || fold == Fold::rowOfTriples; }
@@ -84,8 +82,6 @@ inline constexpr Order kTriplesByRow{kSingle, Fold::rowOfTriples, {{48}, {24, 1}
 inline constexpr Order kTemplateRow{kSingle, Fold::eightTree, {{16}}, false, 1137, false, true};
 /// The products of two rows, in 32 lanes and then 16.
 inline constexpr Order kRowProducts{kSingle, Fold::eightTree, {{32}, {16}}, false, 1121};
-/// The squares of a row, in 8 lanes and then ever fewer.
-inline constexpr Order kRowSquares{kSingle, Fold::halves, {{8}, {4}, {2}, {1}}, false, 0, false, false, true};
 
 // Double precision.
 inline constexpr Order kDoublePairs{kDouble, Fold::tailThenHalves, {{8, 0, kPaired}, {4, 1, kPaired}, {4, 1}, {1, 1}}};
