@@ -50,10 +50,11 @@ RvxStatus rvxiSqrDistanceNormGetBufferSize(RvxiSize srcRoiSize, RvxiSize tplRoiS
  *                      V = sum of W^2 - (sum of W)^2 / N, taken as 0 below 2^-46 times the second factor
  *
  * A zero denominator gives 0 and no error. The sums come from Fourier transforms of power-of-two tiles, and agree with
- * exact sums within rounding. Small valid-shape coefficient calls of 32f and 8u sources, unless the algorithm is
- * #rvxAlgFFT, are summed directly: up to 64 results a row, with fewer than 32512 template pixels. The 8u forms
- * multiply by 2^-scaleFactor (scale factors beyond -126 to 127 act as the nearer end), round to nearest even and
- * saturate; the direct path rounds as the thread's floating-point control says.
+ * exact sums within rounding. Valid-shape coefficient calls of 32f and 8u sources, unless the algorithm is #rvxAlgFFT,
+ * are summed directly where the template has fewer than 32512 pixels and the destination is at most 27 wide, or at
+ * most 64 with a template at most 10 or a source at most 44 wide. The 8u forms multiply by 2^-scaleFactor, round to
+ * nearest even and saturate, as rvxiConvert_32f8u_C1RSfs does; normalised, scale factors beyond -126 to 127 act as the
+ * nearer end, and the direct path rounds as the thread's floating-point control says.
  *
  * Steps are in bytes and need only be positive. `pBuffer` holds the size that rvxiCrossCorrNormGetBufferSize()
  * reports for the same sizes and word, at any alignment, and is required even where the direct path leaves it alone.
