@@ -282,6 +282,40 @@ TEST(Hog, TiesAndUndefinedOrientations) {
     checkDescriptors(RVX_NAMED(rvxiHOG_32f_C1R), 1, hostileValue<float>, p, {20, 30}, 0xF6, {{4, 0}}, {0, 0});
 }
 
+/// Random parameters, sizes, locations and borders, on memory of exactly the reported sizes.
+TEST(Hog, RandomLifeCycles) {
+    for (int round = 0; round < 24; ++round) {
+        RvxiHOGParams p{};
+        p.blockOrderByColumns = int(randomIn(-1, 1));
+        p.cellSize = int(randomIn(2, 16));
+        p.blockSize = 2 * p.cellSize;
+        p.blockStride = p.cellSize * int(randomIn(1, 2));
+        p.binCount = int(randomIn(2, 16));
+        p.sigma = randomIn(0.5f, 8.0f);
+        p.clipThreshold = randomIn(0.05f, 1.5f);
+        p.windowSize = {p.blockSize + p.blockStride * int(randomIn(0, 2)),
+                        p.blockSize + p.blockStride * int(randomIn(0, 2))};
+        const RvxiSize roi = {p.windowSize.width + int(randomIn(0, 40)), p.windowSize.height + int(randomIn(0, 30))};
+        std::vector<RvxiPoint> at;
+        for (int i = int(randomIn(0, 4)); i > 0; --i)
+            at.push_back({int(randomIn(-2, roi.width)), int(randomIn(-2, roi.height))});
+        const int borders[] = {1, 3, 6, 0xF0, 0x51, 0xA3, 0xF6, 0x36};
+        const int border = borders[randomBits() % 8];
+        const Shape frame{0, 0, int(randomIn(0, 3)), randomBits() % 2 ? Guard::inFront : Guard::behind};
+        SCOPED_TRACE(testing::Message() << "round " << round << ", cell " << p.cellSize << ", bins " << p.binCount);
+        switch (round % 4) {
+        case 0: checkDescriptors(RVX_NAMED(rvxiHOG_8u32f_C3R), 3, randomValue<Rvx8u>, p, roi, border, at, frame); break;
+        case 1:
+            checkDescriptors(RVX_NAMED(rvxiHOG_16s32f_C1R), 1, randomValue<Rvx16s>, p, roi, border, at, frame);
+            break;
+        case 2:
+            checkDescriptors(RVX_NAMED(rvxiHOG_16u32f_C3R), 3, randomValue<Rvx16u>, p, roi, border, at, frame);
+            break;
+        default: checkDescriptors(RVX_NAMED(rvxiHOG_32f_C1R), 1, hostileValue<float>, p, roi, border, at, frame); break;
+        }
+    }
+}
+
 TEST(Hog, StatusesComeInOrder) {
     const Spec spec(kDefault);
     const Image<Rvx16u> src({64, 128});
