@@ -60,10 +60,18 @@ RvxStatus rvxiConv_32f_C4R(const Rvx32f* pSrc1, int src1Step, RvxiSize src1Size,
 /** @name Convolution of integers
  * As the float forms, and then each sum s becomes s * (1.0f / divisor), rounded to the nearest integer (ties to even)
  * and saturated. Sums of 8u are exact; sums of 16s are single-precision, each pair of products added exactly first.
- * A negative divisor is accepted: 8u results are then 0 wherever the sum is not.
+ * A negative divisor is accepted: 8u results are then 0 wherever the sum is not. Where the plan differs:
+ *
+ * - One channel, full output of a one-pixel kernel: A * (K * (1.0f / divisor)), truncated toward zero.
+ * - 8u, one channel, valid output: a kernel at least 3 wide and an output at least 16 wide divide the exact sum by
+ *   the integer nearest the reciprocal of 1.0f / divisor, a power of two by a shift with ties to even; other valid
+ *   outputs add the sums of the kernel rows in single precision, as do three and four channels when the output and
+ *   kernel widths add up to less than 12.
+ * - 16s, one channel, valid output by direct sums, or by the sizes' choice for a kernel below 400 pixels: the general
+ *   filter, with the divisor folded into the taps, which returns #rvxStsBadStep for a destination step below its row.
  *
  * Direct sums round as the thread's floating-point control says, except the full output of an image narrower than
- * 4 pixels: there 16s rounds to nearest whatever the control, and 8u rounds ties up.
+ * 4 pixels with three or four channels: there 16s rounds to nearest whatever the control, and 8u rounds ties up.
  *
  * @return As the float forms, with #rvxStsZeroKernelDivisor for a divisor of 0 after the check of `pBuffer`.
  * @{ */
