@@ -30,6 +30,13 @@ constexpr RvxiSize kHd = {1280, 720}, kHalf = {960, 540}, kWxga = {1366, 768}, k
 
 const Cases kCases = {
     {"Resize super 8u C1, 3:2", 4, super(rvxiResizeSuper_8u_C1R_L, 1, kHd)},
+    {"Resize super 8u C3, 3:2", 5, super(rvxiResizeSuper_8u_C3R_L, 3, kHd)},
+    {"Resize super 8u C4, 3:2", 5, super(rvxiResizeSuper_8u_C4R_L, 4, kHd)},
+    {"Resize super 16u C1, 3:2", 3, super(rvxiResizeSuper_16u_C1R_L, 1, kHd)},
+    {"Resize super 16s C3, 3:2", 3, super(rvxiResizeSuper_16s_C3R_L, 3, kHd)},
+    {"Resize super 8u C4, 2:1", 2, super(rvxiResizeSuper_8u_C4R_L, 4, kHalf)},
+    {"Resize super 8u C3, generic", 8, super(rvxiResizeSuper_8u_C3R_L, 3, kWxga)},
+    {"Resize super 8u C3, vertical only", 1.5, super(rvxiResizeSuper_8u_C3R_L, 3, {1920, 540})},
     {"Resize super 8u C1, 2:1", 1.5, super(rvxiResizeSuper_8u_C1R_L, 1, kHalf)},
     {"Resize super 8u C1, generic", 6, super(rvxiResizeSuper_8u_C1R_L, 1, kWxga)},
     {"Resize super 8u C1, 8:1", 2.5, super(rvxiResizeSuper_8u_C1R_L, 1, kEighth)},

@@ -24,6 +24,10 @@ void ownResizeSuperBuildTable(uint32_t srcPeriod, uint32_t dstPeriod, uint32_t t
 template <class T>
 void ownResizeSuperAccumRows(const T* src, int64_t srcStep, int64_t len, int64_t taps, int64_t start, int64_t end,
                              const int32_t* indexTable, const float* weightTable, float* const* rows);
+/// The same into rows of any content, as if they held zeros, which are never read: the same bits.
+template <class T>
+void ownResizeSuperSumRows(const T* src, int64_t srcStep, int64_t len, int64_t taps, int64_t start, int64_t end,
+                           const int32_t* indexTable, const float* weightTable, float* const* rows);
 
 /// One axis of a resize: its period in lowest terms, and the tables of one period. An unscaled axis has the single
 /// entry (0, 1).

@@ -1,4 +1,6 @@
 // The super-sampling bodies that read the horizontal tables for every pixel, and the one for unscaled columns.
+#include <tuple>
+
 #include "base/carver.h"
 #include "geometry/resize/super_pass.h"
 
@@ -78,13 +80,89 @@ float laneSum(const float* row, int64_t column, const int32_t* index, const floa
     return foldLanes(each, kLanes);
 }
 
-/// The horizontal reduction of `count` accumulation rows into destination rows from `dst`. The one-channel generic
-/// body has orders of its own for 2, 3 and 4 taps; everything else takes the lane sum.
+/// Sixteen pixels of one channel from the values a(t) and weights w(t) of their taps. The one-channel generic body has
+/// orders of its own for 2, 3 and 4 taps; everything else takes the lane sum, here with fewer than 32 taps.
+template <bool ShortForms, class A, class W>
+RVX_INLINE Vec<float> pixelValues(int64_t taps, float factor, A a, W w) {
+    if (ShortForms && taps == 2) return factor * simd::fma(w(0), a(0), a(1) * w(1));
+    if (ShortForms && taps == 3) return fused(factor, simd::fma(w(1), a(1), a(2) * w(2)), (factor * w(0)) * a(0));
+    if (ShortForms && taps == 4)
+        return factor * simd::fma(w(3), a(3), simd::fma(w(2), a(2), simd::fma(w(0), a(0), a(1) * w(1))));
+    Vec<float> lanes[kLanes];
+    const int present = int(std::min<int64_t>(taps, kLanes));
+    for (int l = 0; l < present; ++l) {
+        lanes[l] = simd::fma(w(l), a(l), 0.0f);
+        if (l + kLanes < taps) lanes[l] = simd::fma(w(l + kLanes), a(l + kLanes), lanes[l]);
+    }
+    return factor * foldLanes(lanes, present);
+}
+
+/// Pixels `from` to `to` of `count` accumulation rows, sixteen at a time with their taps gathered.
+template <bool ShortForms, class T, int C>
+void reducePixels(const SuperTile<T>& tile, const float* const* rows, int64_t count, T* dst, int64_t from, int64_t to) {
+    const SuperAxis& x = tile.x;
+    Vec<int32_t> offsets[32];
+    Vec<float> weights[32];
+    for (int64_t i = from; i < to; i += kLanes) {
+        const int64_t pixels = std::min<int64_t>(kLanes, to - i);
+        const TapStart start(x, tile.offX + i, tile.x0, pixels);
+        const Vec<int32_t> column = simd::load(start.column), entry = simd::load(start.entry) * 4;
+        for (int t = 0; t < x.taps; ++t) {
+            const Vec<int32_t> at = entry + 4 * t;
+            offsets[t] = (column + gather<int32_t>(x.index, at)) * (C * 4);
+            weights[t] = gather<float>(x.weight, at);
+        }
+        for (int64_t r = 0; r < count; ++r) {
+            std::array<Vec<float>, C> planes;
+            for (int ch = 0; ch < C; ++ch)
+                planes[ch] = pixelValues<ShortForms>(
+                    x.taps, tile.factor,
+                    [&](int t) RVX_INLINE_LAMBDA { return gather<float>(rows[r] + ch, offsets[t]); },
+                    [&](int t) RVX_INLINE_LAMBDA { return weights[t]; });
+            storePixels<T, C>(addBytes(dst, r * tile.dstStep) + i * C, planes, pixels);
+        }
+    }
+}
+
+/// Whole periods of a short period s:d of one channel, sixteen in the lanes: the taps of a phase lie at the same
+/// columns of every period, with the same weights. `start` is the row's element of the first period.
+template <bool ShortForms, int S, int D, class T>
+void reducePeriods(const SuperTile<T>& tile, const float* const* rows, int64_t count, T* dst, int64_t start,
+                   int64_t periods) {
+    const SuperAxis& x = tile.x;
+    const auto sixteen = [&](int64_t k, auto lanes) RVX_INLINE_LAMBDA {
+        for (int64_t r = 0; r < count; ++r) {
+            std::array<Vec<float>, D> phases;
+            for (int j = 0; j < D; ++j) {
+                const int32_t* index = x.index + j * x.taps;
+                const float* weight = x.weight + j * x.taps;
+                phases[j] = pixelValues<ShortForms>(
+                    x.taps, tile.factor,
+                    [&](int t)
+                        RVX_INLINE_LAMBDA { return columnOfPeriods<S>(rows[r] + start + k * S + index[t], lanes); },
+                    [&](int t) RVX_INLINE_LAMBDA { return Vec<float>(weight[t]); });
+            }
+            storePeriods<D>(addBytes(dst, r * tile.dstStep) + k * D, phases, lanes);
+        }
+    };
+    int64_t k = 0;
+    for (; k + kLanes <= periods; k += kLanes) sixteen(k, simd::whole);
+    if (k < periods) sixteen(k, periods - k);
+}
+
+/// The periods that have a body of whole periods in lanes.
+template <int S, int D>
+struct ShortPeriod {};
+using ShortPeriods =
+    std::tuple<ShortPeriod<2, 1>, ShortPeriod<3, 1>, ShortPeriod<3, 2>, ShortPeriod<4, 1>, ShortPeriod<4, 3>,
+               ShortPeriod<5, 1>, ShortPeriod<5, 2>, ShortPeriod<5, 3>, ShortPeriod<5, 4>, ShortPeriod<6, 1>,
+               ShortPeriod<6, 5>, ShortPeriod<7, 4>, ShortPeriod<7, 6>, ShortPeriod<8, 7>>;
+
+/// The horizontal reduction of `count` accumulation rows into destination rows from `dst`.
 template <bool ShortForms, class T, int C>
 void reduceColumns(const SuperTile<T>& tile, const float* const* rows, int64_t count, T* dst) {
     const SuperAxis& x = tile.x;
     const int64_t taps = x.taps;
-    const float factor = tile.factor;
     if (taps >= 32) {
         for (int64_t r = 0; r < count; ++r) {
             T* out = addBytes(dst, r * tile.dstStep);
@@ -93,49 +171,30 @@ void reduceColumns(const SuperTile<T>& tile, const float* const* rows, int64_t c
                 const int64_t column = pixel / x.dst * x.src - tile.x0;
                 for (int ch = 0; ch < C; ++ch) {
                     const float sum = laneSum<C>(rows[r] + ch, column, x.index + entry, x.weight + entry, taps);
-                    storeValue(out + i * C + ch, factor * sum);
+                    storeValue(out + i * C + ch, tile.factor * sum);
                 }
             }
         }
         return;
     }
-    Vec<int32_t> offsets[32];
-    Vec<float> weights[32];
-    for (int64_t i = 0; i < tile.width; i += kLanes) {
-        const int64_t pixels = std::min<int64_t>(kLanes, tile.width - i);
-        const TapStart start(x, tile.offX + i, tile.x0, pixels);
-        const Vec<int32_t> column = simd::load(start.column), entry = simd::load(start.entry) * 4;
-        for (int t = 0; t < taps; ++t) {
-            const Vec<int32_t> at = entry + 4 * t;
-            offsets[t] = (column + gather<int32_t>(x.index, at)) * (C * 4);
-            weights[t] = gather<float>(x.weight, at);
-        }
-        for (int64_t r = 0; r < count; ++r) {
-            std::array<Vec<float>, C> planes;
-            for (int ch = 0; ch < C; ++ch) {
-                const auto a = [&](int t) RVX_INLINE_LAMBDA { return gather<float>(rows[r] + ch, offsets[t]); };
-                const auto w = [&](int t) RVX_INLINE_LAMBDA { return weights[t]; };
-                Vec<float> v;
-                if (ShortForms && taps == 2) {
-                    v = factor * simd::fma(w(0), a(0), a(1) * w(1));
-                } else if (ShortForms && taps == 3) {
-                    v = fused(factor, simd::fma(w(1), a(1), a(2) * w(2)), (factor * w(0)) * a(0));
-                } else if (ShortForms && taps == 4) {
-                    v = factor * simd::fma(w(3), a(3), simd::fma(w(2), a(2), simd::fma(w(0), a(0), a(1) * w(1))));
-                } else {
-                    Vec<float> lanes[kLanes];
-                    const int present = int(std::min<int64_t>(taps, kLanes));
-                    for (int l = 0; l < present; ++l) {
-                        lanes[l] = simd::fma(w(l), a(l), 0.0f);
-                        if (l + kLanes < taps) lanes[l] = simd::fma(w(l + kLanes), a(l + kLanes), lanes[l]);
-                    }
-                    v = factor * foldLanes(lanes, present);
-                }
-                planes[ch] = v;
-            }
-            storePixels<T, C>(addBytes(dst, r * tile.dstStep) + i * C, planes, pixels);
+    const RowParts parts(x, tile.offX, tile.width, tile.x0);
+    bool inLanes = false;
+    if constexpr (C == 1) {
+        if (parts.periods >= kLanes) {
+            std::apply(
+                [&]<int... S, int... D>(ShortPeriod<S, D>...) {
+                    ((!inLanes && x.src == S && x.dst == D &&
+                      (reducePeriods<ShortForms, S, D>(tile, rows, count, dst + parts.head, parts.wholeStart(S),
+                                                       parts.periods),
+                       inLanes = true)) ||
+                     ...);
+                },
+                ShortPeriods{});
         }
     }
+    if (!inLanes) return reducePixels<ShortForms, T, C>(tile, rows, count, dst, 0, tile.width);
+    reducePixels<ShortForms, T, C>(tile, rows, count, dst, 0, parts.head);
+    reducePixels<ShortForms, T, C>(tile, rows, count, dst, parts.head + parts.periods * x.dst, tile.width);
 }
 
 }  // namespace

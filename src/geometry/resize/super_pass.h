@@ -36,6 +36,48 @@ RVX_INLINE void storeValue(T* p, float v) {
     storeValues(p, Vec<float>(v), 1);
 }
 
+/// Column `i` of sixteen periods from p, which lie Stride floats apart; only the first `count` periods are read.
+template <int Stride, class Count>
+RVX_INLINE Vec<float> columnOfPeriods(const float* p, Count count) {
+    if constexpr (Stride <= 4) {
+        return simd::loadStrided<Stride>(p, count);
+    } else {
+        const auto at = simd::iota<int32_t>() * (Stride * 4);
+        if constexpr (std::is_same_v<Count, simd::Whole>) return simd::gather<float>(p, at);
+        else return simd::gather<float>(p, at, simd::firstLanes<float>(count));
+    }
+}
+
+template <class Count>
+RVX_INLINE int64_t lanesOf(Count count) {
+    if constexpr (std::is_same_v<Count, simd::Whole>) return kLanes;
+    else return count;
+}
+
+/// Stores `values` results from consecutive vectors.
+template <class T>
+RVX_INLINE void storeRun(T* p, const Vec<float>* v, int64_t values) {
+    for (int64_t k = 0; k * kLanes < values; ++k)
+        storeValues(p + k * kLanes, v[k], std::min<int64_t>(kLanes, values - k * kLanes));
+}
+
+/// Stores the pixels of `count` periods whose phases lie in one vector each, for one channel.
+template <int D, class T, class Count>
+RVX_INLINE void storePeriods(T* p, std::array<Vec<float>, D> phases, Count count) {
+    if constexpr (D == 1) {
+        storeValues(p, phases[0], count);
+    } else if constexpr (D <= 4) {
+        const auto pixels = simd::interleave(phases);
+        storeRun(p, pixels.data(), lanesOf(count) * D);
+    } else {
+        Vec<float> pixels[D];
+        float lanes[D * kLanes];
+        for (int j = 0; j < D; ++j) simd::storeStrided<D>(lanes + j, phases[j]);
+        for (int k = 0; k < D; ++k) pixels[k] = simd::load(lanes + k * kLanes);
+        storeRun(p, pixels, lanesOf(count) * D);
+    }
+}
+
 /// How a row of destination pixels falls into horizontal periods: a partial one at the start, whole periods, and a
 /// partial one at the end. The phase of the first pixel decides whether there is a head, since every phase after the
 /// first begins inside its period.
@@ -64,10 +106,9 @@ void forEachVerticalPeriod(const SuperTile<T>& tile, int64_t len, Reduce&& reduc
     for (int64_t row = tile.offY; row < end;) {
         const int64_t first = row % y.dst, start = row - first;
         const int64_t stop = start + y.dst <= end ? y.dst : end % y.dst, count = stop - first;
-        for (int64_t i = 0; i < count; ++i) std::memset(tile.rows[i], 0, size_t(len) * sizeof(float));
         const T* src = addBytes(tile.src, (start / y.dst * y.src - tile.y0) * tile.srcStep);
-        ownResizeSuperAccumRows(src, tile.srcStep, len, y.taps, y.taps * first, y.taps * stop, y.index, y.weight,
-                                tile.rows);
+        ownResizeSuperSumRows(src, tile.srcStep, len, y.taps, y.taps * first, y.taps * stop, y.index, y.weight,
+                              tile.rows);
         reduce(static_cast<const float* const*>(tile.rows), count, dst);
         dst = addBytes(dst, count * tile.dstStep);
         row = start + y.dst;

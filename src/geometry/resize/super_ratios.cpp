@@ -38,6 +38,12 @@ constexpr Edge kS4 = {Edge::table, {2, 3, 0, 1}, 4};
 /// in the lanes of a vector from a multiple of 16.
 struct OnePeriod {
     int64_t k;
+    int channel = 0;
+    /// a in channel 0, else b.
+    template <class V>
+    V firstChannel(V a, V b) const {
+        return channel == 0 ? a : b;
+    }
     /// a where k mod `period` is below `first`, else b.
     template <int Period, int First, class V>
     V choose(V a, V b) const {
@@ -45,6 +51,10 @@ struct OnePeriod {
     }
 };
 struct SixteenPeriods {
+    template <class V>
+    V firstChannel(V a, V) const {
+        return a;
+    }
     template <int Period, int First, class V>
     V choose(V a, V b) const {
         constexpr uint64_t kChosen = [] {
@@ -53,6 +63,15 @@ struct SixteenPeriods {
             return lanes;
         }();
         return simd::select(simd::maskFromBits<float>(kChosen), a, b);
+    }
+};
+
+/// Four periods of pixels of up to four channels in the lanes of a vector, each in four lanes.
+struct FourPeriods {
+    template <class V>
+    V firstChannel(V a, V b) const {
+        constexpr uint64_t kFirst = 0x1111;
+        return simd::select(simd::maskFromBits<float>(kFirst), a, b);
     }
 };
 
@@ -364,9 +383,9 @@ struct Ratio4to1 {
 struct Ratio5to2 : rvx::resize::Ratio5to2 {
     static constexpr int group = 1;
     template <class P, class V, class Place>
-    static void whole(P p, V* out, Place, int channel = 0) {
+    static void whole(P p, V* out, Place place, int = 0) {
         out[0] = fused(0.5f, p(2), p(0) + p(1));
-        out[1] = channel == 0 ? fused(0.5f, p(2), p(3) + p(4)) : fused(0.5f, p(2), p(3)) + p(4);
+        out[1] = place.firstChannel(fused(0.5f, p(2), p(3) + p(4)), fused(0.5f, p(2), p(3)) + p(4));
     }
 };
 
@@ -589,48 +608,6 @@ struct Ratio10to7 {
 
 }  // namespace four
 
-/// Column `i` of sixteen periods from p, which lie Stride floats apart; only the first `count` periods are read.
-template <int Stride, class Count>
-RVX_INLINE Vec<float> columnOfPeriods(const float* p, Count count) {
-    if constexpr (Stride <= 4) {
-        return simd::loadStrided<Stride>(p, count);
-    } else {
-        const auto at = simd::iota<int32_t>() * (Stride * 4);
-        if constexpr (std::is_same_v<Count, simd::Whole>) return simd::gather<float>(p, at);
-        else return simd::gather<float>(p, at, simd::firstLanes<float>(count));
-    }
-}
-
-template <class Count>
-RVX_INLINE int64_t lanesOf(Count count) {
-    if constexpr (std::is_same_v<Count, simd::Whole>) return kLanes;
-    else return count;
-}
-
-/// Stores `values` results from consecutive vectors.
-template <class T>
-RVX_INLINE void storeRun(T* p, const Vec<float>* v, int64_t values) {
-    for (int64_t k = 0; k * kLanes < values; ++k)
-        storeValues(p + k * kLanes, v[k], std::min<int64_t>(kLanes, values - k * kLanes));
-}
-
-/// Stores the pixels of `count` periods whose phases lie in one vector each, for one channel.
-template <int D, class T, class Count>
-RVX_INLINE void storePeriods(T* p, std::array<Vec<float>, D> phases, Count count) {
-    if constexpr (D == 1) {
-        storeValues(p, phases[0], count);
-    } else if constexpr (D <= 4) {
-        const auto pixels = simd::interleave(phases);
-        storeRun(p, pixels.data(), lanesOf(count) * D);
-    } else {
-        Vec<float> pixels[D];
-        float lanes[D * kLanes];
-        for (int j = 0; j < D; ++j) simd::storeStrided<D>(lanes + j, phases[j]);
-        for (int k = 0; k < D; ++k) pixels[k] = simd::load(lanes + k * kLanes);
-        storeRun(p, pixels, lanesOf(count) * D);
-    }
-}
-
 /// The factor of each phase, formed once a call: the normalisation factor, or a multiple of it.
 template <class R>
 void factorsOf(float norm, float* factors) {
@@ -674,35 +651,53 @@ void reduceRow(const SuperTile<T>& tile, const float* a, T* out) {
     if constexpr (R::head.kind != Edge::none) partial(true, parts.headStart, parts.headPhase, parts.head);
 
     const int64_t first = parts.wholeStart(R::s), grouped = parts.periods - parts.periods % R::group;
+    // One channel: sixteen periods in the lanes, the phases interleaved afterwards.
     const auto sixteen = [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
+        Vec<float> columns[R::s];
+        for (int i = 0; i < R::s; ++i) columns[i] = columnOfPeriods<R::s>(a + first + k * R::s + i, count);
+        std::array<Vec<float>, R::d> phases;
+        R::whole([&](int i) RVX_INLINE_LAMBDA { return columns[i]; }, phases.data(), SixteenPeriods{});
+        for (int j = 0; j < R::d; ++j) phases[j] = factors[j] * phases[j];
+        storePeriods<R::d>(out + k * R::d, phases, count);
+    };
+    // More channels: four periods, each in four lanes, a pixel's channels side by side. A fourth lane of three channels
+    // is read from the next column, and cleared.
+    const auto four = [&](int64_t k, int64_t count, auto channels) RVX_INLINE_LAMBDA {
+        static_assert(decltype(channels)::value > 1);
         constexpr int kValues = R::d * C;
-        float lanes[C == 1 ? 1 : kValues * kLanes];  // the channels of each period's pixels, in memory order
-        for (int ch = 0; ch < C; ++ch) {
-            Vec<float> columns[R::s];
-            for (int i = 0; i < R::s; ++i)
-                columns[i] = columnOfPeriods<C * R::s>(a + C * (first + k * R::s + i) + ch, count);
-            std::array<Vec<float>, R::d> phases;
-            R::whole([&](int i) RVX_INLINE_LAMBDA { return columns[i]; }, phases.data(), SixteenPeriods{}, ch);
-            for (int j = 0; j < R::d; ++j) phases[j] = factors[j] * phases[j];
-            if constexpr (C == 1) storePeriods<R::d>(out + k * R::d, phases, count);
-            else
-                for (int j = 0; j < R::d; ++j) simd::storeStrided<kValues>(lanes + j * C + ch, phases[j]);
+        Vec<float> columns[R::s];
+        for (int i = 0; i < R::s; ++i) {
+            columns[i] = simd::loadPieces<float, kLanes, 4>([&](int q) RVX_INLINE_LAMBDA {
+                return a + C * (first + (k + std::min<int64_t>(q, count - 1)) * R::s + i);
+            });
+            if constexpr (C == 3) columns[i] = simd::select(simd::maskFromBits<float>(0x7777), columns[i], 0.0f);
         }
-        if constexpr (C > 1) {
-            Vec<float> pixels[kValues];
-            for (int m = 0; m < kValues; ++m) pixels[m] = simd::load(lanes + m * kLanes);
-            storeRun(out + k * kValues, pixels, lanesOf(count) * kValues);
-        }
+        std::array<Vec<float>, R::d> phases;
+        R::whole([&](int i) RVX_INLINE_LAMBDA { return columns[i]; }, phases.data(), FourPeriods{});
+        alignas(64) float lanes[R::d][kLanes];
+        for (int j = 0; j < R::d; ++j) simd::store(lanes[j], factors[j] * phases[j]);
+        float pixels[4 * kValues];
+        for (int q = 0; q < 4; ++q)
+            for (int j = 0; j < R::d; ++j)
+                std::memcpy(pixels + (q * R::d + j) * C, lanes[j] + 4 * q, C * sizeof(float));
+        Vec<float> values[(4 * kValues + kLanes - 1) / kLanes];
+        for (int m = 0; m * kLanes < 4 * kValues; ++m)
+            values[m] = simd::load(pixels + m * kLanes, std::min(kLanes, 4 * kValues - m * kLanes));
+        storeRun(out + k * kValues, values, count * kValues);
     };
     int64_t k = 0;
-    for (; k + kLanes <= grouped; k += kLanes) sixteen(k, simd::whole);
-    if (k < grouped) sixteen(k, grouped - k);
+    if constexpr (C == 1) {
+        for (; k + kLanes <= grouped; k += kLanes) sixteen(k, simd::whole);
+        if (k < grouped) sixteen(k, grouped - k);
+    } else {
+        for (; k < grouped; k += 4) four(k, std::min<int64_t>(4, grouped - k), std::integral_constant<int, C>{});
+    }
     out += grouped * R::d * C;
     if constexpr (R::group > 1) {
         for (k = grouped; k < parts.periods; ++k) {
             for (int ch = 0; ch < C; ++ch) {
                 float sums[R::d];
-                R::rest(columnsFrom(C * (first + k * R::s) + ch), sums, k - grouped, parts.periods - grouped, ch);
+                R::rest(columnsFrom(C * (first + k * R::s) + ch), sums, k - grouped, parts.periods - grouped);
                 for (int j = 0; j < R::d; ++j) storeValue(out + j * C + ch, factors[j] * sums[j]);
             }
             out += R::d * C;

@@ -225,6 +225,12 @@ const Case kReferenceCases[] = {
     {{24, 21}, {12, 7}, {5, 3}},  // 2:1 on the float path
     {{33, 9}, {22, 6}, {5, 4}},  // 3:2
     {{9, 4}, {9, 4}, {4, 3}},  // copied
+    // Periods enough for sixteen at a time, on both sides of partial ones
+    {{140, 9}, {120, 4}, {57, 3}},  // 7:6
+    {{112, 6}, {64, 3}, {37, 2}},  // 7:4
+    {{70, 5}, {35, 5}, {33, 2}},  // horizontal only, 2:1
+    {{103, 3}, {61, 3}, {41, 3}},  // horizontal only, 103:61
+    {{100, 3}, {60, 3}, {41, 3}},  // horizontal only, 5:3
 };
 
 TEST(ResizeSuper, GenericVerticalAndHorizontalBodiesMatchTheModel) {
