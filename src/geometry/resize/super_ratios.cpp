@@ -66,12 +66,22 @@ struct SixteenPeriods {
     }
 };
 
-/// Four periods of pixels of up to four channels in the lanes of a vector, each in four lanes.
+/// Four periods of pixels of up to four channels in the lanes of a vector, each in four lanes, from a multiple of 4.
 struct FourPeriods {
     template <class V>
     V firstChannel(V a, V b) const {
         constexpr uint64_t kFirst = 0x1111;
         return simd::select(simd::maskFromBits<float>(kFirst), a, b);
+    }
+    template <int Period, int First, class V>
+    V choose(V a, V b) const {
+        static_assert(4 % Period == 0);
+        constexpr uint64_t kChosen = [] {
+            uint64_t lanes = 0;
+            for (int l = 0; l < kLanes; ++l) lanes |= uint64_t(l / 4 % Period < First) << l;
+            return lanes;
+        }();
+        return simd::select(simd::maskFromBits<float>(kChosen), a, b);
     }
 };
 
@@ -660,8 +670,8 @@ void reduceRow(const SuperTile<T>& tile, const float* a, T* out) {
         for (int j = 0; j < R::d; ++j) phases[j] = factors[j] * phases[j];
         storePeriods<R::d>(out + k * R::d, phases, count);
     };
-    // More channels: four periods, each in four lanes, a pixel's channels side by side. A fourth lane of three channels
-    // is read from the next column, and cleared.
+    // More channels: four periods, each in four lanes, a pixel's channels side by side. Lanes beyond the channels are
+    // read from the next column, and cleared.
     const auto four = [&](int64_t k, int64_t count, auto channels) RVX_INLINE_LAMBDA {
         static_assert(decltype(channels)::value > 1);
         constexpr int kValues = R::d * C;
@@ -670,7 +680,10 @@ void reduceRow(const SuperTile<T>& tile, const float* a, T* out) {
             columns[i] = simd::loadPieces<float, kLanes, 4>([&](int q) RVX_INLINE_LAMBDA {
                 return a + C * (first + (k + std::min<int64_t>(q, count - 1)) * R::s + i);
             });
-            if constexpr (C == 3) columns[i] = simd::select(simd::maskFromBits<float>(0x7777), columns[i], 0.0f);
+            if constexpr (C < 4) {
+                constexpr uint64_t kUsed = C == 3 ? 0x7777 : 0x3333;
+                columns[i] = simd::select(simd::maskFromBits<float>(kUsed), columns[i], 0.0f);
+            }
         }
         std::array<Vec<float>, R::d> phases;
         R::whole([&](int i) RVX_INLINE_LAMBDA { return columns[i]; }, phases.data(), FourPeriods{});
