@@ -85,33 +85,52 @@ void foldAcrossByDoubling(const T* src, T* out, int64_t n, int64_t taps, int64_t
     each(n, fold(out, run, (taps - w) * stride));
 }
 
-/// For integers, whose extremes do not depend on the order: each column tile is folded across by doubling runs, and
-/// down by blocks of mask-height rows from the first, each output row the fold of a block's suffix and the next one's
-/// prefix. Returns false where the tile would not fit on the stack, or the direct folds cost less.
+/// Down by blocks of mask-height rows from the first window row: each output row is the fold of the next block's
+/// prefix and a block's suffix, the order of the ring's slots. Integers fold across by doubling runs, which overlap, as
+/// their extremes do not depend on the order; floats fold across directly, and a suffix that holds a NaN is passed on
+/// unchanged, as a left fold passes on the part after its last NaN. Returns false where the tile would not fit on the
+/// stack, or the direct folds cost less.
 template <class Op, class T>
 bool filterByRuns(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha) {
+    constexpr bool kFloat = std::is_floating_point_v<T>;
     constexpr int64_t kN = simd::kLanes<T>, kScratch = 24 * 1024 / int64_t{sizeof(T)};
-    const int64_t mh = mask.height, margin = (mask.width - 1) * channels, length = size.width * channels;
-    if (mask.width < 7 && mh < 7) return false;
-    const int64_t tile = std::min((kScratch - margin) / (2 * mh + 2) / kN * kN, roundUp(length, kN));
+    const int64_t mh = mask.height, margin = kFloat ? 0 : (mask.width - 1) * channels, length = size.width * channels;
+    if (mh < 7 && (kFloat || mask.width < 7)) return false;
+    const int64_t rowsNeeded = kFloat ? 3 * mh + 1 : 2 * mh + 2;
+    const int64_t tile = std::min((kScratch - margin) / rowsNeeded / kN * kN, roundUp(length, kN));
     if (tile < kN) return false;
     alignas(64) T scratch[kScratch];
     T* done = scratch;  // the suffixes of the last whole block
     T* filling = done + mh * tile;  // the rows of the block being read
     T* const prefix = filling + mh * tile;
-    T* const run = prefix + tile;
+    T* const run = prefix + tile;  // integers: the runs across
+    T* const nans = run;  // floats: 1 where a suffix of `done` holds a NaN
     const Op op;
     const int64_t rows = size.height + mh - 1;
     for (int64_t x = 0; x < length; x += tile) {
         const int64_t n = std::min(tile, length - x);
         const auto across = [&](int64_t r, T* out) {
-            foldAcrossByDoubling<Op>(windows[r] + x, out, n, mask.width, channels, run);
+            if constexpr (kFloat) foldAcross<Op>(windows[r] + x, out, n, mask.width, channels);
+            else foldAcrossByDoubling<Op>(windows[r] + x, out, n, mask.width, channels, run);
         };
         const auto suffixes = [&](T* block) {
+            if constexpr (kFloat)
+                simd::forEachBlock<kN>(n, [&](int64_t i, auto c) {
+                    const auto last = block + (mh - 1) * tile + i;
+                    simd::store(nans + (mh - 1) * tile + i,
+                                simd::select(isNan(simd::load(last, c)), simd::Vec<T>(1), T(0)), c);
+                });
             for (int64_t j = mh - 2; j >= 0; --j)
                 simd::forEachBlock<kN>(n, [&](int64_t i, auto c) {
                     T* const row = block + j * tile + i;
-                    simd::store(row, op(simd::load(row, c), simd::load(row + tile, c)), c);
+                    const auto v = simd::load(row, c), later = simd::load(row + tile, c);
+                    if constexpr (kFloat) {
+                        const auto laterNan = simd::load(nans + (j + 1) * tile + i, c) != T(0);
+                        simd::store(row, simd::select(laterNan, later, op(v, later)), c);
+                        simd::store(nans + j * tile + i, simd::select(laterNan | isNan(v), simd::Vec<T>(1), T(0)), c);
+                    } else {
+                        simd::store(row, op(v, later), c);
+                    }
                 });
         };
         const auto emitWhole = [&](int64_t y, const T* block) {
@@ -128,14 +147,17 @@ bool filterByRuns(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int 
             for (int64_t j = 0; j < count; ++j) {
                 T* const row = filling + j * tile;
                 across(first + j, row);
-                // Output row first + j - mh + 1 holds the rows from j + 1 of the last block and up to j of this one.
+                // Output row first + j - mh + 1 holds the rows up to j of this block and from j + 1 of the last.
                 T* const out = dst[first + j - mh + 1] + x;
                 simd::forEachBlock<kN>(n, [&](int64_t i, auto c) {
                     const auto p =
                         j == 0 ? simd::load(row + i, c) : op(simd::load(prefix + i, c), simd::load(row + i, c));
                     simd::store(prefix + i, p, c);
-                    if (j + 1 < mh)
-                        storeResults(out + i, op(simd::load(done + (j + 1) * tile + i, c), p), c, keepsAlpha);
+                    if (j + 1 == mh) return;
+                    const auto suffix = simd::load(done + (j + 1) * tile + i, c);
+                    auto v = op(p, suffix);
+                    if constexpr (kFloat) v = simd::select(simd::load(nans + (j + 1) * tile + i, c) != T(0), suffix, v);
+                    storeResults(out + i, v, c, keepsAlpha);
                 });
             }
             if (count < mh) break;
@@ -151,8 +173,7 @@ bool filterByRuns(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int 
 /// to ring slot r mod mask.height, so that each band restarts the ring. The ring rows are rounded up to 32 bytes.
 template <class Op, class T>
 void filterByRing(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha, T* ring) {
-    if constexpr (std::is_integral_v<T>)
-        if (filterByRuns<Op>(windows, dst, size, mask, channels, keepsAlpha)) return;
+    if (filterByRuns<Op>(windows, dst, size, mask, channels, keepsAlpha)) return;
     const int64_t length = size.width * channels;
     const int64_t pitch = (length * int64_t{sizeof(T)} + 31) / 32 * 32 / int64_t{sizeof(T)};
     const auto across = [&](int64_t r) {
