@@ -64,13 +64,13 @@ RvxStatus runTiles(const Plan& p, const Call& call, int scaleFactor) {
     const Size fft = p.fft, tpl = p.tpl, src = p.src, step = p.step;
     const int64_t tileStep = 4 * fft.width;
 
-    // The work area is at least as large as the FFT's, which has room for 16 bytes a tile column beyond 64 for its
-    // own alignment; the 64 spare bytes at the end let the images start at a cache line.
+    // The window sums share the work area with the FFT, at its unaligned start; the 64 spare bytes at the end let the
+    // images start at a cache line.
     uint8_t* const spec = call.pBuffer;
     uint8_t* const init = spec + p.specSize;
     uint8_t* const work = init + p.initSize;
     uint8_t* const images = alignedUp(work + p.workSize);
-    double* const squares = alignedUp(reinterpret_cast<double*>(work));
+    double* const squares = reinterpret_cast<double*>(work);
     double* const values = squares + step.width;
     const Rows<float> stats = {reinterpret_cast<float*>(images), 4 * step.width};
     const Rows<float> tplTile = {reinterpret_cast<float*>(images + p.statSize), tileStep};

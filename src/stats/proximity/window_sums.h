@@ -45,7 +45,8 @@ RVX_INLINE Vd loadWide(const float* row, int64_t x, int64_t width) {
 /// For every window whose top-left element is among the first out.width x out.height of the tile: the sum of the
 /// squares of its elements and, with Values, of the elements. After each piece of a row is done, calls
 /// emit(y, x, count) with the sums of that row in squares[x .. x + count) and values[x .. x + count). Both arrays hold
-/// out.width doubles. InOrder keeps the stated order in the first row too; without it, that row is summed in any order.
+/// out.width doubles at any alignment. InOrder keeps the stated order in the first row too; without it, that row is
+/// summed in any order.
 template <bool Values, bool InOrder, class Emit>
 void windowSums(const Tile& tile, Size tpl, Size out, double* squares, double* values, Emit&& emit) {
     using namespace detail;
