@@ -475,6 +475,40 @@ TEST(ConvIntegers, MatchSumsOnTheTransformPlans) {
     }
 }
 
+template <class T>
+void liveThroughRandomCalls(RvxDataType type) {
+    for (int round = 0; round < 60; ++round) {
+        const Shape a = {randomIn<int>(1, 70), randomIn<int>(1, 30), int(randomBits() % 3)};
+        const Shape b = {randomIn<int>(1, 20), randomIn<int>(1, 20)};
+        const RvxAlgType alg = RvxAlgType(randomIn<int>(0, 2) | (randomBits() % 2 ? rvxConvValid : 0));
+        const int channels = round % 3 == 0 ? 1 : round % 3 == 1 ? 3 : 4;
+        const int divisor = randomBits() % 4 == 0 ? -randomIn<int>(1, 9) : randomIn<int>(1, 1 << 20);
+        int bytes = 0;
+        const RvxStatus sized =
+            rvxiConvGetBufferSize({a.width, a.height}, {b.width, b.height}, type, channels, alg, &bytes);
+        const Roles roles(a.width, a.height, b.width, b.height, alg);
+        ASSERT_EQ(sized, roles.width >= 1 && roles.height >= 1 ? rvxStsNoError : rvxStsBadSize);
+        if (sized != rvxStsNoError) continue;
+        const Image<T> first(a, channels, randomValue<T>), second(b, channels, randomValue<T>);
+        Image<T> dst({roles.width, roles.height, 1, round % 4 < 2 ? Guard::inFront : Guard::behind}, channels);
+        Buffer buffer(bytes, round % 4 < 2 ? Guard::behind : Guard::inFront);
+        const auto conv = [&] {
+            if constexpr (std::is_same_v<T, Rvx8u>)
+                return channels == 1 ? rvxiConv_8u_C1R : channels == 3 ? rvxiConv_8u_C3R : rvxiConv_8u_C4R;
+            else return channels == 1 ? rvxiConv_16s_C1R : channels == 3 ? rvxiConv_16s_C3R : rvxiConv_16s_C4R;
+        }();
+        EXPECT_EQ(conv(first.data(), first.step(), first.size(), second.data(), second.step(), second.size(),
+                       dst.data(), dst.step(), divisor, alg, buffer.data()),
+                  rvxStsNoError);
+    }
+}
+
+TEST(ConvIntegers, LiveThroughRandomCalls) {
+    randomState = 77;
+    liveThroughRandomCalls<Rvx8u>(rvxDataType8u);
+    liveThroughRandomCalls<Rvx16s>(rvxDataType16s);
+}
+
 TEST(ConvIntegers, ChecksTheDivisorAfterTheBuffer) {
     Rvx16s pixels[12] = {};
     Rvx8u buffer[64];

@@ -148,7 +148,7 @@ TEST(Conv32f, LivesThroughRandomCalls) {
         const Shape b = {randomIn<int>(1, 20), randomIn<int>(1, 20)};
         const RvxAlgType alg = RvxAlgType(randomIn<int>(0, 2) | (randomBits() % 2 ? rvxConvValid : 0) |
                                           (randomBits() % 4 == 0 ? 0x100 : 0));
-        const int channels = round % 2 ? 4 : 1;
+        const int channels = round % 3 == 0 ? 1 : round % 3 == 1 ? 3 : 4;
         int bytes = 0;
         const RvxStatus sized =
             rvxiConvGetBufferSize({a.width, a.height}, {b.width, b.height}, rvxDataType32f, channels, alg, &bytes);
@@ -159,7 +159,7 @@ TEST(Conv32f, LivesThroughRandomCalls) {
         const Image<float> first(a, channels, hostileValue<float>), second(b, channels, hostileValue<float>);
         Image<float> dst({dw, dh, 1, round % 4 < 2 ? Guard::inFront : Guard::behind}, channels);
         Buffer buffer(bytes, round % 4 < 2 ? Guard::behind : Guard::inFront);
-        const auto conv = channels == 1 ? rvxiConv_32f_C1R : rvxiConv_32f_C4R;
+        const auto conv = channels == 1 ? rvxiConv_32f_C1R : channels == 3 ? rvxiConv_32f_C3R : rvxiConv_32f_C4R;
         EXPECT_EQ(conv(first.data(), first.step(), first.size(), second.data(), second.step(), second.size(),
                        dst.data(), dst.step(), alg, buffer.data()),
                   rvxStsNoError);
