@@ -86,6 +86,29 @@ RvxStatus rvxiResizeYUV422Linear_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* p
 RvxStatus rvxiResizeYUV422Nearest_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
                                          RvxiSize dstSize, const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer);
 
+/** Writes the size of the work buffer of #rvxiResizeYCbCr422_8u_C2R for a destination region.
+ * @param srcRoi Serves the checks and the warning only.
+ * @param interpolation #rvxInterpNearest, #rvxInterpLinear, #rvxInterpCubic (Lagrange), #rvxInterpCubic3
+ *        (Catmull-Rom) or #rvxInterpLanczos (3 lobes).
+ * @return In this order: #rvxStsBadSize for a width below 2 or a height below 1; #rvxStsBadInterpolation;
+ *         #rvxStsNullPointer; #rvxStsSizeOverflow. With the size written: 35 when the region's x or width or the
+ *         destination width is odd. */
+RvxStatus rvxiResizeYCbCr422GetBufSize(RvxiRect srcRoi, RvxiSize dstRoiSize, RvxiInterpolationType interpolation,
+                                       int* pBufSize);
+
+/** Resizes a region of a packed 4:2:2 image into a destination region in one call, by the ratio of the two sizes.
+ * `pSrc` is pixel (0, 0) of the whole image: taps beyond the region read the image where it has pixels, and its edge
+ * samples beyond it (chroma: its last whole pair). An odd region x or width is taken as the even one below; the
+ * destination's odd last column is left as it was. Samples whose taps all lie in the image round in the current
+ * mode; the others, along the image's edges, round halves up. Nearest positions exactly between two pixels take the
+ * lower one. The linear interpolation masks underflow during the call.
+ * @return In this order: #rvxStsNullPointer; #rvxStsBadSize for a width below 2 or a height below 1;
+ *         #rvxStsBadInterpolation; #rvxStsNoIntersection, with nothing written, for a region outside the image. After
+ *         the work: 35 for an odd region x or width, image width or destination width. */
+RvxStatus rvxiResizeYCbCr422_8u_C2R(const Rvx8u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, Rvx8u* pDst,
+                                    int dstStep, RvxiSize dstRoiSize, RvxiInterpolationType interpolation,
+                                    Rvx8u* pBuffer);
+
 /** @name YUV 4:2:0
  * Two planes: luma, one byte a pixel, and chroma at half its width and height, two interleaved bytes a pixel, which
  * are resampled alike. The specification is a resize specification of its own kind; it holds the luma lengths

@@ -53,11 +53,30 @@ struct PackedNearest : resize::RowFilter<uint16_t, int16_t, float, 1> {
     }
 };
 
+/// Four or six taps on each axis, in single precision, rounded in the current mode. `Order` gives the order of the
+/// sums: across(values, weights) and down(rows, weights), each over Taps vectors.
+template <int Taps, class Order, int Shift>
+struct PackedConvolution : resize::RowFilter<uint16_t, float, float, Taps> {
+    RVX_INLINE static simd::Vec<float> across(auto tap, auto weight) {
+        return Order::across([&](int k) RVX_INLINE_LAMBDA { return PackedLinear<Shift>::valuesOf(tap(k)); }, weight);
+    }
+    static void down(const float* const* rows, const float* pWeights, int64_t, int64_t length, uint16_t* pDst) {
+        simd::forEachBlock<simd::kLanes<uint8_t>>(length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto row = [&](int k)
+                                 RVX_INLINE_LAMBDA { return simd::load<simd::kLanes<uint8_t>>(rows[k] + x, count); };
+            const auto weight = [&](int k)
+                                    RVX_INLINE_LAMBDA { return simd::Vec<float, simd::kLanes<uint8_t>>(pWeights[k]); };
+            storeHalves<Shift>(pDst + x, roundSaturated<uint8_t>(Order::down(row, weight)), count);
+        });
+    }
+};
+
 /// The tables of a tile: source pixels for luma, source pairs for chroma, source rows; weights from the tile's first
 /// position (none for nearest).
 struct TileTables {
     const int32_t *rows, *luma, *chroma;
     const float *rowWeights = nullptr, *lumaWeights = nullptr, *chromaWeights = nullptr;
+    int64_t weightsPerPosition = 1;
 };
 
 /// Resamples a block whose taps may leave [0, srcLength) on the right or left only through its edge columns, which
@@ -82,11 +101,12 @@ template <template <int> class Filter>
 void resizePacked(Rows<const uint16_t> image, Rows<uint16_t> dst, int64_t pairs, int64_t height,
                   const TileTables& tables, Size source, bool clamped) {
     if (pairs <= 0 || height <= 0) return;
-    const resize::AxisTable<float> rows{tables.rows, tables.rowWeights};
-    const resize::Block<uint16_t, float> luma{image, dst, {2 * pairs, height}, 1, {tables.luma, tables.lumaWeights},
+    const int64_t k = tables.weightsPerPosition;
+    const resize::AxisTable<float> rows{tables.rows, tables.rowWeights, k};
+    const resize::Block<uint16_t, float> luma{image, dst, {2 * pairs, height}, 1, {tables.luma, tables.lumaWeights, k},
                                               rows};
-    const resize::Block<uint16_t, float> chroma{image, dst, {pairs, height}, 2, {tables.chroma, tables.chromaWeights},
-                                                rows};
+    const resize::Block<uint16_t, float> chroma{
+        image, dst, {pairs, height}, 2, {tables.chroma, tables.chromaWeights, k}, rows};
     const Filter<0> lumaFilter;
     const Filter<8> chromaFilter;
     if (!clamped) {
