@@ -240,6 +240,33 @@ TEST(BilateralApply, FloatsPassNonFiniteValuesAsTheirArithmeticDoes) {
             }
 }
 
+/// Random sizes, radii, borders, variances and values, each call with its own query, Init and buffers.
+TEST(BilateralApply, RunsARandomLifeCycle) {
+    randomState = 35;
+    const auto border = [] {
+        const RvxiBorderType kinds[] = {rvxBorderReplicate, rvxBorderMirror, rvxBorderConst};
+        const RvxiBorderType flags = RvxiBorderType(randomIn(0, 15)) << 4;
+        return flags == 0xF0 && randomIn(0, 1) ? rvxBorderInMem : kinds[randomIn(0, 2)] | flags;
+    };
+    for (int i = 0; i < 60; ++i) {
+        const RvxiSize roi{randomIn(1, 45), randomIn(1, 20)};
+        const int radius = randomIn(1, 6);
+        const float variances[] = {randomIn<float>(0.001F, 2000), 0, -1, INFINITY};
+        const float rangeVariance = variances[randomIn(0, 9) / 7 * randomIn(1, 3)];
+        const float spatialVariance = randomIn<float>(0.1F, 20);
+        if (randomIn(0, 1)) {
+            const auto& filter = k8u[randomIn(0, 3)];
+            const Parameters p{roi, radius, rvxDataType8u, filter.channels, rangeVariance, spatialVariance};
+            ASSERT_TRUE(check<Rvx8u>(
+                filter, p, border(), [] { return Rvx8u(randomBits()); }, model8u(filter.isLong())));
+        } else {
+            const auto& filter = k32f[randomIn(0, 1)];
+            const Parameters p{roi, radius, rvxDataType32f, filter.channels, rangeVariance / 1000, spatialVariance};
+            ASSERT_TRUE(check<float>(filter, p, border(), hostileValue<float>, kModel32f));
+        }
+    }
+}
+
 TEST(BilateralApply, OneFloatSpecificationServesEightThreads) {
     randomState = 34;
     const Parameters p{{120, 50}, 2, rvxDataType32f, 3, 0.01F};
