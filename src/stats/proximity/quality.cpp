@@ -44,7 +44,7 @@ PerChannel<double> channelMeans(Rows<const T> src, Size size) {
     }
 }
 
-/// Writes the colours of one row, each less its mean, as planes of floats. A zero mean leaves the values as they are.
+/// Writes the colours of one row, each less its mean, as planes of floats.
 template <class Layout, class T>
 void centreRow(const T* row, int64_t width, const PerChannel<float>& means, float* const* planes) {
     constexpr int C = Layout::kChannels, N = simd::kLanes<T>;
@@ -52,9 +52,7 @@ void centreRow(const T* row, int64_t width, const PerChannel<float>& means, floa
         auto channels = loadVectors<C, T>(row + C * x, count * C);
         if constexpr (C > 1) channels = simd::deinterleave(channels);
         simd::unroll<Layout::kColors>([&](auto c) RVX_INLINE_LAMBDA {
-            auto values = simd::convert<float>(channels[c]);
-            if (means[c] != 0) values = values - means[c];
-            simd::store(planes[c] + x, values, count);
+            simd::store(planes[c] + x, simd::convert<float>(channels[c]) - means[c], count);
         });
     });
 }
@@ -113,7 +111,8 @@ RvxStatus qualityIndex(const T* pSrc1, int src1Step, const T* pSrc2, int src2Ste
     const Rows<const T> src1{pSrc1, src1Step}, src2{pSrc2, src2Step};
     const PerChannel<double> mx = channelMeans<Layout>(src1, size), my = channelMeans<Layout>(src2, size);
     PerChannel<float> meanX, meanY;
-    for (int c = 0; c < kColors; ++c) meanX[c] = float(mx[c]), meanY[c] = float(my[c]);
+    // + 0 makes a mean of either zero one whose subtraction leaves every value as it is, in any rounding mode.
+    for (int c = 0; c < kColors; ++c) meanX[c] = float(mx[c]) + 0.0f, meanY[c] = float(my[c]) + 0.0f;
 
     uint8_t* const start = alignedUp(pBuffer);
     const int64_t w16 = widthIn16s(size.width);
