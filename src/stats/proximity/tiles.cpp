@@ -71,7 +71,6 @@ RvxStatus runTiles(const Plan& p, const Call& call, int scaleFactor) {
     uint8_t* const work = init + p.initSize;
     uint8_t* const images = alignedUp(work + p.workSize);
     double* const squares = reinterpret_cast<double*>(work);
-    double* const values = squares + step.width;
     const Rows<float> stats = {reinterpret_cast<float*>(images), 4 * step.width};
     const Rows<float> tplTile = {reinterpret_cast<float*>(images + p.statSize), tileStep};
     const Rows<float> srcTile = {addBytes(tplTile.origin, p.tileBytes / 2), tileStep};
@@ -128,20 +127,24 @@ RvxStatus runTiles(const Plan& p, const Call& call, int scaleFactor) {
                         simd::prefetch(reinterpret_cast<const char*>(next[r]) + b);
             }
 
-            if constexpr (kStats) {
-                windowSums<kValues, F == Family::squaredDistance>(
-                    {srcTile, readable}, tpl, piece, squares, values,
-                    [&](int64_t row, int64_t left, int64_t count) RVX_INLINE_LAMBDA {
-                        using Vd = detail::Vd;
-                        simd::forEachBlock<8>(count, [&](int64_t i, auto lanes) RVX_INLINE_LAMBDA {
-                            Vd sums = simd::load<8>(squares + left + i, lanes);
-                            if constexpr (kValues) {
-                                const Vd s = simd::load<8>(values + left + i, lanes);
-                                sums = simd::fma(Vd(-invN), s * s, sums);
-                            }
-                            simd::storeAs(stats[row] + left + i, sums, lanes);
-                        });
-                    });
+            if constexpr (F == Family::squaredDistance) {
+                windowSums<false>({srcTile, readable}, tpl, piece, squares, nullptr,
+                                  [&](int64_t row, int64_t left, int64_t count) RVX_INLINE_LAMBDA {
+                                      simd::forEachBlock<8>(count, [&](int64_t i, auto lanes) RVX_INLINE_LAMBDA {
+                                          simd::storeAs(stats[row] + left + i, simd::load<8>(squares + left + i, lanes),
+                                                        lanes);
+                                      });
+                                  });
+            } else if constexpr (kStats) {
+                // The denominators of cross-correlation may sum their windows in any order.
+                using Vd = detail::Vd;
+                windowSumsInAnyOrder<kValues>({srcTile, readable}, tpl, piece, squares,
+                                              [&](int64_t row, int64_t x, int64_t n, Vd sums, Vd values)
+                                                  RVX_INLINE_LAMBDA {
+                                                      if constexpr (kValues)
+                                                          sums = simd::fma(Vd(-invN), values * values, sums);
+                                                      simd::storeAs(stats[row] + x, sums, n);
+                                                  });
             }
 
             RVX_CHECK(

@@ -45,61 +45,28 @@ RVX_INLINE Vd loadWide(const float* row, int64_t x, int64_t width) {
 /// For every window whose top-left element is among the first out.width x out.height of the tile: the sum of the
 /// squares of its elements and, with Values, of the elements. After each piece of a row is done, calls
 /// emit(y, x, count) with the sums of that row in squares[x .. x + count) and values[x .. x + count). Both arrays hold
-/// out.width doubles at any alignment. InOrder keeps the stated order in the first row too; without it, that row is
-/// summed in any order.
-template <bool Values, bool InOrder, class Emit>
+/// out.width doubles at any alignment.
+template <bool Values, class Emit>
 void windowSums(const Tile& tile, Size tpl, Size out, double* squares, double* values, Emit&& emit) {
     using namespace detail;
     const int64_t w = tpl.width, h = tpl.height, width = out.width;
 
-    if constexpr (InOrder) {
-        double e = 0, s = 0;
-        for (int64_t r = 0; r < h; ++r)
-            for (int64_t k = 0; k < w; ++k) {
-                const double v = tile.at(r, k);
-                e = e + v * v, s = s + v;
-            }
-        storeValue(squares, e);
-        if constexpr (Values) storeValue(values, s);
-        for (int64_t x = 1; x < width; ++x) {
-            for (int64_t r = 0; r < h; ++r) {
-                const double in = tile.at(r, x - 1 + w), leaving = tile.at(r, x - 1);
-                e = e + (in * in - leaving * leaving);
-                if constexpr (Values) s = s + (in - leaving);
-            }
-            storeValue(squares + x, e);
-            if constexpr (Values) storeValue(values + x, s);
+    double e = 0, s = 0;
+    for (int64_t r = 0; r < h; ++r)
+        for (int64_t k = 0; k < w; ++k) {
+            const double v = tile.at(r, k);
+            e = e + v * v, s = s + v;
         }
-    } else {
-        // Any order will do: the first row's windows come from sums down eight columns at a time, carried along the
-        // row by the columns that enter and leave.
-        const auto columns = [&](int64_t c) RVX_INLINE_LAMBDA {
-            std::array<Vd, 2> sums = {Vd(0.0), Vd(0.0)};
-            for (int64_t r = 0; r < h; ++r) {
-                const Vd v = loadWide(tile.row(r), c, tile.readable.width);
-                sums[0] = simd::fma(v, v, sums[0]);
-                if constexpr (Values) sums[1] = sums[1] + v;
-            }
-            return sums;
-        };
-        double e = 0, s = 0;
-        for (int64_t c = 0; c < w; c += kDoubleLanes) {
-            const auto sums = columns(c);
-            for (int i = 0; i < kDoubleLanes && c + i < w; ++i) {
-                e += simd::lane(sums[0], i);
-                if constexpr (Values) s += simd::lane(sums[1], i);
-            }
+    storeValue(squares, e);
+    if constexpr (Values) storeValue(values, s);
+    for (int64_t x = 1; x < width; ++x) {
+        for (int64_t r = 0; r < h; ++r) {
+            const double in = tile.at(r, x - 1 + w), leaving = tile.at(r, x - 1);
+            e = e + (in * in - leaving * leaving);
+            if constexpr (Values) s = s + (in - leaving);
         }
-        storeValue(squares, e);
-        if constexpr (Values) storeValue(values, s);
-        for (int64_t x = 1; x < width; x += kDoubleLanes) {
-            const auto in = columns(x - 1 + w), out = columns(x - 1);
-            const Vd dq = in[0] - out[0], dv = in[1] - out[1];
-            for (int i = 0; i < kDoubleLanes && x + i < width; ++i) {
-                storeValue(squares + x + i, e += simd::lane(dq, i));
-                if constexpr (Values) storeValue(values + x + i, s += simd::lane(dv, i));
-            }
-        }
+        storeValue(squares + x, e);
+        if constexpr (Values) storeValue(values + x, s);
     }
     emit(0, 0, width);
 
@@ -162,6 +129,75 @@ void windowSums(const Tile& tile, Size tpl, Size out, double* squares, double* v
                 });
                 emit(top + j, left, count);
             }
+        }
+    }
+}
+
+/// The same sums in an order of its own: sums down each column roll from row to row, and each row's windows are the
+/// first one plus the prefix sums, eight lanes at a time, of the columns that enter minus those that leave. Calls
+/// emit(y, x, squares, values) with the sums of eight windows from (x, y) on, of which those before out.width count.
+/// `columns` holds twice out.width + tpl.width - 1 doubles at any alignment.
+template <bool Values, class Emit>
+void windowSumsInAnyOrder(const Tile& tile, Size tpl, Size out, double* columns, Emit&& emit) {
+    using namespace detail;
+    const int64_t w = tpl.width, h = tpl.height, width = out.width, span = width + w - 1;
+    const int64_t readableWidth = tile.readable.width;
+    double* const columnSquares = columns;
+    double* const columnValues = columns + span;
+    simd::forEachBlock<kDoubleLanes>(span, [&](int64_t c, auto n) RVX_INLINE_LAMBDA {
+        Vd q(0.0), v(0.0);
+        for (int64_t r = 0; r < h; ++r) {
+            const Vd e = loadWide(tile.row(r), c, readableWidth);
+            q = simd::fma(e, e, q), v = v + e;
+        }
+        simd::store(columnSquares + c, q, n);
+        if constexpr (Values) simd::store(columnValues + c, v, n);
+    });
+    const auto laneSums = [](Vd d) RVX_INLINE_LAMBDA {
+        const Vd zero(0.0);
+        d = d + simd::shuffle<kDoubleLanes>(simd::join(zero, d), [](int i) { return i < 1 ? 0 : 7 + i; });
+        d = d + simd::shuffle<kDoubleLanes>(simd::join(zero, d), [](int i) { return i < 2 ? 0 : 6 + i; });
+        return d + simd::shuffle<kDoubleLanes>(simd::join(zero, d), [](int i) { return i < 4 ? 0 : 4 + i; });
+    };
+    const auto last = [](Vd v) RVX_INLINE_LAMBDA { return simd::shuffle(v, [](int) { return kDoubleLanes - 1; }); };
+    for (int64_t y = 0; y < out.height; ++y) {
+        if (y > 0) {
+            const float *leaving = tile.row(y - 1), *entering = tile.row(y + h - 1);
+            simd::forEachBlock<kDoubleLanes>(span, [&](int64_t c, auto n) RVX_INLINE_LAMBDA {
+                const Vd in = loadWide(entering, c, readableWidth), gone = loadWide(leaving, c, readableWidth);
+                simd::store(columnSquares + c, simd::load<kDoubleLanes>(columnSquares + c, n) + (in * in - gone * gone),
+                            n);
+                if constexpr (Values)
+                    simd::store(columnValues + c, simd::load<kDoubleLanes>(columnValues + c, n) + (in - gone), n);
+            });
+        }
+        // Window x is the first plus the changes of windows 1 to x; lane 0 of the first block holds window 0.
+        const auto first = [&](const double* sums) RVX_INLINE_LAMBDA {
+            Vd lanes(0.0);
+            simd::forEachBlock<kDoubleLanes>(
+                w, [&](int64_t k, auto n) RVX_INLINE_LAMBDA { lanes = lanes + simd::load<kDoubleLanes>(sums + k, n); });
+            return last(laneSums(lanes));
+        };
+        Vd carriedSquares = first(columnSquares), carriedValues(0.0);
+        if constexpr (Values) carriedValues = first(columnValues);
+        const auto changes = [&](const double* sums, int64_t x, int64_t n) RVX_INLINE_LAMBDA {
+            const int64_t from = std::max<int64_t>(x, 1);
+            const Vd in = simd::load<kDoubleLanes>(sums + from - 1 + w, n - (from - x));
+            const Vd gone = simd::load<kDoubleLanes>(sums + from - 1, n - (from - x));
+            const Vd d = in - gone;
+            return x == 0 ? simd::shuffle<kDoubleLanes>(simd::join(Vd(0.0), d), [](int i) { return i < 1 ? 0 : 7 + i; })
+                          : d;
+        };
+        for (int64_t x = 0; x < width; x += kDoubleLanes) {
+            const int64_t n = std::min<int64_t>(kDoubleLanes, width - x);
+            const Vd q = carriedSquares + laneSums(changes(columnSquares, x, n));
+            carriedSquares = last(q);
+            Vd v(0.0);
+            if constexpr (Values) {
+                v = carriedValues + laneSums(changes(columnValues, x, n));
+                carriedValues = last(v);
+            }
+            emit(y, x, n, q, v);
         }
     }
 }
