@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "base/checks.h"
 #include "base/rows.h"
@@ -172,10 +173,19 @@ RVX_INLINE void normalise(float* dst, Floats (&cells)[4], const Header& h) {
     for (int k = 0; k < 4; ++k) simd::store(dst + k * h.binCount, cells[k] * rescale, h.binCount);
 }
 
+/// Cells of a block as bits: 1 top-left, 2 bottom-left, 4 top-right, 8 bottom-right.
+template <unsigned Bits>
+using Cells = std::integral_constant<unsigned, Bits>;
+
 /// The descriptor of one window. The histogram of a block is a vector for each cell, a lane for each bin; each entry
 /// is one chain of fused multiply-adds in pixel order.
+///
+/// A block pixel before the first cell's centre along an axis, or beyond the second's, has a weight of 0 toward the
+/// cells on the far side. With finite votes, adding vote * 0 changes nothing, so the `Finite` kernel (of integer
+/// sources) leaves out those cells, row by row in three runs of columns; otherwise a NaN or infinite vote would.
+template <bool Finite>
 void window(float* dst, const Votes& votes, const RvxiHOGSpec* spec, const Header& h) {
-    const int64_t size = h.blockSize, stride = h.blockStride;
+    const int64_t size = h.blockSize, stride = h.blockStride, near = h.cellSize / 2, far = size - near;
     // The bin of each lane, and the bin whose next bin it is. Lanes beyond the last bin take no vote.
     const Words own = simd::generate<int32_t>([&](int i) { return i < h.binCount ? i : -1; });
     const Words previous =
@@ -192,14 +202,26 @@ void window(float* dst, const Votes& votes, const RvxiHOGSpec* spec, const Heade
             for (int64_t r = 0; r < size; ++r) {
                 const Votes row = block.from(r * votes.pitch);
                 const float* weight = weights(spec, r, 0, size);
-                for (int64_t c = 0; c < size; ++c, weight += 4) {
-                    const Words first = loadValue(row.bins + c);
-                    const Floats vote = select(own == first, Floats(loadValue(row.first + c)),
-                                               select(previous == first, Floats(loadValue(row.second + c)), none));
-                    simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
-                        cells[k] = fma(vote, Floats(loadValue(weight + k)), cells[k]);
-                    });
-                }
+                // Adds the votes of columns [from, to) into the chosen cells.
+                const auto run = [&](auto cellBits, int64_t from, int64_t to) RVX_INLINE_LAMBDA {
+                    constexpr unsigned kCells = decltype(cellBits)::value;
+                    for (int64_t c = from; c < to; ++c) {
+                        const Words first = loadValue(row.bins + c);
+                        const Floats vote = select(own == first, Floats(loadValue(row.first + c)),
+                                                   select(previous == first, Floats(loadValue(row.second + c)), none));
+                        simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
+                            if constexpr (kCells >> k & 1)
+                                cells[k] = fma(vote, Floats(loadValue(weight + 4 * c + k)), cells[k]);
+                        });
+                    }
+                };
+                const auto runs = [&](auto first, auto middle, auto last) RVX_INLINE_LAMBDA {
+                    run(first, 0, near), run(middle, near, far), run(last, far, size);
+                };
+                if constexpr (!Finite) run(Cells<15>{}, 0, size);
+                else if (r < near) runs(Cells<1>{}, Cells<5>{}, Cells<4>{});
+                else if (r < far) runs(Cells<3>{}, Cells<15>{}, Cells<12>{});
+                else runs(Cells<2>{}, Cells<10>{}, Cells<8>{});
             }
             const int64_t index = h.blockOrderByColumns == 0 ? by * across + bx : bx * down + by;
             normalise(dst + index * h.histogramLength, cells, h);
@@ -246,7 +268,7 @@ RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPo
         const RvxiPoint at = pLocations ? loadValue(pLocations + i) : RvxiPoint{0, 0};
         if (at.x < 0 || at.y < 0 || at.x + int64_t{h.windowWidth} > width || at.y + int64_t{h.windowHeight} > height)
             continue;
-        window(out, votes.from(at.y * width + at.x), pSpec, h);
+        window<std::is_integral_v<T>>(out, votes.from(at.y * width + at.x), pSpec, h);
         out += h.descriptorLength;
     }
     return rvxStsNoError;
