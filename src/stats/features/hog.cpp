@@ -114,10 +114,12 @@ void gradientRow(const Source<C, T>& src, int64_t y, float* gx, float* gy) {
 }
 
 /// The orientation of each gradient as a bin coordinate, its nearest bin b0 and their votes for b0 and the next bin,
-/// in place of gx and gy. The formulas are those of whole vectors for every pixel.
-void voteRow(float* gxVotes0, float* gyVotes1, int32_t* firstBins, int64_t width, float scale, int bins) {
+/// in place of gx and gy. The formulas are those of whole vectors for every pixel. Returns whether every vote is
+/// finite.
+bool voteRow(float* gxVotes0, float* gyVotes1, int32_t* firstBins, int64_t width, float scale, int bins) {
     const float halfPi = std::bit_cast<float>(0x3FC90FDBu), pi = std::bit_cast<float>(0x40490FDBu);
     const float threeHalvesPi = std::bit_cast<float>(0x4096CBE4u), twoPi = std::bit_cast<float>(0x40C90FDBu);
+    Floats zeros(0);  // a vote times 0 is NaN where the vote is not finite
     simd::forEachBlock<N>(width, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
         const Floats gx = simd::load(gxVotes0 + x, count), gy = simd::load(gyVotes1 + x, count);
         const Floats x2 = gx * gx, y2 = gy * gy;
@@ -133,10 +135,13 @@ void voteRow(float* gxVotes0, float* gyVotes1, int32_t* firstBins, int64_t width
         b0 = select(b0 > bins - 1, b0 - bins, b0);
         b0 = select(b0 < 0, b0 + bins, b0);
         const Floats magnitude = sqrt(fma(gy, gy, gx * gx));
+        const Floats first = magnitude * (1.0f - f), second = magnitude * f;
         simd::store(firstBins + x, b0, count);
-        simd::store(gxVotes0 + x, magnitude * (1.0f - f), count);
-        simd::store(gyVotes1 + x, magnitude * f, count);
+        simd::store(gxVotes0 + x, first, count);
+        simd::store(gyVotes1 + x, second, count);
+        zeros = zeros + first * 0.0f + second * 0.0f;
     });
+    return all(zeros == 0);
 }
 
 /// The planes of the work buffer: the first bins, the votes for them and for the next bins, rows of `pitch`.
@@ -181,8 +186,8 @@ using Cells = std::integral_constant<unsigned, Bits>;
 /// is one chain of fused multiply-adds in pixel order.
 ///
 /// A block pixel before the first cell's centre along an axis, or beyond the second's, has a weight of 0 toward the
-/// cells on the far side. With finite votes, adding vote * 0 changes nothing, so the `Finite` kernel (of integer
-/// sources) leaves out those cells, row by row in three runs of columns; otherwise a NaN or infinite vote would.
+/// cells on the far side. With finite votes, adding vote * 0 changes nothing, so the `Finite` kernel leaves out those
+/// cells, row by row in three runs of columns; a NaN or infinite vote would make those entries NaN.
 template <bool Finite>
 void window(float* dst, const Votes& votes, const RvxiHOGSpec* spec, const Header& h) {
     const int64_t size = h.blockSize, stride = h.blockStride, near = h.cellSize / 2, far = size - near;
@@ -257,10 +262,12 @@ RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPo
     const auto bins = reinterpret_cast<int32_t*>(pBuffer);
     const auto first = reinterpret_cast<float*>(pBuffer + 4 * n), second = reinterpret_cast<float*>(pBuffer + 8 * n);
     const auto scale = float(h.binCount / std::numbers::pi);
+    bool finite = true;
     for (int64_t y = 0; y < height; ++y) {
         gradientRow(src, y, first + y * width, second + y * width);
-        voteRow(first + y * width, second + y * width, bins + y * width, width, scale, h.binCount);
+        finite &= voteRow(first + y * width, second + y * width, bins + y * width, width, scale, h.binCount);
     }
+    const auto kernel = finite ? window<true> : window<false>;
 
     const Votes votes{bins, first, second, width};
     float* out = pDst;
@@ -268,7 +275,7 @@ RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPo
         const RvxiPoint at = pLocations ? loadValue(pLocations + i) : RvxiPoint{0, 0};
         if (at.x < 0 || at.y < 0 || at.x + int64_t{h.windowWidth} > width || at.y + int64_t{h.windowHeight} > height)
             continue;
-        window<std::is_integral_v<T>>(out, votes.from(at.y * width + at.x), pSpec, h);
+        kernel(out, votes.from(at.y * width + at.x), pSpec, h);
         out += h.descriptorLength;
     }
     return rvxStsNoError;
