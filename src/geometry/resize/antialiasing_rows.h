@@ -215,12 +215,16 @@ private:
     RVX_INLINE void runWith(float* pOut, Sum sumOfColumn) const {
         for (int64_t first = 0; first < width_; first += kFloatLanes) {
             const int64_t pixels = std::min<int64_t>(kFloatLanes, width_ - first);
-            std::array<simd::Vec<float>, kFloatLanes> sums;
-            for (int64_t i = 0; i < pixels; ++i) sums[i] = sumOfColumn(first + i);
-            for (int64_t i = pixels; i < kFloatLanes; ++i) sums[i] = 0;
             if constexpr (C == 1) {
-                simd::store(pOut + first, sumEach(sums), pixels);
+                // The tree of sumEach, a subtree at a time, so that the sums stay in registers.
+                const auto sum = [&](int64_t i) RVX_INLINE_LAMBDA {
+                    return i < pixels ? sumOfColumn(first + i) : simd::Vec<float>(0);
+                };
+                simd::store(pOut + first, foldedFrom<4>(sum, 0), pixels);
             } else {
+                std::array<simd::Vec<float>, kFloatLanes> sums;
+                for (int64_t i = 0; i < pixels; ++i) sums[i] = sumOfColumn(first + i);
+                for (int64_t i = pixels; i < kFloatLanes; ++i) sums[i] = 0;
                 simd::unroll<C>([&](auto c) RVX_INLINE_LAMBDA {
                     std::array<simd::Vec<float>, kFloatLanes> channel;
                     const auto isChannel = channelOfLane() == int32_t{c};
@@ -229,6 +233,15 @@ private:
                 });
             }
         }
+    }
+
+    /// The sums of the 2^Level pixels from `first` on, in lanes from 0, as sumEach adds them.
+    template <int Level>
+    RVX_INLINE static simd::Vec<float> foldedFrom(auto sum, int64_t first) {
+        if constexpr (Level == 0) return sum(first);
+        else
+            return detail::fold<(kFloatLanes >> (Level - 1))>(foldedFrom<Level - 1>(sum, first),
+                                                               foldedFrom<Level - 1>(sum, first + (1 << (Level - 1))));
     }
 
     /// The partial sums of one pixel's taps, lane by lane, from the span, in `Blocks` vectors (0: as many as it takes).
