@@ -88,6 +88,9 @@ const Cases kAntialiasingCases = {
     {"Antialiasing Lanczos 8u C1", 15, antialiased(rvxiResizeAntialiasing_8u_C1R_L, kLanczos, 1, kEighth)},
     {"Antialiasing Lanczos 8u C4", 15, antialiased(rvxiResizeAntialiasing_8u_C4R_L, kLanczos, 4, kEighth)},
     {"Antialiasing Lanczos 16s C3", 0, antialiased(rvxiResizeAntialiasing_16s_C3R_L, kLanczos, 3, kEighth)},
+    {"Antialiasing cubic 8u C3, to 640 x 480", 0, antialiased(rvxiResizeAntialiasing_8u_C3R_L, kCubic, 3, {640, 480})},
+    {"Antialiasing linear 16u C1, to 960 x 1080", 0,
+     antialiased(rvxiResizeAntialiasing_16u_C1R_L, kLinear, 1, {960, 1080})},
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The horizontal pass of antialiasing resizing, for a number of taps that only the specification knows. Each filter
-// makes the filtered row of a strip of destination columns from one source row, with the destination elements in the
-// lanes, and reads no source pixel but those of its taps.
+// The horizontal pass of antialiasing resizing for more taps than a column plan takes: it makes the filtered row of a
+// strip of destination columns from one source row, and reads no source pixel but those of its taps.
 #pragma once
 
 #include <array>
@@ -22,13 +21,6 @@ struct AxisTaps {
     int64_t count() const { return 2 * radius; }
     int64_t firstTap(int64_t position) const { return index[position] - (radius - 1); }
     AxisTaps from(int64_t position) const { return {index + position, weights + position * count(), radius, limits}; }
-};
-
-/// The body blends two taps by the second one's weight; a frame takes both weights, as for any other count.
-enum class Pass { body, frame };
-
-struct Lerp {
-    RVX_INLINE static auto sum(auto value, auto weight) { return simd::lerp(value(0), value(1), weight(1)); }
 };
 
 /// The source pixels that the taps of a strip span, converted to floats, with the nearest edge pixel in place of any
@@ -69,54 +61,6 @@ private:
     alignas(64) float values_[Floats + 2 * kFloatLanes] = {};
     Limits limits_;
     int64_t first_, span_;
-};
-
-/// Up to six taps, in the groupings that cubic and Lanczos resizing fix. Each tap is gathered from the strip's span.
-template <class T, int C>
-class FewTaps {
-public:
-    static constexpr int64_t kMostElements = 512;
-
-    /// The columns from `first` on that one strip can take: six taps always fit.
-    static int64_t widthFrom(const AxisTaps& x, int64_t first, int64_t width) {
-        return Span::widthFrom(x, first, width, kMostElements / C);
-    }
-
-    FewTaps(const AxisTaps& x, Pass pass, int64_t width) : span_(x, width), elements_(width * C) {
-        const int64_t taps = x.count();
-        for (int64_t e = 0; e < (elements_ + kFloatLanes - 1) / kFloatLanes * kFloatLanes; ++e) {
-            const bool isLane = e < elements_;
-            const int64_t column = isLane ? e / C : 0;
-            offsets_[e] = isLane ? int32_t((span_.offsetOf(x, column) + e % C) * int64_t{sizeof(float)}) : 0;
-            for (int64_t k = 0; k < taps; ++k) weights_[k][e] = isLane ? x.weights[column * taps + k] : 0;
-        }
-        run_ = taps == 2   ? (pass == Pass::body ? runWith<Lerp> : runWith<Grouping<Chain<0, 1>>>)
-               : taps == 4 ? runWith<std::conditional_t<C == 4 && std::is_integral_v<T>, Across4IntegerC4, Across4>>
-                           : runWith<std::conditional_t<C == 1, Across6C1, Across6>>;
-    }
-
-    void run(const T* pRow, float* pOut) { run_(*this, pRow, pOut); }
-
-private:
-    using Span = SpanCopy<T, C, 4096>;
-
-    template <class Sum>
-    static void runWith(FewTaps& plan, const T* pRow, float* pOut) {
-        plan.span_.convert(pRow);
-        const float* pValues = plan.span_.values();
-        for (int64_t e = 0; e < plan.elements_; e += kFloatLanes) {
-            const auto offsets = simd::load(plan.offsets_ + e);
-            const auto tap = [&](int k) RVX_INLINE_LAMBDA { return simd::gather<float>(pValues + k * C, offsets); };
-            const auto weight = [&](int k) RVX_INLINE_LAMBDA { return simd::load(plan.weights_[k] + e); };
-            simd::store(pOut + e, Sum::sum(tap, weight), std::min<int64_t>(kFloatLanes, plan.elements_ - e));
-        }
-    }
-
-    Span span_;
-    alignas(64) int32_t offsets_[kMostElements];
-    alignas(64) float weights_[6][kMostElements];
-    int64_t elements_;
-    void (*run_)(FewTaps&, const T*, float*) = nullptr;
 };
 
 namespace detail {
@@ -241,7 +185,7 @@ private:
         if constexpr (Level == 0) return sum(first);
         else
             return detail::fold<(kFloatLanes >> (Level - 1))>(foldedFrom<Level - 1>(sum, first),
-                                                               foldedFrom<Level - 1>(sum, first + (1 << (Level - 1))));
+                                                              foldedFrom<Level - 1>(sum, first + (1 << (Level - 1))));
     }
 
     /// The partial sums of one pixel's taps, lane by lane, from the span, in `Blocks` vectors (0: as many as it takes).

@@ -32,6 +32,9 @@ struct Limits {
 /// stores stalls.
 class StagedRow {
 public:
+    /// The most bytes of a row that it holds.
+    static constexpr int64_t kBytes = 4 * simd::kVectorBytes;
+
     /// Either the up to 8 pixels of a side of the frame, or less than a window and 5 more pixels.
     StagedRow(int64_t firstPixel, int64_t pixelCount, int64_t pixelBytes, Limits limits) {
         uint8_t sources[kPieces * kPieceBytes];  // For each byte, its place in the row.
@@ -54,7 +57,7 @@ public:
     }
 
 private:
-    static constexpr int64_t kPieces = 4, kPieceBytes = simd::kVectorBytes;
+    static constexpr int64_t kPieces = kBytes / simd::kVectorBytes, kPieceBytes = simd::kVectorBytes;
     /// A vector of the copy, picked from `count` bytes of the row.
     struct Piece {
         simd::Vec<uint8_t> pattern;

@@ -149,13 +149,22 @@ const Case kCases[] = {
 
 /// Resizes tile by tile from a source with margins of the half-widths on the sides that are in memory.
 template <class T>
-void expectModel(const Export<T>& function, const Case& c, T (*value)() = randomValue<T>) {
-    const int64_t bytes = c.src.width < 4 || c.src.height < 4 ? 1 << 16 : 0;
+void expectModel(const Export<T>& function, const Case& c, bool isHostile = false) {
+    // The query refuses the shortest sources; a longer one needs at least as much.
+    int64_t bytes = 0, initBytes = 0;
+    if (c.src.width < 4 || c.src.height < 4) {
+        EXPECT_EQ(
+            rvxiResizeGetSize_L({std::max(c.src.width, 4), std::max(c.src.height, 4)}, {c.dst.width, c.dst.height},
+                                rvxDataType8u, rvxInterpLanczos, 1, &bytes, &initBytes),
+            rvxStsNoError);
+    }
     const Antialiased built(c.filter, {c.src.width, c.src.height}, {c.dst.width, c.dst.height}, function.wide, bytes);
     const RvxiResizeSpec& spec = built.fields();
     const auto margin = [&](RvxiBorderType side, int radius) { return c.border & side ? radius : 0; };
     const int left = margin(rvxBorderInMemLeft, spec.radiusX), right = margin(rvxBorderInMemRight, spec.radiusX);
     const int top = margin(rvxBorderInMemTop, spec.radiusY), bottom = margin(rvxBorderInMemBottom, spec.radiusY);
+    // Where the model comes only close, infinities would not.
+    const auto value = isHostile && isExact(spec.radiusX) ? hostileValue<T> : randomValue<T>;
     const Image<T> src(c.src.resized(left + c.src.width + right, top + c.src.height + bottom), function.channels,
                        value);
     const Image<T> dst(c.dst, function.channels);
@@ -186,7 +195,37 @@ template <class T>
 void expectModel(std::initializer_list<Export<T>> functions) {
     for (const Export<T>& function : functions) {
         for (const Case& c : kCases) expectModel(function, c);
-        if (std::is_floating_point_v<T>) expectModel(function, kCases[2], hostileValue<T>);
+        if (std::is_floating_point_v<T>) expectModel(function, kCases[2], true);
+    }
+}
+
+/// Random sizes, filters, borders and tiles, with hostile values where the model gives the bits.
+Case randomCase() {
+    const auto shape = [](int most) {
+        return Shape{.width = randomIn(1, most),
+                     .height = randomIn(1, most),
+                     .padding = randomIn(0, 2),
+                     .guard = randomIn(0, 1) ? Guard::inFront : Guard::behind,
+                     .bottomUp = randomIn(0, 3) == 0};
+    };
+    const Filter filters[] = {kTriangle,
+                              {Kernel::cubic, float(randomIn(-2, 2)) / 2, float(randomIn(-2, 4)) / 4},
+                              {Kernel::lanczos, 0, 0, uint32_t(randomIn(2, 3))}};
+    const Shape src = shape(randomIn(0, 1) ? 12 : 90), dst = shape(40);
+    const RvxiBorderType border = randomIn(0, 5) == 0 ? rvxBorderInMem : rvxBorderReplicate | randomIn(0, 15) << 4;
+    return {filters[randomIn(0, 2)], src, dst, border, {randomIn(1, 2 * dst.width), randomIn(1, 2 * dst.height)}};
+}
+
+TEST(ResizeAntialiasing, LivesThroughRandomCases) {
+    const Export<Rvx8u> u8 = RVX_NAMED(rvxiResizeAntialiasing_8u_C3R);
+    const Export<Rvx16s> s16 = RVX_NAMED(rvxiResizeAntialiasing_16s_C1R_L);
+    const Export<Rvx32f> f32 = RVX_NAMED(rvxiResizeAntialiasing_32f_C4R_L);
+    for (int i = 0; i < 40; ++i) {
+        const Case c = randomCase();
+        SCOPED_TRACE(::testing::Message() << c.src << " to " << c.dst << ", border " << c.border);
+        if (i % 3 == 0) expectModel(u8, c);
+        else if (i % 3 == 1) expectModel(s16, c);
+        else expectModel(f32, c, true);
     }
 }
 
