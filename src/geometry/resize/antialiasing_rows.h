@@ -1,5 +1,6 @@
-// The horizontal pass of antialiasing resizing for more taps than a column plan takes: it makes the filtered row of a
-// strip of destination columns from one source row, and reads no source pixel but those of its taps.
+// The horizontal pass of antialiasing resizing where no column plan serves: above 14 taps, or where a plan would stage
+// more pixels than it holds. It makes the filtered row of a strip of destination columns from one source row, and reads
+// no source pixel but those of its taps.
 #pragma once
 
 #include <array>
