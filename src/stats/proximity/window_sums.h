@@ -135,13 +135,17 @@ void windowSums(const Tile& tile, Size tpl, Size out, double* squares, double* v
 
 /// The same sums in an order of its own: sums down each column roll from row to row, and each row's windows are the
 /// first one plus the prefix sums, eight lanes at a time, of the columns that enter minus those that leave. Calls
-/// emit(y, x, squares, values) with the sums of eight windows from (x, y) on, of which those before out.width count.
-/// `columns` holds twice out.width + tpl.width - 1 doubles at any alignment.
+/// emit(y, x, count, squares, values) with the sums of the `count` windows from (x, y) on, in lanes. `columns` holds
+/// twice out.width + tpl.width - 1 doubles, or twice the readable width if that is smaller, at any alignment.
 template <bool Values, class Emit>
 void windowSumsInAnyOrder(const Tile& tile, Size tpl, Size out, double* columns, Emit&& emit) {
     using namespace detail;
-    const int64_t w = tpl.width, h = tpl.height, width = out.width, span = width + w - 1;
+    // Columns past the readable ones sum to 0 and are not kept.
     const int64_t readableWidth = tile.readable.width;
+    const int64_t w = tpl.width, h = tpl.height, width = out.width, span = std::min(width + w - 1, readableWidth);
+    const auto loadColumns = [&](const double* sums, int64_t c, int64_t count) RVX_INLINE_LAMBDA {
+        return simd::load<kDoubleLanes>(sums + c, std::clamp<int64_t>(span - c, 0, count));
+    };
     double* const columnSquares = columns;
     double* const columnValues = columns + span;
     simd::forEachBlock<kDoubleLanes>(span, [&](int64_t c, auto n) RVX_INLINE_LAMBDA {
@@ -174,16 +178,17 @@ void windowSumsInAnyOrder(const Tile& tile, Size tpl, Size out, double* columns,
         // Window x is the first plus the changes of windows 1 to x; lane 0 of the first block holds window 0.
         const auto first = [&](const double* sums) RVX_INLINE_LAMBDA {
             Vd lanes(0.0);
-            simd::forEachBlock<kDoubleLanes>(
-                w, [&](int64_t k, auto n) RVX_INLINE_LAMBDA { lanes = lanes + simd::load<kDoubleLanes>(sums + k, n); });
+            simd::forEachBlock<kDoubleLanes>(std::min(w, span), [&](int64_t k, auto n) RVX_INLINE_LAMBDA {
+                lanes = lanes + simd::load<kDoubleLanes>(sums + k, n);
+            });
             return last(laneSums(lanes));
         };
         Vd carriedSquares = first(columnSquares), carriedValues(0.0);
         if constexpr (Values) carriedValues = first(columnValues);
         const auto changes = [&](const double* sums, int64_t x, int64_t n) RVX_INLINE_LAMBDA {
             const int64_t from = std::max<int64_t>(x, 1);
-            const Vd in = simd::load<kDoubleLanes>(sums + from - 1 + w, n - (from - x));
-            const Vd gone = simd::load<kDoubleLanes>(sums + from - 1, n - (from - x));
+            const Vd in = loadColumns(sums, from - 1 + w, n - (from - x));
+            const Vd gone = loadColumns(sums, from - 1, n - (from - x));
             const Vd d = in - gone;
             return x == 0 ? simd::shuffle<kDoubleLanes>(simd::join(Vd(0.0), d), [](int i) { return i < 1 ? 0 : 7 + i; })
                           : d;
