@@ -6,7 +6,7 @@
 
 #include "core/math/exp_short.h"
 #include "core/math/scalar.h"
-#include "filter/bilateral/pair_weights.h"
+#include "filter/bilateral/kernels.h"
 
 namespace rvx::filter::bilateral {
 namespace {
@@ -97,37 +97,14 @@ RVX_INLINE auto neighbours(const auto& group, Floats c, float k) {
     };
 }
 
-/// The range weight of a pair of floats in regions at least 16 wide, the same from either end.
-struct WideWeight {
-    float k;
-    RVX_INLINE Floats operator()(Floats p, Floats c) const {
-        return rangeWeight<Reach::wide>(rangeArgument<Reach::wide>(p - c, k));
-    }
-};
-
-/// Calls pixel(group, c, at) for each group, at(dx, dy) giving a neighbour. In regions at least 16 wide the weights of
-/// the pairs other than the centre's are shared.
+/// Calls pixel(group, c, at) for each group, at(dx, dy) giving a neighbour. Sharing the weights of pairs, as the
+/// bytes do, gains nothing here: an exponential costs about what keeping its result for the other pixel does.
 template <Reach R, class F>
-void forEachC1(SrcRows src, DstRows dst, Size size, int64_t r, float k, F&& pixel) {
-    const auto direct = [&](const auto& group) {
+void forEachC1(SrcRows src, DstRows dst, Size size, float k, F&& pixel) {
+    forEachGroup<1>(src, dst, size, [&](const auto& group) {
         const Floats c = group.at(0, 0);
         return pixel(group, c, neighbours<R>(group, c, k));
-    };
-    if constexpr (R == Reach::wide) {
-        const bool shared = forTilesSharing(
-            src.as<float>(), size, r, WideWeight{k}, [&](int64_t y, const auto& weights, int64_t x0, int64_t x1) {
-                filterRow<1>(src, dst, y, x0, x1, [&](const auto& group) {
-                    const Floats c = group.at(0, 0);
-                    return pixel(group, c, [&](int64_t dx, int64_t dy) RVX_INLINE_LAMBDA {
-                        const Floats v = group.at(dx, dy);
-                        if (dx == 0 && dy == 0) return Neighbour{v, WideWeight{k}(v, c)};
-                        return Neighbour{v, weights.at(dx, dy, group.x, group.count)};
-                    });
-                });
-            });
-        if (shared) return;
-    }
-    forEachGroup<1>(src, dst, size, direct);
+    });
 }
 
 /// The four nearest neighbours, left, right, up and down, each value then weight.
@@ -141,7 +118,7 @@ template <Reach R>
 void generalC1(SrcRows src, DstRows dst, Size size, int64_t r, const float* tables) {
     const float k = loadValue(tables);
     const float* const spatial = tables + 1;
-    forEachC1<R>(src, dst, size, r, k, [&](const auto&, Floats, const auto& at) {
+    forEachC1<R>(src, dst, size, k, [&](const auto&, Floats, const auto& at) {
         Floats sumW = 0.F, sumWP = 0.F;
         int64_t i = 0;
         for (int64_t dy = -r; dy <= r; ++dy)
@@ -159,7 +136,7 @@ void generalC1(SrcRows src, DstRows dst, Size size, int64_t r, const float* tabl
 template <Reach R>
 void radius1C1(SrcRows src, DstRows dst, Size size, int64_t, const float* tables) {
     const float k = loadValue(tables), s = loadValue(tables + 1);
-    forEachC1<R>(src, dst, size, 1, k, [&](const auto&, Floats c, const auto& at) {
+    forEachC1<R>(src, dst, size, k, [&](const auto&, Floats c, const auto& at) {
         const auto [l, wl, rt, wr, u, wu, d, wd] = crossOf(at);
         if constexpr (R == Reach::narrow) {
             const Floats n = fma(fma(wl, l, wr * rt) + fma(wu, u, wd * d), s, c);
@@ -175,7 +152,7 @@ template <Reach R>
 void radius2C1(SrcRows src, DstRows dst, Size size, int64_t, const float* tables) {
     const float k = loadValue(tables), s4 = loadValue(tables + 1), s2 = loadValue(tables + 2),
                 s1 = loadValue(tables + 3);
-    forEachC1<R>(src, dst, size, 2, k, [&](const auto&, Floats c, const auto& at) {
+    forEachC1<R>(src, dst, size, k, [&](const auto&, Floats c, const auto& at) {
         const auto [l, wl, rt, wr, u, wu, d, wd] = crossOf(at);
         const auto [l2, wl2] = at(-2, 0);
         const auto [r2, wr2] = at(2, 0);

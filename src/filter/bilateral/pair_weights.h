@@ -1,4 +1,5 @@
-// Range weights shared by the two pixels of each pair, for the kernels of one channel in regions at least 16 wide.
+// Range weights shared by the two pixels of each pair, for the byte kernels of one channel in regions at least 16
+// wide, whose look-ups are what they spend most on.
 #pragma once
 
 #include "filter/bilateral/kernels.h"
@@ -8,7 +9,7 @@ namespace rvx::filter::bilateral {
 /// The range weights of one channel's pairs of pixels in a column tile, each found once by weigh(neighbour, centre),
 /// which must not depend on which of the two is the centre: a forward offset (dy > 0, or dy = 0 and dx > 0) keeps its
 /// pairs' weights in a ring of dy + 1 rows, where the pixel at a pair's other end finds its weight for the backward
-/// offset. Look-ups and exponentials are what the kernels of one channel spend most on.
+/// offset.
 template <class T, class Weigh>
 class PairWeights {
 public:

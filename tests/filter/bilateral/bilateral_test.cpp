@@ -192,7 +192,7 @@ TEST(BilateralApply, FloatsFollowTheirKernelsOrders) {
                 const auto pixel = [] { return randomIn(0, 3) ? randomIn<float>(0, 1) : float(randomIn(0, 4)) / 4; };
                 ASSERT_TRUE(check<float>(filter, p, call.border, pixel, kModel32f));
             }
-    // Rows wider than the column tiles in which one channel shares the weights of its pairs.
+    // Long rows, of floats one channel.
     for (const auto& [roi, radius] : {std::pair{RvxiSize{1700, 3}, 1}, {{400, 9}, 3}, {{170, 12}, 5}})
         ASSERT_TRUE(check<float>(
             k32f[0], {roi, radius, rvxDataType32f, 1, 0.01F, 4}, rvxBorderReplicate,
