@@ -161,16 +161,21 @@ bool walksPlanned(const Part<T>& part, const RingMemory& memory) {
     }
 }
 
+/// Beyond 14 taps, or where a plan would stage more pixels than it can, which up to 6 taps never do. Its copy of the
+/// span has a frame of its own, apart from the plans'.
 template <class T, int C>
-void walk(const Part<T>& part, const RingMemory& memory) {
-    if (part.width <= 0 || part.height <= 0 || walksPlanned<T, C>(part, memory)) return;
-    // Beyond 14 taps, or where a plan would stage more pixels than it can, which up to 6 taps never do.
+[[gnu::noinline]] void walkMany(const Part<T>& part, const RingMemory& memory) {
     for (int64_t first = 0, width = 0; first < part.width; first += width) {
         width = ManyTaps<T, C>::widthFrom(part.columns, first, part.width);
         RowRing ring(memory, part.rows.count());
         ManyTaps<T, C> across(part.columns.from(first), width);
         walkStrip(part, first, width, C, across, ring);
     }
+}
+
+template <class T, int C>
+void walk(const Part<T>& part, const RingMemory& memory) {
+    if (part.width > 0 && part.height > 0 && !walksPlanned<T, C>(part, memory)) walkMany<T, C>(part, memory);
 }
 
 template <class T, int C>
