@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "lanes.h"
 
 namespace rvx::test {
@@ -125,6 +127,23 @@ TEST(Simd, PairsEndWithTheirRow) {
             expectLanes(simd::loadPairs<64>(row.data(23), distance, 41),
                         [&](int i) { return i < 82 ? element(46 + i) : 0; });
         }
+    });
+}
+
+TEST(Simd, PairsReadOnlyTheirRow) {
+    forTypes<uint8_t, int16_t>([]<class T>(T) {
+        // From a register of 32-bit lanes of pairs; 16-bit pairs come at least 16 at a time.
+        constexpr int kFirst = sizeof(T) == 1 ? simd::kLanes<int32_t> : 16;
+        simd::unroll<std::countr_zero(unsigned(64 / kFirst)) + 1>([](auto power) {
+            constexpr int kPairs = kFirst << power;
+            for (const int distance : {0, 1, 3, 8})
+                for (const Guard guard : {Guard::inFront, Guard::behind}) {
+                    const Buffer row((kPairs + distance) * int64_t{sizeof(T)}, guard);
+                    const T* const p = row.data<T>();
+                    expectLanes(simd::loadPairs<kPairs>(p, distance),
+                                [&](int i) { return p[i / 2 + i % 2 * distance]; });
+                }
+        });
     });
 }
 
