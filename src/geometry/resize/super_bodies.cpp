@@ -260,5 +260,8 @@ template void ownResizeSuperGeneric<int16_t, 3>(const SuperTile<int16_t>&);
 template void ownResizeSuperVert<int16_t, 4>(const SuperTile<int16_t>&);
 template void ownResizeSuperHorz<int16_t, 4>(const SuperTile<int16_t>&);
 template void ownResizeSuperGeneric<int16_t, 4>(const SuperTile<int16_t>&);
+template void ownResizeSuperVert<float, 1>(const SuperTile<float>&);
+template void ownResizeSuperHorz<float, 1>(const SuperTile<float>&);
+template void ownResizeSuperGeneric<float, 1>(const SuperTile<float>&);
 
 }  // namespace rvx::resize

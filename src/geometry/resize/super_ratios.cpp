@@ -453,6 +453,22 @@ struct Ratio5to3 : rvx::resize::Ratio5to3 {
 
 }  // namespace wide
 
+/// The rows of 32f elements where they differ from those of 16 bits.
+namespace real {
+
+/// A lone whole period forms its first and last pixels in double precision, from the sum of their whole columns.
+struct Ratio9to4 : rvx::resize::Ratio9to4 {
+    template <class P>
+    static void rest(P p, float* out, int64_t k, int64_t, int = 0) {
+        whole(p, out, OnePeriod{k});
+        const auto quarterMore = [](float sum, float x) { return float(std::fma(0.25, double(x), double(sum))); };
+        out[0] = quarterMore(p(0) + p(1), p(2));
+        out[3] = quarterMore(p(8) + p(7), p(6));
+    }
+};
+
+}  // namespace real
+
 /// The rows of four channels, some of which scale the factor instead of a weight.
 namespace four {
 
@@ -738,9 +754,23 @@ void halveBoth(const SuperTile<uint8_t>& tile) {
     }
 }
 
+/// Both axes halved, floats: each row the plain sum of its two source rows, so that two negative zeros stay one.
+void halveBoth(const SuperTile<float>& tile) {
+    const int64_t len = tile.columns;
+    for (int64_t r = 0; r < tile.height; ++r) {
+        const float* top = addBytes(tile.src, 2 * r * tile.srcStep);
+        const float* bottom = addBytes(top, tile.srcStep);
+        simd::forEachBlock<kLanes>(len, [&](int64_t c, auto count) {
+            simd::store(tile.rows[0] + c, simd::load(top + c, count) + simd::load(bottom + c, count), count);
+        });
+        reduceRow<Ratio2to1, float, 1>(tile, tile.rows[0], addBytes(tile.dst, r * tile.dstStep));
+    }
+}
+
 template <class R, class T, int C>
 void ratioBody(const SuperTile<T>& tile) {
-    if constexpr (std::is_same_v<R, Ratio2to1> && std::is_same_v<T, uint8_t> && C == 1)
+    constexpr bool kHalvesBoth = std::is_same_v<R, Ratio2to1> && C == 1 && (sizeof(T) == 1 || sizeof(T) == 4);
+    if constexpr (kHalvesBoth)
         if (tile.y.src == 2 && tile.y.dst == 1) return halveBoth(tile);
     forEachVerticalPeriod(tile, C * tile.columns, [&](const float* const* rows, int64_t count, T* dst) {
         for (int64_t r = 0; r < count; ++r) reduceRow<R, T, C>(tile, rows[r], addBytes(dst, r * tile.dstStep));
@@ -759,10 +789,11 @@ template <class T, int C>
 bool ownResizeSuperRatio(const SuperTile<T>& tile) {
     constexpr bool kBytes = sizeof(T) == 1;
     using Ratio5to3C1 = std::conditional_t<kBytes, Ratio5to3, wide::Ratio5to3>;
+    using Ratio9to4C1 = std::conditional_t<std::is_same_v<T, float>, real::Ratio9to4, Ratio9to4>;
     using Ratio4to1C4 = std::conditional_t<kBytes, four::Ratio4to1, three::Ratio4to1>;
     if constexpr (C == 1)
         return runRatio<T, C, Ratio2to1, Ratio3to2, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
-                        Ratio5to3C1, Ratio7to3, Ratio9to4, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3, Ratio8to1>(
+                        Ratio5to3C1, Ratio7to3, Ratio9to4C1, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3, Ratio8to1>(
             tile);
     else if constexpr (C == 2)  // interleaved chroma, which has no body of its own for 8:1
         return runRatio<T, C, Ratio2to1, Ratio3to2, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
@@ -788,5 +819,6 @@ template bool ownResizeSuperRatio<uint16_t, 4>(const SuperTile<uint16_t>&);
 template bool ownResizeSuperRatio<int16_t, 1>(const SuperTile<int16_t>&);
 template bool ownResizeSuperRatio<int16_t, 3>(const SuperTile<int16_t>&);
 template bool ownResizeSuperRatio<int16_t, 4>(const SuperTile<int16_t>&);
+template bool ownResizeSuperRatio<float, 1>(const SuperTile<float>&);
 
 }  // namespace rvx::resize

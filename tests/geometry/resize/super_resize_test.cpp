@@ -55,13 +55,19 @@ std::vector<SuperExport<Rvx16s>> exportsOf() {
             RVX_NAMED(rvxiResizeSuper_16s_C4R),   RVX_NAMED(rvxiResizeSuper_16s_C1R_L),
             RVX_NAMED(rvxiResizeSuper_16s_C3R_L), RVX_NAMED(rvxiResizeSuper_16s_C4R_L)};
 }
+template <>
+std::vector<SuperExport<Rvx32f>> exportsOf() {
+    return {RVX_NAMED(rvxiResizeSuper_32f_C1R), RVX_NAMED(rvxiResizeSuper_32f_C1R_L)};
+}
 const auto kExports8u = exportsOf<Rvx8u>();
 
 /// Any value of the type, the extremes often.
 template <class T>
 T anyValue() {
-    return randomIn(0, 7) == 0 ? std::numeric_limits<T>::max()
-                               : randomIn<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    if constexpr (std::is_floating_point_v<T>) return randomIn<T>(-1000, 1000);
+    else
+        return randomIn(0, 7) == 0 ? std::numeric_limits<T>::max()
+                                   : randomIn<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
 }
 
 /// Runs a test for every export of every integer type.
@@ -70,6 +76,7 @@ void forEachExport(Test test) {
     for (const auto& f : exportsOf<Rvx8u>()) test(f);
     for (const auto& f : exportsOf<Rvx16u>()) test(f);
     for (const auto& f : exportsOf<Rvx16s>()) test(f);
+    for (const auto& f : exportsOf<Rvx32f>()) test(f);
 }
 
 /// A specification and a work buffer, each of exactly the reported size.
@@ -185,7 +192,8 @@ private:
 template <class T>
 T toValue(float v) {
     using Range = std::numeric_limits<T>;
-    return T(std::clamp(std::nearbyint(v), float(Range::min()), float(Range::max())));
+    if constexpr (std::is_floating_point_v<T>) return v;
+    else return T(std::clamp(std::nearbyint(v), float(Range::min()), float(Range::max())));
 }
 
 /// Resizes the whole image in tiles of `tile` pixels, each source pointer where the query puts it.
@@ -279,6 +287,7 @@ long double exactMean(const Image<T>& src, AnySize dst, int64_t i, int64_t j, in
 template <class T>
 bool roundsTheMean(T result, long double mean) {
     using Range = std::numeric_limits<T>;
+    if constexpr (std::is_floating_point_v<T>) return std::abs(result - mean) <= 2e-3L + 1e-5L * std::abs(mean);
     const long double below = std::floor(mean), near = sizeof(T) == 1 ? 1e-3L : 0.05L;
     if (std::abs(mean - below - 0.5L) < near) return result == below || result == below + 1;
     return result == std::clamp<long double>(std::nearbyint(mean), Range::min(), Range::max());
@@ -558,6 +567,30 @@ TEST(ResizeSuper, ThreadsShareASpecification) {
         });
         expectPixels(f.name, together, [&](int x, int y, int c) { return alone(x, y, c); });
     }
+}
+
+TEST(ResizeSuper, FloatsKeepTheirZerosAndInfinities) {
+    const auto run = [](const std::vector<float>& top, const std::vector<float>& bottom, AnySize dstSize) {
+        const Image<float> src({int(top.size()), 2}, 1, [&](int x, int y, int) { return y ? bottom[x] : top[x]; });
+        const Image<float> dst({int(dstSize.width), int(dstSize.height)});
+        const Super super({src.width(), src.height()}, dstSize, false);
+        const Buffer work = super.work(dstSize, 1);
+        EXPECT_EQ(rvxiResizeSuper_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, dstSize, super.spec(),
+                                          work.data()),
+                  rvxStsNoError);
+        std::vector<float> row;
+        for (int x = 0; x < dst.width(); ++x) row.push_back(dst(x, 0));
+        return row;
+    };
+    // Halving both axes sums the two rows first: negative zeros stay negative. Sums from +0 make them +0.
+    EXPECT_TRUE(std::signbit(run({-0.0f, -0.0f}, {-0.0f, -0.0f}, {1, 1})[0]));
+    EXPECT_FALSE(std::signbit(run({-0.0f, -0.0f, -0.0f}, {-0.0f, -0.0f, -0.0f}, {1, 1})[0]));
+    // 7:4 has a filler tap of weight 0, which multiplies its column: infinity there gives NaN.
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> filler = {1, inf, 1, 1, 1, 1, 1}, ones(7, 1.0f);
+    const std::vector<float> seven = run(filler, ones, {4, 1});
+    EXPECT_TRUE(std::isnan(seven[0]));
+    EXPECT_EQ(seven[3], 1.0f);
 }
 
 }  // namespace
