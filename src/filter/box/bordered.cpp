@@ -13,6 +13,7 @@
 #include "base/layout.h"
 #include "filter/border/regions.h"
 #include "filter/box/box.h"
+#include "filter/box/float_rows.h"
 #include "filter/box/prefix.h"
 #include "frame/export.h"
 #include "simd/simd.h"
@@ -244,6 +245,8 @@ private:
                 sum = sum + simd::convert<float>(simd::loadAs<int32_t, kLanes>(windows[r] + x, count) + finish.offset);
             simd::store(line + x, sum, count);
         });
+        // Four zeros after the column sums, which the four-column sums of the last columns read.
+        if (sizeof(T) == 2 && ch == 1 && kSums) std::memset(line + entries, 0, 4 * sizeof(float));
         for (int64_t y = 0; y < size.height; ++y) {
             Out* const out = target(y);
             if constexpr (sizeof(T) == 2 && ch == 1 && kSums) laneRow(line, size.width, out);
@@ -318,58 +321,82 @@ private:
     }
 
     /// Window sums of one 16-bit channel: four running sums, one for each output modulo 4, of sums P of four columns
-    /// (three and the first, when mask.width mod 4 is 1), and a head of the last mask.width mod 4 columns.
-    void laneRow(const float* line, int64_t width, float* out) const {
-        const int64_t mw = mask_.width, k = mw % 4, m = mw - k;
-        const auto c = [&](int64_t i) { return loadValue(line + i); };
+    /// (three and the first, when mask.width mod 4 is 1), and a head of the last mask.width mod 4 columns. The P of
+    /// every column is formed first, behind the column sums and their four zeros.
+    void laneRow(float* line, int64_t width, float* out) const {
+        const int64_t mw = mask_.width;
         if (mw == 1) {
-            for (int64_t x = 0; x < width; ++x) storeValue(out + x, c(x));
+            copyRegion(SrcRows(line, 0), DstRows(out, 0), {width, 1}, kFormat<float>);
             return;
         }
-        const auto fourColumns = [&](int64_t z) { return ((c(z + 1) + c(z + 2)) + c(z + 3)) + c(z); };
-        const auto threeColumns = [&](int64_t z) { return c(z + 1) + (c(z + 2) + c(z + 3)); };
+        float* const partials = line + roundUp(width + mw + 3, 16);
+        withCount<0>(int(mw % 4),
+                     [&](auto k) RVX_INLINE_LAMBDA { laneRowOf<decltype(k)::value>(line, partials, width, out); });
+    }
+
+    template <int K>
+    void laneRowOf(const float* line, float* partials, int64_t width, float* out) const {
+        using Floats = Vec<float, simd::kLanes<float>>;
+        constexpr int lanes = Floats::kSize;
+        const int64_t m = mask_.width - K;
+        const auto c = [&](int64_t i) { return loadValue(line + i); };
         const auto head = [&](int64_t z) {
-            if (k == 1) return c(z);
-            if (k == 2) return c(z) + c(z + 1);
-            return (c(z + 1) + c(z + 2)) + c(z);
+            if constexpr (K == 1) return c(z);
+            else if constexpr (K == 2) return c(z) + c(z + 1);
+            else return (c(z + 1) + c(z + 2)) + c(z);
         };
-        // P[z] as the start or a block step stored it.
-        const auto p = [&](int64_t z) {
-            if (z < m) return k == 1 ? threeColumns(z) : fourColumns(z);
-            if (k == 0) return fourColumns(z);
-            if (k == 1) return threeColumns(z);
-            if (k == 2) return head(z) + (c(z + 2) + c(z + 3));
-            return head(z) + c(z + 3);
+        // P[z] as the start of the row (z below m) or a block step stores it.
+        const auto at = [&](int64_t z, auto count) RVX_INLINE_LAMBDA { return simd::load<lanes>(line + z, count); };
+        const auto fourColumns = [&](int64_t z, auto count) RVX_INLINE_LAMBDA {
+            return ((at(z + 1, count) + at(z + 2, count)) + at(z + 3, count)) + at(z, count);
         };
+        const auto threeColumns = [&](int64_t z, auto count) RVX_INLINE_LAMBDA {
+            return at(z + 1, count) + (at(z + 2, count) + at(z + 3, count));
+        };
+        simd::forEachBlock<lanes>(std::min(m, width + m), [&](int64_t z, auto count) RVX_INLINE_LAMBDA {
+            simd::store(partials + z, K == 1 ? threeColumns(z, count) : fourColumns(z, count), count);
+        });
+        simd::forEachBlock<lanes>(width, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+            const int64_t z = m + j;
+            Floats p;
+            if constexpr (K == 0) p = fourColumns(z, count);
+            else if constexpr (K == 1) p = threeColumns(z, count);
+            else if constexpr (K == 2) p = (at(z, count) + at(z + 1, count)) + (at(z + 2, count) + at(z + 3, count));
+            else p = ((at(z + 1, count) + at(z + 2, count)) + at(z, count)) + at(z + 3, count);
+            simd::store(partials + z, p, count);
+        });
+        const auto p = [&](int64_t z) { return loadValue(partials + z); };
         float v[4] = {};
         for (int64_t i = 0; i < m / 4; ++i)
             for (int t = 0; t < 4; ++t) {
                 const int64_t z = 4 * i + t;
-                v[t] += k == 1 ? threeColumns(z) + c(z) : fourColumns(z);
+                v[t] += K == 1 ? p(z) + c(z) : p(z);
             }
         int64_t x0 = 0;
         for (; x0 + 3 < width; x0 += 4)
             for (int t = 0; t < 4; ++t) {
                 const int64_t x = x0 + t, z = x + m;
-                const float d = k == 0 ? v[t] : v[t] + head(z);
+                float d = v[t];
+                if constexpr (K != 0) d = v[t] + head(z);
                 storeValue(out + x, d);
-                v[t] = k == 1 ? (d - (c(x) + p(x))) + p(z) : (p(z) - p(x)) + v[t];
+                if constexpr (K == 1) v[t] = (d - (c(x) + p(x))) + p(z);
+                else v[t] = (p(z) - p(x)) + v[t];
             }
         const auto tail = [&](int t) {
             const int64_t z = x0 + t + m;
-            if (k == 0) return 0.0f;
-            if (k == 3) return (c(z) + c(z + 1)) + c(z + 2);
-            return head(z);
+            if constexpr (K == 0) return 0.0f;
+            else if constexpr (K == 3) return (c(z) + c(z + 1)) + c(z + 2);
+            else return head(z);
         };
-        const auto at = [&](int t) { return k == 0 ? v[t] : v[t] + tail(t); };
+        const auto last = [&](int t) { return K == 0 ? v[t] : v[t] + tail(t); };
         if (width - x0 >= 2) {
-            storeValue(out + x0, at(0));
-            storeValue(out + x0 + 1, at(1));
-            v[0] = k == 0 ? v[2] : (v[2] + tail(2)) - tail(2);
-            v[1] = k == 0 ? v[3] : (v[3] + tail(3)) - tail(3);
+            storeValue(out + x0, last(0));
+            storeValue(out + x0 + 1, last(1));
+            v[0] = K == 0 ? v[2] : (v[2] + tail(2)) - tail(2);
+            v[1] = K == 0 ? v[3] : (v[3] + tail(3)) - tail(3);
             x0 += 2;
         }
-        if (width - x0 == 1) storeValue(out + x0, at(0));
+        if (width - x0 == 1) storeValue(out + x0, last(0));
     }
 
     /// Floats: column sums from +0 down the mask, each then updated by the entering less the leaving value, and a sum

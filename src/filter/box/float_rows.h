@@ -10,12 +10,14 @@
 
 namespace rvx::filter::box {
 
-using Floats = simd::Vec<float>;
-inline constexpr int kFloatLanes = simd::kLanes<float>;
+/// Lanes of a block of elements: a whole number of registers on both back ends.
+inline constexpr int kBlock = simd::kLanes<uint8_t>;
+inline constexpr int kNarrow = simd::kLanes<float>;
+using Floats = simd::Vec<float, kBlock>;
 
 /// The pairwise sum of N terms from `first`: two halves, the first of the largest power of two below N.
 template <int N, class Tap>
-RVX_INLINE Floats pairwise(Tap&& tap, int first = 0) {
+RVX_INLINE auto pairwise(Tap&& tap, int first = 0) {
     if constexpr (N == 1) {
         return tap(first);
     } else {
@@ -38,13 +40,18 @@ struct Scaled {
     static constexpr bool kSums = false;
     float scale;
 
-    RVX_INLINE Floats line(Floats sum) const { return sum * scale; }
-    RVX_INLINE Floats update(Floats sum, Floats old, Floats prev) const {
-        return simd::fms(sum, Floats(scale), old) + prev;
+    template <class V>
+    RVX_INLINE V line(V sum) const {
+        return sum * scale;
+    }
+    template <class V>
+    RVX_INLINE V update(V sum, V old, V prev) const {
+        return simd::fms(sum, V(scale), old) + prev;
     }
     /// One channel under a mask 3 wide, in the fast columns: the difference first, and one rounding for the rest.
-    RVX_INLINE Floats updateOfThree(Floats sum, Floats old, Floats prev) const {
-        return simd::fma(sum, Floats(scale), prev - old);
+    template <class V>
+    RVX_INLINE V updateOfThree(V sum, V old, V prev) const {
+        return simd::fma(sum, V(scale), prev - old);
     }
 };
 
@@ -53,8 +60,14 @@ struct Scaled {
 struct Plain {
     static constexpr bool kSums = true;
 
-    RVX_INLINE Floats line(Floats sum) const { return sum; }
-    RVX_INLINE Floats update(Floats sum, Floats old, Floats prev) const { return (prev - old) + sum; }
+    template <class V>
+    RVX_INLINE V line(V sum) const {
+        return sum;
+    }
+    template <class V>
+    RVX_INLINE V update(V sum, V old, V prev) const {
+        return (prev - old) + sum;
+    }
 };
 
 /// The row sums of one source row of taps `ch` apart into a ring line, and with it the next output row.
@@ -66,7 +79,7 @@ struct RowKernels {
     /// Line i = the taps of element i added from +0 in increasing order.
     RVX_INLINE Floats increasing(const float* src, int64_t i, auto count) const {
         Floats sum = 0.0f;
-        for (int64_t k = 0; k < maskWidth; ++k) sum = sum + simd::load<kFloatLanes>(src + i + k * Ch, count);
+        for (int64_t k = 0; k < maskWidth; ++k) sum = sum + simd::load<kBlock>(src + i + k * Ch, count);
         return sum;
     }
 
@@ -75,12 +88,12 @@ struct RowKernels {
         int64_t fast = 0;
         if (Policy::kSums && Ch == 1 && maskWidth == 3) {
             fast = length / 32 * 32;
-            for (int64_t i = 0; i < fast; i += kFloatLanes) {
-                const Floats x0 = simd::load<kFloatLanes>(src + i), x1 = simd::load<kFloatLanes>(src + i + 1);
-                simd::store(line + i, policy.line((x0 + x1) + simd::load<kFloatLanes>(src + i + 2)));
-            }
+            simd::forEachBlock<kBlock>(fast, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                const Floats x0 = simd::load<kBlock>(src + i, count), x1 = simd::load<kBlock>(src + i + 1, count);
+                simd::store(line + i, policy.line((x0 + x1) + simd::load<kBlock>(src + i + 2, count)), count);
+            });
         }
-        simd::forEachBlock<kFloatLanes>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+        simd::forEachBlock<kBlock>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
             simd::store(line + fast + j, policy.line(increasing(src, fast + j, count)), count);
         });
     }
@@ -88,15 +101,17 @@ struct RowKernels {
     /// One channel reorders the taps of the columns that a vector of 32 or 64 further elements stays within.
     void update(const float* src, float* ring, const float* prev, float* next, int64_t length) const {
         const int64_t m = maskWidth;
-        const auto general = [&](int64_t i, Floats sum, auto count) RVX_INLINE_LAMBDA {
-            const Floats old = simd::load<kFloatLanes>(ring + i, count);
-            simd::store(next + i, policy.update(sum, old, simd::load<kFloatLanes>(prev + i, count)), count);
+        const auto general = [&](int64_t i, auto sum, auto count) RVX_INLINE_LAMBDA {
+            constexpr int lanes = decltype(sum)::kSize;
+            const auto old = simd::load<lanes>(ring + i, count);
+            simd::store(next + i, policy.update(sum, old, simd::load<lanes>(prev + i, count)), count);
             simd::store(ring + i, policy.line(sum), count);
         };
         int64_t fast = 0;
         if constexpr (Ch == 1) {
-            const auto tap = [&](int64_t i) {
-                return [src, i](int k) RVX_INLINE_LAMBDA { return simd::load<kFloatLanes>(src + i + k); };
+            // The reordered sums hold many taps at once: they take vectors that the registers hold.
+            const auto tap = [&](int64_t i, auto count) {
+                return [src, i, count](int k) RVX_INLINE_LAMBDA { return simd::load<kNarrow>(src + i + k, count); };
             };
             const bool odd = m % 2 == 1 && m >= (Policy::kSums ? 3 : 5) && m <= 15;
             if (odd || (m == 3 && !Policy::kSums)) {
@@ -106,35 +121,34 @@ struct RowKernels {
             }
             if (m == 3 && !Policy::kSums) {
                 if constexpr (!Policy::kSums) {
-                    for (int64_t i = 0; i < fast; i += kFloatLanes) {
-                        const Floats x0 = tap(i)(0), x1 = tap(i)(1), x2 = tap(i)(2);
-                        const Floats old = simd::load<kFloatLanes>(ring + i), above = simd::load<kFloatLanes>(prev + i);
-                        simd::store(next + i, policy.updateOfThree((x0 + x2) + x1, old, above));
-                        simd::store(ring + i, policy.line((x1 + x2) + x0));
-                    }
+                    simd::forEachBlock<kNarrow>(fast, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                        const auto taps = tap(i, count);
+                        const auto x0 = taps(0), x1 = taps(1), x2 = taps(2);
+                        const auto old = simd::load<kNarrow>(ring + i, count);
+                        const auto above = simd::load<kNarrow>(prev + i, count);
+                        simd::store(next + i, policy.updateOfThree((x0 + x2) + x1, old, above), count);
+                        simd::store(ring + i, policy.line((x1 + x2) + x0), count);
+                    });
                 }
             } else if (m < 16) {
                 withCount(int(m - 1), [&](auto rest) RVX_INLINE_LAMBDA {
-                    for (int64_t i = 0; i < fast; i += kFloatLanes) {
-                        const auto taps = tap(i);
+                    simd::forEachBlock<kNarrow>(fast, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                        const auto taps = tap(i, count);
                         const auto shifted = [&](int k) RVX_INLINE_LAMBDA { return taps(k + 1); };
-                        general(i, pairwise<decltype(rest)::value>(shifted) + taps(0), simd::whole);
-                    }
+                        general(i, pairwise<decltype(rest)::value>(shifted) + taps(0), count);
+                    });
                 });
             } else if (fast > 0) {
                 const int64_t groups = m / 16;
                 const int r = int(m % 16);
                 const bool pairs = r == 7 || r == 9 || r == 11 || r == 13 || r == 15;
-                for (int64_t i = 0; i < fast; i += kFloatLanes) {
-                    Floats sum = 0.0f;
-                    for (int64_t g = 0; g < groups; ++g) {
-                        const auto taps = tap(i + 16 * g);
-                        sum = sum + pairwise<16>(taps);
-                    }
-                    const auto rest = tap(i + 16 * groups);
+                simd::forEachBlock<kNarrow>(fast, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                    simd::Vec<float, kNarrow> sum = 0.0f;
+                    for (int64_t g = 0; g < groups; ++g) sum = sum + pairwise<16>(tap(i + 16 * g, count));
+                    const auto rest = tap(i + 16 * groups, count);
                     if (pairs && Policy::kSums) {
                         // The accumulator with the first remaining tap, and the others in pairs.
-                        const Floats first = sum + rest(0);
+                        const auto first = sum + rest(0);
                         withCount((r + 1) / 2, [&](auto terms) RVX_INLINE_LAMBDA {
                             sum = pairwise<decltype(terms)::value>([&](int k) RVX_INLINE_LAMBDA {
                                 return k == 0 ? first : rest(2 * k - 1) + rest(2 * k);
@@ -148,11 +162,11 @@ struct RowKernels {
                     } else {
                         for (int k = 0; k < r; ++k) sum = sum + rest(k);
                     }
-                    general(i, sum, simd::whole);
-                }
+                    general(i, sum, count);
+                });
             }
         }
-        simd::forEachBlock<kFloatLanes>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+        simd::forEachBlock<kBlock>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
             general(fast + j, increasing(src, fast + j, count), count);
         });
     }
@@ -161,24 +175,27 @@ struct RowKernels {
 /// Sums `lines` ring lines `pitch` floats apart into `dst`, in slot order: 13 lines pairwise and 3 lines from the
 /// first below whole vectors of 16 and 32 columns, all other columns and counts from +0 one line at a time.
 inline void columnSums(const float* ring, int64_t pitch, float* dst, int64_t length, int64_t lines) {
-    const auto line = [&](int64_t i) {
-        return [ring, pitch, i](int s) RVX_INLINE_LAMBDA { return simd::load<kFloatLanes>(ring + s * pitch + i); };
+    const auto line = [&](int64_t i, auto count) {
+        return [ring, pitch, i, count](int s)
+                   RVX_INLINE_LAMBDA { return simd::load<kBlock>(ring + s * pitch + i, count); };
     };
     int64_t fast = 0;
     if (lines == 13) {
         fast = length / 16 * 16;
-        for (int64_t i = 0; i < fast; i += kFloatLanes) simd::store(dst + i, pairwise<13>(line(i)));
+        simd::forEachBlock<kBlock>(fast, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+            simd::store(dst + i, pairwise<13>(line(i, count)), count);
+        });
     } else if (lines == 3) {
         fast = length / 32 * 32;
-        for (int64_t i = 0; i < fast; i += kFloatLanes) {
-            const auto l = line(i);
-            simd::store(dst + i, (l(0) + l(1)) + l(2));
-        }
+        simd::forEachBlock<kBlock>(fast, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+            const auto l = line(i, count);
+            simd::store(dst + i, (l(0) + l(1)) + l(2), count);
+        });
     }
-    simd::forEachBlock<kFloatLanes>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+    simd::forEachBlock<kBlock>(length - fast, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
         const int64_t i = fast + j;
         Floats sum = 0.0f;
-        for (int64_t s = 0; s < lines; ++s) sum = sum + simd::load<kFloatLanes>(ring + s * pitch + i, count);
+        for (int64_t s = 0; s < lines; ++s) sum = sum + simd::load<kBlock>(ring + s * pitch + i, count);
         simd::store(dst + i, sum, count);
     });
 }

@@ -26,10 +26,13 @@ void rowOfExactSums(const T* s, float* out, int64_t outputs, int64_t m) {
     const auto load = [&](int64_t i, auto count)
                           RVX_INLINE_LAMBDA { return simd::loadAs<int32_t, kLanes>(s + i, count); };
     if (m < kNarrowestSlide) {
-        simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            Ints sum = load(x, count);
-            for (int64_t k = 1; k < m; ++k) sum += load(x + k * Ch, count);
-            simd::store(out + x, simd::convert<float>(sum), count);
+        // Sums of fewer than 16 bytes fit 16-bit lanes.
+        using Sum = std::conditional_t<sizeof(T) == 1, uint16_t, int32_t>;
+        constexpr int kWide = simd::kLanes<Rvx8u>;
+        simd::forEachBlock<kWide>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            auto sum = simd::loadAs<Sum, kWide>(s + x, count);
+            for (int64_t k = 1; k < m; ++k) sum += simd::loadAs<Sum, kWide>(s + x + k * Ch, count);
+            simd::store(out + x, simd::convert<float>(simd::convert<int32_t>(sum)), count);
         });
         return;
     }

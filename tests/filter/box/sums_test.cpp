@@ -137,6 +137,90 @@ TEST(SumWindow, SumsOfConstantImages) {
     EXPECT_EQ(sumOfConstant(kForms8u[0], {1, 9000000}, Rvx8u(255), {1, 1}), std::numeric_limits<Rvx32s>::max());
 }
 
+/// One 16-bit channel beyond 256 pixels: the column sums of the block and, along each row, four running sums of the
+/// partial sums P, one for each column modulo 4, as written out step by step.
+template <class T>
+std::vector<float> laneSums(const std::vector<T>& bordered, int width, int height, RvxiSize mask) {
+    const int mw = mask.width, mh = mask.height, n = width + mw - 1, k = mw % 4, m = mw - k;
+    std::vector<float> c(n + 4, 0.0f), p(n + 8, 0.0f), out(size_t(width) * height);
+    const auto at = [&](int row, int j) { return int(bordered[size_t(row) * n + j]); };
+    for (int j = 0; j < n; ++j)
+        for (int row = 0; row < mh; ++row) c[j] += float(at(row, j));
+    const auto f = [&](int z) { return ((c[z + 1] + c[z + 2]) + c[z + 3]) + c[z]; };
+    const auto g = [&](int z) { return c[z + 1] + (c[z + 2] + c[z + 3]); };
+    for (int y = 0; y < height; ++y) {
+        float* const d = out.data() + size_t(y) * width;
+        if (mw == 1) {
+            std::copy_n(c.begin(), width, d);
+        } else {
+            float v[4] = {};
+            for (int i = 0; i < m / 4; ++i)
+                for (int t = 0; t < 4; ++t) {
+                    const int z = 4 * i + t;
+                    p[z] = k == 1 ? g(z) : f(z);
+                    v[t] += k == 1 ? g(z) + c[z] : f(z);
+                }
+            int x0 = 0;
+            for (; x0 + 3 < width; x0 += 4)
+                for (int t = 0; t < 4; ++t) {
+                    const int x = x0 + t, z = x + m;
+                    if (k == 0) {
+                        d[x] = v[t], p[z] = f(z), v[t] = (p[z] - p[x]) + v[t];
+                    } else if (k == 1) {
+                        d[x] = v[t] + c[z], p[z] = g(z), v[t] = (d[x] - (c[x] + p[x])) + p[z];
+                    } else if (k == 2) {
+                        const float h = c[z] + c[z + 1];
+                        d[x] = v[t] + h, p[z] = h + (c[z + 2] + c[z + 3]), v[t] = (p[z] - p[x]) + v[t];
+                    } else {
+                        const float h = (c[z + 1] + c[z + 2]) + c[z];
+                        d[x] = v[t] + h, p[z] = h + c[z + 3], v[t] = (p[z] - p[x]) + v[t];
+                    }
+                }
+            const auto headOf = [&](int t) {
+                const int z = x0 + t + m;
+                return k == 0 ? 0.0f : k == 1 ? c[z] : k == 2 ? c[z] + c[z + 1] : (c[z] + c[z + 1]) + c[z + 2];
+            };
+            if (width - x0 >= 2) {
+                d[x0] = k == 0 ? v[0] : v[0] + headOf(0);
+                d[x0 + 1] = k == 0 ? v[1] : v[1] + headOf(1);
+                v[0] = k == 0 ? v[2] : (v[2] + headOf(2)) - headOf(2);
+                v[1] = k == 0 ? v[3] : (v[3] + headOf(3)) - headOf(3);
+                x0 += 2;
+            }
+            if (width - x0 == 1) d[x0] = k == 0 ? v[0] : v[0] + headOf(0);
+        }
+        for (int j = 0; j < n && y + 1 < height; ++j) c[j] += float(at(y + mh, j) - at(y, j));
+    }
+    return out;
+}
+
+template <class T, class D>
+void checkLanes(const Form<T, D>& form) {
+    for (const RvxiSize mask :
+         {RvxiSize{17, 17}, RvxiSize{6, 50}, RvxiSize{3, 100}, RvxiSize{20, 15}, RvxiSize{1, 300}})
+        for (const int width : {1, 2, 3, 5, 6, 7, 11}) {
+            const int height = 3, n = width + mask.width - 1, rows = height + mask.height - 1;
+            std::vector<T> bordered(size_t(n) * rows);
+            constexpr int top = std::numeric_limits<T>::max();
+            for (T& v : bordered) v = randomBits() % 8 ? T(top - randomBits() % 3) : T(randomBits());
+            std::vector<float> dst(size_t(width) * height, 7.0f);
+            int bytes = 0;
+            ASSERT_EQ(rvxiSumWindowGetBufferSize({width, height}, mask, kDataType<T>, 1, &bytes), 0);
+            const Buffer buffer(bytes);
+            const T* first = bordered.data() + size_t((mask.height - 1) / 2) * n + (mask.width - 1) / 2;
+            ASSERT_EQ(form.filter(first, n * int(sizeof(T)), dst.data(), width * 4, {width, height}, mask,
+                                  rvxBorderInMem, nullptr, buffer.data()),
+                      rvxStsNoError);
+            EXPECT_EQ(dst, laneSums(bordered, width, height, mask))
+                << form.filter.name << ", mask " << mask.width << " x " << mask.height << ", width " << width;
+        }
+}
+
+TEST(SumWindow, OneChannelOf16BitsRunsFourLanes) {
+    checkLanes(kForms16u[0]);
+    checkLanes(kForms16s[0]);
+}
+
 TEST(SumWindow, ChecksInOrder) {
     Rvx8u src[64] = {}, buffer[4096];
     Rvx32s dst[64] = {};
