@@ -2,6 +2,7 @@
 // grouping is free: the vertical pass puts columns in the lanes, the horizontal pass destination pixels, and a
 // horizontal filter too long for that puts its taps in the lanes.
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "geometry/resize/filter/built_in.h"
@@ -18,22 +19,22 @@ RVX_INLINE int32_t pairOf(int32_t low, int32_t high) {
     return int32_t((uint32_t(low) & 0xFFFF) | (uint32_t(high) << 16));
 }
 
-/// 64 columns of one destination row, from the rows first + t * step weighted by c[t].
-template <class Count>
-RVX_INLINE void verticalBlock(const uint8_t* first, int64_t step, const int32_t* c, int64_t taps, uint8_t* out,
-                              Count count) {
-    Vec<int32_t, 32> sums[2] = {Vec<int32_t, 32>(256), Vec<int32_t, 32>(256)};
+/// 64 outputs from the 64 bytes at row(t) weighted by coef(t), for each of `taps` taps, rounded by `shift` bits.
+template <class Row, class Coef, class Count>
+RVX_INLINE void weightedRows(Row row, Coef coef, int64_t taps, int shift, uint8_t* out, Count count) {
+    const int32_t half = 1 << (shift - 1);
+    Vec<int32_t, 32> sums[2] = {Vec<int32_t, 32>(half), Vec<int32_t, 32>(half)};
     for (int64_t t = 0; t < taps; t += 2) {
         const bool pair = t + 1 < taps;
-        const int32_t c0 = c[t], c1 = pair ? c[t + 1] : 0;
+        const int32_t c0 = coef(t), c1 = pair ? coef(t + 1) : 0;
         if (c0 == 0 && c1 == 0) continue;
-        const auto a = widenInBlocks(load<64>(first + t * step, count));
-        const auto b = widenInBlocks(load<64>(first + (pair ? t + 1 : t) * step, count));
+        const auto a = widenInBlocks(load<64>(row(t), count));
+        const auto b = widenInBlocks(load<64>(row(pair ? t + 1 : t), count));
         const auto w = bitCast<int16_t>(Vec<int32_t, 32>(pairOf(c0, c1)));
         sums[0] += dotPairs(bitCast<int16_t>(joinInBlocks(bitCast<int16_t>(a.lo), bitCast<int16_t>(b.lo))), w);
         sums[1] += dotPairs(bitCast<int16_t>(joinInBlocks(bitCast<int16_t>(a.hi), bitCast<int16_t>(b.hi))), w);
     }
-    const auto words = join(saturateInBlocks<int16_t>(sums[0] >> 9), saturateInBlocks<int16_t>(sums[1] >> 9));
+    const auto words = join(saturateInBlocks<int16_t>(sums[0] >> shift), saturateInBlocks<int16_t>(sums[1] >> shift));
     store(out, saturateInBlocks<uint8_t>(words), count);
 }
 
@@ -117,6 +118,76 @@ void filterPixels(Rows<const uint8_t> src, Rows<uint8_t> dst, int64_t x0, int64_
     }
 }
 
+/// For periods of at most four source and four destination pixels: each row is split into its A phases of source
+/// pixels, so that the taps of a destination phase are contiguous runs of those planes and the row filter becomes a
+/// column filter with one coefficient for each run. Returns false for other ratios.
+template <class Coef, class First>
+bool filterByPlanes(Rows<const uint8_t> src, Rows<uint8_t> dst, int64_t x0, int64_t count, int64_t height,
+                    const Phases& ph, Coef coef, First first) {
+    constexpr int kMost = 4, kMostTaps = 32, kChunk = 1024, kSpare = 192;
+    const int64_t a = ph.srcPeriod, b = ph.dstPeriod, taps = ph.taps;
+    if (a > kMost || b > kMost || taps > kMostTaps || count % b != 0) return false;
+    int64_t base = first(0), reach = 0;
+    for (int64_t i = 1; i < b; ++i) base = std::min<int64_t>(base, first(i));
+    for (int64_t i = 0; i < b; ++i) reach = std::max<int64_t>(reach, first(i) - base + taps - 1);
+    const int64_t beyond = reach / a;  // planes hold this many more pixels than a chunk has periods
+    if (beyond + kBlock > kSpare) return false;
+    alignas(64) uint8_t planes[kMost][kChunk + kSpare];
+    alignas(64) uint8_t phases[kMost][kChunk + kBlock];
+    const int64_t periods = count / b, srcStart = x0 / b * a + base;
+    for (int64_t y = 0; y < height; ++y)
+        for (int64_t p0 = 0; p0 < periods; p0 += kChunk) {
+            const int64_t n = std::min<int64_t>(kChunk, periods - p0), length = n + beyond;
+            const uint8_t* s = src[y] + srcStart + p0 * a;
+            // plane r holds the pixels r, r + A, r + 2A, ... from s
+            const auto split = [&]<size_t A>(std::integral_constant<size_t, A>) {
+                for (int64_t q = 0; q < length; q += kBlock) {
+                    std::array<Vec<uint8_t>, A> pixels;
+                    for (size_t k = 0; k < A; ++k) {
+                        const int64_t at = int64_t(A) * q + int64_t(k) * kBlock;
+                        pixels[k] = load<kBlock>(s + at, std::clamp<int64_t>(int64_t(A) * length - at, 0, kBlock));
+                    }
+                    const auto split = deinterleave(pixels);
+                    for (size_t k = 0; k < A; ++k) store(planes[k] + q, split[k]);
+                }
+            };
+            if (a == 2) split(std::integral_constant<size_t, 2>{});
+            else if (a == 3) split(std::integral_constant<size_t, 3>{});
+            else if (a == 4) split(std::integral_constant<size_t, 4>{});
+            uint8_t* out = dst[y] + x0 + p0 * b;
+            for (int64_t i = 0; i < b; ++i) {
+                const uint8_t* runs[kMostTaps];
+                int32_t coefs[kMostTaps];
+                for (int64_t t = 0; t < taps; ++t) {
+                    const int64_t at = first(i) - base + t;
+                    runs[t] = a == 1 ? s + at : planes[at % a] + at / a;
+                    coefs[t] = coef(i, t);
+                }
+                uint8_t* target = b == 1 ? out : phases[i];
+                forEachBlock<kBlock>(n, [&](int64_t p, auto left) {
+                    weightedRows([&](int64_t t) { return runs[t] + p; }, [&](int64_t t) { return coefs[t]; }, taps,
+                                 ph.shift, target + p, left);
+                });
+            }
+            // Destination pixel pB + i is pixel p of phase i.
+            const auto weave = [&]<size_t B>(std::integral_constant<size_t, B>) {
+                forEachBlock<kBlock>(n, [&](int64_t p, auto left) {
+                    std::array<Vec<uint8_t>, B> planesOut;
+                    for (size_t i = 0; i < B; ++i) planesOut[i] = load<kBlock>(phases[i] + p);
+                    const auto pixels = interleave(planesOut);
+                    const int64_t bytes = int64_t(B) * countOf<kBlock>(left);
+                    for (size_t k = 0; k < B; ++k)
+                        store(out + int64_t(B) * p + int64_t(k) * kBlock, pixels[k],
+                              std::clamp<int64_t>(bytes - int64_t(k) * kBlock, 0, kBlock));
+                });
+            };
+            if (b == 2) weave(std::integral_constant<size_t, 2>{});
+            else if (b == 3) weave(std::integral_constant<size_t, 3>{});
+            else if (b == 4) weave(std::integral_constant<size_t, 4>{});
+        }
+    return true;
+}
+
 /// For filters whose plans would not fit: one pixel at a time, with sixteen taps in the lanes.
 void filterLongRows(Rows<const uint8_t> src, Rows<uint8_t> dst, int64_t x0, int64_t count, int64_t height,
                     const FilterAxis& axis) {
@@ -145,8 +216,12 @@ void ownResizeFilterVert_8u_C1(Rows<const uint8_t> src, Rows<uint8_t> dst, int64
         const uint8_t* first = src[y / b * a + offsetAt(axis, i) - r];
         const int32_t* c = loadValue(axis.coefs + i);
         int64_t x = 0;
-        for (; x + kBlock <= width; x += kBlock) verticalBlock(first + x, src.step, c, axis.taps, dst[y] + x, whole);
-        if (x < width) verticalBlock(first + x, src.step, c, axis.taps, dst[y] + x, width - x);
+        const auto block = [&](auto count) {
+            weightedRows([&](int64_t t) { return first + x + t * src.step; }, [c](int64_t t) { return c[t]; },
+                         axis.taps, 9, dst[y] + x, count);
+        };
+        for (; x + kBlock <= width; x += kBlock) block(whole);
+        if (x < width) block(width - x);
     }
 }
 
@@ -156,18 +231,20 @@ void ownResizeFilterHorz_8u_C1(Rows<const uint8_t> src, Rows<uint8_t> dst, int64
     int64_t covered = 0;
     if (const BuiltInRows* table = builtInRowsFor(a, b, filter)) {
         covered = width - width % table->step;
-        filterPixels(
-            src, dst, 0, covered, height, {a, b, 2 * r, 8},
-            [table](int64_t i, int64_t t) { return int32_t(table->rows[i][t]); },
-            [table, r](int64_t i) { return table->offsets[i] - r + 1; });
+        const auto coef = [table](int64_t i, int64_t t) { return int32_t(table->rows[i][t]); };
+        const auto first = [table, r](int64_t i) { return table->offsets[i] - r + 1; };
+        const Phases phases{a, b, 2 * r, 8};
+        if (!filterByPlanes(src, dst, 0, covered, height, phases, coef, first))
+            filterPixels(src, dst, 0, covered, height, phases, coef, first);
     }
     if (covered == width) return;
     const int64_t groups = (axis.taps + 3) / 4;
     if (kBlock * (1 + 2 * groups) > kPlanWords) return filterLongRows(src, dst, covered, width - covered, height, axis);
-    filterPixels(
-        src, dst, covered, width - covered, height, {a, b, axis.taps, 9},
-        [&axis](int64_t i, int64_t t) { return coefAt(axis, i, t); },
-        [&axis, r](int64_t i) { return offsetAt(axis, i) - r; });
+    const auto coef = [&axis](int64_t i, int64_t t) { return coefAt(axis, i, t); };
+    const auto first = [&axis, r](int64_t i) { return offsetAt(axis, i) - r; };
+    const Phases phases{a, b, axis.taps, 9};
+    if (!filterByPlanes(src, dst, covered, width - covered, height, phases, coef, first))
+        filterPixels(src, dst, covered, width - covered, height, phases, coef, first);
 }
 
 }  // namespace rvx::resize_filter
