@@ -1,5 +1,5 @@
-// The filter-based resize: the checks, then the columns and the rows, each pass over a copy of its input with
-// replicated edges that it builds in the work area of the specification.
+// The filter-based resize: the checks, then the columns, which read the source with its edge rows repeated, and the
+// rows, which read a copy with replicated edge columns in the work area of the specification.
 #include "base/checks.h"
 #include "core/border/border.h"
 #include "frame/export.h"
@@ -46,19 +46,16 @@ RvxStatus resizeFilter(const Rvx8u* pSrc, int srcStep, RvxiSize srcSize, Rvx8u* 
                                   filter);
         return rvxStsNoError;
     }
-    const int64_t rv = v.radius + 1;
-    const Rows<uint8_t> bordered{spec.workArea, aligned};
-    replicate(src, srcLen, bordered, {aligned, srcLen.height + 2 * rv}, rv, 0);
-    const Rows<const uint8_t> columns = Rows<const uint8_t>(bordered).from(0, rv);
     if (isIdentity(h)) {
-        ownResizeFilterVert_8u_C1(columns, dst, dstLen.width, dstLen.height, v);
+        ownResizeFilterVert_8u_C1(src, srcLen.height, dst, dstLen.width, dstLen.height, v);
         return rvxStsNoError;
     }
-    const Rows<uint8_t> between{bordered[srcLen.height + 2 * rv], aligned};
-    ownResizeFilterVert_8u_C1(columns, between, srcLen.width, dstLen.height, v);
+    // The columns go straight into the middle of the bordered rows that the row filter reads.
     const int64_t width = srcLen.width + 2 * rh;
-    const Rows<uint8_t> rows{between[dstLen.height], up16(width)};
-    replicate(between, {srcLen.width, dstLen.height}, rows, {width, dstLen.height}, 0, rh);
+    const Rows<uint8_t> rows{spec.workArea, up16(width)};
+    ownResizeFilterVert_8u_C1(src, srcLen.height, rows.from(rh, 0), srcLen.width, dstLen.height, v);
+    replicate(Rows<const uint8_t>(rows).from(rh, 0), {srcLen.width, dstLen.height}, rows, {width, dstLen.height}, 0,
+              rh);
     ownResizeFilterHorz_8u_C1(Rows<const uint8_t>(rows).from(rh, 0), dst, dstLen.width, dstLen.height, h, filter);
     return rvxStsNoError;
 }

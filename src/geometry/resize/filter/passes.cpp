@@ -208,17 +208,17 @@ void filterLongRows(Rows<const uint8_t> src, Rows<uint8_t> dst, int64_t x0, int6
 
 }  // namespace
 
-void ownResizeFilterVert_8u_C1(Rows<const uint8_t> src, Rows<uint8_t> dst, int64_t width, int64_t height,
-                               const FilterAxis& axis) {
+void ownResizeFilterVert_8u_C1(Rows<const uint8_t> src, int64_t srcHeight, Rows<uint8_t> dst, int64_t width,
+                               int64_t height, const FilterAxis& axis) {
     const int64_t a = axis.srcPeriod, b = axis.dstPeriod, r = axis.radius;
     for (int64_t y = 0; y < height; ++y) {
-        const int64_t i = y % b;
-        const uint8_t* first = src[y / b * a + offsetAt(axis, i) - r];
+        const int64_t i = y % b, first = y / b * a + offsetAt(axis, i) - r;
         const int32_t* c = loadValue(axis.coefs + i);
         int64_t x = 0;
+        const auto row = [&](int64_t t) { return src[std::clamp<int64_t>(first + t, 0, srcHeight - 1)] + x; };
         const auto block = [&](auto count) {
-            weightedRows([&](int64_t t) { return first + x + t * src.step; }, [c](int64_t t) { return c[t]; },
-                         axis.taps, 9, dst[y] + x, count);
+            weightedRows(
+                row, [c](int64_t t) { return c[t]; }, axis.taps, 9, dst[y] + x, count);
         };
         for (; x + kBlock <= width; x += kBlock) block(whole);
         if (x < width) block(width - x);
