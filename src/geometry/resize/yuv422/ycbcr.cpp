@@ -101,12 +101,12 @@ uint8_t roundedAtEdge(float value) {
     return uint8_t(std::clamp(v, 0.0, 255.0));
 }
 
-/// Writes one edge sample of a filter of `taps` taps on each axis, its taps clamped and merged.
-void writeEdgeSample(const Call& call, int c, int64_t k, int64_t i, const Positions& across, const Positions& down,
+/// Writes one edge sample of a filter of `taps` taps on each axis, its taps clamped and merged; `rows` are those of
+/// its destination row.
+void writeEdgeSample(const Call& call, int c, int64_t k, int64_t i, const Positions& across, const ClampedTaps& rows,
                      int taps) {
     const int before = (taps - 1) / 2;
     const ClampedTaps columns(across.index[k] - before, taps, across.weights + taps * k, lastSampleOf(call, c));
-    const ClampedTaps rows(down.index[i] - before, taps, down.weights + taps * i, call.image.height - 1);
     float value = 0;
     for (int r = 0; r < rows.count; ++r) {
         float sum = 0;
@@ -323,8 +323,14 @@ void convolutionPath(const Call& call, uint8_t* pBuffer, RvxiInterpolationType k
                 axis->fraction, axis->count,
                 kind == rvxInterpCubic ? resize::FixedCubic::lagrange : resize::FixedCubic::catmullRom, axis->weights);
     }
+    // The row taps of the row at hand, worked out once for its samples.
+    int64_t row = -1;
+    ClampedTaps rowTaps(0, 0, nullptr, 0);
     forEachEdgeSample(call, z, [&](int c, int64_t k, int64_t i) {
-        writeEdgeSample(call, c, k, i, c == 0 ? t.luma : t.chroma, t.rows, Taps);
+        if (i != row)
+            row = i,
+            rowTaps = ClampedTaps(t.rows.index[i] - kBefore, Taps, t.rows.weights + Taps * i, call.image.height - 1);
+        writeEdgeSample(call, c, k, i, c == 0 ? t.luma : t.chroma, rowTaps, Taps);
     });
     resizeInterior<Filter>(call, t, z, Taps);
 }
