@@ -28,11 +28,12 @@ RVX_INLINE void weightedRows(Row row, Coef coef, int64_t taps, int shift, uint8_
         const bool pair = t + 1 < taps;
         const int32_t c0 = coef(t), c1 = pair ? coef(t + 1) : 0;
         if (c0 == 0 && c1 == 0) continue;
-        const auto a = widenInBlocks(load<64>(row(t), count));
-        const auto b = widenInBlocks(load<64>(row(pair ? t + 1 : t), count));
+        // Bytes of the two rows side by side, then widened: 16-bit pairs of one column, in the order that
+        // saturateInBlocks undoes.
+        const auto a = load<64>(row(t), count), b = load<64>(row(pair ? t + 1 : t), count);
         const auto w = bitCast<int16_t>(Vec<int32_t, 32>(pairOf(c0, c1)));
-        sums[0] += dotPairs(bitCast<int16_t>(joinInBlocks(bitCast<int16_t>(a.lo), bitCast<int16_t>(b.lo))), w);
-        sums[1] += dotPairs(bitCast<int16_t>(joinInBlocks(bitCast<int16_t>(a.hi), bitCast<int16_t>(b.hi))), w);
+        sums[0] += dotPairs(bitCast<int16_t>(widenInBlocks(zipLow(a, b))), w);
+        sums[1] += dotPairs(bitCast<int16_t>(widenInBlocks(zipHigh(a, b))), w);
     }
     const auto words = join(saturateInBlocks<int16_t>(sums[0] >> shift), saturateInBlocks<int16_t>(sums[1] >> shift));
     store(out, saturateInBlocks<uint8_t>(words), count);
