@@ -51,17 +51,19 @@ void windowSums(const Tile& tile, Size tpl, Size out, double* squares, double* v
     using namespace detail;
     const int64_t w = tpl.width, h = tpl.height, width = out.width;
 
+    // A copy that the stores below cannot change, so that its fields stay in registers.
+    const Tile local = tile;
     double e = 0, s = 0;
     for (int64_t r = 0; r < h; ++r)
         for (int64_t k = 0; k < w; ++k) {
-            const double v = tile.at(r, k);
+            const double v = local.at(r, k);
             e = e + v * v, s = s + v;
         }
     storeValue(squares, e);
     if constexpr (Values) storeValue(values, s);
     for (int64_t x = 1; x < width; ++x) {
         for (int64_t r = 0; r < h; ++r) {
-            const double in = tile.at(r, x - 1 + w), leaving = tile.at(r, x - 1);
+            const double in = local.at(r, x - 1 + w), leaving = local.at(r, x - 1);
             e = e + (in * in - leaving * leaving);
             if constexpr (Values) s = s + (in - leaving);
         }
