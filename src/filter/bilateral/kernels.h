@@ -44,19 +44,11 @@ struct Pixels {
         }
         return v;
     }
-    /// Channel ch of the pixels dx columns right and dy rows down, as floats.
-    RVX_INLINE Floats at(int64_t dx, int64_t dy, int ch = 0) const {
+    /// Channel ch of the pixels dx columns right and dy rows down, as floats. Three byte channels come by colour().
+    RVX_INLINE Floats at(int64_t dx, int64_t dy, int ch = 0) const requires(C == 1 || std::is_same_v<T, float>) {
         const T* const p = src[y + dy] + (x + dx) * C + ch;
-        if constexpr (C == 1) {
-            return simd::loadAs<float>(p, count);
-        } else if constexpr (std::is_same_v<T, float>) {
-            return simd::loadStrided<3>(p, count);
-        } else {
-            constexpr int kBytes = simd::kRegisterLanes<uint8_t>;
-            const auto bytes = simd::load<64>(p, 3 * simd::countOf<kGroup>(count) - ch);
-            const auto lanes = simd::shuffle<kBytes>(bytes, [](int i) { return i < kGroup ? 3 * i : -1; });
-            return simd::detail::firstOf<kGroup>(simd::convert<float>(lanes));
-        }
+        if constexpr (C == 1) return simd::loadAs<float>(p, count);
+        else return simd::loadStrided<3>(p, count);
     }
 };
 
