@@ -38,7 +38,14 @@ F reciprocalOf(uint64_t area) {
     };
     int areaShift = 0, quotientShift = 0;
     const Wide a = significant(area, false, areaShift);
-    const Wide q = significant((Wide{1} << kScale) / a, (Wide{1} << kScale) % a != 0, quotientShift);
+    // 2^kScale / a by long division, a bit of the quotient a step: no division routine of the runtime is needed.
+    Wide quotient = 0, rest = 0;
+    for (int bit = kScale; bit >= 0; --bit) {
+        rest = rest << 1 | Wide{bit == kScale};
+        quotient <<= 1;
+        if (rest >= a) rest -= a, quotient |= 1;
+    }
+    const Wide q = significant(quotient, rest != 0, quotientShift);
     return std::ldexp(F(uint64_t(q)), quotientShift - kScale - areaShift);
 }
 
