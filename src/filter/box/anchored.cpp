@@ -12,8 +12,9 @@
 namespace rvx::filter::box {
 namespace {
 
-using Doubles = simd::Vec<double>;
-constexpr int kLanes = simd::kLanes<double>;
+/// Four vectors a block: a whole number of registers on both back ends.
+constexpr int kLanes = simd::kLanes<uint16_t>;
+using Doubles = simd::Vec<double, kLanes>;
 
 /// How the sums along one window row are formed: by the mask width, and for the running sums by where the row lies.
 enum class RowRule { running, three, five, pairs };
