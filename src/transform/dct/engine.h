@@ -4,6 +4,7 @@
 
 #include <rvxip/types.h>
 
+#include "simd/simd.h"
 #include "transform/fourier/fourier.h"
 
 namespace rvx::dct {
@@ -39,10 +40,13 @@ RvxStatus ownDctInv_32f(const float* pSrc, float* pDst, const RvxDctSpec1D* pSpe
 
 // The short lengths, whose every operation and fusion is part of the result.
 
-/// Lengths 1, 2, 4 and 8.
-void ownDctFixed_32f(fourier::Direction direction, int len, const float* pSrc, float* pDst);
-/// The unscaled sums over the cosine table for the other lengths below 36, the inverse from scaled coefficients.
-void ownDctFwdDirect_32f(const float* pSrc, float* pDst, int len, const float* pCosTable, float* pWork);
-void ownDctInvDirect_32f(const float* pSrc, float* pDst, int len, const float* pCosTable);
+/// The fixed lengths and the direct sums: every length below this.
+inline constexpr int kShortLengths = 36;
+inline bool isShort(const RvxDctSpec1D& spec) { return !spec.isPow2 && !spec.isChirp; }
+
+/// One line of a short length, scaled; source and destination may be the same.
+void ownDctShort_32f(fourier::Direction direction, const RvxDctSpec1D& spec, const float* pSrc, float* pDst);
+/// A line in each lane: values[k] holds element k of every line, transformed in place.
+void ownDctShortLanes_32f(fourier::Direction direction, const RvxDctSpec1D& spec, simd::Vec<float>* values);
 
 }  // namespace rvx::dct

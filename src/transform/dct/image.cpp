@@ -100,6 +100,7 @@ RvxStatus init(void* pSpec, RvxiSize roiSize, Rvx8u* pInitBuf) {
 using Transform1D = RvxStatus (*)(const float*, float*, const RvxDctSpec1D*, Rvx8u*);
 
 struct Pass {
+    Direction direction;
     Transform1D transform;
     const RvxDctSpec1D* rows;
     const RvxDctSpec1D* columns;
@@ -119,6 +120,32 @@ RvxStatus columnBlock(const Pass& pass, Rows<float> image, int64_t height, int64
     for (int64_t c = 0; c < count; ++c) RVX_CHECK(pass.run(pass.columns, arrays + c * height, work));
     transposeRegion(Rows<const float>{arrays, height * 4}, image.from(x, 0), {height, count}, kFormat<float>);
     return rvxStsNoError;
+}
+
+/// Short columns, sixteen in the lanes at a time, from x on.
+void shortColumns(const Pass& pass, Rows<float> image, Size size) {
+    simd::Vec<float> values[kShortLengths];
+    for (int64_t x = 0; x < size.width; x += 16) {
+        const int64_t count = std::min<int64_t>(16, size.width - x);
+        for (int64_t y = 0; y < size.height; ++y) values[y] = simd::load(image[y] + x, count);
+        ownDctShortLanes_32f(pass.direction, *pass.columns, values);
+        for (int64_t y = 0; y < size.height; ++y) simd::store(image[y] + x, values[y], count);
+    }
+}
+
+/// Short rows, sixteen in the lanes at a time through a transposed tile.
+void shortRows(const Pass& pass, Rows<const float> src, Rows<float> dst, Size size) {
+    alignas(64) float tile[kShortLengths * 16] = {};
+    const Rows<float> tileRows = {tile, 64};
+    simd::Vec<float> values[kShortLengths];
+    for (int64_t y = 0; y < size.height; y += 16) {
+        const int64_t count = std::min<int64_t>(16, size.height - y);
+        transposeRegion(src.from(0, y), tileRows, {size.width, count}, kFormat<float>);
+        for (int64_t x = 0; x < size.width; ++x) values[x] = simd::load(tile + 16 * x);
+        ownDctShortLanes_32f(pass.direction, *pass.rows, values);
+        for (int64_t x = 0; x < size.width; ++x) simd::store(tile + 16 * x, values[x]);
+        transposeRegion(Rows<const float>(tileRows), dst.from(0, y), {count, size.width}, kFormat<float>);
+    }
 }
 
 /// Transposes a square region in place, a pair of tiles at a time.
@@ -161,9 +188,14 @@ RvxStatus oneChannel(const Pass& pass, Rows<const float> src, Rows<float> dst, S
     if (size.height == 1) return pass.transform(src[0], dst[0], pass.rows, pass.buffer);
     if (size.width == 1 && src.step == 4 && dst.step == 4)
         return pass.transform(src[0], dst[0], pass.columns, pass.buffer);
-    if (size.width > 1)
+    if (size.width > 1 && isShort(*pass.rows)) shortRows(pass, src, dst, size);
+    else if (size.width > 1)
         for (int64_t y = 0; y < size.height; ++y) RVX_CHECK(pass.transform(src[y], dst[y], pass.rows, pass.buffer));
     else copyRegion(src, dst, size, kFormat<float>);
+    if (isShort(*pass.columns)) {
+        shortColumns(pass, dst, size);
+        return rvxStsNoError;
+    }
     // A square image's columns are its rows once it is transposed, which spares gathering them.
     if (size.width == size.height && size.width >= 64) {
         transposeSquare(dst, size.width);
@@ -252,7 +284,7 @@ RvxStatus apply(const float* pSrc, int srcStep, float* pDst, int dstStep, const 
         block8x8<D, Layout>(src, dst, reinterpret_cast<float*>(buffer));
         return rvxStsNoError;
     }
-    const Pass pass = {D == Direction::forward ? ownDctFwd_32f : ownDctInv_32f, spec->pRowSpec,
+    const Pass pass = {D, D == Direction::forward ? ownDctFwd_32f : ownDctInv_32f, spec->pRowSpec,
                        spec->pColSpec ? spec->pColSpec : spec->pRowSpec, buffer};
     const Size size = {spec->roiWidth, spec->roiHeight};
     if constexpr (Layout::kChannels == 1) return oneChannel(pass, src, dst, size);

@@ -247,28 +247,15 @@ RvxStatus transform(const float* pSrc, float* pDst, const RvxDctSpec1D* pSpec, R
     RVX_CHECK(require(pSpec->tag == (D == Direction::forward ? kTagDctFwd1D : kTagDctInv1D), rvxStsBadSpec));
     RVX_CHECK(require(pBuffer || pSpec->workBytes <= 0, rvxStsNullPointer));
     const RvxDctSpec1D& spec = *pSpec;
-    const int n = spec.len;
-    if (spec.isFixed) {
-        ownDctFixed_32f(D, n, pSrc, pDst);
+    if (isShort(spec)) {
+        ownDctShort_32f(D, spec, pSrc, pDst);
         return rvxStsNoError;
     }
     float* const work = reinterpret_cast<float*>(alignedUp(pBuffer));
     if (spec.isPow2)
         return D == Direction::forward ? powerOfTwoForward(pSrc, pDst, spec, work)
                                        : powerOfTwoInverse(pSrc, pDst, spec, work);
-    if (spec.isChirp)
-        return D == Direction::forward ? chirpForward(pSrc, pDst, spec, work) : chirpInverse(pSrc, pDst, spec, work);
-    if constexpr (D == Direction::forward) {
-        ownDctFwdDirect_32f(pSrc, pDst, n, spec.pCosTable, work);
-        storeValue(pDst, loadValue(pDst) * spec.scaleDC);
-        ownsMulC_32f_I(spec.scaleAC, pDst + 1, n - 1);
-    } else {
-        for (int k = 0; k < n; ++k) work[k] = loadValue(pSrc + k);
-        work[0] *= spec.scaleDC;
-        ownsMulC_32f_I(spec.scaleAC, work + 1, n - 1);
-        ownDctInvDirect_32f(work, pDst, n, spec.pCosTable);
-    }
-    return rvxStsNoError;
+    return D == Direction::forward ? chirpForward(pSrc, pDst, spec, work) : chirpInverse(pSrc, pDst, spec, work);
 }
 
 }  // namespace

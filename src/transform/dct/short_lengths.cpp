@@ -1,130 +1,157 @@
-// The fixed kernels of lengths 1, 2, 4 and 8, and the direct sums of the other lengths below 36.
+// The fixed kernels of lengths 1, 2, 4 and 8, and the direct sums of the other lengths below 36. Each is written once
+// over its value type: a float for one line, or a vector that holds one line in each lane, so that every lane keeps
+// the stated order of operations.
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
-#include "base/rows.h"
 #include "transform/dct/engine.h"
 
 namespace rvx::dct {
 namespace {
 
 using fourier::Direction;
+using simd::Vec;
 
-float fma(float a, float b, float c) { return std::fma(a, b, c); }
+template <class V>
+RVX_INLINE V fma(V a, V b, V c) {
+    if constexpr (std::is_same_v<V, float>) return std::fma(a, b, c);
+    else return simd::fma(a, b, c);
+}
 
 constexpr float kH = 0.70710677F, kA = 0.6532815F, kB = 0.27059805F, kP = 0.35355338F, kQ = 0.46193975F,
                 kR = 0.19134171F, kS = 1.4142135F, kC1 = 0.34675997F, kC3 = 0.29396889F, kC5 = 0.19642374F,
                 kC7 = 0.068974845F;
 
-void two(const float* x, float* y) {
+template <class V>
+RVX_INLINE void two(V* x) {
     // Its own inverse.
-    const float x0 = x[0], p = kH * x[1];
-    y[0] = fma(kH, x0, p);
-    y[1] = fma(kH, x0, -p);
+    const V x0 = x[0], p = kH * x[1];
+    x[0] = fma<V>(kH, x0, p);
+    x[1] = fma<V>(kH, x0, -p);
 }
 
-void forward4(const float* x, float* y) {
-    const float s03 = x[0] + x[3], s12 = x[1] + x[2], d03 = x[0] - x[3], d12 = x[1] - x[2];
-    y[0] = (s03 + s12) * 0.5F;
-    y[2] = (s03 - s12) * 0.5F;
-    y[1] = fma(d03, kA, d12 * kB);
-    y[3] = fma(d03, kB, -(d12 * kA));
+template <class V>
+RVX_INLINE void forward4(V* x) {
+    const V s03 = x[0] + x[3], s12 = x[1] + x[2], d03 = x[0] - x[3], d12 = x[1] - x[2];
+    x[0] = (s03 + s12) * 0.5F;
+    x[2] = (s03 - s12) * 0.5F;
+    x[1] = fma<V>(d03, kA, d12 * kB);
+    x[3] = fma<V>(d03, kB, -(d12 * kA));
 }
 
-void inverse4(const float* y, float* x) {
-    const float t1 = fma(kA, y[1], y[3] * kB), t2 = fma(kB, y[1], -(kA * y[3]));
-    const float e = (y[0] + y[2]) * 0.5F, f = (y[0] - y[2]) * 0.5F;
-    x[0] = e + t1, x[3] = e - t1, x[1] = f + t2, x[2] = f - t2;
+template <class V>
+RVX_INLINE void inverse4(V* y) {
+    const V t1 = fma<V>(kA, y[1], y[3] * kB), t2 = fma<V>(kB, y[1], -(kA * y[3]));
+    const V e = (y[0] + y[2]) * 0.5F, f = (y[0] - y[2]) * 0.5F;
+    y[0] = e + t1, y[3] = e - t1, y[1] = f + t2, y[2] = f - t2;
 }
 
-void forward8(const float* x, float* y) {
-    const float s07 = x[0] + x[7], d07 = x[0] - x[7], s16 = x[1] + x[6], d16 = x[1] - x[6];
-    const float s25 = x[2] + x[5], d25 = x[2] - x[5], s34 = x[3] + x[4], d34 = x[3] - x[4];
-    const float a0 = s07 + s34, a1 = s16 + s25, b0 = s07 - s34, b1 = s16 - s25;
-    const float e = d16 - d25, f = d25 + d16, p = d34 * kS, q = d07 * kS;
-    const float u = p + e, v = p - e, w = q + f, z = q - f;
-    y[0] = (a0 + a1) * kP;
-    y[4] = (a0 - a1) * kP;
-    y[2] = fma(b0, kQ, b1 * kR);
-    y[6] = fma(b0, kR, -(b1 * kQ));
-    y[1] = fma(w, kC1, u * kC7);
-    y[7] = fma(w, kC7, -(u * kC1));
-    y[5] = fma(z, kC5, v * kC3);
-    y[3] = fma(z, kC3, -(v * kC5));
+template <class V>
+RVX_INLINE void forward8(V* x) {
+    const V s07 = x[0] + x[7], d07 = x[0] - x[7], s16 = x[1] + x[6], d16 = x[1] - x[6];
+    const V s25 = x[2] + x[5], d25 = x[2] - x[5], s34 = x[3] + x[4], d34 = x[3] - x[4];
+    const V a0 = s07 + s34, a1 = s16 + s25, b0 = s07 - s34, b1 = s16 - s25;
+    const V e = d16 - d25, f = d25 + d16, p = d34 * kS, q = d07 * kS;
+    const V u = p + e, v = p - e, w = q + f, z = q - f;
+    x[0] = (a0 + a1) * kP;
+    x[4] = (a0 - a1) * kP;
+    x[2] = fma<V>(b0, kQ, b1 * kR);
+    x[6] = fma<V>(b0, kR, -(b1 * kQ));
+    x[1] = fma<V>(w, kC1, u * kC7);
+    x[7] = fma<V>(w, kC7, -(u * kC1));
+    x[5] = fma<V>(z, kC5, v * kC3);
+    x[3] = fma<V>(z, kC3, -(v * kC5));
 }
 
-void inverse8(const float* y, float* x) {
-    const float u = fma(kC1, y[1], y[7] * kC7), w = fma(kC7, y[1], -(kC1 * y[7]));
-    const float v = fma(kC5, y[5], y[3] * kC3), z = fma(kC3, y[5], -(kC5 * y[3]));
-    const float m = fma(kQ, y[2], y[6] * kR), n = fma(kR, y[2], -(kQ * y[6]));
-    const float g0 = (y[0] + y[4]) * kP, g1 = (y[0] - y[4]) * kP;
-    const float e0 = g0 + m, e3 = g0 - m, e1 = g1 + n, e2 = g1 - n;
-    const float a = (u - v) + (w - z), b = (u - v) - (w - z), h0 = (u + v) * kS, h3 = (w + z) * kS;
-    x[0] = h0 + e0, x[7] = e0 - h0, x[1] = a + e1, x[6] = e1 - a;
-    x[2] = b + e2, x[5] = e2 - b, x[3] = h3 + e3, x[4] = e3 - h3;
+template <class V>
+RVX_INLINE void inverse8(V* y) {
+    const V u = fma<V>(kC1, y[1], y[7] * kC7), w = fma<V>(kC7, y[1], -(kC1 * y[7]));
+    const V v = fma<V>(kC5, y[5], y[3] * kC3), z = fma<V>(kC3, y[5], -(kC5 * y[3]));
+    const V m = fma<V>(kQ, y[2], y[6] * kR), n = fma<V>(kR, y[2], -(kQ * y[6]));
+    const V g0 = (y[0] + y[4]) * kP, g1 = (y[0] - y[4]) * kP;
+    const V e0 = g0 + m, e3 = g0 - m, e1 = g1 + n, e2 = g1 - n;
+    const V a = (u - v) + (w - z), b = (u - v) - (w - z), h0 = (u + v) * kS, h3 = (w + z) * kS;
+    y[0] = h0 + e0, y[7] = e0 - h0, y[1] = a + e1, y[6] = e1 - a;
+    y[2] = b + e2, y[5] = e2 - b, y[3] = h3 + e3, y[4] = e3 - h3;
 }
 
-}  // namespace
-
-void ownDctFixed_32f(Direction direction, int len, const float* pSrc, float* pDst) {
-    float in[8], out[8];
-    std::memcpy(in, pSrc, 4 * size_t(len));
-    const bool fwd = direction == Direction::forward;
-    switch (len) {
-    case 1: out[0] = in[0]; break;
-    case 2: two(in, out); break;
-    case 4: (fwd ? forward4 : inverse4)(in, out); break;
-    default: (fwd ? forward8 : inverse8)(in, out); break;
-    }
-    std::memcpy(pDst, out, 4 * size_t(len));
-}
-
-void ownDctFwdDirect_32f(const float* pSrc, float* pDst, int len, const float* pCosTable, float* pWork) {
+/// The unscaled sums over the cosine table.
+template <class V>
+RVX_INLINE void directForward(V* x, int len, const float* pCosTable) {
     const int half = len / 2, period = 4 * len;
     // Folded pairs: the sum and the difference of values that mirror each other.
-    float* const s = pWork;
-    float* const d = pWork + half;
-    float middle = 0;
-    for (int n = 0; n < half; ++n) {
-        const float a = loadValue(pSrc + n), b = loadValue(pSrc + len - 1 - n);
-        s[n] = a + b, d[n] = a - b;
-    }
-    if (len % 2) middle = loadValue(pSrc + half);
-    float dc = 0;
+    V s[kShortLengths / 2], d[kShortLengths / 2];
+    for (int n = 0; n < half; ++n) s[n] = x[n] + x[len - 1 - n], d[n] = x[n] - x[len - 1 - n];
+    const V middle = len % 2 ? x[half] : V(0.0F);
+    V dc = 0.0F;
     for (int n = 0; n < half; ++n) dc += s[n];
     if (len % 2) dc += middle;
-    storeValue(pDst, dc);
+    x[0] = dc;
     for (int k = 1; k < len; ++k) {
-        const float* w = k % 2 ? d : s;
-        float sum = 0;
+        const V* w = k % 2 ? d : s;
+        V sum = 0.0F;
         for (int n = 0, index = k; n < half; ++n) {
-            sum = fma(w[n], pCosTable[index], sum);
+            sum = fma<V>(w[n], pCosTable[index], sum);
             index += 2 * k;
             if (index >= period) index -= period;
         }
         if (len % 2 && k % 2 == 0) sum = k % 4 ? sum - middle : sum + middle;
-        storeValue(pDst + k, sum);
+        x[k] = sum;
     }
 }
 
-void ownDctInvDirect_32f(const float* pSrc, float* pDst, int len, const float* pCosTable) {
+/// The sums from scaled coefficients.
+template <class V>
+RVX_INLINE void directInverse(V* y, int len, const float* pCosTable) {
     const int half = len / 2, period = 4 * len;
+    V x[kShortLengths];
     for (int n = 0; n < half; ++n) {
-        float even = pSrc[0], odd = 0;
+        V even = y[0], odd = 0.0F;
         for (int k = 1, index = 2 * n + 1; k < len; ++k, index += 2 * n + 1) {
             if (index >= period) index -= period;
-            if (k % 2) odd = fma(pSrc[k], pCosTable[index], odd);
-            else even = fma(pSrc[k], pCosTable[index], even);
+            if (k % 2) odd = fma<V>(y[k], pCosTable[index], odd);
+            else even = fma<V>(y[k], pCosTable[index], even);
         }
-        storeValue(pDst + n, even + odd);
-        storeValue(pDst + len - 1 - n, even - odd);
+        x[n] = even + odd;
+        x[len - 1 - n] = even - odd;
     }
     if (len % 2) {
-        float plus = 0, minus = 0;
-        for (int k = 0; k < len; k += 4) plus += pSrc[k];
-        for (int k = 2; k < len; k += 4) minus += pSrc[k];
-        storeValue(pDst + half, plus - minus);
+        V plus = 0.0F, minus = 0.0F;
+        for (int k = 0; k < len; k += 4) plus += y[k];
+        for (int k = 2; k < len; k += 4) minus += y[k];
+        x[half] = plus - minus;
     }
+    for (int n = 0; n < len; ++n) y[n] = x[n];
+}
+
+template <class V>
+RVX_INLINE void shortLines(Direction direction, const RvxDctSpec1D& spec, V* values) {
+    const bool forward = direction == Direction::forward;
+    const int len = spec.len;
+    if (spec.isFixed) {
+        if (len == 2) two(values);
+        else if (len == 4) forward ? forward4(values) : inverse4(values);
+        else if (len == 8) forward ? forward8(values) : inverse8(values);
+        return;
+    }
+    if (forward) directForward(values, len, spec.pCosTable);
+    values[0] *= spec.scaleDC;
+    for (int k = 1; k < len; ++k) values[k] *= spec.scaleAC;
+    if (!forward) directInverse(values, len, spec.pCosTable);
+}
+
+}  // namespace
+
+void ownDctShort_32f(Direction direction, const RvxDctSpec1D& spec, const float* pSrc, float* pDst) {
+    float values[kShortLengths];
+    std::memcpy(values, pSrc, 4 * size_t(spec.len));
+    shortLines(direction, spec, values);
+    std::memcpy(pDst, values, 4 * size_t(spec.len));
+}
+
+void ownDctShortLanes_32f(Direction direction, const RvxDctSpec1D& spec, Vec<float>* values) {
+    shortLines(direction, spec, values);
 }
 
 }  // namespace rvx::dct

@@ -154,6 +154,39 @@ TEST(DctImage, TransformsEveryClassOfSide) {
             for (const bool inverse : {false, true}) expectTransform(form, shape, inverse);
 }
 
+/// Rows as images of one row, then columns as images of one contiguous column: the bits that the 2-D pass must give.
+std::vector<float> lineByLine(const Image<float>& src, bool inverse) {
+    const int w = src.width(), h = src.height();
+    Spec rows({w, 1}, inverse), columns({1, h}, inverse);
+    std::vector<float> values(size_t(w) * h), column(h);
+    const Apply& apply = inverse ? kLayouts[0].inverse : kLayouts[0].forward;
+    for (int y = 0; y < h; ++y)
+        EXPECT_EQ(apply(src.data(0, y), 4 * w, &values[size_t(y) * w], 4 * w, rows.block.data(), rows.work.data()), 0);
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) column[y] = values[size_t(y) * w + x];
+        EXPECT_EQ(apply(column.data(), 4, column.data(), 4, columns.block.data(), columns.work.data()), 0);
+        for (int y = 0; y < h; ++y) values[size_t(y) * w + x] = column[y];
+    }
+    return values;
+}
+
+TEST(DctImage, ShortSidesInTheLanesKeepTheBitsOfOneLine) {
+    // Sides below 36 run many lines in the vector lanes; each must give the bits of that line transformed alone.
+    for (const Shape shape :
+         {Shape{35, 6, 1}, Shape{3, 17}, Shape{8, 20, 2}, Shape{20, 33, 0, Guard::inFront}, Shape{2, 5},
+          Shape{17, 4, 3}, Shape{128, 5}, Shape{5, 131, 1}, Shape{4, 16, 0, Guard::behind}})
+        for (const bool inverse : {false, true}) {
+            SCOPED_TRACE(testing::Message() << shape << (inverse ? " inverse" : " forward"));
+            Spec spec({shape.width, shape.height}, inverse);
+            const Image<float> src(shape, 1, [] { return randomIn<float>(-1000, 1000); });
+            Image<float> dst(shape);
+            const Apply& apply = inverse ? kLayouts[0].inverse : kLayouts[0].forward;
+            ASSERT_EQ(apply(src.data(), src.step(), dst.data(), dst.step(), spec.block.data(), spec.work.data()), 0);
+            const auto expected = lineByLine(src, inverse);
+            expectPixels("lines", dst, [&](int x, int y, int) { return expected[size_t(y) * shape.width + x]; });
+        }
+}
+
 TEST(DctImage, AlphaIsNeitherReadNorWritten) {
     for (const Shape shape : {Shape{8, 8}, Shape{10, 6}}) {
         for (const bool inverse : {false, true}) {
