@@ -120,8 +120,48 @@ bool countsInLanes(Size mask) {
     return mask.width * mask.height <= int64_t{std::numeric_limits<Key<T>>::max()};
 }
 
-/// Each lane's median found bit by bit from the top: a bit is set when fewer than n / 2 + 1 keys lie below the bits
-/// found so far with that bit set. Keys are compared with their sign bit flipped, as signed lanes compare faster.
+/// Each lane's value of rank n / 2 among n kept keys, found bit by bit from the top: a bit is set when fewer than
+/// n / 2 + 1 keys lie below the bits found so far with that bit set. Keys have their sign bit flipped, as signed lanes
+/// compare faster, and so has the result.
+template <class S>
+RVX_INLINE simd::Vec<S> rankInLanes(const S (*keys)[simd::kLanes<S>], int64_t n) {
+    using K = std::make_unsigned_t<S>;
+    using V = simd::Vec<K>;
+    const V sign(K(K(1) << (8 * sizeof(K) - 1))), rank(K(n / 2));
+    V median(K(0));
+    for (int bit = 8 * sizeof(K) - 1; bit >= 0; --bit) {
+        const V candidate = median | V(K(K(1) << bit));
+        const auto below = simd::bitCast<S>(candidate ^ sign);
+        // Two counts, so that the additions do not wait for one another. A true lane is all ones, so that taking it
+        // away counts one.
+        V even(K(0)), odd(K(0));
+        const auto tally = [&](V& count, simd::Vec<S> key) RVX_INLINE_LAMBDA {
+            count = count - simd::select(simd::maskFor<K>(key < below), V(K(~K(0))), V(K(0)));
+        };
+        int64_t i = 0;
+        for (; i + 2 <= n; i += 2) tally(even, simd::load(keys[i])), tally(odd, simd::load(keys[i + 1]));
+        if (i < n) tally(even, simd::load(keys[i]));
+        median = simd::select(even + odd <= rank, candidate, median);
+    }
+    return simd::bitCast<S>(median ^ sign);
+}
+
+/// The keys of a window's element at x, as signed lanes with the sign bit flipped.
+template <class T, class Count>
+RVX_INLINE auto signedKeysAt(const Job<T>& job, int64_t y, int64_t x, int64_t row, int64_t column, Count count) {
+    using K = Key<T>;
+    const auto values =
+        simd::load<simd::kLanes<K>>(job.windows.src[y + row] + x + column * job.windows.channels, count);
+    return simd::bitCast<std::make_signed_t<K>>(keysOf<T>(values) ^ simd::Vec<K>(K(K(1) << (8 * sizeof(K) - 1))));
+}
+
+template <class T, class Count>
+RVX_INLINE void storeMedians(const Job<T>& job, T* out, simd::Vec<Key<T>> medians, Count count) {
+    if (job.keepsAlpha) simd::storeBlended(out, valuesOf<T>(medians), colorLanes<T>(), count);
+    else simd::store(out, valuesOf<T>(medians), count);
+}
+
+/// Each lane's median, with pixels in the lanes of its keys.
 template <class T>
 void radixInLanes(const Job<T>& job) {
     using K = Key<T>;
@@ -136,46 +176,95 @@ void radixInLanes(const Job<T>& job) {
     alignas(64) S keys[kKeptKeys][kLanes];
     for (int64_t y = 0; y < windows.height; ++y) {
         const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-            const auto keysAt = [&](int64_t row, int64_t column) RVX_INLINE_LAMBDA {
-                const auto values = simd::load<kLanes>(windows.src[y + row] + x + column * windows.channels, count);
-                return simd::bitCast<S>(keysOf<T>(values) ^ sign);
-            };
-            // The keys are made once for all the passes, where they fit.
-            const bool kept = n <= kKeptKeys;
-            if (kept)
+            V median;
+            if (n <= kKeptKeys) {
+                // The keys are made once for all the passes.
                 for (int64_t row = 0; row < mh; ++row)
                     for (int64_t column = 0; column < mw; ++column)
-                        simd::store(keys[row * mw + column], keysAt(row, column));
-            V median(K(0));
-            for (int bit = 8 * sizeof(K) - 1; bit >= 0; --bit) {
-                const V candidate = median | V(K(K(1) << bit));
-                const auto below = simd::bitCast<S>(candidate ^ sign);
-                // Two counts, so that the additions do not wait for one another.
-                V even(K(0)), odd(K(0));
-                const auto tally = [&](V& count, simd::Vec<S> key) RVX_INLINE_LAMBDA {
-                    // A true lane is all ones, so that taking it away counts one.
-                    count = count - simd::select(simd::maskFor<K>(key < below), V(K(~K(0))), V(K(0)));
-                };
-                if (kept) {
-                    int64_t i = 0;
-                    for (; i + 2 <= n; i += 2) tally(even, simd::load(keys[i])), tally(odd, simd::load(keys[i + 1]));
-                    if (i < n) tally(even, simd::load(keys[i]));
-                } else {
+                        simd::store(keys[row * mw + column], signedKeysAt(job, y, x, row, column, count));
+                median = simd::bitCast<K>(rankInLanes(keys, n)) ^ sign;
+            } else {
+                median = V(K(0));
+                for (int bit = 8 * sizeof(K) - 1; bit >= 0; --bit) {
+                    const V candidate = median | V(K(K(1) << bit));
+                    const auto below = simd::bitCast<S>(candidate ^ sign);
+                    V even(K(0)), odd(K(0));
+                    const auto tally = [&](V& total, simd::Vec<S> key) RVX_INLINE_LAMBDA {
+                        total = total - simd::select(simd::maskFor<K>(key < below), V(K(~K(0))), V(K(0)));
+                    };
                     for (int64_t row = 0; row < mh; ++row) {
                         int64_t column = 0;
                         for (; column + 2 <= mw; column += 2)
-                            tally(even, keysAt(row, column)), tally(odd, keysAt(row, column + 1));
-                        if (column < mw) tally(even, keysAt(row, column));
+                            tally(even, signedKeysAt(job, y, x, row, column, count)),
+                                tally(odd, signedKeysAt(job, y, x, row, column + 1, count));
+                        if (column < mw) tally(even, signedKeysAt(job, y, x, row, column, count));
                     }
+                    median = simd::select(even + odd <= rank, candidate, median);
                 }
-                median = simd::select(even + odd <= rank, candidate, median);
             }
-            T* const out = job.dst[y] + x;
-            if (job.keepsAlpha) simd::storeBlended(out, valuesOf<T>(median), colorLanes<T>(), count);
-            else simd::store(out, valuesOf<T>(median), count);
+            storeMedians(job, job.dst[y] + x, median, count);
         };
         int64_t x = 0;
         for (; x + kLanes <= windows.length; x += kLanes) step(x, simd::whole);
+        if (x < windows.length) step(x, windows.length - x);
+    }
+}
+
+/// The most window elements whose halves halvesInLanes keeps on the stack.
+constexpr int64_t kKeptHalves = 8192 / simd::kVectorBytes;
+
+/// Keys of 16 or 32 bits whose window fits the stack: the median's upper half first, as the median of the keys' upper
+/// halves, then its lower half, as the median of the lower halves of the keys that share that upper half, the others
+/// held at the least or greatest half. Halves have twice as many lanes and half as many bits, so this does half the
+/// work of radixInLanes. Medians of a monotonic function of the keys are that function of their median.
+template <class T>
+void halvesInLanes(const Job<T>& job) {
+    using K = Key<T>;
+    using S = std::make_signed_t<K>;
+    using D = std::conditional_t<sizeof(K) == 4, int16_t, int8_t>;
+    using U = std::make_unsigned_t<D>;
+    constexpr int kHalfBits = 4 * sizeof(K);
+    constexpr int64_t kLanes = simd::kLanes<K>, kKeptKeys = kKeptHalves;
+    const Windows<T>& windows = job.windows;
+    const auto [mw, mh] = job.mask;
+    const int64_t n = mw * mh;
+    const simd::Vec<S> lowBits(S((K(1) << kHalfBits) - 1)), halfSign(S(K(1) << (kHalfBits - 1)));
+    const simd::Vec<D> least(std::numeric_limits<D>::min()), greatest(std::numeric_limits<D>::max());
+    alignas(64) D upper[kKeptKeys][simd::kLanes<D>], lower[kKeptKeys][simd::kLanes<D>];
+    for (int64_t y = 0; y < windows.height; ++y) {
+        // Two vectors of keys at a time, whose halves fill one vector each.
+        const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            constexpr bool kWhole = std::is_same_v<decltype(count), simd::Whole>;
+            const auto second = [&] {
+                if constexpr (kWhole) return count;
+                else return std::max<int64_t>(count - kLanes, 0);  // a count below 0 is not a count
+            }();
+            for (int64_t row = 0; row < mh; ++row)
+                for (int64_t column = 0; column < mw; ++column) {
+                    const auto a = signedKeysAt(job, y, x, row, column, count);
+                    const auto b = signedKeysAt(job, y, x + kLanes, row, column, second);
+                    const int64_t i = row * mw + column;
+                    // Both halves are signed, the lower one by taking away half its range, so that packing is exact.
+                    simd::store(upper[i], simd::packInBlocks<D>(a >> kHalfBits, b >> kHalfBits));
+                    simd::store(lower[i], simd::packInBlocks<D>((a & lowBits) - halfSign, (b & lowBits) - halfSign));
+                }
+            const simd::Vec<D> high = rankInLanes(upper, n);
+            for (int64_t i = 0; i < n; ++i) {
+                const simd::Vec<D> u = simd::load(upper[i]);
+                const simd::Vec<D> outside = simd::select(u > high, greatest, least);
+                simd::store(lower[i], simd::select(u == high, simd::load(lower[i]), outside));
+            }
+            const simd::Vec<D> low = rankInLanes(lower, n);
+            const auto keys =
+                simd::joinInBlocks(simd::bitCast<U>(low) ^ U(U(1) << (kHalfBits - 1)), simd::bitCast<U>(high));
+            const simd::Vec<K> sign(K(K(1) << (8 * sizeof(K) - 1)));
+            T* const out = job.dst[y] + x;
+            storeMedians(job, out, keys.lo ^ sign, count);
+            if constexpr (kWhole) storeMedians(job, out + kLanes, keys.hi ^ sign, count);
+            else if (second > 0) storeMedians(job, out + kLanes, keys.hi ^ sign, second);
+        };
+        int64_t x = 0;
+        for (; x + 2 * kLanes <= windows.length; x += 2 * kLanes) step(x, simd::whole);
         if (x < windows.length) step(x, windows.length - x);
     }
 }
@@ -185,6 +274,10 @@ void radixInLanes(const Job<T>& job) {
 template <class T>
 void filterGeneral(const Job<T>& job, void* scratch) {
     if constexpr (sizeof(T) <= 4) {
+        if constexpr (sizeof(T) >= 2) {
+            const int64_t n = job.mask.width * job.mask.height;
+            if (n <= kKeptHalves) return halvesInLanes(job);
+        }
         if (countsInLanes<T>(job.mask)) return radixInLanes(job);
     }
     const int64_t distance = job.windows.channels, colors = job.keepsAlpha ? 3 : distance;
