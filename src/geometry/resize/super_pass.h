@@ -57,8 +57,9 @@ RVX_INLINE int64_t lanesOf(Count count) {
 /// Stores `values` results from consecutive vectors.
 template <class T>
 RVX_INLINE void storeRun(T* p, const Vec<float>* v, int64_t values) {
-    for (int64_t k = 0; k * kLanes < values; ++k)
-        storeValues(p + k * kLanes, v[k], std::min<int64_t>(kLanes, values - k * kLanes));
+    int64_t k = 0;
+    for (; (k + 1) * kLanes <= values; ++k) storeValues(p + k * kLanes, v[k], simd::whole);
+    if (k * kLanes < values) storeValues(p + k * kLanes, v[k], values - k * kLanes);
 }
 
 /// Stores the pixels of `count` periods whose phases lie in one vector each, for one channel.

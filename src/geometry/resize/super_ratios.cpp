@@ -641,6 +641,15 @@ void factorsOf(float norm, float* factors) {
     else std::fill(factors, factors + R::d, norm);
 }
 
+/// Where value i of output vector M lies among D phase vectors of four periods of C channels, each in four lanes.
+template <int D, int C, int M>
+struct PeriodPixels {
+    constexpr int operator()(int i) const {
+        const int value = M * kLanes + i, period = value / (D * C), place = value % (D * C);
+        return period < 4 ? place / C * kLanes + 4 * period + place % C : 0;
+    }
+};
+
 /// A partial period's pixel of `phase` from the tables, whose period starts at element `start` of the row a.
 template <int C>
 float fromTables(const float* a, int64_t start, const SuperAxis& x, int64_t phase, float factor, Edge edge) {
@@ -703,15 +712,25 @@ void reduceRow(const SuperTile<T>& tile, const float* a, T* out) {
         }
         std::array<Vec<float>, R::d> phases;
         R::whole([&](int i) RVX_INLINE_LAMBDA { return columns[i]; }, phases.data(), FourPeriods{});
-        alignas(64) float lanes[R::d][kLanes];
-        for (int j = 0; j < R::d; ++j) simd::store(lanes[j], factors[j] * phases[j]);
-        float pixels[4 * kValues];
-        for (int q = 0; q < 4; ++q)
-            for (int j = 0; j < R::d; ++j)
-                std::memcpy(pixels + (q * R::d + j) * C, lanes[j] + 4 * q, C * sizeof(float));
+        for (int j = 0; j < R::d; ++j) phases[j] = factors[j] * phases[j];
         Vec<float> values[(4 * kValues + kLanes - 1) / kLanes];
-        for (int m = 0; m * kLanes < 4 * kValues; ++m)
-            values[m] = simd::load(pixels + m * kLanes, std::min(kLanes, 4 * kValues - m * kLanes));
+        if constexpr (R::d <= 4) {
+            const auto joined = simd::joinAll(phases);
+            simd::unroll<std::size(values)>([&](auto m) RVX_INLINE_LAMBDA {
+                values[m] = simd::shuffle<kLanes>(joined, PeriodPixels<R::d, C, m>{});
+            });
+        } else {
+            alignas(64) float lanes[R::d][kLanes];
+            for (int j = 0; j < R::d; ++j) simd::store(lanes[j], phases[j]);
+            float pixels[4 * kValues];
+            for (int q = 0; q < 4; ++q)
+                for (int j = 0; j < R::d; ++j)
+                    std::memcpy(pixels + (q * R::d + j) * C, lanes[j] + 4 * q, C * sizeof(float));
+            for (int m = 0; m * kLanes < 4 * kValues; ++m) {
+                if ((m + 1) * kLanes <= 4 * kValues) values[m] = simd::load(pixels + m * kLanes);
+                else values[m] = simd::load(pixels + m * kLanes, 4 * kValues - m * kLanes);
+            }
+        }
         storeRun(out + k * kValues, values, count * kValues);
     };
     int64_t k = 0;
