@@ -145,6 +145,52 @@ RVX_INLINE void storeFewBytes(uint8_t* p, __m128i v, int64_t bytes) {
     else *p = uint8_t(_mm_cvtsi128_si32(v));
 }
 
+/// From 1 to 32 bytes, copied as two plain accesses of the largest size that fits, which overlap inside the run.
+RVX_INLINE void copyRun(uint8_t* to, const uint8_t* from, int64_t bytes) {
+    const auto ends = [&]<int Piece>() {
+        std::memcpy(to, from, Piece);
+        std::memcpy(to + bytes - Piece, from + bytes - Piece, Piece);
+    };
+    if (bytes >= 16) ends.template operator()<16>();
+    else if (bytes >= 8) ends.template operator()<8>();
+    else if (bytes >= 4) ends.template operator()<4>();
+    else if (bytes >= 2) ends.template operator()<2>();
+    else *to = *from;
+}
+
+/// The chosen bytes of a register and no other byte, not even for a moment, as another thread may be writing them.
+/// Measured, whole 4-byte words go fastest as a masked move, and the colour of 8-bit four-channel pixels as a two-byte
+/// and a one-byte store each, moved straight from the register; other patterns are stored one run at a time.
+RVX_INLINE void storeChosenBytes(void* to, Raw value, Raw byteMask) {
+    auto* p = static_cast<uint8_t*>(to);
+    const auto chosen = uint32_t(_mm256_movemask_epi8(byteMask));
+    if (chosen == (chosen & 0x1111'1111) * 0xF) return _mm256_maskstore_epi32(static_cast<int*>(to), byteMask, value);
+    if (chosen == 0x7777'7777) {
+        const __m128i halves[2] = {_mm256_castsi256_si128(value), _mm256_extracti128_si256(value, 1)};
+        unroll<8>([&](auto group) {
+            const __m128i half = halves[group / 4];
+            const auto pair = uint16_t(_mm_extract_epi16(half, group % 4 * 2));
+            std::memcpy(p + group * 4, &pair, 2);
+            p[group * 4 + 2] = uint8_t(_mm_extract_epi8(half, group % 4 * 4 + 2));
+        });
+        return;
+    }
+    if (chosen == 0x3F3F'3F3F) {
+        // The first four bytes of each eight, then the four from the third: the two in the middle are written twice.
+        const __m256i firsts = _mm256_set1_epi64x(0xFFFF'FFFF);
+        _mm256_maskstore_epi32(static_cast<int*>(to), firsts, value);
+        const __m256i shifted = _mm256_alignr_epi8(_mm256_permute2x128_si256(value, value, 0x81), value, 2);
+        return _mm256_maskstore_epi32(reinterpret_cast<int*>(p + 2), firsts, shifted);
+    }
+    alignas(32) uint8_t bytes[32];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(bytes), value);
+    for (uint64_t left = chosen; left;) {
+        const int first = __builtin_ctzll(left);
+        copyRun(p + first, bytes + first, __builtin_ctzll(~(left >> first)));
+        left &= left + (uint64_t(1) << first);  // clears the run
+    }
+}
+
 /// From 1 to 31 bytes.
 RVX_INLINE Raw loadBytes(const void* from, int64_t bytes) {
     const auto* p = static_cast<const uint8_t*>(from);
@@ -201,7 +247,8 @@ RVX_INLINE Vec<T, N> loadMasked(const T* p, Mask<T, N> mask) {
     }
 }
 
-/// Writes the chosen lanes and no other byte. Slow on AVX2, where a count of lanes is better: see store and storeBlended.
+/// Writes the chosen lanes and no other byte. On AVX2 each run of chosen lanes is a few plain stores, so a count of
+/// lanes (store) or, where the other lanes may be written back, storeBlended is faster.
 template <class T, int N>
 RVX_INLINE void storeMasked(T* p, Vec<T, N> v, Mask<T, N> mask) {
     if constexpr (detail::kSplit<T, N>) {
@@ -213,11 +260,8 @@ RVX_INLINE void storeMasked(T* p, Vec<T, N> v, Mask<T, N> mask) {
         else if constexpr (sizeof(T) == 4) _mm512_mask_storeu_epi32(p, mask.reg, v.raw());
         else _mm512_mask_storeu_epi64(p, mask.reg, v.raw());
 #else
-        if constexpr (sizeof(T) >= 4) return _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask.reg, v.raw());
-        T lanes[N];
-        store(lanes, v);
-        for (uint64_t left = toBits(mask); left; left &= left - 1)
-            std::memcpy(p + __builtin_ctzll(left), lanes + __builtin_ctzll(left), sizeof(T));
+        if constexpr (sizeof(T) >= 4) _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask.reg, v.raw());
+        else detail::storeChosenBytes(p, v.raw(), mask.reg);
 #endif
     }
 }

@@ -1,4 +1,6 @@
 #include <bit>
+#include <random>
+#include <vector>
 
 #include "lanes.h"
 
@@ -28,6 +30,34 @@ TEST(Simd, PartialMovesTouchOnlyTheirLanes) {
             simd::store(row.data(), a.vec(), count);
             expectPixels("store", row, [&](int x, int, int) { return a[x]; });
         });
+    });
+}
+
+// Masked stores of narrow lanes go out run by run: runs of every length, at both ends of a guarded row.
+TEST(Simd, MaskedStoresWriteOnlyTheirRuns) {
+    forTypes<uint8_t, int16_t>([]<class T>(T) {
+        constexpr int N = 64;
+        std::vector<uint64_t> masks = {~uint64_t{0}, 1, uint64_t{1} << 63, 0x7777'7777'7777'7777,
+                                       0x3333'3333'3333'3333};
+        std::mt19937_64 random(18);
+        for (int k = 0; k < 200; ++k) {
+            uint64_t bits = 0;
+            for (int i = 0, chosen = k % 2; i < N; chosen ^= 1) {
+                const int length = 1 + int(random() % (k < 100 ? 4 : 40));
+                if (chosen) bits |= (length >= N - i ? ~uint64_t{0} : (uint64_t{1} << length) - 1) << i;
+                i += length;
+            }
+            masks.push_back(bits);
+        }
+        const Lanes<T, N> a;
+        for (const Guard guard : {Guard::behind, Guard::inFront}) {
+            for (const uint64_t bits : masks) {
+                const Image<T> row({N, 1, 0, guard}, 1, randomValue<T>);
+                const Image<T> before = row;
+                simd::storeMasked(row.data(), a.vec(), simd::maskFromBits<T, N>(bits));
+                expectPixels("storeMasked", row, [&](int x, int, int) { return bits >> x & 1 ? a[x] : before(x, 0); });
+            }
+        }
     });
 }
 
