@@ -9,6 +9,7 @@
 #include "frame/export.h"
 #include "geometry/remap/remap.h"
 #include "simd/simd.h"
+#include "volume/lanes.h"
 #include "volume/sampling.h"
 
 namespace rvx::volume {
@@ -101,57 +102,73 @@ RVX_OUT_OF_LINE void remapVoxels(const Remap<T>& job) {
         }
 }
 
-/// Linear sampling of 32f voxels, a vector of destination voxels at a time, with the steps of Linear in each lane.
-/// For a volume in one block whose voxels all lie within 2^31 bytes of the first, so that the taps can be gathered.
-RVX_OUT_OF_LINE void remapLinearInLanes(const Remap<float>& job) {
-    constexpr int N = simd::kLanes<float>;
-    using Floats = simd::Vec<float, N>;
-    using Ints = simd::Vec<int32_t, N>;
-    const Planes<const float>& src = job.src.planes;
-    const int32_t rowStep = int32_t(src.rowStep), planeStep = int32_t(src.planeStep);
+/// The inclusive bounds in float, and the last voxel of the region on each axis, for every lane.
+struct LaneBounds {
     float lower[3], upper[3];
     int32_t last[3];
-    for (int a = 0; a < 3; ++a)
-        lower[a] = float(job.bounds.min[a]), upper[a] = float(job.bounds.max[a]), last[a] = int32_t(job.bounds.max[a]);
+};
+
+/// Nearest sampling, a vector of voxels at a time: the rounded point's voxel.
+struct NearestLanes {
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds&, const lanes::Floats (&c)[3],
+                                         lanes::Chosen inside) {
+        constexpr auto kCurrent = simd::Rounding::current;
+        return lanes::voxels(src, simd::toInt32<kCurrent>(c[0]), simd::toInt32<kCurrent>(c[1]),
+                             simd::toInt32<kCurrent>(c[2]), inside);
+    }
+};
+
+/// Linear sampling, a vector of voxels at a time, with the steps of Linear in each lane.
+struct LinearLanes {
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds& b, const lanes::Floats (&c)[3],
+                                         lanes::Chosen inside) {
+        lanes::Floats f[3], g[3];
+        lanes::Ints base[3];
+        for (int a = 0; a < 3; ++a) {
+            const lanes::Ints t = simd::toInt32<simd::Rounding::towardZero>(c[a]);
+            base[a] = simd::select(t == b.last[a], simd::max(t - 1, 0), t);
+            f[a] = c[a] - simd::convert<float>(base[a]);
+            g[a] = 1 - f[a];
+        }
+        const auto plane = [&](lanes::Ints z) RVX_INLINE_LAMBDA {
+            const lanes::Ints start = src.plane(z), offset = src.at(start, base[0], base[1]);
+            const auto [a0, b0] = lanes::pair(src, start, offset, inside);
+            const auto [a1, b1] = lanes::pair(src, start, offset + src.rowStep, inside);
+            const lanes::Floats lowerRow = a0 * g[1], sum = lowerRow + simd::fma(f[0], b1, g[0] * a1) * f[1];
+            return simd::fma(f[0], simd::fms(g[1], b0, lowerRow), sum);
+        };
+        return lanes::rounded<T>(plane(base[2]) * g[2] + plane(base[2] + 1) * f[2]);
+    }
+};
+
+/// Samples a vector of destination voxels at a time, from a source whose taps can be gathered. Points that are not
+/// numbers fail the inside test and leave their voxels alone, as in Nearest and Linear.
+template <class Kind, class T>
+RVX_OUT_OF_LINE void remapInLanes(const Remap<T>& job, const lanes::Source<T>& src) {
+    LaneBounds b;
+    for (int a = 0; a < 3; ++a) {
+        b.lower[a] = float(job.bounds.min[a]), b.upper[a] = float(job.bounds.max[a]);
+        b.last[a] = int32_t(job.bounds.max[a]);
+    }
     for (int64_t k = 0; k < job.size.depth; ++k)
         for (int64_t j = 0; j < job.size.height; ++j) {
             const float* maps[3] = {job.maps[0][k][j], job.maps[1][k][j], job.maps[2][k][j]};
-            float* const pDst = job.dst[k][j];
-            simd::forEachBlock<N>(job.size.width, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-                Floats c[3], f[3], g[3];
-                Ints base[3];
-                auto inside = simd::firstLanes<float, N>(count);
+            T* const pDst = job.dst[k][j];
+            simd::forEachBlock<lanes::kLanes>(job.size.width, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                lanes::Floats c[3];
+                auto inside = simd::firstLanes<float, lanes::kLanes>(count);
                 for (int a = 0; a < 3; ++a) {
-                    c[a] = simd::load<N>(maps[a] + i, count);
-                    inside = inside & (c[a] >= lower[a]) & (c[a] <= upper[a]);
+                    c[a] = simd::load<lanes::kLanes>(maps[a] + i, count);
+                    inside = inside & (c[a] >= b.lower[a]) & (c[a] <= b.upper[a]);
                 }
                 if (!simd::any(inside)) return;
-                for (int a = 0; a < 3; ++a) {
-                    const Ints t = simd::toInt32<simd::Rounding::towardZero>(c[a]);
-                    base[a] = simd::select(t == last[a], simd::max(t - 1, 0), t);
-                    f[a] = c[a] - simd::convert<float>(base[a]);
-                    g[a] = 1 - f[a];
-                }
-                const Ints offset = base[2] * planeStep + base[1] * rowStep + base[0] * 4;
-                const auto tap = [&](int32_t at)
-                                     RVX_INLINE_LAMBDA { return simd::gather<float>(src.origin, offset + at, inside); };
-                const auto plane = [&](int32_t at) RVX_INLINE_LAMBDA {
-                    const Floats a0 = tap(at), b0 = tap(at + 4), a1 = tap(at + rowStep), b1 = tap(at + rowStep + 4);
-                    const Floats lowerRow = a0 * g[1], sum = lowerRow + simd::fma(f[0], b1, g[0] * a1) * f[1];
-                    return simd::fma(f[0], simd::fms(g[1], b0, lowerRow), sum);
-                };
-                simd::storeMasked(pDst + i, plane(0) * g[2] + plane(planeStep) * f[2], inside);
+                int n = lanes::kLanes;
+                if constexpr (!std::is_same_v<decltype(count), simd::Whole>) n = int(count);
+                remap::vector::storeChosen(pDst + i, Kind::sample(src, b, c, inside), inside, n);
             });
         }
-}
-
-/// Whether every voxel of a volume in one block lies within 2^31 bytes of the first.
-template <class T>
-bool isGatherable(const Planes<const T>& src, const int64_t (&size)[3]) {
-    const auto magnitude = [](int64_t v) { return v < 0 ? -v : v; };
-    return !src.pointers &&
-           size[2] * magnitude(src.planeStep) + size[1] * magnitude(src.rowStep) + size[0] * int64_t{sizeof(T)} <
-               INT32_MAX;
 }
 
 template <class T>
@@ -177,10 +194,17 @@ RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, co
         job.bounds.min[a] = first[a];
         job.bounds.max[a] = first[a] + std::min(length[a], size[a] - first[a]) - 1;
     }
+    int32_t planeOffsets[lanes::Source<T>::kMaxPlanes];
+    lanes::Source<T> gathered;
+    const bool inLanes = lanes::Source<T>::of(src, size, planeOffsets, gathered);
     withSampler<Nearest, Linear, Cubic>(interpolation, size, [&](auto sampler) {
-        if constexpr (std::is_same_v<T, float> && std::is_same_v<decltype(sampler), Linear>)
-            if (isGatherable(src, size)) return remapLinearInLanes(job);
-        remapVoxels<decltype(sampler)>(job);
+        using Sampler = decltype(sampler);
+        if constexpr (std::is_same_v<Sampler, Nearest>) {
+            if (inLanes) return remapInLanes<NearestLanes>(job, gathered);
+        } else if constexpr (std::is_same_v<Sampler, Linear>) {
+            if (inLanes) return remapInLanes<LinearLanes>(job, gathered);
+        }
+        remapVoxels<Sampler>(job);
     });
     return rvxStsNoError;
 }

@@ -1,0 +1,108 @@
+// Sampling a volume a vector of voxels at a time, with the taps gathered at 32-bit byte offsets from one origin: each
+// lane finds its plane by the plane step, or in a table of plane offsets for a volume of plane pointers.
+#pragma once
+
+#include <array>
+
+#include "geometry/remap/vector_rows.h"
+#include "volume/volume.h"
+
+namespace rvx::volume::lanes {
+
+using remap::vector::Floats;
+using remap::vector::Ints;
+using remap::vector::kLanes;
+using Chosen = remap::vector::Lanes;
+
+/// The planes of a source, for gathers. Planes of a volume of plane pointers lie at the offsets of a table, which
+/// holds at most kMaxPlanes of them.
+template <class T>
+struct Source {
+    static constexpr int64_t kMaxPlanes = 4096;
+
+    const uint8_t* origin = nullptr;
+    const int32_t* offsets = nullptr;  ///< Null for a volume with a plane step.
+    int32_t planeStep = 0, rowStep = 0, lastPlane = 0;
+
+    /// The byte offset of each lane's plane; lanes that are not chosen may hold any plane index.
+    RVX_INLINE Ints plane(Ints z) const {
+        if (!offsets) return z * planeStep;
+        alignas(64) int32_t at[kLanes];
+        simd::store(at, simd::min(simd::max(z, 0), lastPlane));
+        return simd::loadPieces<int32_t, kLanes, 1>([&](int i) RVX_INLINE_LAMBDA { return offsets + at[i]; });
+    }
+    RVX_INLINE Ints at(Ints plane, Ints x, Ints y) const { return plane + y * rowStep + x * int32_t{sizeof(T)}; }
+
+    /// The source of a volume of width x height x depth voxels, when every voxel is within 32 bits of offset from the
+    /// first plane, and a plane spans the 4 bytes of one gather; `table` gives room for the plane offsets.
+    static bool of(const Planes<const T>& planes, const int64_t (&size)[3], int32_t (&table)[kMaxPlanes],
+                   Source& source) {
+        const int64_t span = (size[1] - 1) * planes.rowStep + size[0] * int64_t{sizeof(T)};
+        if (planes.rowStep <= 0 || span < 4 || planes.rowStep > INT32_MAX) return false;
+        const uint8_t* first = reinterpret_cast<const uint8_t*>(planes[0].origin);
+        constexpr int64_t kLow = INT32_MIN + 64, kHigh = INT32_MAX - 64;
+        const auto fits = [&](int64_t offset) { return offset > kLow && offset + span < kHigh; };
+        source = {first, nullptr, 0, int32_t(planes.rowStep), int32_t(size[2] - 1)};
+        if (!planes.pointers) {
+            if (!fits(0) || !fits((size[2] - 1) * planes.planeStep)) return false;
+            source.planeStep = int32_t(planes.planeStep);
+            return true;
+        }
+        if (size[2] > kMaxPlanes) return false;
+        for (int64_t z = 0; z < size[2]; ++z) {
+            const int64_t offset = int64_t(reinterpret_cast<uintptr_t>(planes.pointers[z]) -
+                                           reinterpret_cast<uintptr_t>(planes.pointers[0]));
+            if (!fits(offset)) return false;
+            table[z] = int32_t(offset);
+        }
+        source.offsets = table;
+        return true;
+    }
+};
+
+/// The 4-byte words at origin + starts in the chosen lanes, and at origin in the others, by scalar loads: these are
+/// faster than gathers on the processors timed here.
+RVX_INLINE Ints words(const uint8_t* origin, Ints starts, Chosen chosen) {
+    alignas(64) int32_t at[kLanes];
+    simd::store(at, simd::select(chosen, starts, 0));
+    return simd::loadPieces<int32_t, kLanes, 1>([&](int i) RVX_INLINE_LAMBDA { return origin + at[i]; });
+}
+
+/// The element at each offset and the one after it when `kPair`, from one word that ends at the element (or the pair)
+/// where the plane allows, and starts at the plane otherwise. Floats come by their bits, a word each.
+template <class T, bool kPair>
+RVX_INLINE std::array<Ints, 2> elements(const Source<T>& src, Ints plane, Ints offsets, Chosen chosen) {
+    if constexpr (sizeof(T) == 4) {
+        return {words(src.origin, offsets, chosen), kPair ? words(src.origin, offsets + 4, chosen) : Ints(0)};
+    } else {
+        constexpr int32_t kBits = 8 * sizeof(T), kMask = (1 << kBits) - 1;
+        constexpr int32_t kBack = 4 - int32_t{sizeof(T)} * (kPair ? 2 : 1);
+        const Ints start = kBack ? simd::max(offsets - kBack, plane) : offsets;
+        const Ints word = words(src.origin, start, chosen) >> ((offsets - start) * 8);
+        return {word & kMask, kPair ? word >> kBits & kMask : Ints(0)};
+    }
+}
+
+/// The voxels at the chosen lanes' points, as 32-bit integers (floats by their bits).
+template <class T>
+RVX_INLINE Ints voxels(const Source<T>& src, Ints x, Ints y, Ints z, Chosen chosen) {
+    const Ints plane = src.plane(z);
+    return elements<T, false>(src, plane, src.at(plane, x, y), chosen)[0];
+}
+
+/// The voxels at x and x + 1, as floats.
+template <class T>
+RVX_INLINE std::pair<Floats, Floats> pair(const Source<T>& src, Ints plane, Ints offset, Chosen chosen) {
+    const auto [first, second] = elements<T, true>(src, plane, offset, chosen);
+    if constexpr (std::is_same_v<T, float>) return {simd::bitCast<float>(first), simd::bitCast<float>(second)};
+    else return {simd::convert<float>(first), simd::convert<float>(second)};
+}
+
+/// A float sum as the lanes of a voxel: floats by their bits, integers rounded in the current mode.
+template <class T>
+RVX_INLINE Ints rounded(Floats v) {
+    if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
+    else return simd::toInt32<simd::Rounding::current>(v);
+}
+
+}  // namespace rvx::volume::lanes
