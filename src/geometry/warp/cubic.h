@@ -1,7 +1,7 @@
 // What the cubic rows of every step width share: where a position's taps start, its weights, and the sums of a window.
 //
-// A window is four rows by four columns of taps, from one before the base index to two beyond it. The four column sums
-// come first and are then weighed across; the groupings of both are part of a kernel's results.
+// A window is four rows by four columns of taps, from one before the base index to two beyond it. How a kernel groups
+// its sixteen products is part of its results.
 #pragma once
 
 #include "geometry/warp/cubic_matrix.h"
@@ -22,13 +22,6 @@ enum class Base {
 enum class Form {
     horner,
     powers,
-    thresholded,  ///< Powers, with a fraction or power that is almost zero taken as zero.
-};
-
-/// The grouping of four products p0 ... p3, or of four taps down a column.
-enum class Sum {
-    fromLast,  ///< ((p3 + p2) + p1) + p0, the first product and then fused steps.
-    pairs,  ///< (p0 + p1) + (p2 + p3), each pair one product and one fused step.
 };
 
 template <class V>
@@ -70,52 +63,11 @@ RVX_INLINE Weights<V> weightsOf(V t, const CubicMatrix<R>& m) {
         for (int k = 0; k < 4; ++k) w[k] = fused(fused(fused(t, V(m[0][k]), V(m[1][k])), t, V(m[2][k])), t, V(m[3][k]));
         return w;
     } else {
-        V t2, t3;
-        if constexpr (kForm == Form::thresholded) {
-            const auto magnitude = [](V x) RVX_INLINE_LAMBDA {
-                if constexpr (std::is_floating_point_v<V>) return std::abs(x);
-                else return simd::abs(x);
-            };
-            const auto unless = [](auto small, V x) RVX_INLINE_LAMBDA {
-                if constexpr (std::is_floating_point_v<V>) return small ? V(0) : x;
-                else return simd::select(small, V(0), x);
-            };
-            // Strict bounds, which a NaN fails: it becomes zero.
-            t = unless(!(magnitude(t) > R(1e-16f)), t);
-            t2 = unless(!(magnitude(t) > R(1e-8f)), t * t);
-            t3 = unless(!(magnitude(t) > R(4.6416e-6f)), (t * t) * t);
-        } else {
-            t2 = t * t;
-            t3 = t * t2;
-        }
+        const V t2 = t * t, t3 = t * t2;
         for (int k = 0; k < 4; ++k)
             w[k] = fused(t3, V(m[0][k]), fused(t2, V(m[1][k]), fused(t, V(m[2][k]), V(m[3][k]))));
         return w;
     }
-}
-
-/// Σ weight[k] · value(k), grouped as `kSum` says.
-template <Sum kSum, class V, class Value>
-RVX_INLINE V weighedSum(const Weights<V>& weight, Value value) {
-    if constexpr (kSum == Sum::fromLast) {
-        V total = weight[3] * value(3);
-        for (int k = 2; k >= 0; --k) total = fused(weight[k], value(k), total);
-        return total;
-    } else {
-        return fused(weight[1], value(1), weight[0] * value(0)) + fused(weight[3], value(3), weight[2] * value(2));
-    }
-}
-
-/// The value of one channel of a window whose tap (row, column) is `tap(row, column)`. The interior and the rims
-/// group the columns differently; both weigh the column sums in pairs.
-template <Sum kDown, class V, class Tap>
-RVX_INLINE V windowSum(const Weights<V>& wx, const Weights<V>& wy, Tap tap) {
-    Weights<V> products;
-    for (int j = 0; j < 4; ++j) {
-        const auto column = [&](int i) RVX_INLINE_LAMBDA { return tap(i, j); };
-        products[j] = wx[j] * weighedSum<kDown>(wy, column);
-    }
-    return (products[0] + products[1]) + (products[2] + products[3]);
 }
 
 /// The smallest and largest source column and row that a kind of border lets a row read.

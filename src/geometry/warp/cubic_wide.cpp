@@ -24,7 +24,7 @@ R grouped(Grouping g, const Weights<R>& w, Term term) {
     return sum;
 }
 
-/// How the 16-bit wide rows evaluate the thresholded weight polynomials.
+/// How the wide rows evaluate the weight polynomials, after the thresholds.
 enum class WideForm {
     nested,  ///< t·a1 + (t³·a3 + (t²·a2 + a0)), fused from the inside.
     split,  ///< The squares fused with the constants, the other powers added apart.
@@ -32,27 +32,30 @@ enum class WideForm {
     columnSplit,  ///< As split, but the second weight fuses the square with the constant and adds the cube.
 };
 
-template <WideForm kForm>
-Weights<float> wideWeights(float t, const CubicMatrix<float>& a) {
-    // Strict bounds, which a NaN fails: it becomes zero.
-    t = std::abs(t) > 1e-16f ? t : 0.0f;
-    const float t2 = std::abs(t) > 1e-8f ? t * t : 0.0f, t3 = std::abs(t) > 4.6416e-6f ? (t * t) * t : 0.0f;
+template <WideForm kForm, class R>
+Weights<R> wideWeights(R t, const CubicMatrix<R>& a) {
+    // A fraction, its square and its cube count only above these; the bounds are strict, so a NaN becomes zero.
+    constexpr bool kSingle = std::is_same_v<R, float>;
+    constexpr R kFraction = kSingle ? R(1e-16f) : R(1e-32), kSquare = kSingle ? R(1e-8f) : R(1e-16),
+                kCube = kSingle ? R(4.6416e-6f) : R(2.1544e-11);
+    t = std::abs(t) > kFraction ? t : R(0);
+    const R t2 = std::abs(t) > kSquare ? t * t : R(0), t3 = std::abs(t) > kCube ? (t * t) * t : R(0);
     using std::fma;
     const auto& [a3, a2, a1, a0] = a;
     if constexpr (kForm == WideForm::nested) {
         return {fma(t, a1[0], fma(t3, a3[0], fma(t2, a2[0], a0[0]))), fma(t3, a3[1], fma(t2, a2[1], a0[1])),
                 fma(t, a1[2], fma(t3, a3[2], fma(t2, a2[2], a0[2]))), fma(t3, a3[3], t2 * a2[3])};
     } else {
-        const float second = kForm == WideForm::split       ? fma(t2, a2[1], t3 * a3[1]) + a0[1]
-                             : kForm == WideForm::edgeSplit ? fma(t2, a2[1], t3 * a3[1] + a0[1])
-                                                            : fma(t2, a2[1], a0[1]) + t3 * a3[1];
-        const float first = kForm == WideForm::edgeSplit ? fma(t2, a2[0], t3 * a3[0]) + (a0[0] + t * a1[0])
-                                                         : fma(t2, a2[0], a0[0]) + (t3 * a3[0] + t * a1[0]);
+        const R second = kForm == WideForm::split       ? fma(t2, a2[1], t3 * a3[1]) + a0[1]
+                         : kForm == WideForm::edgeSplit ? fma(t2, a2[1], t3 * a3[1] + a0[1])
+                                                        : fma(t2, a2[1], a0[1]) + t3 * a3[1];
+        const R first = kForm == WideForm::edgeSplit ? fma(t2, a2[0], t3 * a3[0]) + (a0[0] + t * a1[0])
+                                                     : fma(t2, a2[0], a0[0]) + (t3 * a3[0] + t * a1[0]);
         return {first, second, fma(t2, a2[2], a0[2]) + (t * a1[2] + t3 * a3[2]), fma(t2, a2[3], t3 * a3[3])};
     }
 }
 
-/// The arithmetic of one kind of pixel of a 16-bit wide row: weight forms, row sums and the total over the rows.
+/// The arithmetic of one kind of pixel of a wide row: weight forms, row sums and the total over the rows.
 struct WideRecipe {
     WideForm wx, wy;
     bool splitLastRowWeight;  ///< The weight of the last row as in the split form, the others as `wy` says.
@@ -66,8 +69,9 @@ constexpr Grouping kPaired{true, {2, 1, 3, 0}}, kEdgePaired{true, {0, 2, 3, 1}},
 enum class Band { top, inner, bottom };
 enum class Kind { clamped, replicated, constant };  ///< How an edge pixel finds its taps.
 
-/// The recipe of a 16-bit pixel: interior or edge, and for four channels the band of its row.
-template <int C, Kind kKind, bool kUnsigned>
+/// The recipe of a pixel: interior or edge, and for four 16-bit channels the band of its row. Bytes, whose orders are
+/// free, take those of floats.
+template <class T, int C, Kind kKind>
 constexpr WideRecipe wideRecipe(bool interior, Band band) {
     using enum WideForm;
     const WideForm wy = C == 1 ? split : nested;
@@ -78,28 +82,31 @@ constexpr WideRecipe wideRecipe(bool interior, Band band) {
         return {columnSplit, nested, false, kChainFrom1, kTotalFrom1};
     }
     if (C < 4) return {nested, wy, false, kEdgePaired, C == 1 ? kTotalFrom2 : kTotalFrom1};
-    // Four channels total the edges of their bottom band as the interior does, and weigh its last row apart, except
-    // unsigned pixels beside a transparent border.
-    const bool bottom = band == Band::bottom;
-    return {nested, nested, bottom && !(kUnsigned && kKind == Kind::clamped), kChainFrom2,
+    // Four 16-bit channels total the edges of their bottom band as the interior does, and weigh its last row apart,
+    // except unsigned pixels beside a transparent border.
+    const bool bottom = sizeof(T) == 2 && band == Band::bottom;
+    return {nested, nested, bottom && !(std::is_unsigned_v<T> && kKind == Kind::clamped), kChainFrom2,
             bottom ? kTotalFrom0 : kTotalFrom1};
 }
 
 template <class T, int C, Kind kKind>
-void wordWideRow(const Tile& tile, const Row& row) {
+void cubicWideRow(const Tile& tile, const Row& row) {
+    using R = Real<T>;
     const Spec& spec = tile.spec;
     const Source& src = tile.src;
     const Frame f = Frame::of(spec);
-    const CubicMatrix<float> a = ownCubicCoeffsBC<float>(spec.cubicB, spec.cubicC);
+    const CubicMatrix<R> a = ownCubicCoeffsBC<R>(spec.cubicB, spec.cubicC);
     const auto limit = [](double v) { return v > -kPositionLimit ? std::min(v, kPositionLimit) : -kPositionLimit; };
     constexpr int64_t kPixelBytes = sizeof(T) * C;
+    // Bytes floor their positions; the others take a whole one itself and else the nearest to it less a half.
+    constexpr Base kBase = sizeof(T) == 1 ? Base::floor : Base::wholeOrBelowHalf;
     // Rows before the tile's inner rows, the inner rows, and the rest: every row, when the tile has no inner row.
     const int64_t innerFirst = std::max(spec.inner.rows.first, tile.box.rows.first),
                   innerLast = std::min(spec.inner.rows.last, tile.box.rows.last);
     const Band band = innerFirst > innerLast || row.y > innerLast ? Band::bottom
                       : row.y < innerFirst                        ? Band::top
                                                                   : Band::inner;
-    const auto weights = [&](WideForm form, float t) {
+    const auto weights = [&](WideForm form, R t) {
         switch (form) {
         case WideForm::nested: return wideWeights<WideForm::nested>(t, a);
         case WideForm::split: return wideWeights<WideForm::split>(t, a);
@@ -113,16 +120,11 @@ void wordWideRow(const Tile& tile, const Row& row) {
          ++x, p.x += spec.toSource.c00, p.y += spec.toSource.c10) {
         const double sx = limit(p.x), sy = limit(p.y);
         const bool interior = row.interior.contains(x);
-        double bx = baseOf<Base::wholeOrBelowHalf>(sx), by = baseOf<Base::wholeOrBelowHalf>(sy);
+        double bx = baseOf<kBase>(sx), by = baseOf<kBase>(sy);
         if (interior) {
             bx = std::min(std::max(bx, double(f.left + 1)), double(f.right - 2));
             by = std::min(std::max(by, double(f.top + 1)), double(f.bottom - 2));
         }
-        const WideRecipe recipe = wideRecipe<C, kKind, std::is_unsigned_v<T>>(interior, band);
-        const float ty = float(sy - by);
-        const Weights<float> wx = weights(recipe.wx, float(sx - bx));
-        Weights<float> wy = weights(recipe.wy, ty);
-        if (recipe.splitLastRowWeight) wy[3] = wideWeights<WideForm::split>(ty, a)[3];
         const int64_t column = int64_t(bx) - 1, line = int64_t(by) - 1;
         const auto pixelAt = [&](int i, int j) -> const std::byte* {
             if (interior) return src.origin + (line + i) * src.step + (column + j) * kPixelBytes;
@@ -134,53 +136,16 @@ void wordWideRow(const Tile& tile, const Row& row) {
                    std::clamp(column + j, f.left, f.right) * kPixelBytes;
         };
         std::byte* const dst = tile.at(x, row.y);
+        const R tx = R(sx - bx), ty = R(sy - by);
+        const WideRecipe recipe = wideRecipe<T, C, kKind>(interior, band);
+        const Weights<R> wx = weights(recipe.wx, tx);
+        Weights<R> wy = weights(recipe.wy, ty);
+        if (recipe.splitLastRowWeight) wy[3] = wideWeights<WideForm::split>(ty, a)[3];
         for (int c = 0; c < C; ++c) {
             const auto rowSum = [&](int i) {
-                return grouped(recipe.rows, wx, [&](int j) { return float(elementOf<T>(pixelAt(i, j), c)); });
+                return grouped(recipe.rows, wx, [&](int j) { return R(elementOf<T>(pixelAt(i, j), c)); });
             };
             setElement(dst, c, toElement<T>(grouped(recipe.total, wy, rowSum)));
-        }
-    }
-}
-
-/// The rows of 8-bit and floating-point pixels: thresholded powers, column sums weighed in pairs.
-template <class T, int C, bool kConstant>
-void cubicWideRow(const Tile& tile, const Row& row) {
-    using R = Real<T>;
-    const Spec& spec = tile.spec;
-    const Source& src = tile.src;
-    const Frame f = Frame::of(spec);
-    const CubicMatrix<R> coefficients = ownCubicCoeffsBC<R>(spec.cubicB, spec.cubicC);
-    const auto limit = [](double v) { return v > -kPositionLimit ? std::min(v, kPositionLimit) : -kPositionLimit; };
-    const int64_t pixelBytes = sizeof(T) * C;
-
-    Position p = spec.toSource.alongRow(row.start, double(row.written.first));
-    for (int64_t x = row.written.first; x <= row.written.last;
-         ++x, p.x += spec.toSource.c00, p.y += spec.toSource.c10) {
-        const double sx = limit(p.x), sy = limit(p.y);
-        const bool interior = row.interior.contains(x);
-        double bx = baseOf<Base::wholeOrBelowHalf>(sx), by = baseOf<Base::wholeOrBelowHalf>(sy);
-        if (interior) {
-            bx = std::min(std::max(bx, double(f.left + 1)), double(f.right - 2));
-            by = std::min(std::max(by, double(f.top + 1)), double(f.bottom - 2));
-        }
-        const Weights<R> wx = weightsOf<Form::thresholded>(R(sx - bx), coefficients),
-                         wy = weightsOf<Form::thresholded>(R(sy - by), coefficients);
-        const int64_t column = int64_t(bx) - 1, line = int64_t(by) - 1;
-        const auto pixelAt = [&](int i, int j) -> const std::byte* {
-            if (interior) return src.origin + (line + i) * src.step + (column + j) * pixelBytes;
-            if constexpr (kConstant) {
-                const bool inside = column + j >= 0 && column + j <= f.right && line + i >= 0 && line + i <= f.bottom;
-                return inside ? src.origin + (line + i) * src.step + (column + j) * pixelBytes : tile.borderPixel;
-            }
-            return src.origin + std::clamp(line + i, f.top, f.bottom) * src.step +
-                   std::clamp(column + j, f.left, f.right) * pixelBytes;
-        };
-        std::byte* const dst = tile.at(x, row.y);
-        for (int c = 0; c < C; ++c) {
-            const auto tap = [&](int i, int j) { return R(elementOf<T>(pixelAt(i, j), c)); };
-            const R value = interior ? windowSum<Sum::fromLast>(wx, wy, tap) : windowSum<Sum::pairs>(wx, wy, tap);
-            setElement(dst, c, toElement<T>(value));
         }
     }
 }
@@ -192,11 +157,8 @@ RowKernel cubicWideStepKernel(const Spec& spec) {
     const bool constant = spec.border.kind() == rvxBorderConst && !inMemory;
     const bool transparent = spec.border.kind() == rvxBorderTransparent || inMemory;
     return withPixelType(spec, [&]<class T, int C>() -> RowKernel {
-        if constexpr (sizeof(T) == 2) {
-            if (constant) return wordWideRow<T, C, Kind::constant>;
-            return transparent ? wordWideRow<T, C, Kind::clamped> : wordWideRow<T, C, Kind::replicated>;
-        }
-        return constant ? cubicWideRow<T, C, true> : cubicWideRow<T, C, false>;
+        if (constant) return cubicWideRow<T, C, Kind::constant>;
+        return transparent ? cubicWideRow<T, C, Kind::clamped> : cubicWideRow<T, C, Kind::replicated>;
     });
 }
 

@@ -1,4 +1,4 @@
-// The 16-bit cubic rows with steps beyond 31 bits, against their stated arithmetic: the forms of the weights and the
+// The cubic rows with steps beyond 31 bits, against their stated arithmetic: the forms of the weights and the
 // order of the sixteen products, which differ by kind of pixel, border, channels and band.
 #include <cfenv>
 
@@ -9,35 +9,38 @@ namespace {
 
 constexpr RvxiSize kDst{120, 60};
 
-/// The coefficients of t^3, t^2, t and 1 for the taps at -1, 0, +1, +2, each worked in double and rounded to float.
+/// The coefficients of t^3, t^2, t and 1 for the taps at -1, 0, +1, +2, each worked in double and rounded to R.
+template <class R>
 struct Coefficients {
-    float a3[4], a2[4], a1[4], a0[4];
+    R a3[4], a2[4], a1[4], a0[4];
 
     explicit Coefficients(double b, double c) {
         const double sixth = 1.0 / 6, third = 1.0 / 3;
-        const float p0 = float(b * sixth), q0 = float(std::fma(b, -third, 1.0)), p1 = float(std::fma(b, 0.5, c)),
-                    p2 = float(c + std::fma(b, 0.5, c)), p3 = float(std::fma(b, -sixth, -c)),
-                    q3 = float(std::fma(b, -1.5, 2.0) - c), q2 = float(((b - 3) + b) + c),
-                    r2 = float(-std::fma(b, 2.5, c) - (c - 3));
-        const float rows[4][4] = {{p3, q3, -q3, -p3}, {p2, q2, r2, float(-c)}, {-p1, 0, p1, 0}, {p0, q0, p0, 0}};
-        std::memcpy(a3, rows[0], 16), std::memcpy(a2, rows[1], 16), std::memcpy(a1, rows[2], 16),
-            std::memcpy(a0, rows[3], 16);
+        const R p0 = R(b * sixth), q0 = R(std::fma(b, -third, 1.0)), p1 = R(std::fma(b, 0.5, c)),
+                p2 = R(c + std::fma(b, 0.5, c)), p3 = R(std::fma(b, -sixth, -c)), q3 = R(std::fma(b, -1.5, 2.0) - c),
+                q2 = R(((b - 3) + b) + c), r2 = R(-std::fma(b, 2.5, c) - (c - 3));
+        const R rows[4][4] = {{p3, q3, -q3, -p3}, {p2, q2, r2, R(-c)}, {-p1, 0, p1, 0}, {p0, q0, p0, 0}};
+        std::memcpy(a3, rows[0], sizeof a3), std::memcpy(a2, rows[1], sizeof a2), std::memcpy(a1, rows[2], sizeof a1),
+            std::memcpy(a0, rows[3], sizeof a0);
     }
 };
 
 enum class WeightForm { nested, split, edgeSplit, c4Column, nestedSplitLast };
 
-std::array<float, 4> weightsOf(WeightForm form, float t, const Coefficients& k) {
+template <class R>
+std::array<R, 4> weightsOf(WeightForm form, R t, const Coefficients<R>& k) {
     using std::fma;
-    t = std::fabs(t) > 1e-16f ? t : 0;
-    const float t2 = std::fabs(t) > 1e-8f ? t * t : 0, t3 = std::fabs(t) > 4.6416e-6f ? (t * t) * t : 0;
+    const bool single = sizeof(R) == 4;
+    t = std::fabs(t) > (single ? R(1e-16f) : 1e-32) ? t : 0;
+    const R t2 = std::fabs(t) > (single ? R(1e-8f) : 1e-16) ? t * t : 0,
+            t3 = std::fabs(t) > (single ? R(4.6416e-6f) : 2.1544e-11) ? (t * t) * t : 0;
     const auto& [a3, a2, a1, a0] = k;
-    const std::array<float, 4> nested = {
-        fma(t, a1[0], fma(t3, a3[0], fma(t2, a2[0], a0[0]))), fma(t3, a3[1], fma(t2, a2[1], a0[1])),
-        fma(t, a1[2], fma(t3, a3[2], fma(t2, a2[2], a0[2]))), fma(t3, a3[3], t2 * a2[3])};
-    const std::array<float, 4> split = {
-        fma(t2, a2[0], a0[0]) + ((t3 * a3[0]) + (t * a1[0])), fma(t2, a2[1], t3 * a3[1]) + a0[1],
-        fma(t2, a2[2], a0[2]) + ((t * a1[2]) + (t3 * a3[2])), fma(t2, a2[3], t3 * a3[3])};
+    const std::array<R, 4> nested = {fma(t, a1[0], fma(t3, a3[0], fma(t2, a2[0], a0[0]))),
+                                     fma(t3, a3[1], fma(t2, a2[1], a0[1])),
+                                     fma(t, a1[2], fma(t3, a3[2], fma(t2, a2[2], a0[2]))), fma(t3, a3[3], t2 * a2[3])};
+    const std::array<R, 4> split = {fma(t2, a2[0], a0[0]) + ((t3 * a3[0]) + (t * a1[0])),
+                                    fma(t2, a2[1], t3 * a3[1]) + a0[1],
+                                    fma(t2, a2[2], a0[2]) + ((t * a1[2]) + (t3 * a3[2])), fma(t2, a2[3], t3 * a3[3])};
     switch (form) {
     case WeightForm::nested: return nested;
     case WeightForm::split: return split;
@@ -49,55 +52,67 @@ std::array<float, 4> weightsOf(WeightForm form, float t, const Coefficients& k) 
     }
 }
 
-using Quad = std::array<float, 4>;
+template <class R>
+using Quad = std::array<R, 4>;
 // Row sums of four products p[k]·w[k].
-float hEdge(const Quad& p, const Quad& w) {
+template <class R>
+R hEdge(const Quad<R>& p, const Quad<R>& w) {
     return std::fma(p[2], w[2], w[0] * p[0]) + std::fma(p[1], w[1], w[3] * p[3]);
 }
-float hInner(const Quad& p, const Quad& w) {
+template <class R>
+R hInner(const Quad<R>& p, const Quad<R>& w) {
     return std::fma(p[1], w[1], w[2] * p[2]) + std::fma(p[0], w[0], w[3] * p[3]);
 }
-float hChain2(const Quad& p, const Quad& w) {
+template <class R>
+R hChain2(const Quad<R>& p, const Quad<R>& w) {
     return std::fma(p[3], w[3], std::fma(p[0], w[0], std::fma(p[1], w[1], w[2] * p[2])));
 }
-float hChain1(const Quad& p, const Quad& w) {
+template <class R>
+R hChain1(const Quad<R>& p, const Quad<R>& w) {
     return std::fma(p[3], w[3], std::fma(p[2], w[2], std::fma(p[0], w[0], w[1] * p[1])));
 }
 // Totals over the four row sums.
-float v1(const Quad& h, const Quad& w) {
+template <class R>
+R v1(const Quad<R>& h, const Quad<R>& w) {
     return std::fma(h[3], w[3], std::fma(h[1], w[1], std::fma(h[0], w[0], w[2] * h[2])));
 }
-float v2(const Quad& h, const Quad& w) {
+template <class R>
+R v2(const Quad<R>& h, const Quad<R>& w) {
     return std::fma(h[3], w[3], std::fma(h[2], w[2], std::fma(h[0], w[0], w[1] * h[1])));
 }
-float v3(const Quad& h, const Quad& w) {
+template <class R>
+R v3(const Quad<R>& h, const Quad<R>& w) {
     return std::fma(h[2], w[2], std::fma(h[1], w[1], std::fma(h[3], w[3], w[0] * h[0])));
 }
-float v4(const Quad& h, const Quad& w) {
+template <class R>
+R v4(const Quad<R>& h, const Quad<R>& w) {
     return std::fma(h[3], w[3], std::fma(h[2], w[2], std::fma(h[1], w[1], w[0] * h[0])));
 }
 
+template <class R>
 struct Member {
     WeightForm wx, wy;
-    float (*rows)(const Quad&, const Quad&);
-    float (*total)(const Quad&, const Quad&);
+    R (*rows)(const Quad<R>&, const Quad<R>&);
+    R (*total)(const Quad<R>&, const Quad<R>&);
 };
 
-/// Which arithmetic a pixel takes, as each border's rows state it.
-Member memberOf(int kind, int channels, bool isUnsigned, bool interior, bool bottomBand) {
+/// Which arithmetic a pixel takes, as each border's rows state it. Four 16-bit channels depend on the band.
+template <class T, class R = std::conditional_t<sizeof(T) == 8, double, float>>
+Member<R> memberOf(int kind, int channels, bool interior, bool bottomBand) {
     using enum WeightForm;
     const WeightForm wy = channels == 1 ? split : nested;
-    if (interior) return {nested, wy, hInner, channels == 1 ? v1 : v3};
+    if (interior) return {nested, wy, hInner<R>, channels == 1 ? v1<R> : v3<R>};
     if (kind == rvxBorderConst) {
-        if (channels == 1) return {nested, edgeSplit, hInner, v4};
-        if (channels == 3) return {nested, nested, hInner, v2};
-        return {c4Column, nested, hChain1, v2};
+        if (channels == 1) return {nested, edgeSplit, hInner<R>, v4<R>};
+        if (channels == 3) return {nested, nested, hInner<R>, v2<R>};
+        return {c4Column, nested, hChain1<R>, v2<R>};
     }
-    if (channels == 1) return {nested, split, hEdge, v1};
-    if (channels == 3) return {nested, nested, hEdge, v2};
-    if (!bottomBand) return {nested, nested, hChain2, v2};
-    // The bottom band of four channels: unsigned pixels beside a transparent border keep the last row's weight.
-    return {nested, isUnsigned && kind == rvxBorderTransparent ? nested : nestedSplitLast, hChain2, v3};
+    if (channels == 1) return {nested, split, hEdge<R>, v1<R>};
+    if (channels == 3) return {nested, nested, hEdge<R>, v2<R>};
+    if (!bottomBand || sizeof(T) != 2) return {nested, nested, hChain2<R>, v2<R>};
+    // The bottom band of four 16-bit channels: unsigned pixels beside a transparent border keep the last row's weight.
+    return {nested, std::is_unsigned_v<T> && kind == rvxBorderTransparent ? nested : nestedSplitLast, hChain2<R>,
+            v3<R>};
 }
 
 template <class T>
@@ -109,16 +124,17 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
     const Warp<T> warp(form, srcSize, kDst, map, border, kBorderValue, 0, filter);
     const warp::Spec spec = warp.contents();
     const warp::AffineMap& m = spec.toSource;
-    const Coefficients k(filter.b, filter.c);
+    using R = std::conditional_t<sizeof(T) == 8, double, float>;
+    const Coefficients<R> k(filter.b, filter.c);
     const bool all = flags == 0xF0, transparent = kind == rvxBorderTransparent;
     const int64_t w = srcSize.width, h = srcSize.height;
     const int64_t left = all || (transparent && (flags & rvxBorderInMemLeft)) ? -1 : 0,
                   top = all || (transparent && (flags & rvxBorderInMemTop)) ? -1 : 0,
                   right = w - 1 + bool(flags & rvxBorderInMemRight),
                   bottom = h - 1 + bool(flags & rvxBorderInMemBottom);
-    const auto sample = [&](int64_t x, int64_t y, int c) -> float {
+    const auto sample = [&](int64_t x, int64_t y, int c) -> R {
         EXPECT_TRUE(x >= left && x <= right && y >= top && y <= bottom) << x << ", " << y;
-        return float(src(int(x) + 1, int(y) + 1, c));
+        return R(src(int(x) + 1, int(y) + 1, c));
     };
     for (int y = 0; y < kDst.height; ++y) {
         const Area tile{2, y, kDst.width - 3, 1};
@@ -142,18 +158,21 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
             }
             if (!isWritten) continue;
             const bool inner = x >= interior.first && x <= interior.last;
-            const auto base = [](double s) { return s == std::floor(s) ? s : std::nearbyint(s - 0.5); };
+            // Bytes floor; the others take a whole position itself, and else the nearest whole number to it less a half.
+            const auto base = [](double s) {
+                return sizeof(T) == 1 || s == std::floor(s) ? std::floor(s) : std::nearbyint(s - 0.5);
+            };
             double bx = base(sx), by = base(sy);
             if (inner)
                 bx = std::min(std::max(bx, double(left + 1)), double(right - 2)),
                 by = std::min(std::max(by, double(top + 1)), double(bottom - 2));
-            const Member member = memberOf(all ? rvxBorderTransparent : kind, channels, std::is_unsigned_v<T>, inner,
-                                           !spec.inner.rows.contains(y));
-            const Quad wx = weightsOf(member.wx, float(sx - bx), k), wy = weightsOf(member.wy, float(sy - by), k);
+            const Member<R> member =
+                memberOf<T>(all ? rvxBorderTransparent : kind, channels, inner, !spec.inner.rows.contains(y));
+            const Quad<R> wx = weightsOf(member.wx, R(sx - bx), k), wy = weightsOf(member.wy, R(sy - by), k);
             for (int c = 0; c < channels; ++c) {
-                Quad rowSums;
+                Quad<R> rowSums;
                 for (int i = 0; i < 4; ++i) {
-                    Quad p;
+                    Quad<R> p;
                     for (int j = 0; j < 4; ++j) {
                         const int64_t column = int64_t(bx) - 1 + j, row = int64_t(by) - 1 + i;
                         if (inner) p[j] = sample(column, row, c);
@@ -164,9 +183,11 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
                     }
                     rowSums[i] = member.rows(p, wx);
                 }
-                const float value = member.total(rowSums, wy);
-                const T expected = T(std::clamp<float>(std::nearbyint(value), float(std::numeric_limits<T>::lowest()),
-                                                       float(std::numeric_limits<T>::max())));
+                const R value = member.total(rowSums, wy);
+                T expected = T(value);
+                if constexpr (std::is_integral_v<T>)
+                    expected = T(std::clamp<R>(std::nearbyint(value), R(std::numeric_limits<T>::lowest()),
+                                               R(std::numeric_limits<T>::max())));
                 ASSERT_EQ(dst(int(x - tile.x), 0, c), expected)
                     << warp.what << " at " << x << ", " << y << " channel " << c << (inner ? " inner" : " edge");
             }
@@ -175,7 +196,7 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
     }
 }
 
-TEST(CubicWarp, WideRowsOfWordsFollowTheirStatedArithmetic) {
+TEST(CubicWarp, WideRowsFollowTheirStatedArithmetic) {
     // Other orders and forms round differently in a few pixels of a thousand. Magnified small sources give the rims
     // and bands many pixels.
     const std::pair<Map, RvxiSize> maps[] = {{{{{0.7, -0.3, -3.1}, {0.3, 0.6, -12.2}}}, {40, 30}},
@@ -184,10 +205,9 @@ TEST(CubicWarp, WideRowsOfWordsFollowTheirStatedArithmetic) {
                                              {{{{-0.12, 0.05, 7.9}, {0.04, -0.14, 6.2}}}, {8, 6}}};
     const CubicFilter filters[] = {{1.0 / 3, 1.0 / 3}, {0, 0.75}};
     forEachCubicForm([&]<class T>(const Form<T>& form) {
-        if constexpr (sizeof(T) == 2)
-            for (const auto& [map, srcSize] : maps)
-                for (const int border : {0x01, 0x06, 0x07, 0x47, 0x86, 0xF0})
-                    for (const CubicFilter& filter : filters) expectStatedWideRows(form, srcSize, map, border, filter);
+        for (const auto& [map, srcSize] : maps)
+            for (const int border : {0x01, 0x06, 0x07, 0x47, 0x86, 0xF0})
+                for (const CubicFilter& filter : filters) expectStatedWideRows(form, srcSize, map, border, filter);
     });
 }
 
