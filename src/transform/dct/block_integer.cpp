@@ -7,20 +7,12 @@
 #include "base/checks.h"
 #include "base/rows.h"
 #include "frame/export.h"
-#include "transform/dct/block.h"
+#include "transform/dct/fixed_point.h"
 
 namespace rvx::dct {
 namespace {
 
-using V = simd::Vec<int16_t>;
-using W = simd::Vec<int32_t>;
 using simd::addSaturated, simd::subSaturated;
-constexpr int kN = simd::kLanes<int16_t>;
-
-RVX_INLINE V hi(V a, int16_t k) { return simd::mulHigh(a, k); }
-/// hi(a, 43790) and hi(a, 46341), whose factors do not fit 16 bits. Neither sum can overflow.
-RVX_INLINE V hi43790(V a) { return simd::mulHigh(a, int16_t(-21746)) + a; }
-RVX_INLINE V hi46341(V a) { return simd::mulHigh(a, int16_t(-19195)) + a; }
 
 // The coefficients of each row class: W, a, b, c, d, e, f.
 constexpr int kClassOfRow[8] = {4, 1, 2, 3, 4, 3, 2, 1};
@@ -45,25 +37,12 @@ constexpr int16_t coefficient(int j, int k, int n) {
     return table[k][n];
 }
 
-/// Pairs of coefficients for a pairwise multiply-add whose lanes are the rows: lane 2r holds the factor of the first
-/// value of row r, lane 2r + 1 that of the second.
-struct PairTable {
-    int16_t lanes[kN];
-};
-template <class Factor>
-constexpr PairTable pairTable(Factor factor) {
-    PairTable table = {};
-    for (int r = 0; r < 8; ++r)
-        for (int half = 0; half < 2; ++half) table.lanes[2 * r + half] = factor(kClassOfRow[r], half);
-    return table;
-}
-
 /// The forward row pass: for frequency k, the pairs of samples (0, 1) and (2, 3).
 constexpr auto kForwardPairs = [] {
     std::array<std::array<PairTable, 2>, 8> tables = {};
     for (int k = 0; k < 8; ++k)
         for (int p = 0; p < 2; ++p)
-            tables[k][p] = pairTable([=](int j, int half) { return coefficient(j, k, 2 * p + half); });
+            tables[k][p] = pairTable([=](int r, int half) { return coefficient(kClassOfRow[r], k, 2 * p + half); });
     return tables;
 }();
 
@@ -73,29 +52,10 @@ constexpr auto kInversePairs = [] {
     std::array<std::array<PairTable, 4>, 4> tables = {};
     for (int n = 0; n < 4; ++n)
         for (int p = 0; p < 4; ++p)
-            tables[n][p] = pairTable([=](int j, int half) { return coefficient(j, kInverseFrequencies[p][half], n); });
+            tables[n][p] = pairTable(
+                [=](int r, int half) { return coefficient(kClassOfRow[r], kInverseFrequencies[p][half], n); });
     return tables;
 }();
-
-RVX_INLINE V loadPairs(const PairTable& table) { return simd::load(table.lanes); }
-
-/// a0 b0 a1 b1 ... a7 b7 from the first 8 lanes of each: the two interleaved halves of their first blocks, joined.
-RVX_INLINE V zip8(V a, V b) {
-    constexpr int kWords = simd::kLanes<uint64_t>;
-    return detail::pickFromTwo<uint64_t, 4>(detail::unpack<uint16_t, false>(a, b), detail::unpack<uint16_t, true>(a, b),
-                                            [](int i) { return i < 2 ? i : kWords + i - 2; });
-}
-
-/// The first 8 lanes of 32-bit vectors, whose values fit 16 bits, as 16-bit lanes, transposed.
-RVX_INLINE Lanes8<int16_t> narrowTransposed(const Lanes8<int32_t>& wide) {
-    Lanes8<int16_t> narrow;
-    simd::unroll<8>([&](auto k) RVX_INLINE_LAMBDA {
-        // Packing works inside 16-byte blocks: lanes 0 to 3 land in the first block, 4 to 7 in the second.
-        const auto packed = simd::bitCast<uint64_t>(simd::packInBlocks<int16_t>(wide[k], wide[k]));
-        narrow[k] = simd::bitCast<int16_t>(simd::shuffle(packed, [](int i) { return i < 2 ? 2 * i : -1; }));
-    });
-    return transpose8<1, int16_t>(narrow);
-}
 
 RVX_INLINE Lanes8<int16_t> forwardColumns(const Lanes8<int16_t>& x) {
     const V s07 = addSaturated(x[0], x[7]), d07 = subSaturated(x[0], x[7]);
@@ -157,11 +117,7 @@ RVX_INLINE Lanes8<int16_t> inverse(const Lanes8<int16_t>& coefficients, const In
         z[7 - n] = narrowed(even - odd);
     });
     const Lanes8<int16_t> r = narrowTransposed(z);  // back to rows, the lanes being columns
-    const V tp17 = addSaturated(r[1], hi(r[7], 13036)), tm17 = subSaturated(hi(r[1], 13036), r[7]);
-    const V tp35 = addSaturated(r[3], hi43790(r[5])), tm35 = subSaturated(r[5], hi43790(r[3]));
-    const V b0 = addSaturated(tp17, tp35), b3 = addSaturated(tm17, tm35);
-    const V u = subSaturated(tp17, tp35), t = subSaturated(tm17, tm35);
-    const V b1 = hi46341(addSaturated(u, t)), b2 = hi46341(subSaturated(u, t));
+    const auto [b0, b1, b2, b3] = inverseOddColumns(r);
     const V tp26 = addSaturated(r[2], hi(r[6], 27146)), tm26 = subSaturated(hi(r[2], 27146), r[6]);
     const V tp04 = addSaturated(r[0], r[4]), tm04 = subSaturated(r[0], r[4]);
     const V a0 = addSaturated(tp04, tp26), a3 = subSaturated(tp04, tp26);
