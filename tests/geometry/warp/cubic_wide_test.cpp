@@ -184,10 +184,11 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
                     rowSums[i] = member.rows(p, wx);
                 }
                 const R value = member.total(rowSums, wy);
-                T expected = T(value);
+                T expected;
                 if constexpr (std::is_integral_v<T>)
                     expected = T(std::clamp<R>(std::nearbyint(value), R(std::numeric_limits<T>::lowest()),
                                                R(std::numeric_limits<T>::max())));
+                else expected = T(value);
                 ASSERT_EQ(dst(int(x - tile.x), 0, c), expected)
                     << warp.what << " at " << x << ", " << y << " channel " << c << (inner ? " inner" : " edge");
             }
