@@ -35,9 +35,10 @@ void linearGatherRow(const T* pSrc, int64_t srcStep, T* dst, const float* xs, co
         if (vector::gathersFit(srcStep, b, sizeof(T)))
             return vector::linearRow<T, kForm, false, sizeof(T) == 1, kWeights>(pSrc, srcStep, dst, xs, ys, width, b,
                                                                                 b.xLast, b.yLast);
-    } else if constexpr (std::is_same_v<T, Rvx8u>) {
-        if (vector::gathersFit(srcStep, b, Layout::kChannels))
-            return vector::linearColourRow<Layout, false, true>(pSrc, srcStep, dst, xs, ys, width, b, b.xLast, b.yLast);
+    } else {
+        if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels))
+            return vector::linearPixelRow<T, Layout, false, true>(pSrc, srcStep, dst, xs, ys, width, b, b.xLast,
+                                                                  b.yLast);
     }
     const Source<T, Layout> src{{pSrc, srcStep}};
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) {

@@ -18,13 +18,9 @@ template <class T, class Layout, bool Smooth>
 struct Nearest {
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
-        if constexpr (!Smooth && Layout::kChannels == 1 && sizeof(T) <= 4) {
-            if (vector::gathersFit(srcStep, b, sizeof(T)))
-                return vector::nearestRow(pSrc, srcStep, dst, xs, ys, width, b);
-        }
-        if constexpr (!Smooth && std::is_same_v<T, Rvx8u> && Layout::kChannels > 1) {
-            if (vector::gathersFit(srcStep, b, Layout::kChannels))
-                return vector::nearestRow<Rvx8u, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
+        if constexpr (!Smooth && sizeof(T) <= 4) {
+            if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels))
+                return vector::nearestRow<T, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
         }
         const Source<T, Layout> src{{pSrc, srcStep}};
         regionRow<Smooth>(src, dst, xs, ys, width, b,

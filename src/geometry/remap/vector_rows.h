@@ -99,6 +99,41 @@ RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, N>& colours, L
     }
 }
 
+/// The first `kColors` channels of pixels of C elements at byte offsets: one gather a pixel for 8u, one a channel
+/// otherwise.
+template <class T, int C, int kColors>
+RVX_INLINE std::array<Ints, kColors> gatherPixels(const void* origin, Ints offsets, Lanes chosen) {
+    std::array<Ints, kColors> channels;
+    if constexpr (sizeof(T) == 1) {
+        const auto colours = gatherColours<C>(origin, offsets, chosen);
+        for (int c = 0; c < kColors; ++c) channels[c] = colours[c];
+    } else {
+        for (int c = 0; c < kColors; ++c)
+            channels[c] = gatherElements<T>(origin, offsets + c * int32_t{sizeof(T)}, chosen);
+    }
+    return channels;
+}
+
+/// Writes the first `kColors` channels of each chosen pixel of C elements, and no other element; integers keep their
+/// low bits, floats are bits.
+template <class T, int C, int kColors>
+RVX_INLINE void storePixels(T* dst, const std::array<Ints, kColors>& channels, Lanes chosen) {
+    if constexpr (sizeof(T) == 1) {
+        storeColours<C, kColors>(dst, channels, chosen);
+    } else {
+        alignas(64) int32_t lanes[kColors][kLanes];
+        for (int c = 0; c < kColors; ++c) simd::store(lanes[c], channels[c]);
+        using U = std::conditional_t<sizeof(T) == 4, uint32_t, uint16_t>;
+        for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
+            const int k = __builtin_ctzll(left);
+            for (int c = 0; c < kColors; ++c) {
+                const U element = U(lanes[c][k]);
+                std::memcpy(dst + C * k + c, &element, sizeof(T));
+            }
+        }
+    }
+}
+
 /// Nearest: the pixel at trunc(x + 0.5), trunc(y + 0.5) of each point in the region.
 template <class T, class Layout = C1>
 void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
@@ -118,7 +153,8 @@ void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
         constexpr int C = Layout::kChannels;
         const Ints offsets = row * step + column * int32_t{sizeof(T) * C};
         if constexpr (C > 1)
-            storeColours<C, Layout::kColors>(dst + C * i, gatherColours<C>(src, offsets, chosen), chosen);
+            storePixels<T, C, Layout::kColors>(dst + C * i, gatherPixels<T, C, Layout::kColors>(src, offsets, chosen),
+                                               chosen);
         else storeChosen(dst + i, gatherElements<T>(src, offsets, chosen), chosen, count);
     }
 }
@@ -278,33 +314,6 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const floa
     }
 }
 
-/// Linear for 8u pixels of several channels in 14-bit fixed point, as linearPixel computes it; `kTested` as linearRow.
-template <class Layout, bool kTested, bool kClampFraction>
-void linearColourRow(const uint8_t* src, int64_t srcStep, uint8_t* dst, const float* xs, const float* ys, int width,
-                     const Bounds& b, int32_t lastX, int32_t lastY) {
-    const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    const Floats region[4] = {float(b.xMin), float(b.xMax), float(b.yMin), float(b.yMax)};
-    constexpr int32_t kOne = 1 << 14;
-    for (int i = 0; i < width; i += kLanes) {
-        const int count = std::min(kLanes, width - i);
-        const auto [chosen, ix, iy, fx, fy] = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
-        if (!simd::any(chosen)) continue;
-        Floats sx = fx * float(kOne), sy = fy * float(kOne);
-        if constexpr (kClampFraction) sx = simd::min(sx, float(kOne)), sy = simd::min(sy, float(kOne));
-        const Ints qx = simd::toInt32<simd::Rounding::current>(sx), qy = simd::toInt32<simd::Rounding::current>(sy);
-        constexpr int C = Layout::kChannels;
-        const Ints top = iy * step + ix * C, bottom = top + step * nextY;
-        const auto a = gatherColours<C>(src, top, chosen), c = gatherColours<C>(src, top + C * nextX, chosen),
-                   d = gatherColours<C>(src, bottom, chosen), e = gatherColours<C>(src, bottom + C * nextX, chosen);
-        std::array<Ints, C> result;
-        for (int k = 0; k < Layout::kColors; ++k) {
-            const Ints h0 = (a[k] * (kOne - qx) + c[k] * qx) >> 8, h1 = (d[k] * (kOne - qx) + e[k] * qx) >> 8;
-            result[k] = simd::clamp((h0 * (kOne - qy) + h1 * qy + 33) >> 20, 0, 255);
-        }
-        storeColours<C, Layout::kColors>(dst + C * i, result, chosen);
-    }
-}
-
 /// Sixteen whole parts of nudged coordinates: x + 1e-7 truncated, so that a point just below a whole number counts as
 /// it.
 struct Nudged {
@@ -349,6 +358,45 @@ RVX_INLINE Floats valuesOf(Ints v) {
     else return simd::convert<float>(v);
 }
 
+/// Linear for pixels of several channels, as linearPixel computes it: 8u in 14-bit fixed point, the other types in
+/// differences. `kTested` as linearRow.
+template <class T, class Layout, bool kTested, bool kClampFraction>
+void linearPixelRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
+                    int32_t lastX, int32_t lastY) {
+    constexpr int C = Layout::kChannels, kColors = Layout::kColors;
+    constexpr int32_t kPixel = C * int32_t{sizeof(T)};
+    const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
+    const Floats region[4] = {float(b.xMin), float(b.xMax), float(b.yMin), float(b.yMax)};
+    constexpr int32_t kOne = 1 << 14;
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        const auto [chosen, ix, iy, fx, fy] = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
+        if (!simd::any(chosen)) continue;
+        const Ints top = iy * step + ix * kPixel, bottom = top + step * nextY;
+        const auto a = gatherPixels<T, C, kColors>(src, top, chosen),
+                   c = gatherPixels<T, C, kColors>(src, top + kPixel * nextX, chosen),
+                   d = gatherPixels<T, C, kColors>(src, bottom, chosen),
+                   e = gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, chosen);
+        std::array<Ints, kColors> result;
+        if constexpr (sizeof(T) == 1) {
+            Floats sx = fx * float(kOne), sy = fy * float(kOne);
+            if constexpr (kClampFraction) sx = simd::min(sx, float(kOne)), sy = simd::min(sy, float(kOne));
+            const Ints qx = simd::toInt32<simd::Rounding::current>(sx), qy = simd::toInt32<simd::Rounding::current>(sy);
+            for (int k = 0; k < kColors; ++k) {
+                const Ints h0 = (a[k] * (kOne - qx) + c[k] * qx) >> 8, h1 = (d[k] * (kOne - qx) + e[k] * qx) >> 8;
+                result[k] = simd::clamp((h0 * (kOne - qy) + h1 * qy + 33) >> 20, 0, 255);
+            }
+        } else {
+            for (int k = 0; k < kColors; ++k) {
+                const Floats pa = valuesOf<T>(a[k]), pd = valuesOf<T>(d[k]);
+                const Floats upper = pa + (valuesOf<T>(c[k]) - pa) * fx, lower = pd + (valuesOf<T>(e[k]) - pd) * fx;
+                result[k] = resultOf<T>(upper + (lower - upper) * fy);
+            }
+        }
+        storePixels<T, C, kColors>(dst + C * i, result, chosen);
+    }
+}
+
 /// The Catmull-Rom cubic of one channel, as catmullRomPixel computes it.
 template <class T>
 void catmullRomRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width,
@@ -391,9 +439,9 @@ void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, 
         if (vector::gathersFit(srcStep, b, sizeof(T)))
             return vector::linearRow<T, kForm, true, false, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax,
                                                                    b.yMax);
-    } else if constexpr (std::is_same_v<T, Rvx8u>) {
-        if (vector::gathersFit(srcStep, b, Layout::kChannels))
-            return vector::linearColourRow<Layout, true, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax, b.yMax);
+    } else {
+        if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels))
+            return vector::linearPixelRow<T, Layout, true, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax, b.yMax);
     }
     const Source<T, Layout> src{{pSrc, srcStep}};
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) {

@@ -182,6 +182,51 @@ TEST(Remap, EachChannelOf8uPixelsMatchesItsPlaneAlone) {
         }
 }
 
+/// Nearest and linear for pixels of several channels, and linear of one 16s channel, worked point by point: linear
+/// steps back from the region's last column (from the image's for 16s) and takes differences in floats.
+template <class T>
+void expectChannelsAsWorked() {
+    const Image<T> src({41, 23}, 4, randomValue<T>);
+    const RvxiRect roi{2, 1, 36, 21};  // columns 2 to 37, rows 1 to 21
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 230; ++i) points.push_back({randomIn(0.0, 40.0), randomIn(0.0, 22.0)});
+    points.push_back({37, 21}), points.push_back({2, 1}), points.push_back({36.5, 21});
+    points.push_back({NAN, 3}), points.push_back({3, NAN});
+    const auto [xs, ys] = mapsOf<float>(points);
+    forEachRemapOf<T>([&](const auto& remap) {
+        if (remap.channels == 1 && !std::is_same_v<T, Rvx16s>) return;
+        for (const Shape shape : {Shape{41, 23}, Shape{41, 23, 3, Guard::inFront, 1}}) {
+            const Image<T> image(shape, remap.channels, [&](int x, int y, int c) { return src(x, y, c); });
+            const bool imageEdge = std::is_same_v<T, Rvx16s>;
+            const int lastX = imageEdge ? 40 : 37, lastY = imageEdge ? 22 : 21;
+            for (const int kind : {rvxInterpNearest, rvxInterpLinear}) {
+                SCOPED_TRACE(testing::Message() << remap.function.name << " kind " << kind);
+                Image<T> dst(xs.shape, remap.channels, randomValue<T>);
+                const Image<T> before(dst);
+                ASSERT_EQ(remap(image, roi, xs, ys, dst, kind), rvxStsNoError);
+                expectPixels<T>("dst", dst, [&](int i, int, int c) {
+                    const float x = xs(i, 0), y = ys(i, 0);
+                    if (c >= remap.colors || !(x >= 2 && x <= 37 && y >= 1 && y <= 21)) return before(i, 0, c);
+                    if (kind == rvxInterpNearest) return image(int(x + 0.5f), int(y + 0.5f), c);
+                    const int ix = std::min(int(x), lastX - 1), iy = std::min(int(y), lastY - 1);
+                    const float fx = x - float(ix), fy = y - float(iy);
+                    const float a = float(image(ix, iy, c)), b = float(image(ix + 1, iy, c)),
+                                d = float(image(ix, iy + 1, c)), e = float(image(ix + 1, iy + 1, c));
+                    const float top = a + (b - a) * fx, bottom = d + (e - d) * fx, v = top + (bottom - top) * fy;
+                    return std::is_integral_v<T> ? T(std::nearbyint(v)) : T(v);
+                });
+            }
+        }
+    });
+}
+
+TEST(Remap, PixelsOfSeveralChannelsMatchTheWorkedPoints) {
+    randomState = 46;
+    expectChannelsAsWorked<Rvx16u>();
+    expectChannelsAsWorked<Rvx16s>();
+    expectChannelsAsWorked<Rvx32f>();
+}
+
 TEST(Remap, OneChannelRowsMatchTheOnePointRows) {
     randomState = 44;
     const std::vector<int> kinds = {rvxInterpNearest, rvxInterpCubic, rvxInterpCubic3, rvxInterpLanczos};
