@@ -182,45 +182,75 @@ RVX_INLINE LinearPoints linearPointsOf(const float* xs, const float* ys, int cou
     return {chosen, ix, iy, x - simd::convert<float>(ix), y - simd::convert<float>(iy)};
 }
 
+/// Rounds and saturates to T, or keeps float bits.
+template <class T>
+RVX_INLINE Ints resultOf(Floats v) {
+    if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
+    else return simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
+}
+
+template <class T>
+RVX_INLINE Floats valuesOf(Ints v) {
+    if constexpr (std::is_same_v<T, float>) return simd::bitCast<float>(v);
+    else return simd::convert<float>(v);
+}
+
+/// Calls `batch(i, count, points)` for each batch of a row that holds a point to write.
+template <bool kTested, class Batch>
+RVX_INLINE void eachLinearBatch(const float* xs, const float* ys, int width, const Bounds& b, int32_t lastX,
+                                int32_t lastY, Batch batch) {
+    const Floats region[4] = {float(b.xMin), float(b.xMax), float(b.yMin), float(b.yMax)};
+    for (int i = 0; i < width; i += kLanes) {
+        const int count = std::min(kLanes, width - i);
+        const LinearPoints points = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
+        if (simd::any(points.chosen)) batch(i, count, points);
+    }
+}
+
+inline constexpr int32_t kFixedOne = 1 << 14;
+
+/// The 14-bit fractions of the 8u form, rounded in the current mode.
+template <bool kClampFraction>
+RVX_INLINE std::pair<Ints, Ints> fixedFractions(const LinearPoints& p) {
+    Floats sx = p.fx * float(kFixedOne), sy = p.fy * float(kFixedOne);
+    if constexpr (kClampFraction) sx = simd::min(sx, float(kFixedOne)), sy = simd::min(sy, float(kFixedOne));
+    return {simd::toInt32<simd::Rounding::current>(sx), simd::toInt32<simd::Rounding::current>(sy)};
+}
+
+/// Rows first, +33 and a shift by 20.
+RVX_INLINE Ints fixedBlend(Ints a, Ints c, Ints d, Ints e, Ints qx, Ints qy) {
+    const Ints h0 = (a * (kFixedOne - qx) + c * qx) >> 8, h1 = (d * (kFixedOne - qx) + e * qx) >> 8;
+    return (h0 * (kFixedOne - qy) + h1 * qy + 33) >> 20;
+}
+
 /// Linear, as linearPixel computes it for one channel. `kTested` writes only the points of the region, and the others
 /// that are not NaN otherwise; `kLastColumnsFirst` takes the last point of the row columns first.
 template <class T, LinearForm kForm, bool kTested, bool kClampFraction, bool kLastColumnsFirst>
 void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
                int32_t lastX, int32_t lastY) {
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    const Floats region[4] = {float(b.xMin), float(b.xMax), float(b.yMin), float(b.yMax)};
-    constexpr int32_t kOne = 1 << 14;
-    for (int i = 0; i < width; i += kLanes) {
-        const int count = std::min(kLanes, width - i);
-        const auto [chosen, ix, iy, fx, fy] = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
-        if (!simd::any(chosen)) continue;
-        const Ints top = iy * step + ix * int32_t{sizeof(T)};
-        const auto [a, c] = gatherPair<T>(src, top, nextX, chosen);
-        const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, chosen);
+    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY, [&](int i, int count, const LinearPoints& p) {
+        const Ints top = p.iy * step + p.ix * int32_t{sizeof(T)};
+        const auto [a, c] = gatherPair<T>(src, top, nextX, p.chosen);
+        const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, p.chosen);
         Ints result;
         if constexpr (kForm == LinearForm::fixedPoint) {
-            Floats sx = fx * float(kOne), sy = fy * float(kOne);
-            if constexpr (kClampFraction) sx = simd::min(sx, float(kOne)), sy = simd::min(sy, float(kOne));
-            const Ints qx = simd::toInt32<simd::Rounding::current>(sx), qy = simd::toInt32<simd::Rounding::current>(sy);
-            const Ints h0 = (a * (kOne - qx) + c * qx) >> 8, h1 = (d * (kOne - qx) + e * qx) >> 8;
-            result = (h0 * (kOne - qy) + h1 * qy + 33) >> 20;
+            const auto [qx, qy] = fixedFractions<kClampFraction>(p);
+            result = fixedBlend(a, c, d, e, qx, qy);
         } else {
-            const auto value = [](Ints v) RVX_INLINE_LAMBDA {
-                return std::is_same_v<T, float> ? simd::bitCast<float>(v) : simd::convert<float>(v);
-            };
-            const Floats pa = value(a), pc = value(c), pd = value(d), pe = value(e);
+            const Floats pa = valuesOf<T>(a), pc = valuesOf<T>(c), pd = valuesOf<T>(d), pe = valuesOf<T>(e);
             Floats v;
             if constexpr (kForm == LinearForm::weights) {
-                const Floats gx = 1.0f - fx, gy = 1.0f - fy;
-                v = (pa * gx + pc * fx) * gy + (pd * gx + pe * fx) * fy;
+                const Floats gx = 1.0f - p.fx, gy = 1.0f - p.fy;
+                v = (pa * gx + pc * p.fx) * gy + (pd * gx + pe * p.fx) * p.fy;
             } else {
-                const Floats upper = pa + (pc - pa) * fx, lower = pd + (pe - pd) * fx;
-                v = upper + (lower - upper) * fy;
+                const Floats upper = pa + (pc - pa) * p.fx, lower = pd + (pe - pd) * p.fx;
+                v = upper + (lower - upper) * p.fy;
             }
             result = std::is_same_v<T, float> ? simd::bitCast<int32_t>(v) : simd::toInt32<simd::Rounding::current>(v);
         }
-        storeChosen(dst + i, result, chosen, count);
-    }
+        storeChosen(dst + i, result, p.chosen, count);
+    });
     if constexpr (kLastColumnsFirst) {
         const float x = loadValue(xs + width - 1), y = loadValue(ys + width - 1);
         if (width > 0 && (!kTested || inside(x, y, b)) && x == x && y == y)
@@ -345,19 +375,6 @@ void windowRow(T* dst, const float* xs, const float* ys, int width, const Bounds
     }
 }
 
-/// Rounds and saturates to T, or keeps float bits.
-template <class T>
-RVX_INLINE Ints resultOf(Floats v) {
-    if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
-    else return simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
-}
-
-template <class T>
-RVX_INLINE Floats valuesOf(Ints v) {
-    if constexpr (std::is_same_v<T, float>) return simd::bitCast<float>(v);
-    else return simd::convert<float>(v);
-}
-
 /// Linear for pixels of several channels, as linearPixel computes it: 8u in 14-bit fixed point, the other types in
 /// differences. `kTested` as linearRow.
 template <class T, class Layout, bool kTested, bool kClampFraction>
@@ -366,35 +383,26 @@ void linearPixelRow(const T* src, int64_t srcStep, T* dst, const float* xs, cons
     constexpr int C = Layout::kChannels, kColors = Layout::kColors;
     constexpr int32_t kPixel = C * int32_t{sizeof(T)};
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    const Floats region[4] = {float(b.xMin), float(b.xMax), float(b.yMin), float(b.yMax)};
-    constexpr int32_t kOne = 1 << 14;
-    for (int i = 0; i < width; i += kLanes) {
-        const int count = std::min(kLanes, width - i);
-        const auto [chosen, ix, iy, fx, fy] = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
-        if (!simd::any(chosen)) continue;
-        const Ints top = iy * step + ix * kPixel, bottom = top + step * nextY;
-        const auto a = gatherPixels<T, C, kColors>(src, top, chosen),
-                   c = gatherPixels<T, C, kColors>(src, top + kPixel * nextX, chosen),
-                   d = gatherPixels<T, C, kColors>(src, bottom, chosen),
-                   e = gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, chosen);
+    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY, [&](int i, int, const LinearPoints& p) {
+        const Ints top = p.iy * step + p.ix * kPixel, bottom = top + step * nextY;
+        const auto a = gatherPixels<T, C, kColors>(src, top, p.chosen),
+                   c = gatherPixels<T, C, kColors>(src, top + kPixel * nextX, p.chosen),
+                   d = gatherPixels<T, C, kColors>(src, bottom, p.chosen),
+                   e = gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, p.chosen);
         std::array<Ints, kColors> result;
         if constexpr (sizeof(T) == 1) {
-            Floats sx = fx * float(kOne), sy = fy * float(kOne);
-            if constexpr (kClampFraction) sx = simd::min(sx, float(kOne)), sy = simd::min(sy, float(kOne));
-            const Ints qx = simd::toInt32<simd::Rounding::current>(sx), qy = simd::toInt32<simd::Rounding::current>(sy);
-            for (int k = 0; k < kColors; ++k) {
-                const Ints h0 = (a[k] * (kOne - qx) + c[k] * qx) >> 8, h1 = (d[k] * (kOne - qx) + e[k] * qx) >> 8;
-                result[k] = simd::clamp((h0 * (kOne - qy) + h1 * qy + 33) >> 20, 0, 255);
-            }
+            const auto [qx, qy] = fixedFractions<kClampFraction>(p);
+            for (int k = 0; k < kColors; ++k)
+                result[k] = simd::clamp(fixedBlend(a[k], c[k], d[k], e[k], qx, qy), 0, 255);
         } else {
             for (int k = 0; k < kColors; ++k) {
                 const Floats pa = valuesOf<T>(a[k]), pd = valuesOf<T>(d[k]);
-                const Floats upper = pa + (valuesOf<T>(c[k]) - pa) * fx, lower = pd + (valuesOf<T>(e[k]) - pd) * fx;
-                result[k] = resultOf<T>(upper + (lower - upper) * fy);
+                const Floats upper = pa + (valuesOf<T>(c[k]) - pa) * p.fx, lower = pd + (valuesOf<T>(e[k]) - pd) * p.fx;
+                result[k] = resultOf<T>(upper + (lower - upper) * p.fy);
             }
         }
-        storePixels<T, C, kColors>(dst + C * i, result, chosen);
-    }
+        storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
+    });
 }
 
 /// The Catmull-Rom cubic of one channel, as catmullRomPixel computes it.
