@@ -22,15 +22,12 @@ void nearestGatherRow(const T* pSrc, int64_t srcStep, T* dst, const float* xs, c
     }
 }
 
-/// Linear without a test: the taps step back from the image's last column and row. One channel of 16u and 32f takes
-/// the last point of a row columns first; 8u holds its fractions to 1.
-template <class T, class Layout>
+/// Linear without a test: the taps step back from the image's last column and row. The weight form takes the last
+/// point of a row columns first; 8u holds its fractions to 1.
+template <class T, class Layout, LinearForm kForm = kLinearForm<T, Layout>>
 void linearGatherRow(const T* pSrc, int64_t srcStep, T* dst, const float* xs, const float* ys, int width,
                      const Bounds& b) {
-    constexpr bool kWeights = sizeof(T) > 1 && Layout::kChannels == 1;
-    constexpr LinearForm kForm = sizeof(T) == 1 ? LinearForm::fixedPoint
-                                 : kWeights     ? LinearForm::weights
-                                                : LinearForm::differences;
+    constexpr bool kWeights = kForm == LinearForm::weights;
     if constexpr (Layout::kChannels == 1) {
         if (vector::gathersFit(srcStep, b, sizeof(T)))
             return vector::linearRow<T, kForm, false, sizeof(T) == 1, kWeights>(pSrc, srcStep, dst, xs, ys, width, b,

@@ -11,6 +11,13 @@ enum class LinearForm {
     differences,  ///< p + (q - p) f, rows first.
 };
 
+/// The form of a plain linear kernel: 8u in fixed point, one channel of the other types by weights, several channels
+/// and the planes by differences.
+template <class T, class Layout>
+inline constexpr LinearForm kLinearForm = sizeof(T) == 1           ? LinearForm::fixedPoint
+                                          : Layout::kChannels == 1 ? LinearForm::weights
+                                                                   : LinearForm::differences;
+
 namespace detail {
 template <class T>
 inline constexpr bool kIsGatherType =

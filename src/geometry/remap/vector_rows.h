@@ -437,12 +437,9 @@ namespace rvx::remap {
 
 /// The linear kernel of a plain remap of 8u, 16u and 32f, whose region decides which pixels are written and where
 /// the taps step back. The bounded warps call it too.
-template <class T, class Layout>
+template <class T, class Layout, LinearForm kForm = kLinearForm<T, Layout>>
 void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                       const Bounds& b) {
-    constexpr LinearForm kForm = sizeof(T) == 1           ? LinearForm::fixedPoint
-                                 : Layout::kChannels == 1 ? LinearForm::weights
-                                                          : LinearForm::differences;
     if constexpr (Layout::kChannels == 1) {
         if (vector::gathersFit(srcStep, b, sizeof(T)))
             return vector::linearRow<T, kForm, true, false, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xMax,
