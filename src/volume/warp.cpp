@@ -3,11 +3,13 @@
 #include <rvxip/volume.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "base/checks.h"
 #include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/warp/bilinear/warp.h"
+#include "volume/lanes.h"
 #include "volume/sampling.h"
 
 namespace rvx::volume {
@@ -150,6 +152,87 @@ RVX_OUT_OF_LINE void warpVoxels(const Warp<T>& job) {
     }
 }
 
+using Doubles = simd::Vec<double, lanes::kLanes>;
+
+struct NearestLanes {
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const Box&, const Doubles (&p)[3],
+                                         lanes::Chosen inside) {
+        constexpr auto kCurrent = simd::Rounding::current;
+        return lanes::voxels(src, simd::toInt32<kCurrent>(p[0]), simd::toInt32<kCurrent>(p[1]),
+                             simd::toInt32<kCurrent>(p[2]), inside);
+    }
+};
+
+/// The steps of Linear in each lane.
+struct LinearLanes {
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const Box& box, const Doubles (&p)[3],
+                                         lanes::Chosen inside) {
+        lanes::Ints base[3];
+        lanes::Floats t[3], a[3];
+        for (int k = 0; k < 3; ++k) {
+            const lanes::Ints b = simd::toInt32<simd::Rounding::towardZero>(p[k]);
+            base[k] = simd::select(b == int32_t(box.max[k]), simd::max(b - 1, 0), b);
+            t[k] = simd::convert<float>(p[k]) - simd::convert<float>(base[k]);
+            a[k] = 1 - t[k];
+        }
+        const auto plane = [&](lanes::Ints z) RVX_INLINE_LAMBDA {
+            const lanes::Ints start = src.plane(z), offset = src.at(start, base[0], base[1]);
+            const auto row = [&](lanes::Ints at) RVX_INLINE_LAMBDA {
+                const auto [v0, v1] = lanes::pair(src, start, at, inside);
+                return simd::fma(t[0], v1, a[0] * v0);
+            };
+            return simd::fma(row(offset), a[1], t[1] * row(offset + src.rowStep));
+        };
+        return lanes::rounded<T>(t[2] * plane(base[2] + 1) + a[2] * plane(base[2]));
+    }
+};
+
+/// The walk of warpVoxels with a block of rows in the lanes: each lane starts its row as warpVoxels does and adds the
+/// x column once a voxel, so that every voxel gets the same point.
+template <class Kind, class T>
+RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src) {
+    constexpr int N = lanes::kLanes;
+    const Matrix& m = job.inverse;
+    const double x0 = double(job.dstMin[0]), y0 = double(job.dstMin[1]), z0 = double(job.dstMin[2]);
+    double plane[3];
+    for (int k = 0; k < 3; ++k) plane[k] = std::fma(m[k][2], z0, std::fma(m[k][1], y0, m[k][3]));
+    for (int64_t z = job.dstMin[2]; z <= job.dstMax[2]; ++z) {
+        double row[3] = {plane[0], plane[1], plane[2]};
+        for (int64_t y = job.dstMin[1]; y <= job.dstMax[1]; y += N) {
+            const int rows = int(std::min<int64_t>(N, job.dstMax[1] - y + 1));
+            alignas(64) double starts[3][N];
+            T* pRows[N];
+            for (int r = 0; r < N; ++r) {
+                for (int k = 0; k < 3; ++k) starts[k][r] = r < rows ? std::fma(m[k][0], x0, row[k]) : NAN;
+                if (r < rows) {
+                    for (int k = 0; k < 3; ++k) row[k] += m[k][1];
+                    pRows[r] = job.dst[z][y + r];
+                }
+            }
+            Doubles p[3];
+            for (int k = 0; k < 3; ++k) p[k] = simd::load<N>(starts[k]);
+            for (int64_t x = job.dstMin[0]; x <= job.dstMax[0]; ++x) {
+                auto within = ~simd::Mask<double, N>{};
+                for (int k = 0; k < 3; ++k) within = within & (p[k] >= job.box.min[k]) & (p[k] <= job.box.max[k]);
+                const lanes::Chosen inside = simd::maskFor<float>(within);
+                if (simd::any(inside)) {
+                    alignas(64) int32_t values[N];
+                    simd::store(values, Kind::sample(src, job.box, p, inside));
+                    // Lanes hold the voxels' bits at their low end.
+                    for (uint64_t left = simd::toBits(inside); left; left &= left - 1) {
+                        const int r = __builtin_ctzll(left);
+                        std::memcpy(pRows[r] + x, values + r, sizeof(T));
+                    }
+                }
+                for (int k = 0; k < 3; ++k) p[k] = p[k] + m[k][0];
+            }
+        }
+        for (int k = 0; k < 3; ++k) plane[k] += m[k][2];
+    }
+}
+
 /// The map restricted to the plane z = 0, as the image warp takes it.
 struct PlaneMap {
     double c[2][4];
@@ -188,7 +271,18 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
         job.dstMax[k] = dstFirst[k] + dstLength[k] - 1;
     }
     RVX_CHECK(invert(c, job.inverse));
-    withSampler<Nearest, Linear, Cubic>(interpolation, size, [&](auto sampler) { warpVoxels<decltype(sampler)>(job); });
+    int32_t planeOffsets[lanes::Source<T>::kMaxPlanes];
+    lanes::Source<T> gathered;
+    const bool inLanes = lanes::Source<T>::of(src, size, planeOffsets, gathered);
+    withSampler<Nearest, Linear, Cubic>(interpolation, size, [&](auto sampler) {
+        using Sampler = decltype(sampler);
+        if constexpr (std::is_same_v<Sampler, Nearest>) {
+            if (inLanes) return warpInLanes<NearestLanes>(job, gathered);
+        } else if constexpr (std::is_same_v<Sampler, Linear>) {
+            if (inLanes) return warpInLanes<LinearLanes>(job, gathered);
+        }
+        warpVoxels<Sampler>(job);
+    });
     return rvxStsNoError;
 }
 
