@@ -5,7 +5,7 @@
 #include <array>
 
 #include "geometry/remap/vector_rows.h"
-#include "volume/volume.h"
+#include "volume/sampling.h"
 
 namespace rvx::volume::lanes {
 
@@ -103,6 +103,17 @@ template <class T>
 RVX_INLINE Ints rounded(Floats v) {
     if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
     else return simd::toInt32<simd::Rounding::current>(v);
+}
+
+/// Calls run(sampler, source) with the sampler of an interpolation, as withSampler chooses it, and the source of the
+/// volume for lanes, or null where its voxels lie beyond 32-bit offsets; then each voxel is sampled on its own.
+template <class Nearest, class Linear, template <int> class Cubic, class T, class Run>
+void withSource(int interpolation, const Planes<const T>& planes, const int64_t (&size)[3], Run run) {
+    int32_t planeOffsets[Source<T>::kMaxPlanes];
+    Source<T> source;
+    const bool fits = Source<T>::of(planes, size, planeOffsets, source);
+    withSampler<Nearest, Linear, Cubic>(interpolation, size,
+                                        [&](auto sampler) { run(sampler, fits ? &source : nullptr); });
 }
 
 }  // namespace rvx::volume::lanes

@@ -28,16 +28,34 @@ struct Remap {
     Bounds bounds;
 };
 
-/// A map coordinate that is not a number sends neither kind anywhere: the voxel is left as it is.
+/// The inclusive bounds in float, and the last voxel of the region on each axis, for every lane.
+struct LaneBounds {
+    float lower[3], upper[3];
+    int32_t last[3];
+};
+
+/// Each sampler takes one point, or a vector of points in the lanes that `inside` chooses. A map coordinate that is
+/// not a number sends neither nearest nor linear sampling anywhere: the voxel is left as it is.
 struct Nearest {
+    static constexpr bool kInLanes = true;
+
     template <class T>
     RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds&, const float (&c)[3], T& out) {
         out = src.raw(int64_t(std::nearbyint(c[0])), int64_t(std::nearbyint(c[1])), int64_t(std::nearbyint(c[2])));
         return true;
     }
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds&, const lanes::Floats (&c)[3],
+                                         lanes::Chosen inside) {
+        constexpr auto kCurrent = simd::Rounding::current;
+        return lanes::voxels(src, simd::toInt32<kCurrent>(c[0]), simd::toInt32<kCurrent>(c[1]),
+                             simd::toInt32<kCurrent>(c[2]), inside);
+    }
 };
 
 struct Linear {
+    static constexpr bool kInLanes = true;
+
     template <class T>
     RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
         int64_t base[3];
@@ -62,11 +80,33 @@ struct Linear {
         out = roundedVoxel<T>(plane(z0) * g[2] + plane(z0 + 1) * f[2]);
         return true;
     }
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds& b, const lanes::Floats (&c)[3],
+                                         lanes::Chosen inside) {
+        lanes::Floats f[3], g[3];
+        lanes::Ints base[3];
+        for (int a = 0; a < 3; ++a) {
+            const lanes::Ints t = simd::toInt32<simd::Rounding::towardZero>(c[a]);
+            base[a] = simd::select(t == b.last[a], simd::max(t - 1, 0), t);
+            f[a] = c[a] - simd::convert<float>(base[a]);
+            g[a] = 1 - f[a];
+        }
+        const auto plane = [&](lanes::Ints z) RVX_INLINE_LAMBDA {
+            const lanes::Ints start = src.plane(z), offset = src.at(start, base[0], base[1]);
+            const auto [a0, b0] = lanes::pair(src, start, offset, inside);
+            const auto [a1, b1] = lanes::pair(src, start, offset + src.rowStep, inside);
+            const lanes::Floats lowerRow = a0 * g[1], sum = lowerRow + simd::fma(f[0], b1, g[0] * a1) * f[1];
+            return simd::fma(f[0], simd::fms(g[1], b0, lowerRow), sum);
+        };
+        return lanes::rounded<T>(plane(base[2]) * g[2] + plane(base[2] + 1) * f[2]);
+    }
 };
 
 /// A coordinate that is not a number lies at the low edge with weights of 0.
 template <int Kind>
 struct Cubic {
+    static constexpr bool kInLanes = false;
+
     template <class T>
     RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
         const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
@@ -101,47 +141,6 @@ RVX_OUT_OF_LINE void remapVoxels(const Remap<T>& job) {
             }
         }
 }
-
-/// The inclusive bounds in float, and the last voxel of the region on each axis, for every lane.
-struct LaneBounds {
-    float lower[3], upper[3];
-    int32_t last[3];
-};
-
-/// Nearest sampling, a vector of voxels at a time: the rounded point's voxel.
-struct NearestLanes {
-    template <class T>
-    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds&, const lanes::Floats (&c)[3],
-                                         lanes::Chosen inside) {
-        constexpr auto kCurrent = simd::Rounding::current;
-        return lanes::voxels(src, simd::toInt32<kCurrent>(c[0]), simd::toInt32<kCurrent>(c[1]),
-                             simd::toInt32<kCurrent>(c[2]), inside);
-    }
-};
-
-/// Linear sampling, a vector of voxels at a time, with the steps of Linear in each lane.
-struct LinearLanes {
-    template <class T>
-    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds& b, const lanes::Floats (&c)[3],
-                                         lanes::Chosen inside) {
-        lanes::Floats f[3], g[3];
-        lanes::Ints base[3];
-        for (int a = 0; a < 3; ++a) {
-            const lanes::Ints t = simd::toInt32<simd::Rounding::towardZero>(c[a]);
-            base[a] = simd::select(t == b.last[a], simd::max(t - 1, 0), t);
-            f[a] = c[a] - simd::convert<float>(base[a]);
-            g[a] = 1 - f[a];
-        }
-        const auto plane = [&](lanes::Ints z) RVX_INLINE_LAMBDA {
-            const lanes::Ints start = src.plane(z), offset = src.at(start, base[0], base[1]);
-            const auto [a0, b0] = lanes::pair(src, start, offset, inside);
-            const auto [a1, b1] = lanes::pair(src, start, offset + src.rowStep, inside);
-            const lanes::Floats lowerRow = a0 * g[1], sum = lowerRow + simd::fma(f[0], b1, g[0] * a1) * f[1];
-            return simd::fma(f[0], simd::fms(g[1], b0, lowerRow), sum);
-        };
-        return lanes::rounded<T>(plane(base[2]) * g[2] + plane(base[2] + 1) * f[2]);
-    }
-};
 
 /// Samples a vector of destination voxels at a time, from a source whose taps can be gathered. Points that are not
 /// numbers fail the inside test and leave their voxels alone, as in Nearest and Linear.
@@ -194,16 +193,10 @@ RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, co
         job.bounds.min[a] = first[a];
         job.bounds.max[a] = first[a] + std::min(length[a], size[a] - first[a]) - 1;
     }
-    int32_t planeOffsets[lanes::Source<T>::kMaxPlanes];
-    lanes::Source<T> gathered;
-    const bool inLanes = lanes::Source<T>::of(src, size, planeOffsets, gathered);
-    withSampler<Nearest, Linear, Cubic>(interpolation, size, [&](auto sampler) {
+    lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
         using Sampler = decltype(sampler);
-        if constexpr (std::is_same_v<Sampler, Nearest>) {
-            if (inLanes) return remapInLanes<NearestLanes>(job, gathered);
-        } else if constexpr (std::is_same_v<Sampler, Linear>) {
-            if (inLanes) return remapInLanes<LinearLanes>(job, gathered);
-        }
+        if constexpr (Sampler::kInLanes)
+            if (gathered) return remapInLanes<Sampler>(job, *gathered);
         remapVoxels<Sampler>(job);
     });
     return rvxStsNoError;

@@ -68,16 +68,30 @@ struct Box {
     double min[3], max[3];
 };
 
+using Doubles = simd::Vec<double, lanes::kLanes>;
+
+/// Each sampler takes one point, or a vector of points in the lanes that `inside` chooses.
 struct Nearest {
+    static constexpr bool kInLanes = true;
+
     template <class T>
     RVX_INLINE static T sample(const Voxels<T>& src, const Box&, const double (&p)[3]) {
         return src.raw(int64_t(std::nearbyint(p[0])), int64_t(std::nearbyint(p[1])), int64_t(std::nearbyint(p[2])));
+    }
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const Box&, const Doubles (&p)[3],
+                                         lanes::Chosen inside) {
+        constexpr auto kCurrent = simd::Rounding::current;
+        return lanes::voxels(src, simd::toInt32<kCurrent>(p[0]), simd::toInt32<kCurrent>(p[1]),
+                             simd::toInt32<kCurrent>(p[2]), inside);
     }
 };
 
 /// Along x the fraction weighs the upper voxel in a fused step; along y the complement weighs the lower row in one;
 /// along z two products are added. On the upper bound the base steps back, except in a box one voxel wide at 0.
 struct Linear {
+    static constexpr bool kInLanes = true;
+
     template <class T>
     RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
         int64_t base[3];
@@ -99,73 +113,6 @@ struct Linear {
         };
         return roundedVoxel<T>(t[2] * plane(base[2] + 1) + a[2] * plane(base[2]));
     }
-};
-
-template <int Kind>
-struct Cubic {
-    template <class T>
-    RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
-        const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
-        const auto axis = [&](int k) {
-            const int64_t base = int64_t(p[k]);
-            return CubicAxis(table, base, float(p[k]) - float(base), int64_t(box.max[k]));
-        };
-        return cubicSample(src, axis(0), axis(1), axis(2));
-    }
-};
-
-template <class T>
-struct Warp {
-    Voxels<T> src;
-    Planes<T> dst;
-    Box box;
-    int64_t dstMin[3], dstMax[3];
-    Matrix inverse;
-};
-
-/// Rows run in planes; a row's first point is a fused step from sums that grow by the y and z columns, and each voxel
-/// after it adds the x column, so that every voxel gets the running sums that callers can observe.
-template <class Kind, class T>
-RVX_OUT_OF_LINE void warpVoxels(const Warp<T>& job) {
-    const Matrix& m = job.inverse;
-    const double x0 = double(job.dstMin[0]), y0 = double(job.dstMin[1]), z0 = double(job.dstMin[2]);
-    double plane[3];
-    for (int k = 0; k < 3; ++k) plane[k] = std::fma(m[k][2], z0, std::fma(m[k][1], y0, m[k][3]));
-    for (int64_t z = job.dstMin[2]; z <= job.dstMax[2]; ++z) {
-        double row[3] = {plane[0], plane[1], plane[2]};
-        for (int64_t y = job.dstMin[1]; y <= job.dstMax[1]; ++y) {
-            T* const pDst = job.dst[z][y];
-            double p[3];
-#pragma GCC unroll 4
-            for (int k = 0; k < 3; ++k) p[k] = std::fma(m[k][0], x0, row[k]);
-            for (int64_t x = job.dstMin[0]; x <= job.dstMax[0]; ++x) {
-                bool inside = true;
-#pragma GCC unroll 4
-                for (int k = 0; k < 3; ++k) inside = inside && p[k] >= job.box.min[k] && p[k] <= job.box.max[k];
-                if (inside) storeValue(pDst + x, Kind::sample(job.src, job.box, p));
-#pragma GCC unroll 4
-                for (int k = 0; k < 3; ++k) p[k] += m[k][0];
-            }
-            for (int k = 0; k < 3; ++k) row[k] += m[k][1];
-        }
-        for (int k = 0; k < 3; ++k) plane[k] += m[k][2];
-    }
-}
-
-using Doubles = simd::Vec<double, lanes::kLanes>;
-
-struct NearestLanes {
-    template <class T>
-    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const Box&, const Doubles (&p)[3],
-                                         lanes::Chosen inside) {
-        constexpr auto kCurrent = simd::Rounding::current;
-        return lanes::voxels(src, simd::toInt32<kCurrent>(p[0]), simd::toInt32<kCurrent>(p[1]),
-                             simd::toInt32<kCurrent>(p[2]), inside);
-    }
-};
-
-/// The steps of Linear in each lane.
-struct LinearLanes {
     template <class T>
     RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const Box& box, const Doubles (&p)[3],
                                          lanes::Chosen inside) {
@@ -189,11 +136,35 @@ struct LinearLanes {
     }
 };
 
-/// The walk of warpVoxels with a block of rows in the lanes: each lane starts its row as warpVoxels does and adds the
-/// x column once a voxel, so that every voxel gets the same point.
-template <class Kind, class T>
-RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src) {
-    constexpr int N = lanes::kLanes;
+template <int Kind>
+struct Cubic {
+    static constexpr bool kInLanes = false;
+
+    template <class T>
+    RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
+        const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
+        const auto axis = [&](int k) {
+            const int64_t base = int64_t(p[k]);
+            return CubicAxis(table, base, float(p[k]) - float(base), int64_t(box.max[k]));
+        };
+        return cubicSample(src, axis(0), axis(1), axis(2));
+    }
+};
+
+template <class T>
+struct Warp {
+    Voxels<T> src;
+    Planes<T> dst;
+    Box box;
+    int64_t dstMin[3], dstMax[3];
+    Matrix inverse;
+};
+
+/// Calls visit(z, y, rows, starts) for the destination rows in blocks of up to N rows of a plane, with the first point
+/// of each row of the block (starts[k][r] on axis k, NaN from `rows` on). Rows run in planes; a row's first point is a
+/// fused step from sums that grow by the y and z columns.
+template <int N, class T, class Visit>
+RVX_INLINE void forEachRowBlock(const Warp<T>& job, Visit visit) {
     const Matrix& m = job.inverse;
     const double x0 = double(job.dstMin[0]), y0 = double(job.dstMin[1]), z0 = double(job.dstMin[2]);
     double plane[3];
@@ -203,34 +174,62 @@ RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src
         for (int64_t y = job.dstMin[1]; y <= job.dstMax[1]; y += N) {
             const int rows = int(std::min<int64_t>(N, job.dstMax[1] - y + 1));
             alignas(64) double starts[3][N];
-            T* pRows[N];
-            for (int r = 0; r < N; ++r) {
-                for (int k = 0; k < 3; ++k) starts[k][r] = r < rows ? std::fma(m[k][0], x0, row[k]) : NAN;
-                if (r < rows) {
-                    for (int k = 0; k < 3; ++k) row[k] += m[k][1];
-                    pRows[r] = job.dst[z][y + r];
+            for (int r = 0; r < N; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    starts[k][r] = r < rows ? std::fma(m[k][0], x0, row[k]) : NAN;
+                    if (r < rows) row[k] += m[k][1];
                 }
-            }
-            Doubles p[3];
-            for (int k = 0; k < 3; ++k) p[k] = simd::load<N>(starts[k]);
-            for (int64_t x = job.dstMin[0]; x <= job.dstMax[0]; ++x) {
-                auto within = ~simd::Mask<double, N>{};
-                for (int k = 0; k < 3; ++k) within = within & (p[k] >= job.box.min[k]) & (p[k] <= job.box.max[k]);
-                const lanes::Chosen inside = simd::maskFor<float>(within);
-                if (simd::any(inside)) {
-                    alignas(64) int32_t values[N];
-                    simd::store(values, Kind::sample(src, job.box, p, inside));
-                    // Lanes hold the voxels' bits at their low end.
-                    for (uint64_t left = simd::toBits(inside); left; left &= left - 1) {
-                        const int r = __builtin_ctzll(left);
-                        std::memcpy(pRows[r] + x, values + r, sizeof(T));
-                    }
-                }
-                for (int k = 0; k < 3; ++k) p[k] = p[k] + m[k][0];
-            }
+            visit(z, y, rows, starts);
         }
         for (int k = 0; k < 3; ++k) plane[k] += m[k][2];
     }
+}
+
+/// Each voxel after a row's first adds the x column, so that every voxel gets the running sums that callers can
+/// observe.
+template <class Kind, class T>
+RVX_OUT_OF_LINE void warpVoxels(const Warp<T>& job) {
+    const Matrix& m = job.inverse;
+    forEachRowBlock<1>(job, [&](int64_t z, int64_t y, int, const double(&start)[3][1]) {
+        T* const pDst = job.dst[z][y];
+        double p[3] = {start[0][0], start[1][0], start[2][0]};
+        for (int64_t x = job.dstMin[0]; x <= job.dstMax[0]; ++x) {
+            bool inside = true;
+#pragma GCC unroll 4
+            for (int k = 0; k < 3; ++k) inside = inside && p[k] >= job.box.min[k] && p[k] <= job.box.max[k];
+            if (inside) storeValue(pDst + x, Kind::sample(job.src, job.box, p));
+#pragma GCC unroll 4
+            for (int k = 0; k < 3; ++k) p[k] += m[k][0];
+        }
+    });
+}
+
+/// The walk of warpVoxels with a block of rows in the lanes, each lane adding the x column once a voxel.
+template <class Kind, class T>
+RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src) {
+    constexpr int N = lanes::kLanes;
+    const Matrix& m = job.inverse;
+    forEachRowBlock<N>(job, [&](int64_t z, int64_t y, int rows, const double(&starts)[3][N]) {
+        T* pRows[N];
+        for (int r = 0; r < rows; ++r) pRows[r] = job.dst[z][y + r];
+        Doubles p[3];
+        for (int k = 0; k < 3; ++k) p[k] = simd::load<N>(starts[k]);
+        for (int64_t x = job.dstMin[0]; x <= job.dstMax[0]; ++x) {
+            auto within = ~simd::Mask<double, N>{};
+            for (int k = 0; k < 3; ++k) within = within & (p[k] >= job.box.min[k]) & (p[k] <= job.box.max[k]);
+            const lanes::Chosen inside = simd::maskFor<float>(within);
+            if (simd::any(inside)) {
+                alignas(64) int32_t values[N];
+                simd::store(values, Kind::sample(src, job.box, p, inside));
+                // Lanes hold the voxels' bits at their low end.
+                for (uint64_t left = simd::toBits(inside); left; left &= left - 1) {
+                    const int r = __builtin_ctzll(left);
+                    std::memcpy(pRows[r] + x, values + r, sizeof(T));
+                }
+            }
+            for (int k = 0; k < 3; ++k) p[k] = p[k] + m[k][0];
+        }
+    });
 }
 
 /// The map restricted to the plane z = 0, as the image warp takes it.
@@ -271,16 +270,10 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
         job.dstMax[k] = dstFirst[k] + dstLength[k] - 1;
     }
     RVX_CHECK(invert(c, job.inverse));
-    int32_t planeOffsets[lanes::Source<T>::kMaxPlanes];
-    lanes::Source<T> gathered;
-    const bool inLanes = lanes::Source<T>::of(src, size, planeOffsets, gathered);
-    withSampler<Nearest, Linear, Cubic>(interpolation, size, [&](auto sampler) {
+    lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
         using Sampler = decltype(sampler);
-        if constexpr (std::is_same_v<Sampler, Nearest>) {
-            if (inLanes) return warpInLanes<NearestLanes>(job, gathered);
-        } else if constexpr (std::is_same_v<Sampler, Linear>) {
-            if (inLanes) return warpInLanes<LinearLanes>(job, gathered);
-        }
+        if constexpr (Sampler::kInLanes)
+            if (gathered) return warpInLanes<Sampler>(job, *gathered);
         warpVoxels<Sampler>(job);
     });
     return rvxStsNoError;
