@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "running.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -42,17 +43,7 @@ std::vector<double> rowSums(const std::vector<double>& s, int width, int mw, int
         if (lastRow && unaligned && mw % 2 == 0 && width % 2 == 1 && width >= 3)
             r[x] = (r[x - 2] - (s[x - 2] + s[x - 1])) + (s[x + mw - 2] + s[x + mw - 1]);
     } else {
-        double p = 0;
-        if (mw >= 2) p = s[0];
-        if (mw >= 3) {
-            double inner = s[1];
-            for (int k = 2; k <= mw - 2; ++k) inner += s[k];
-            p += inner;
-        }
-        for (int x = 0; x < width; ++x) {
-            r[x] = p + s[x + mw - 1];
-            p = r[x] - s[x];
-        }
+        r = runningSums(s, width, mw);
     }
     return r;
 }

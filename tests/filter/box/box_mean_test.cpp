@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "running.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -13,28 +14,12 @@ namespace {
 
 using Grid = std::vector<std::vector<float>>;
 
-/// Running row sums: h(x) = s + v[x + mw - 1], then s = h(x) - v[x], s starting as v[0] + (v[1] + ... + v[mw - 2]).
-std::vector<float> rowSums(const std::vector<float>& v, int w, int mw) {
-    std::vector<float> r(w);
-    if (mw == 1) return {v.begin(), v.begin() + w};
-    float s = v[0];
-    if (mw >= 3) {
-        float inner = v[1];
-        for (int k = 2; k <= mw - 2; ++k) inner += v[k];
-        s += inner;
-    }
-    for (int x = 0; x < w; ++x) {
-        r[x] = s + v[x + mw - 1];
-        s = r[x] - v[x];
-    }
-    return r;
-}
-
 /// The means of the window rows: A summed in row order, S = A + h_new, the next A = S - h_y, one product each.
 Grid means(const Grid& rows, int w, int h, int mw, int mh) {
     const float recip = float(1.0 / (double(float(mw)) * double(float(mh))));
     Grid sums, out(h, std::vector<float>(w));
-    for (const auto& row : rows) sums.push_back(rowSums(row, w, mw));
+    for (const auto& row : rows)
+        sums.push_back(mw == 1 ? std::vector<float>(row.begin(), row.begin() + w) : runningSums(row, w, mw));
     if (mh == 1) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) out[y][x] = sums[y][x] * recip;
