@@ -77,23 +77,9 @@ bool check(RvxiSize roi, RvxiSize mask, RvxiPoint anchor, int padding, int oddBy
         return rowSums(s, w, mw, mh, i == h + mh - 2, unaligned);
     };
     const double recip = 1.0 / (double(mw) * double(mh));
-    std::vector<std::vector<double>> means(h);
-    if (mh == 1) {
-        for (int y = 0; y < h; ++y)
-            for (double v : row(y)) means[y].push_back(v * recip);
-    } else {
-        std::vector<std::vector<double>> sums;
-        for (int i = 0; i < h + mh - 1; ++i) sums.push_back(row(i));
-        std::vector<double> a = sums[0];
-        for (int i = 1; i + 1 < mh; ++i)
-            for (int x = 0; x < w; ++x) a[x] = a[x] + sums[i][x];
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const double sum = a[x] + sums[y + mh - 1][x];
-                means[y].push_back(sum * recip);
-                a[x] = sum - sums[y][x];
-            }
-    }
+    std::vector<std::vector<double>> sums;
+    for (int i = 0; i < h + mh - 1; ++i) sums.push_back(row(i));
+    const auto means = columnMeans(sums, h, mh, recip);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double got = dst(x, y);

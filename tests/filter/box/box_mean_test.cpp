@@ -14,27 +14,13 @@ namespace {
 
 using Grid = std::vector<std::vector<float>>;
 
-/// The means of the window rows: A summed in row order, S = A + h_new, the next A = S - h_y, one product each.
+/// The means of the window rows, each row sum a running sum.
 Grid means(const Grid& rows, int w, int h, int mw, int mh) {
     const float recip = float(1.0 / (double(float(mw)) * double(float(mh))));
-    Grid sums, out(h, std::vector<float>(w));
+    Grid sums;
     for (const auto& row : rows)
         sums.push_back(mw == 1 ? std::vector<float>(row.begin(), row.begin() + w) : runningSums(row, w, mw));
-    if (mh == 1) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) out[y][x] = sums[y][x] * recip;
-        return out;
-    }
-    std::vector<float> a = sums[0];
-    for (int i = 1; i + 1 < mh; ++i)
-        for (int x = 0; x < w; ++x) a[x] = a[x] + sums[i][x];
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float sum = a[x] + sums[y + mh - 1][x];
-            out[y][x] = sum * recip;
-            a[x] = sum - sums[y][x];
-        }
-    return out;
+    return columnMeans(sums, h, mh, recip);
 }
 
 float randomFloat() {
