@@ -130,8 +130,12 @@ struct Lanczos {
 
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
-        if constexpr (!Smooth && Layout::kChannels == 1 && sizeof(T) <= 4) {
-            if (vector::gathersFit(srcStep, b, sizeof(T))) return lanczosRow(pSrc, srcStep, dst, xs, ys, width, b);
+        if constexpr (Layout::kChannels == 1 && sizeof(T) <= 4) {
+            if (vector::gathersFit(srcStep, b, sizeof(T))) {
+                lanczosRow(pSrc, srcStep, dst, xs, ys, width, b);
+                if constexpr (Smooth) blendBandRow<T, Layout, true>(pSrc, srcStep, dst, xs, ys, width, b);
+                return;
+            }
         }
         const Source<T, Layout> src{{pSrc, srcStep}};
         eachPoint<T, Layout>(dst, xs, ys, width, [&](Real<T> x, Real<T> y, T* d) {

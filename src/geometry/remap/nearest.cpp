@@ -18,9 +18,10 @@ template <class T, class Layout, bool Smooth>
 struct Nearest {
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
-        if constexpr (!Smooth && sizeof(T) <= 4) {
-            if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels))
-                return vector::nearestRow<T, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
+        if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels)) {
+            vector::nearestRow<T, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
+            if constexpr (Smooth) blendBandRow<T, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
+            return;
         }
         const Source<T, Layout> src{{pSrc, srcStep}};
         regionRow<Smooth>(src, dst, xs, ys, width, b,

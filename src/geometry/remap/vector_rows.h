@@ -1,5 +1,5 @@
-// The one-channel rows of nearest and linear remaps in vectors of 16 points, with their taps gathered. They give the
-// bits of linearPixel and of the nearest copy, point for point.
+// The rows of remaps in vectors of 16 points, with their taps gathered. They give the bits of the one-point kernels,
+// point for point.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +15,34 @@ inline constexpr int kLanes = 16;
 using Floats = simd::Vec<float, kLanes>;
 using Ints = simd::Vec<int32_t, kLanes>;
 using Lanes = simd::Mask<float, kLanes>;
+/// Coordinates and fractions in the map's type.
+template <class R>
+using Reals = simd::Vec<R, kLanes>;
+/// Gathered elements: integers, the bits of floats, or doubles.
+template <class T>
+using Elements = std::conditional_t<std::is_same_v<T, double>, simd::Vec<double, kLanes>, Ints>;
+
+/// The region's bounds in the map's type, and the band of one pixel around it.
+template <class R>
+struct Region {
+    Reals<R> xMin, xMax, yMin, yMax;
+
+    explicit Region(const Bounds& b) : xMin(R(b.xMin)), xMax(R(b.xMax)), yMin(R(b.yMin)), yMax(R(b.yMax)) {}
+
+    /// NaN never.
+    RVX_INLINE simd::Mask<R, kLanes> contains(Reals<R> x, Reals<R> y) const {
+        return (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax);
+    }
+    /// NaN never.
+    RVX_INLINE simd::Mask<R, kLanes> excludes(Reals<R> x, Reals<R> y) const {
+        return (x < xMin) | (x > xMax) | (y < yMin) | (y > yMax);
+    }
+    /// Outside, but by at most a pixel along each axis; NaN never.
+    RVX_INLINE simd::Mask<R, kLanes> band(Reals<R> x, Reals<R> y) const {
+        const auto beyond = (x < xMin - R(1)) | (x > xMax + R(1)) | (y < yMin - R(1)) | (y > yMax + R(1));
+        return excludes(x, y) & ~beyond;
+    }
+};
 
 /// Whether 32-bit byte offsets reach every pixel, and 4-byte gathers fit in the image from its first pixel on.
 inline bool gathersFit(int64_t step, const Bounds& b, int pixelBytes) {
@@ -25,13 +53,16 @@ inline bool gathersFit(int64_t step, const Bounds& b, int pixelBytes) {
 /// The element at each byte offset, from a 4-byte gather that ends at the element where it can, and starts at the
 /// image otherwise; `chosen` lanes only.
 template <class T>
-RVX_INLINE Ints gatherElements(const void* origin, Ints offsets, Lanes chosen) {
-    if constexpr (sizeof(T) == 4) return simd::gather<int32_t>(origin, offsets, chosen);
-    constexpr int32_t kBack = 4 - int32_t{sizeof(T)}, kMask = sizeof(T) == 1 ? 0xFF : 0xFFFF;
-    const Ints start = simd::max(offsets - kBack, 0);
-    const Ints element = simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8) & kMask;
-    constexpr int kSpare = 32 - 8 * int{sizeof(T)};
-    return std::is_signed_v<T> ? (element << kSpare) >> kSpare : element;
+RVX_INLINE Elements<T> gatherElements(const void* origin, Ints offsets, Lanes chosen) {
+    if constexpr (sizeof(T) == 8) return simd::gather<double>(origin, offsets, simd::maskFor<double>(chosen));
+    else if constexpr (sizeof(T) == 4) return simd::gather<int32_t>(origin, offsets, chosen);
+    else {
+        constexpr int32_t kBack = 4 - int32_t{sizeof(T)}, kMask = sizeof(T) == 1 ? 0xFF : 0xFFFF;
+        const Ints start = simd::max(offsets - kBack, 0);
+        const Ints element = simd::gather<int32_t>(origin, start, chosen) >> ((offsets - start) * 8) & kMask;
+        constexpr int kSpare = 32 - 8 * int{sizeof(T)};
+        return std::is_signed_v<T> ? (element << kSpare) >> kSpare : element;
+    }
 }
 
 /// Two adjacent elements from one gather, `next` apart (0 or 1 elements): the first and then the second.
@@ -53,11 +84,11 @@ RVX_INLINE std::pair<Ints, Ints> gatherPair(const void* origin, Ints offsets, in
 
 /// Stores the chosen lanes of integer or float results as elements; integers keep their low bits.
 template <class T>
-RVX_INLINE void storeChosen(T* dst, Ints values, Lanes chosen, int count) {
-    if constexpr (std::is_same_v<T, float>) {
-        const Floats v = simd::bitCast<float>(values);
+RVX_INLINE void storeChosen(T* dst, Elements<T> values, Lanes chosen, int count) {
+    if constexpr (std::is_floating_point_v<T>) {
+        const Reals<T> v = simd::bitCast<T>(values);
         if (count == kLanes && simd::all(chosen)) simd::store(dst, v);
-        else simd::storeMasked(dst, v, chosen & simd::firstLanes<float, kLanes>(count));
+        else simd::storeMasked(dst, v, simd::maskFor<T>(chosen & simd::firstLanes<float, kLanes>(count)));
     } else {
         constexpr int32_t kMask = sizeof(T) == 1 ? 0xFF : 0xFFFF;
         using U = simd::Unsigned<T>;
@@ -102,9 +133,9 @@ RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, N>& colours, L
 /// The first `kColors` channels of pixels of C elements at byte offsets: one gather a pixel for 8u, one a channel
 /// otherwise.
 template <class T, int C, int kColors>
-RVX_INLINE std::array<Ints, kColors> gatherPixels(const void* origin, Ints offsets, Lanes chosen) {
-    std::array<Ints, kColors> channels;
-    if constexpr (sizeof(T) == 1) {
+RVX_INLINE std::array<Elements<T>, kColors> gatherPixels(const void* origin, Ints offsets, Lanes chosen) {
+    std::array<Elements<T>, kColors> channels;
+    if constexpr (sizeof(T) == 1 && C > 1) {
         const auto colours = gatherColours<C>(origin, offsets, chosen);
         for (int c = 0; c < kColors; ++c) channels[c] = colours[c];
     } else {
@@ -117,18 +148,24 @@ RVX_INLINE std::array<Ints, kColors> gatherPixels(const void* origin, Ints offse
 /// Writes the first `kColors` channels of each chosen pixel of C elements, and no other element; integers keep their
 /// low bits, floats are bits.
 template <class T, int C, int kColors>
-RVX_INLINE void storePixels(T* dst, const std::array<Ints, kColors>& channels, Lanes chosen) {
-    if constexpr (sizeof(T) == 1) {
+RVX_INLINE void storePixels(T* dst, const std::array<Elements<T>, kColors>& channels, Lanes chosen) {
+    if constexpr (C == 1) {
+        storeChosen(dst, channels[0], chosen, kLanes);  // the chosen lanes are among the counted ones
+    } else if constexpr (sizeof(T) == 1) {
         storeColours<C, kColors>(dst, channels, chosen);
     } else {
-        alignas(64) int32_t lanes[kColors][kLanes];
+        using Lane = typename Elements<T>::Lane;
+        alignas(64) Lane lanes[kColors][kLanes];
         for (int c = 0; c < kColors; ++c) simd::store(lanes[c], channels[c]);
-        using U = std::conditional_t<sizeof(T) == 4, uint32_t, uint16_t>;
         for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
             const int k = __builtin_ctzll(left);
             for (int c = 0; c < kColors; ++c) {
-                const U element = U(lanes[c][k]);
-                std::memcpy(dst + C * k + c, &element, sizeof(T));
+                if constexpr (sizeof(Lane) == sizeof(T)) {
+                    std::memcpy(dst + C * k + c, &lanes[c][k], sizeof(T));
+                } else {
+                    const auto element = simd::Unsigned<T>(lanes[c][k]);
+                    std::memcpy(dst + C * k + c, &element, sizeof(T));
+                }
             }
         }
     }
@@ -136,73 +173,73 @@ RVX_INLINE void storePixels(T* dst, const std::array<Ints, kColors>& channels, L
 
 /// Nearest: the pixel at trunc(x + 0.5), trunc(y + 0.5) of each point in the region.
 template <class T, class Layout = C1>
-void nearestRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
+void nearestRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
+    using R = Real<T>;
     // Held in locals: the stores of bytes could otherwise alias the bounds.
     const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
-    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    const Region<R> region(b);
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
-        const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes chosen =
-            simd::firstLanes<float, kLanes>(count) & (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax);
-        if (!simd::any(chosen)) continue;
-        const auto nearest = [](Floats v, Lanes on, int32_t last) RVX_INLINE_LAMBDA {
-            return simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(on, v, 0.0f) + 0.5f), last);
+        const Reals<R> x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const auto valid = simd::firstLanes<R, kLanes>(count) & region.contains(x, y);
+        if (!simd::any(valid)) continue;
+        const auto nearest = [&](Reals<R> v, int32_t last) RVX_INLINE_LAMBDA {
+            return simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(valid, v, R(0)) + R(0.5)), last);
         };
-        const Ints column = nearest(x, chosen, xLast), row = nearest(y, chosen, yLast);
+        const Ints column = nearest(x, xLast), row = nearest(y, yLast);
         constexpr int C = Layout::kChannels;
         const Ints offsets = row * step + column * int32_t{sizeof(T) * C};
-        if constexpr (C > 1)
-            storePixels<T, C, Layout::kColors>(dst + C * i, gatherPixels<T, C, Layout::kColors>(src, offsets, chosen),
-                                               chosen);
-        else storeChosen(dst + i, gatherElements<T>(src, offsets, chosen), chosen, count);
+        const Lanes chosen = simd::maskFor<float>(valid);
+        storePixels<T, C, Layout::kColors>(dst + C * i, gatherPixels<T, C, Layout::kColors>(src, offsets, chosen),
+                                           chosen);
     }
 }
 
 /// The points of a batch with their first taps, stepped back from the last column and row, and their fractions.
+template <class R>
 struct LinearPoints {
     Lanes chosen;
     Ints ix, iy;
-    Floats fx, fy;
+    Reals<R> fx, fy;
 };
 
 /// `kTested` takes the points of the region, the others those that are not NaN.
-template <bool kTested>
-RVX_INLINE LinearPoints linearPointsOf(const float* xs, const float* ys, int count, const Floats (&region)[4],
-                                       int32_t lastX, int32_t lastY) {
-    Floats x = simd::load<kLanes>(xs, count), y = simd::load<kLanes>(ys, count);
-    const Lanes chosen =
-        simd::firstLanes<float, kLanes>(count) &
-        (kTested ? (x >= region[0]) & (x <= region[1]) & (y >= region[2]) & (y <= region[3]) : (x == x) & (y == y));
-    x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
+template <bool kTested, class R>
+RVX_INLINE LinearPoints<R> linearPointsOf(const R* xs, const R* ys, int count, const Region<R>& region, int32_t lastX,
+                                          int32_t lastY) {
+    Reals<R> x = simd::load<kLanes>(xs, count), y = simd::load<kLanes>(ys, count);
+    const auto valid = simd::firstLanes<R, kLanes>(count) & (kTested ? region.contains(x, y) : (x == x) & (y == y));
+    x = simd::select(valid, x, R(0)), y = simd::select(valid, y, R(0));
     const Ints tx = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX),
                ty = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(y), 0, lastY);
     const Ints ix = simd::select(tx == lastX, tx - (lastX > 0), tx),
                iy = simd::select(ty == lastY, ty - (lastY > 0), ty);
-    return {chosen, ix, iy, x - simd::convert<float>(ix), y - simd::convert<float>(iy)};
+    return {simd::maskFor<float>(valid), ix, iy, x - simd::convert<R>(ix), y - simd::convert<R>(iy)};
 }
 
-/// Rounds and saturates to T, or keeps float bits.
+/// Rounds and saturates to T, or keeps floating-point results.
 template <class T>
-RVX_INLINE Ints resultOf(Floats v) {
-    if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
+RVX_INLINE Elements<T> resultOf(Reals<Real<T>> v) {
+    if constexpr (std::is_same_v<T, double>) return v;
+    else if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
     else return simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
 }
 
 template <class T>
-RVX_INLINE Floats valuesOf(Ints v) {
-    if constexpr (std::is_same_v<T, float>) return simd::bitCast<float>(v);
+RVX_INLINE Reals<Real<T>> valuesOf(Elements<T> v) {
+    if constexpr (std::is_same_v<T, double>) return v;
+    else if constexpr (std::is_same_v<T, float>) return simd::bitCast<float>(v);
     else return simd::convert<float>(v);
 }
 
 /// Calls `batch(i, count, points)` for each batch of a row that holds a point to write.
-template <bool kTested, class Batch>
-RVX_INLINE void eachLinearBatch(const float* xs, const float* ys, int width, const Bounds& b, int32_t lastX,
-                                int32_t lastY, Batch batch) {
-    const Floats region[4] = {float(b.xMin), float(b.xMax), float(b.yMin), float(b.yMax)};
+template <bool kTested, class R, class Batch>
+RVX_INLINE void eachLinearBatch(const R* xs, const R* ys, int width, const Bounds& b, int32_t lastX, int32_t lastY,
+                                Batch batch) {
+    const Region<R> region(b);
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
-        const LinearPoints points = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
+        const LinearPoints<R> points = linearPointsOf<kTested>(xs + i, ys + i, count, region, lastX, lastY);
         if (simd::any(points.chosen)) batch(i, count, points);
     }
 }
@@ -211,7 +248,7 @@ inline constexpr int32_t kFixedOne = 1 << 14;
 
 /// The 14-bit fractions of the 8u form, rounded in the current mode.
 template <bool kClampFraction>
-RVX_INLINE std::pair<Ints, Ints> fixedFractions(const LinearPoints& p) {
+RVX_INLINE std::pair<Ints, Ints> fixedFractions(const LinearPoints<float>& p) {
     Floats sx = p.fx * float(kFixedOne), sy = p.fy * float(kFixedOne);
     if constexpr (kClampFraction) sx = simd::min(sx, float(kFixedOne)), sy = simd::min(sy, float(kFixedOne));
     return {simd::toInt32<simd::Rounding::current>(sx), simd::toInt32<simd::Rounding::current>(sy)};
@@ -229,7 +266,7 @@ template <class T, LinearForm kForm, bool kTested, bool kClampFraction, bool kLa
 void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
                int32_t lastX, int32_t lastY) {
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY, [&](int i, int count, const LinearPoints& p) {
+    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY, [&](int i, int count, const LinearPoints<float>& p) {
         const Ints top = p.iy * step + p.ix * int32_t{sizeof(T)};
         const auto [a, c] = gatherPair<T>(src, top, nextX, p.chosen);
         const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, p.chosen);
@@ -258,28 +295,35 @@ void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const flo
     }
 }
 
-/// The Lagrange cubic of one channel, as cubicPixel computes it, at the points of the region.
-template <class T, CubicForm kForm>
-void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
+/// The Lagrange cubic, as cubicPixel computes it, at the points of the region.
+template <class T, class Layout, CubicForm kForm>
+void cubicRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
+    using R = Real<T>;
+    using V = Reals<R>;
+    constexpr int C = Layout::kChannels, kColors = Layout::kColors;
     const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
-    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+    const Region<R> region(b);
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
-        Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes chosen =
-            simd::firstLanes<float, kLanes>(count) & (x >= xMin) & (x <= xMax) & (y >= yMin) & (y <= yMax);
-        if (!simd::any(chosen)) continue;
-        x = simd::select(chosen, x, 0.0f), y = simd::select(chosen, y, 0.0f);
-        const auto firstTap = [](Floats v, int32_t last) RVX_INLINE_LAMBDA {
+        V x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const auto valid = simd::firstLanes<R, kLanes>(count) & region.contains(x, y);
+        if (!simd::any(valid)) continue;
+        const Lanes chosen = simd::maskFor<float>(valid);
+        x = simd::select(valid, x, R(0)), y = simd::select(valid, y, R(0));
+        const auto firstTap = [](V v, int32_t last) RVX_INLINE_LAMBDA {
             return simd::max(simd::min(simd::toInt32<simd::Rounding::towardZero>(v) - 1, last - 3), 0);
         };
         const Ints c0 = firstTap(x, xLast), r0 = firstTap(y, yLast);
-        const Floats dx = x - simd::convert<float>(c0), dy = y - simd::convert<float>(r0);
-        Ints taps[4][4];
-        for (int j = 0; j < 4; ++j)
+        const V dx = x - simd::convert<R>(c0), dy = y - simd::convert<R>(r0);
+        // The four pixels of tap row j, by channel.
+        const auto rowTaps = [&](int j) RVX_INLINE_LAMBDA {
+            std::array<std::array<Elements<T>, kColors>, 4> taps;
+            const Ints row = (r0 + j) * step + c0 * int32_t{C * sizeof(T)};
             for (int k = 0; k < 4; ++k)
-                taps[j][k] = gatherElements<T>(src, (r0 + j) * step + (c0 + k) * int32_t{sizeof(T)}, chosen);
-        Ints result;
+                taps[k] = gatherPixels<T, C, kColors>(src, row + k * int32_t{C * sizeof(T)}, chosen);
+            return taps;
+        };
+        std::array<Elements<T>, kColors> result;
         if constexpr (kForm == CubicForm::table) {
             const auto weights = [&](Floats d) RVX_INLINE_LAMBDA {
                 const Ints q = simd::clamp(simd::toInt32<simd::Rounding::current>(d * 512.0f), 0, 1536);
@@ -288,59 +332,60 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const float* xs, const floa
                 return std::array<Ints, 4>{(low << 16) >> 16, low >> 16, high >> 16, (high << 16) >> 16};
             };
             const auto wx = weights(dx), wy = weights(dy);
-            Ints r = 1 << 19;
+            std::array<Ints, kColors> r;
+            r.fill(1 << 19);
             for (int j = 0; j < 4; ++j) {
-                Ints h = 0;
-                for (int k = 0; k < 4; ++k) h += wx[k] * taps[j][k];
-                r += wy[j] * (h >> 8);
-            }
-            result = simd::clamp(r >> 20, 0, 255);
-        } else {
-            const auto value = [](Ints v) RVX_INLINE_LAMBDA {
-                return std::is_same_v<T, float> ? simd::bitCast<float>(v) : simd::convert<float>(v);
-            };
-            Floats p[4][4];
-            for (int j = 0; j < 4; ++j)
-                for (int k = 0; k < 4; ++k) p[j][k] = value(taps[j][k]);
-            Floats v;
-            if constexpr (kForm == CubicForm::powers) {
-                constexpr float a[4][4] = {{0, -1.0f / 3, 0.5f, -1.0f / 6},
-                                           {1, -0.5f, -1, 0.5f},
-                                           {0, 1, 0.5f, -0.5f},
-                                           {0, -1.0f / 6, 0, 1.0f / 6}};
-                const auto weights = [&](Floats d) RVX_INLINE_LAMBDA {
-                    const Floats t = d - 1.0f, t2 = t * t, t3 = t * t2;
-                    std::array<Floats, 4> w;
-                    for (int k = 0; k < 4; ++k) w[k] = (a[k][3] * t3 + a[k][2] * t2) + (a[k][1] * t + a[k][0]);
-                    return w;
-                };
-                const auto wx = weights(dx), wy = weights(dy);
-                Floats h[4];
-                for (int j = 0; j < 4; ++j)
-                    h[j] = (wx[0] * p[j][0] + wx[1] * p[j][1]) + (wx[2] * p[j][2] + wx[3] * p[j][3]);
-                v = (wy[1] * h[1] + wy[3] * h[3]) + (wy[0] * h[0] + wy[2] * h[2]);
-            } else {
-                const auto weights = [](Floats d) RVX_INLINE_LAMBDA {
-                    const Floats t = d - 1.0f;
-                    constexpr float kSixth = 1.0f / 6, kThird = 1.0f / 3;
-                    return std::array<Floats, 4>{((0.5f - t * kSixth) * t - kThird) * t,
-                                                 (t * t - 1.0f) * (t * 0.5f - 1.0f), (t * 0.5f) * (t - t * t) + t,
-                                                 (t * t - 1.0f) * (t * kSixth)};
-                };
-                const auto wx = weights(dx), wy = weights(dy);
-                v = 0.0f;
-                for (int j = 0; j < 4; ++j) {
-                    Floats h = 0.0f;
-                    for (int k = 0; k < 4; ++k) h += wx[k] * p[j][k];
-                    v += wy[j] * h;
+                const auto taps = rowTaps(j);
+                for (int c = 0; c < kColors; ++c) {
+                    Ints h = 0;
+                    for (int k = 0; k < 4; ++k) h += wx[k] * taps[k][c];
+                    r[c] += wy[j] * (h >> 8);
                 }
             }
-            if constexpr (std::is_same_v<T, float>) result = simd::bitCast<int32_t>(v);
-            else
-                result =
-                    simd::clamp(simd::toInt32<simd::Rounding::current>(v), int32_t{kLowest<T>}, int32_t{kHighest<T>});
+            for (int c = 0; c < kColors; ++c) result[c] = simd::clamp(r[c] >> 20, 0, 255);
+        } else if constexpr (kForm == CubicForm::powers) {
+            constexpr float a[4][4] = {{0, -1.0f / 3, 0.5f, -1.0f / 6},
+                                       {1, -0.5f, -1, 0.5f},
+                                       {0, 1, 0.5f, -0.5f},
+                                       {0, -1.0f / 6, 0, 1.0f / 6}};
+            const auto weights = [&](Floats d) RVX_INLINE_LAMBDA {
+                const Floats t = d - 1.0f, t2 = t * t, t3 = t * t2;
+                std::array<Floats, 4> w;
+                for (int k = 0; k < 4; ++k) w[k] = (a[k][3] * t3 + a[k][2] * t2) + (a[k][1] * t + a[k][0]);
+                return w;
+            };
+            const auto wx = weights(dx), wy = weights(dy);
+            Floats h[4][kColors];
+            for (int j = 0; j < 4; ++j) {
+                const auto taps = rowTaps(j);
+                for (int c = 0; c < kColors; ++c) {
+                    const auto p = [&](int k) RVX_INLINE_LAMBDA { return valuesOf<T>(taps[k][c]); };
+                    h[j][c] = (wx[0] * p(0) + wx[1] * p(1)) + (wx[2] * p(2) + wx[3] * p(3));
+                }
+            }
+            for (int c = 0; c < kColors; ++c)
+                result[c] = resultOf<T>((wy[1] * h[1][c] + wy[3] * h[3][c]) + (wy[0] * h[0][c] + wy[2] * h[2][c]));
+        } else {
+            const auto weights = [](V d) RVX_INLINE_LAMBDA {
+                const V t = d - R(1);
+                constexpr R kSixth = R(1) / 6, kThird = R(1) / 3, kHalf = R(0.5);
+                return std::array<V, 4>{((kHalf - t * kSixth) * t - kThird) * t, (t * t - R(1)) * (t * kHalf - R(1)),
+                                        (t * kHalf) * (t - t * t) + t, (t * t - R(1)) * (t * kSixth)};
+            };
+            const auto wx = weights(dx), wy = weights(dy);
+            std::array<V, kColors> v;
+            v.fill(R(0));
+            for (int j = 0; j < 4; ++j) {
+                const auto taps = rowTaps(j);
+                for (int c = 0; c < kColors; ++c) {
+                    V h = R(0);
+                    for (int k = 0; k < 4; ++k) h += wx[k] * valuesOf<T>(taps[k][c]);
+                    v[c] += wy[j] * h;
+                }
+            }
+            for (int c = 0; c < kColors; ++c) result[c] = resultOf<T>(v[c]);
         }
-        storeChosen(dst + i, result, chosen, count);
+        storePixels<T, C, kColors>(dst + C * i, result, chosen);
     }
 }
 
@@ -375,29 +420,32 @@ void windowRow(T* dst, const float* xs, const float* ys, int width, const Bounds
     }
 }
 
-/// Linear for pixels of several channels, as linearPixel computes it: 8u in 14-bit fixed point, the other types in
-/// differences. `kTested` as linearRow.
-template <class T, class Layout, bool kTested, bool kClampFraction>
-void linearPixelRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
-                    int32_t lastX, int32_t lastY) {
+/// Linear for pixels of any channels, as linearPixel computes it: 8u in 14-bit fixed point unless it asks for
+/// differences, the other types in differences. `kTested` as linearRow.
+template <class T, class Layout, bool kTested, bool kClampFraction,
+          LinearForm kForm = sizeof(T) == 1 ? LinearForm::fixedPoint : LinearForm::differences>
+void linearPixelRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
+                    const Bounds& b, int32_t lastX, int32_t lastY) {
+    using R = Real<T>;
     constexpr int C = Layout::kChannels, kColors = Layout::kColors;
     constexpr int32_t kPixel = C * int32_t{sizeof(T)};
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY, [&](int i, int, const LinearPoints& p) {
+    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY, [&](int i, int, const LinearPoints<R>& p) {
         const Ints top = p.iy * step + p.ix * kPixel, bottom = top + step * nextY;
         const auto a = gatherPixels<T, C, kColors>(src, top, p.chosen),
                    c = gatherPixels<T, C, kColors>(src, top + kPixel * nextX, p.chosen),
                    d = gatherPixels<T, C, kColors>(src, bottom, p.chosen),
                    e = gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, p.chosen);
-        std::array<Ints, kColors> result;
-        if constexpr (sizeof(T) == 1) {
+        std::array<Elements<T>, kColors> result;
+        if constexpr (kForm == LinearForm::fixedPoint) {
             const auto [qx, qy] = fixedFractions<kClampFraction>(p);
             for (int k = 0; k < kColors; ++k)
                 result[k] = simd::clamp(fixedBlend(a[k], c[k], d[k], e[k], qx, qy), 0, 255);
         } else {
             for (int k = 0; k < kColors; ++k) {
-                const Floats pa = valuesOf<T>(a[k]), pd = valuesOf<T>(d[k]);
-                const Floats upper = pa + (valuesOf<T>(c[k]) - pa) * p.fx, lower = pd + (valuesOf<T>(e[k]) - pd) * p.fx;
+                const Reals<R> pa = valuesOf<T>(a[k]), pd = valuesOf<T>(d[k]);
+                const Reals<R> upper = pa + (valuesOf<T>(c[k]) - pa) * p.fx,
+                               lower = pd + (valuesOf<T>(e[k]) - pd) * p.fx;
                 result[k] = resultOf<T>(upper + (lower - upper) * p.fy);
             }
         }
@@ -456,17 +504,43 @@ void linearBoundedRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, 
 }
 
 /// Writes the points of a row that lie in the region; the warps also pass points up to a pixel outside the image.
-template <class T, class Layout>
+template <class T, class Layout, CubicForm kForm = kPlainCubicForm<T>>
 void cubicRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
-    if constexpr (Layout::kChannels == 1 && sizeof(T) <= 4) {
-        if (vector::gathersFit(srcStep, b, sizeof(T)))
-            return vector::cubicRow<T, kPlainCubicForm<T>>(pSrc, srcStep, dst, xs, ys, width, b);
-    }
+    if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels))
+        return vector::cubicRow<T, Layout, kForm>(pSrc, srcStep, dst, xs, ys, width, b);
     const Source<T, Layout> src{{pSrc, srcStep}};
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
         const Real<T> x = loadValue(xs + i), y = loadValue(ys + i);
-        if (inside(x, y, b)) cubicPixel<kPlainCubicForm<T>>(src, x, y, b, dst);
+        if (inside(x, y, b)) cubicPixel<kForm>(src, x, y, b, dst);
     }
+}
+
+/// Blends the points of a row that lie in the band around the region, one at a time: `blend(x, y, dst)`. A point
+/// with one NaN coordinate and the other in the band is blended where `kNanBlends`, and left alone otherwise.
+template <bool kNanBlends, class T, class Layout, class Blend>
+void eachBandPoint(T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b, Blend blend) {
+    using R = Real<T>;
+    const vector::Region<R> region(b);
+    for (int i = 0; i < width; i += vector::kLanes) {
+        const int count = std::min(vector::kLanes, width - i);
+        const vector::Reals<R> x = simd::load<vector::kLanes>(xs + i, count),
+                               y = simd::load<vector::kLanes>(ys + i, count);
+        auto band = simd::firstLanes<R, vector::kLanes>(count) & region.band(x, y);
+        if constexpr (!kNanBlends) band &= (x == x) & (y == y);
+        for (uint64_t left = simd::toBits(band); left; left &= left - 1) {
+            const int k = __builtin_ctzll(left);
+            blend(loadValue(xs + i + k), loadValue(ys + i + k), dst + Layout::kChannels * (i + k));
+        }
+    }
+}
+
+/// The band of a smooth edge, blended as blendBand does.
+template <class T, class Layout, bool kNanBlends = false>
+void blendBandRow(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
+                  const Bounds& b) {
+    const Source<T, Layout> src{{pSrc, srcStep}};
+    eachBandPoint<kNanBlends, T, Layout>(dst, xs, ys, width, b,
+                                         [&](Real<T> x, Real<T> y, T* d) { blendBand(src, x, y, b, d); });
 }
 
 }  // namespace rvx::remap

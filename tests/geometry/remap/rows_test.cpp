@@ -1,0 +1,87 @@
+// The rows that run sixteen points at a time against the kernels of one point, bit for bit, at points across the
+// region, its band and beyond, and NaN.
+#include "geometry/remap/catmull_rom.h"
+#include "geometry/remap/cubic.h"
+#include "geometry/remap/linear.h"
+#include "remap_support.h"
+
+namespace rvx::test {
+namespace {
+
+/// What a remap row writes at one point, from the kernels of one point.
+template <class T, class Layout>
+void modelPixel(int kind, bool smooth, const remap::Source<T, Layout>& src, remap::Real<T> x, remap::Real<T> y,
+                const remap::Bounds& b, T* dst) {
+    using namespace remap;
+    const bool nan = x != x || y != y, computesNan = kind == rvxInterpCubic3;
+    if (!inside(x, y, b)) {
+        if (nan && computesNan && !outside(x, y, b)) catmullRomPixel(src, x, y, b, dst);
+        else if (smooth && !beyondBand(x, y, b) && (computesNan || !nan)) blendBand(src, x, y, b, dst);
+        return;
+    }
+    switch (kind) {
+    case rvxInterpNearest:
+        std::memcpy(static_cast<void*>(dst), src.pixel(truncated(x + Real<T>(0.5)), truncated(y + Real<T>(0.5))),
+                    sizeof(T) * Layout::kColors);
+        break;
+    case rvxInterpLinear:
+        if (smooth || std::is_same_v<T, Rvx16s> || std::is_same_v<T, Rvx64f>)
+            linearPixel<LinearForm::differences, false>(src, x, y, b.xLast, b.yLast, dst);
+        else linearPixel<kLinearForm<T, Layout>, true>(src, x, y, b.xMax, b.yMax, dst);
+        break;
+    case rvxInterpCubic:
+        if (smooth) cubicPixel<CubicForm::factored>(src, x, y, b, dst);
+        else cubicPixel<kPlainCubicForm<T>>(src, x, y, b, dst);
+        break;
+    default: catmullRomPixel(src, x, y, b, dst);
+    }
+}
+
+template <class T, class Layout>
+void expectRowsAsPoints(const Remap<T>& remap) {
+    using M = MapOf<T>;
+    for (const Shape shape : {Shape{37, 29, 2}, Shape{37, 29, 0, Guard::inFront, 1}})
+        for (const RvxiRect roi : {RvxiRect{3, 2, 30, 25}, RvxiRect{0, 0, 37, 29}}) {
+            const Image<T> src(shape, Layout::kChannels, randomValue<T>);
+            const remap::Bounds b{roi.x, roi.y, roi.x + roi.width - 1, roi.y + roi.height - 1, 36, 28};
+            // Points everywhere, whole and half points, the edges of the band, and NaN.
+            std::vector<std::pair<double, double>> points;
+            for (int i = 0; i < 300; ++i) points.push_back({randomIn(-2.0, 39.0), randomIn(-2.0, 31.0)});
+            for (int i = 0; i < 40; ++i) points.push_back({randomIn(-2, 38) / 2.0, randomIn(-2, 30) / 2.0});
+            for (const double x :
+                 {b.xMin - 1.0, b.xMax + 1.0, b.xMin - 1.01, b.xMax + 0.5, double(b.xMax), double(NAN)})
+                for (const double y : {b.yMin - 1.0, b.yMax + 1.0, b.yMin - 0.5, 5.7, double(b.yMax), double(NAN)})
+                    points.push_back({x, y});
+            const auto [xs, ys] = mapsOf<M>(points);
+            const remap::Source<T, Layout> source{{src.data(), src.step()}};
+            for (const int kind : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic3})
+                for (const bool smooth : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << remap.function.name << " kind " << kind << " smooth " << smooth
+                                                    << " region " << roi.x << " shape " << shape);
+                    Image<T> dst(xs.shape, Layout::kChannels, randomValue<T>), expected(dst);
+                    ASSERT_EQ(remap(src, roi, xs, ys, dst, kind | (smooth ? rvxSmoothEdge : 0)), rvxStsNoError);
+                    for (int i = 0; i < xs.width(); ++i)
+                        modelPixel(kind, smooth, source, xs(i, 0), ys(i, 0), b, expected.data(i, 0));
+                    expectPixels<T>("dst", dst, [&](int x, int y, int c) { return expected(x, y, c); },
+                                    {.anyNan = true});
+                }
+        }
+}
+
+TEST(RemapRows, SixteenPointsAtATimeGiveTheBitsOfOnePoint) {
+    randomState = 47;
+    std::apply(
+        [](const auto&... lists) {
+            (..., [](const auto& list) {
+                using T = typename std::decay_t<decltype(list[0])>::Element;
+                expectRowsAsPoints<T, C1>(list[0]);
+                expectRowsAsPoints<T, C3>(list[1]);
+                expectRowsAsPoints<T, C4>(list[2]);
+                expectRowsAsPoints<T, AC4>(list[3]);
+            }(lists));
+        },
+        kRemaps);
+}
+
+}  // namespace
+}  // namespace rvx::test
