@@ -9,7 +9,7 @@
 #include "frame/export.h"
 #include "geometry/remap/remap.h"
 #include "simd/simd.h"
-#include "volume/lanes.h"
+#include "volume/cubic_lanes.h"
 #include "volume/sampling.h"
 
 namespace rvx::volume {
@@ -37,8 +37,6 @@ struct LaneBounds {
 /// Each sampler takes one point, or a vector of points in the lanes that `inside` chooses. A map coordinate that is
 /// not a number sends neither nearest nor linear sampling anywhere: the voxel is left as it is.
 struct Nearest {
-    static constexpr bool kInLanes = true;
-
     template <class T>
     RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds&, const float (&c)[3], T& out) {
         out = src.raw(int64_t(std::nearbyint(c[0])), int64_t(std::nearbyint(c[1])), int64_t(std::nearbyint(c[2])));
@@ -54,8 +52,6 @@ struct Nearest {
 };
 
 struct Linear {
-    static constexpr bool kInLanes = true;
-
     template <class T>
     RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
         int64_t base[3];
@@ -105,26 +101,36 @@ struct Linear {
 /// A coordinate that is not a number lies at the low edge with weights of 0.
 template <int Kind>
 struct Cubic {
-    static constexpr bool kInLanes = false;
+    static constexpr const float* kTable = kCubicTables.data() + (Kind - 4) * kTableEntries;
 
     template <class T>
     RVX_INLINE static bool sample(const Voxels<T>& src, const Bounds& b, const float (&c)[3], T& out) {
-        const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
         const auto axis = [&](int a) {
             const int64_t base = std::isnan(c[a]) ? INT32_MIN : int64_t(c[a]);
-            return CubicAxis(table, base, c[a] - float(base), b.max[a]);
+            return CubicAxis(kTable, base, c[a] - float(base), b.max[a]);
         };
         out = cubicSample(src, axis(0), axis(1), axis(2));
         return true;
     }
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds& b, const lanes::Floats (&c)[3],
+                                         lanes::Chosen inside) {
+        const auto axis = [&](int a) RVX_INLINE_LAMBDA {
+            const lanes::Ints base = simd::toInt32<simd::Rounding::towardZero>(c[a]);  // a NaN gives -2^31
+            return lanes::CubicAxis(kTable, base, c[a] - simd::convert<float>(base), b.last[a]);
+        };
+        return lanes::cubic(src, axis(0), axis(1), axis(2), inside);
+    }
 };
+
+/// Cubic sampling lets a coordinate that is not a number through; the others do not.
+template <class Kind>
+constexpr bool kLetsNanIn = !std::is_same_v<Kind, Nearest> && !std::is_same_v<Kind, Linear>;
 
 template <class Kind, class T>
 RVX_OUT_OF_LINE void remapVoxels(const Remap<T>& job) {
     float lower[3], upper[3];
     for (int a = 0; a < 3; ++a) lower[a] = float(job.bounds.min[a]), upper[a] = float(job.bounds.max[a]);
-    // Cubic sampling lets a coordinate that is not a number through; the others do not.
-    constexpr bool kLetsNanIn = !std::is_same_v<Kind, Nearest> && !std::is_same_v<Kind, Linear>;
     for (int64_t k = 0; k < job.size.depth; ++k)
         for (int64_t j = 0; j < job.size.height; ++j) {
             const float *xs = job.maps[0][k][j], *ys = job.maps[1][k][j], *zs = job.maps[2][k][j];
@@ -134,8 +140,8 @@ RVX_OUT_OF_LINE void remapVoxels(const Remap<T>& job) {
                 bool inside = true;
 #pragma GCC unroll 4
                 for (int a = 0; a < 3; ++a)
-                    inside = inside && (kLetsNanIn ? !(c[a] < lower[a] || c[a] > upper[a])
-                                                   : c[a] >= lower[a] && c[a] <= upper[a]);
+                    inside = inside && (kLetsNanIn<Kind> ? !(c[a] < lower[a] || c[a] > upper[a])
+                                                         : c[a] >= lower[a] && c[a] <= upper[a]);
                 T value;
                 if (inside && Kind::sample(job.src, job.bounds, c, value)) storeValue(pDst + i, value);
             }
@@ -160,7 +166,8 @@ RVX_OUT_OF_LINE void remapInLanes(const Remap<T>& job, const lanes::Source<T>& s
                 auto inside = simd::firstLanes<float, lanes::kLanes>(count);
                 for (int a = 0; a < 3; ++a) {
                     c[a] = simd::load<lanes::kLanes>(maps[a] + i, count);
-                    inside = inside & (c[a] >= b.lower[a]) & (c[a] <= b.upper[a]);
+                    inside = inside & (kLetsNanIn<Kind> ? ~((c[a] < b.lower[a]) | (c[a] > b.upper[a]))
+                                                        : (c[a] >= b.lower[a]) & (c[a] <= b.upper[a]));
                 }
                 if (!simd::any(inside)) return;
                 int n = lanes::kLanes;
@@ -195,9 +202,8 @@ RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, co
     }
     lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
         using Sampler = decltype(sampler);
-        if constexpr (Sampler::kInLanes)
-            if (gathered) return remapInLanes<Sampler>(job, *gathered);
-        remapVoxels<Sampler>(job);
+        if (gathered) remapInLanes<Sampler>(job, *gathered);
+        else remapVoxels<Sampler>(job);
     });
     return rvxStsNoError;
 }

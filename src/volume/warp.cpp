@@ -9,7 +9,7 @@
 #include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/warp/bilinear/warp.h"
-#include "volume/lanes.h"
+#include "volume/cubic_lanes.h"
 #include "volume/sampling.h"
 
 namespace rvx::volume {
@@ -72,8 +72,6 @@ using Doubles = simd::Vec<double, lanes::kLanes>;
 
 /// Each sampler takes one point, or a vector of points in the lanes that `inside` chooses.
 struct Nearest {
-    static constexpr bool kInLanes = true;
-
     template <class T>
     RVX_INLINE static T sample(const Voxels<T>& src, const Box&, const double (&p)[3]) {
         return src.raw(int64_t(std::nearbyint(p[0])), int64_t(std::nearbyint(p[1])), int64_t(std::nearbyint(p[2])));
@@ -90,8 +88,6 @@ struct Nearest {
 /// Along x the fraction weighs the upper voxel in a fused step; along y the complement weighs the lower row in one;
 /// along z two products are added. On the upper bound the base steps back, except in a box one voxel wide at 0.
 struct Linear {
-    static constexpr bool kInLanes = true;
-
     template <class T>
     RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
         int64_t base[3];
@@ -138,16 +134,25 @@ struct Linear {
 
 template <int Kind>
 struct Cubic {
-    static constexpr bool kInLanes = false;
+    static constexpr const float* kTable = kCubicTables.data() + (Kind - 4) * kTableEntries;
 
     template <class T>
     RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
-        const float* table = kCubicTables.data() + (Kind - 4) * kTableEntries;
         const auto axis = [&](int k) {
             const int64_t base = int64_t(p[k]);
-            return CubicAxis(table, base, float(p[k]) - float(base), int64_t(box.max[k]));
+            return CubicAxis(kTable, base, float(p[k]) - float(base), int64_t(box.max[k]));
         };
         return cubicSample(src, axis(0), axis(1), axis(2));
+    }
+    template <class T>
+    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const Box& box, const Doubles (&p)[3],
+                                         lanes::Chosen inside) {
+        const auto axis = [&](int k) RVX_INLINE_LAMBDA {
+            const lanes::Ints base = simd::toInt32<simd::Rounding::towardZero>(p[k]);
+            const lanes::Floats fraction = simd::convert<float>(p[k]) - simd::convert<float>(base);
+            return lanes::CubicAxis(kTable, base, fraction, int32_t(box.max[k]));
+        };
+        return lanes::cubic(src, axis(0), axis(1), axis(2), inside);
     }
 };
 
@@ -272,9 +277,8 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
     RVX_CHECK(invert(c, job.inverse));
     lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
         using Sampler = decltype(sampler);
-        if constexpr (Sampler::kInLanes)
-            if (gathered) return warpInLanes<Sampler>(job, *gathered);
-        warpVoxels<Sampler>(job);
+        if (gathered) warpInLanes<Sampler>(job, *gathered);
+        else warpVoxels<Sampler>(job);
     });
     return rvxStsNoError;
 }

@@ -63,27 +63,43 @@ RvxStatus callRemap(const TestVolume<T>& src, RvxrCuboid voi, const TestVolume<f
     else return call(rvxrRemap_32f_C1PV, rvxrRemap_32f_C1V);
 }
 
-template <class T>
-void checkRemap(RvxrVolume srcSize, RvxrCuboid voi, int kind, bool stacked) {
-    TestVolume<T> src(srcSize.width, srcSize.height, srcSize.depth);
-    src.fill([](auto...) {
-        if constexpr (std::is_floating_point_v<T>) return randomIn<T>(-1000, 1000);
-        else return T(randomBits());
-    });
-    const RvxrVolume dstSize = {19, 3, 2};
-    const auto coordinate = [](int length) {
-        // Points inside, on and beyond the bounds, on voxels, and a few that are not numbers.
+/// Random points on a destination of `size`: inside, on and beyond the bounds, on voxels, and a few that are not
+/// numbers.
+struct RandomPoints {
+    RvxrVolume size = {19, 3, 2};
+    float operator()(int, int length, const int64_t (&)[3]) const {
         switch (randomBits() % 8) {
         case 0: return float(randomIn(-1, length));
         case 1: return randomBits() % 16 ? float(length - 1) : NAN;
         default: return randomIn<float>(-0.7f, length - 0.3f);
         }
-    };
+    }
+};
+
+/// Points a little less than a voxel apart, sheared across rows, so that runs of neighbours lie inside the source and
+/// others at its edges along one axis or more.
+struct GridPoints {
+    RvxrVolume size;
+    float operator()(int axis, int, const int64_t (&at)[3]) const {
+        const float shear = axis == 0 ? 0.05f * float(at[1]) : axis == 1 ? 0.03f * float(at[0]) : 0;
+        return 0.4f + 0.97f * float(at[axis]) + shear;
+    }
+};
+
+template <class T, class Points = RandomPoints>
+void checkRemap(RvxrVolume srcSize, RvxrCuboid voi, int kind, bool stacked, Points points = {}) {
+    TestVolume<T> src(srcSize.width, srcSize.height, srcSize.depth);
+    src.fill([](auto...) {
+        if constexpr (std::is_floating_point_v<T>) return randomIn<T>(-1000, 1000);
+        else return T(randomBits());
+    });
+    const RvxrVolume dstSize = points.size;
     TestVolume<float> maps[3] = {{dstSize.width, dstSize.height, dstSize.depth},
                                  {dstSize.width, dstSize.height, dstSize.depth},
                                  {dstSize.width, dstSize.height, dstSize.depth}};
     const int lengths[3] = {srcSize.width, srcSize.height, srcSize.depth};
-    for (int a = 0; a < 3; ++a) maps[a].fill([&](auto...) { return coordinate(lengths[a]); });
+    for (int a = 0; a < 3; ++a)
+        maps[a].fill([&](int64_t x, int64_t y, int64_t z) { return points(a, lengths[a], {x, y, z}); });
     TestVolume<T> dst(dstSize.width, dstSize.height, dstSize.depth);
     std::vector<T> old;
     for (int z = 0; z < dstSize.depth; ++z)
@@ -131,6 +147,19 @@ TEST(VolumeRemap, EveryKindSamplesByItsRule) {
                 checkRemap<uint16_t>(c.src, c.voi, kind, stacked);
                 checkRemap<float>(c.src, c.voi, kind, stacked);
             }
+}
+
+TEST(VolumeRemap, RunsOfNeighboursSampleByTheRule) {
+    // Vectors of points inside the source, at its edges along y or z only, and at its edges along x.
+    const RvxrVolume src = {40, 12, 6};
+    const GridPoints grid = {{41, 12, 6}};
+    for (const int kind : {rvxInterpLinear, rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3, rvxInterpCubic4})
+        for (const bool stacked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (stacked ? " V" : " PV"));
+            checkRemap<uint8_t>(src, {0, 0, 0, 40, 12, 6}, kind, stacked, grid);
+            checkRemap<uint16_t>(src, {1, 0, 1, 38, 12, 4}, kind, stacked, grid);
+            checkRemap<float>(src, {0, 0, 0, 40, 12, 6}, kind, stacked, grid);
+        }
 }
 
 /// One voxel remapped from a source whose voxels are value(x, y, z), at the point (x, y, z).

@@ -136,6 +136,7 @@ TEST(VolumeWarp, EveryKindSamplesByItsRule) {
         {{3, 9, 5}, {0, 0, 0, 3, 9, 5}, {0, 0, 0, 8, 9, 5}},
         {{8, 1, 4}, {0, 0, 0, 8, 1, 4}, {0, 0, 0, 9, 2, 4}},
         {{6, 6, 4}, {0, 5, 0, 6, 1, 4}, {0, 0, 0, 8, 8, 4}},
+        {{40, 40, 8}, {0, 0, 0, 40, 40, 8}, {0, 0, 0, 34, 35, 7}},  // blocks of rows inside the source
     };
     for (const int kind :
          {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3, rvxInterpCubic4})
