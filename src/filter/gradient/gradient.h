@@ -118,9 +118,15 @@ RVX_INLINE auto reduceChannels(const L* gxs, const L* gys, Count count) {
 template <class V>
 RVX_INLINE V magnitudeOf(V gx, V gy, RvxNormType norm) {
     if (norm == 2) return simd::abs(gx) + simd::abs(gy);
-    if constexpr (std::is_floating_point_v<typename V::Lane>) return magnitude(gx, gy);
-    // Gradients of 8-bit sources stay within 48 x 255, so their lengths never saturate.
-    else return simd::saturate<int16_t>(roundedLength<false>(simd::convert<int32_t>(gx), simd::convert<int32_t>(gy)));
+    if constexpr (std::is_floating_point_v<typename V::Lane>) {
+        return magnitude(gx, gy);
+    } else {
+        // Gradients of 8-bit sources stay within 48 x 255, so their lengths never saturate. Each sum of squares is one
+        // multiply-add of a pair; packing the roots undoes the pairing.
+        const V low = simd::zipLow(gx, gy), high = simd::zipHigh(gx, gy);
+        return simd::packInBlocks<int16_t>(roundedRoot(simd::dotPairs(low, low)),
+                                           roundedRoot(simd::dotPairs(high, high)));
+    }
 }
 
 /// Stores past the caches where asked and where the address allows.

@@ -283,6 +283,9 @@ TEST(GradientVectors, WordMagnitudesAreRoundedExactly) {
         const int range = i < 1000 ? 2000 : 32767;
         x.push_back(Rvx16s(randomIn<int>(-range, range))), y.push_back(Rvx16s(randomIn<int>(-range, range)));
     }
+    // Every sum of squares up to 2100^2, where the float root stops being the nearest integer on its own at 2^22.
+    for (int a = 0; a <= 2100; ++a)
+        for (int b = 0; b <= a; ++b) x.push_back(Rvx16s(a)), y.push_back(Rvx16s(b));
     std::vector<Rvx16s> out(x.size());
     ownsMagnitude_16s_Sfs(x.data(), y.data(), out.data(), int64_t(x.size()), 0);
     for (size_t i = 0; i < x.size(); ++i) {
