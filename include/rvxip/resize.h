@@ -330,7 +330,7 @@ RvxStatus rvxiResizeNearest_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32
  * one unit in the last place below the nearest, and partial periods at the ends of a tile with the specification's
  * weights. So with those ratios an integer pixel can differ by one between tilings where its mean lies next to a
  * half. Halving one-channel 8u pixels on both axes rounds the sum of four to nearest, ties to even, in every rounding
- * mode; halving one-channel 32f pixels on both axes sums the two rows first, so that negative zeros give -0.
+ * mode; halving 32f pixels on both axes sums the two rows first, so that negative zeros give -0.
  *
  * @param pSrc The source pixel that rvxiResizeGetSrcOffset reports for `dstOffset`.
  * @param srcStep,dstStep In bytes, of either sign. They are not compared with the length of a row.
@@ -362,6 +362,10 @@ RvxStatus rvxiResizeSuper_16s_C4R(const Rvx16s* pSrc, int srcStep, Rvx16s* pDst,
                                   RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
 RvxStatus rvxiResizeSuper_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiPoint dstOffset,
                                   RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiPoint dstOffset,
+                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, RvxiPoint dstOffset,
+                                  RvxiSize dstSize, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
 RvxStatus rvxiResizeSuper_8u_C1R_L(const Rvx8u* pSrc, int64_t srcStep, Rvx8u* pDst, int64_t dstStep,
                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
                                    Rvx8u* pBuffer);
@@ -390,6 +394,12 @@ RvxStatus rvxiResizeSuper_16s_C4R_L(const Rvx16s* pSrc, int64_t srcStep, Rvx16s*
                                     RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
                                     Rvx8u* pBuffer);
 RvxStatus rvxiResizeSuper_32f_C1R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
+                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_32f_C3R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
+                                    RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
+                                    Rvx8u* pBuffer);
+RvxStatus rvxiResizeSuper_32f_C4R_L(const Rvx32f* pSrc, int64_t srcStep, Rvx32f* pDst, int64_t dstStep,
                                     RvxiPointL dstOffset, RvxiSizeL dstSize, const RvxiResizeSpec* pSpec,
                                     Rvx8u* pBuffer);
 /** @} */

@@ -107,6 +107,8 @@ RVX_EXPORT(rvxiResizeSuper_16s_C1R, superResize<Rvx16s, 1>);
 RVX_EXPORT(rvxiResizeSuper_16s_C3R, superResize<Rvx16s, 3>);
 RVX_EXPORT(rvxiResizeSuper_16s_C4R, superResize<Rvx16s, 4>);
 RVX_EXPORT(rvxiResizeSuper_32f_C1R, superResize<Rvx32f, 1>);
+RVX_EXPORT(rvxiResizeSuper_32f_C3R, superResize<Rvx32f, 3>);
+RVX_EXPORT(rvxiResizeSuper_32f_C4R, superResize<Rvx32f, 4>);
 RVX_EXPORT(rvxiResizeSuper_8u_C1R_L, superResize<Rvx8u, 1>);
 RVX_EXPORT(rvxiResizeSuper_8u_C3R_L, superResize<Rvx8u, 3>);
 RVX_EXPORT(rvxiResizeSuper_8u_C4R_L, superResize<Rvx8u, 4>);
@@ -117,5 +119,7 @@ RVX_EXPORT(rvxiResizeSuper_16s_C1R_L, superResize<Rvx16s, 1>);
 RVX_EXPORT(rvxiResizeSuper_16s_C3R_L, superResize<Rvx16s, 3>);
 RVX_EXPORT(rvxiResizeSuper_16s_C4R_L, superResize<Rvx16s, 4>);
 RVX_EXPORT(rvxiResizeSuper_32f_C1R_L, superResize<Rvx32f, 1>);
+RVX_EXPORT(rvxiResizeSuper_32f_C3R_L, superResize<Rvx32f, 3>);
+RVX_EXPORT(rvxiResizeSuper_32f_C4R_L, superResize<Rvx32f, 4>);
 
 }  // namespace rvx::resize

@@ -263,5 +263,11 @@ template void ownResizeSuperGeneric<int16_t, 4>(const SuperTile<int16_t>&);
 template void ownResizeSuperVert<float, 1>(const SuperTile<float>&);
 template void ownResizeSuperHorz<float, 1>(const SuperTile<float>&);
 template void ownResizeSuperGeneric<float, 1>(const SuperTile<float>&);
+template void ownResizeSuperVert<float, 3>(const SuperTile<float>&);
+template void ownResizeSuperHorz<float, 3>(const SuperTile<float>&);
+template void ownResizeSuperGeneric<float, 3>(const SuperTile<float>&);
+template void ownResizeSuperVert<float, 4>(const SuperTile<float>&);
+template void ownResizeSuperHorz<float, 4>(const SuperTile<float>&);
+template void ownResizeSuperGeneric<float, 4>(const SuperTile<float>&);
 
 }  // namespace rvx::resize

@@ -453,22 +453,6 @@ struct Ratio5to3 : rvx::resize::Ratio5to3 {
 
 }  // namespace wide
 
-/// The rows of 32f elements where they differ from those of 16 bits.
-namespace real {
-
-/// A lone whole period forms its first and last pixels in double precision, from the sum of their whole columns.
-struct Ratio9to4 : rvx::resize::Ratio9to4 {
-    template <class P>
-    static void rest(P p, float* out, int64_t k, int64_t, int = 0) {
-        whole(p, out, OnePeriod{k});
-        const auto quarterMore = [](float sum, float x) { return float(std::fma(0.25, double(x), double(sum))); };
-        out[0] = quarterMore(p(0) + p(1), p(2));
-        out[3] = quarterMore(p(8) + p(7), p(6));
-    }
-};
-
-}  // namespace real
-
 /// The rows of four channels, some of which scale the factor instead of a weight.
 namespace four {
 
@@ -634,6 +618,95 @@ struct Ratio10to7 {
 
 }  // namespace four
 
+/// The rows of 32f elements where they differ from those of 16 bits.
+namespace real {
+
+/// A lone whole period forms its first and last pixels in double precision, from the sum of their whole columns.
+struct Ratio9to4 : rvx::resize::Ratio9to4 {
+    template <class P>
+    static void rest(P p, float* out, int64_t k, int64_t, int = 0) {
+        whole(p, out, OnePeriod{k});
+        const auto quarterMore = [](float sum, float x) { return float(std::fma(0.25, double(x), double(sum))); };
+        out[0] = quarterMore(p(0) + p(1), p(2));
+        out[3] = quarterMore(p(8) + p(7), p(6));
+    }
+};
+
+/// Whole periods taken `Group` at a time round the half before the sum; those left over fuse it. Only a subnormal half
+/// is inexact, so integer elements see no difference.
+template <int Group>
+struct Ratio3to2 : rvx::resize::Ratio3to2 {
+    static constexpr int group = Group;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = p(0) + 0.5f * p(1);
+        out[1] = fused(0.5f, p(1), p(2));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t k, int64_t, int = 0) {
+        rvx::resize::Ratio3to2::whole(p, out, OnePeriod{k});
+    }
+};
+
+namespace three {
+
+/// Without the filler taps of weight 0, which would turn an infinite column into NaN.
+struct Ratio5to3 : rvx::resize::three::Ratio5to3 {
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = p(0) + T2 * p(1);
+        out[1] = fused(T1, p(3), fused(T1, p(1), p(2)));
+        out[2] = fused(T2, p(3), p(4));
+    }
+};
+
+}  // namespace three
+
+namespace four {
+
+/// Four fifths and three fifths are formed as p + (2/5) p - (1/5) p and m - (2/5) m.
+struct Ratio6to5 : rvx::resize::four::Ratio6to5 {
+    static void factors(float norm, float* f) { std::fill(f, f + d, norm); }
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        const auto middle = p(2) + p(3);
+        out[0] = fused(F1, p(1), p(0));
+        out[1] = fused(-F1, p(1), fused(F2, p(2), p(1)));
+        out[2] = fused(-F2, middle, middle);
+        out[3] = fused(-F1, p(4), fused(F2, p(3), p(4)));
+        out[4] = fused(F1, p(4), p(5));
+    }
+};
+
+/// Whole periods in pairs, each pair in its own order; a period left over takes the formulas of partial ones.
+struct Ratio7to2 : rvx::resize::Ratio7to2 {
+    static constexpr int group = 2;
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        out[0] = (p(0) + p(2)) + fused(0.5f, p(3), p(1));
+        out[1] = (p(4) + p(6)) + fused(0.5f, p(3), p(5));
+    }
+    template <class P>
+    static void rest(P p, float* out, int64_t, int64_t, int = 0) {
+        out[0] = tailValue(p);
+        out[1] = headValue(p);
+    }
+};
+
+/// Two thirds as the float just above the nearest, which is 1 less the built-in third.
+struct Ratio8to3 : rvx::resize::four::Ratio8to3 {
+    template <class P, class V, class Place>
+    static void whole(P p, V* out, Place, int = 0) {
+        using rvx::resize::four::kTwoThirds;
+        out[0] = fused(kTwoThirds, p(2), p(0)) + p(1);
+        out[1] = fused(T1, p(2), p(3)) + fused(T1, p(5), p(4));
+        out[2] = fused(kTwoThirds, p(5), p(7)) + p(6);
+    }
+};
+
+}  // namespace four
+}  // namespace real
+
 /// The factor of each phase, formed once a call: the normalisation factor, or a multiple of it.
 template <class R>
 void factorsOf(float norm, float* factors) {
@@ -774,23 +847,27 @@ void halveBoth(const SuperTile<uint8_t>& tile) {
 }
 
 /// Both axes halved, floats: each row the plain sum of its two source rows, so that two negative zeros stay one.
+template <int C>
 void halveBoth(const SuperTile<float>& tile) {
-    const int64_t len = tile.columns;
+    const int64_t len = C * tile.columns;
     for (int64_t r = 0; r < tile.height; ++r) {
         const float* top = addBytes(tile.src, 2 * r * tile.srcStep);
         const float* bottom = addBytes(top, tile.srcStep);
         simd::forEachBlock<kLanes>(len, [&](int64_t c, auto count) {
             simd::store(tile.rows[0] + c, simd::load(top + c, count) + simd::load(bottom + c, count), count);
         });
-        reduceRow<Ratio2to1, float, 1>(tile, tile.rows[0], addBytes(tile.dst, r * tile.dstStep));
+        reduceRow<Ratio2to1, float, C>(tile, tile.rows[0], addBytes(tile.dst, r * tile.dstStep));
     }
 }
 
 template <class R, class T, int C>
 void ratioBody(const SuperTile<T>& tile) {
-    constexpr bool kHalvesBoth = std::is_same_v<R, Ratio2to1> && C == 1 && (sizeof(T) == 1 || sizeof(T) == 4);
-    if constexpr (kHalvesBoth)
-        if (tile.y.src == 2 && tile.y.dst == 1) return halveBoth(tile);
+    if constexpr (std::is_same_v<R, Ratio2to1>) {
+        if (tile.y.src == 2 && tile.y.dst == 1) {
+            if constexpr (std::is_same_v<T, float>) return halveBoth<C>(tile);
+            else if constexpr (sizeof(T) == 1 && C == 1) return halveBoth(tile);
+        }
+    }
     forEachVerticalPeriod(tile, C * tile.columns, [&](const float* const* rows, int64_t count, T* dst) {
         for (int64_t r = 0; r < count; ++r) reduceRow<R, T, C>(tile, rows[r], addBytes(dst, r * tile.dstStep));
     });
@@ -809,9 +886,18 @@ bool ownResizeSuperRatio(const SuperTile<T>& tile) {
     constexpr bool kBytes = sizeof(T) == 1;
     using Ratio5to3C1 = std::conditional_t<kBytes, Ratio5to3, wide::Ratio5to3>;
     using Ratio9to4C1 = std::conditional_t<std::is_same_v<T, float>, real::Ratio9to4, Ratio9to4>;
+    using Ratio3to2C1 = std::conditional_t<std::is_same_v<T, float>, real::Ratio3to2<4>, Ratio3to2>;
     using Ratio4to1C4 = std::conditional_t<kBytes, four::Ratio4to1, three::Ratio4to1>;
-    if constexpr (C == 1)
-        return runRatio<T, C, Ratio2to1, Ratio3to2, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
+    if constexpr (std::is_same_v<T, float> && C == 3)
+        return runRatio<T, C, Ratio2to1, real::Ratio3to2<2>, three::Ratio4to3, three::Ratio5to4, three::Ratio6to5,
+                        three::Ratio9to8, Ratio3to1, three::Ratio5to2, real::three::Ratio5to3, three::Ratio7to3,
+                        three::Ratio4to1>(tile);
+    else if constexpr (std::is_same_v<T, float> && C == 4)
+        return runRatio<T, C, Ratio2to1, Ratio3to2, four::Ratio4to3, four::Ratio5to4, real::four::Ratio6to5,
+                        four::Ratio9to8, Ratio3to1, four::Ratio5to2, four::Ratio5to3, four::Ratio7to3, four::Ratio9to4,
+                        four::Ratio10to7, three::Ratio4to1, real::four::Ratio7to2, real::four::Ratio8to3>(tile);
+    else if constexpr (C == 1)
+        return runRatio<T, C, Ratio2to1, Ratio3to2C1, Ratio4to3, Ratio5to4, Ratio6to5, Ratio9to8, Ratio3to1, Ratio5to2,
                         Ratio5to3C1, Ratio7to3, Ratio9to4C1, Ratio10to7, Ratio4to1, Ratio7to2, Ratio8to3, Ratio8to1>(
             tile);
     else if constexpr (C == 2)  // interleaved chroma, which has no body of its own for 8:1
@@ -839,5 +925,7 @@ template bool ownResizeSuperRatio<int16_t, 1>(const SuperTile<int16_t>&);
 template bool ownResizeSuperRatio<int16_t, 3>(const SuperTile<int16_t>&);
 template bool ownResizeSuperRatio<int16_t, 4>(const SuperTile<int16_t>&);
 template bool ownResizeSuperRatio<float, 1>(const SuperTile<float>&);
+template bool ownResizeSuperRatio<float, 3>(const SuperTile<float>&);
+template bool ownResizeSuperRatio<float, 4>(const SuperTile<float>&);
 
 }  // namespace rvx::resize

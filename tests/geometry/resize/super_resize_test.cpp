@@ -2,6 +2,7 @@
 // worked values, tilings, threads and guarded memory.
 #include <rvxip/resize.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -57,7 +58,9 @@ std::vector<SuperExport<Rvx16s>> exportsOf() {
 }
 template <>
 std::vector<SuperExport<Rvx32f>> exportsOf() {
-    return {RVX_NAMED(rvxiResizeSuper_32f_C1R), RVX_NAMED(rvxiResizeSuper_32f_C1R_L)};
+    return {RVX_NAMED(rvxiResizeSuper_32f_C1R),   RVX_NAMED(rvxiResizeSuper_32f_C3R),
+            RVX_NAMED(rvxiResizeSuper_32f_C4R),   RVX_NAMED(rvxiResizeSuper_32f_C1R_L),
+            RVX_NAMED(rvxiResizeSuper_32f_C3R_L), RVX_NAMED(rvxiResizeSuper_32f_C4R_L)};
 }
 const auto kExports8u = exportsOf<Rvx8u>();
 
@@ -130,14 +133,7 @@ public:
     /// Destination pixel (i, j), channel ch, of source(column, row, channel).
     template <class Source>
     float value(int64_t i, int64_t j, int ch, Source source) const {
-        const auto sums = [&](int64_t column) {
-            float acc = 0;
-            const int64_t base = j / y_.d * y_.s, entry = j % y_.d * y_.taps;
-            for (int64_t t = 0; t < y_.taps; ++t)
-                if (const float w = y_.weight[entry + t]; w != 0)
-                    acc = std::fma(w, float(source(column, base + y_.index[entry + t], ch)), acc);
-            return acc;
-        };
+        const auto sums = [&](int64_t column) { return columnSum(column, j, ch, source); };
         const int64_t base = i / x_.d * x_.s, entry = i % x_.d * x_.taps, taps = x_.taps;
         std::vector<float> a(taps), w(taps);
         for (int64_t t = 0; t < taps; ++t) a[t] = sums(base + x_.index[entry + t]), w[t] = x_.weight[entry + t];
@@ -167,6 +163,17 @@ public:
         for (int l = 0; l < 8; ++l) m[l] = first[l] + first[l + 8];
         const float sum = ((m[7] + m[1]) + (m[5] + m[3])) + ((m[6] + m[0]) + (m[4] + m[2]));
         return norm * sum;
+    }
+
+    /// The rows under destination row j summed in source column `column`, channel ch.
+    template <class Source>
+    float columnSum(int64_t column, int64_t j, int ch, Source source) const {
+        float acc = 0;
+        const int64_t base = j / y_.d * y_.s, entry = j % y_.d * y_.taps;
+        for (int64_t t = 0; t < y_.taps; ++t)
+            if (const float w = y_.weight[entry + t]; w != 0)
+                acc = std::fma(w, float(source(column, base + y_.index[entry + t], ch)), acc);
+        return acc;
     }
 
 private:
@@ -318,6 +325,206 @@ TEST(ResizeSuper, RatioBodiesRoundTheMean) {
                         }
             }
     });
+}
+
+/// What the 32f bodies of three and four channels state for whole periods, before the factor, over the columns p(i)
+/// of one period and one channel. `paired` tells a period of a pair (4:1: a pixel of a pair) from one left over.
+float wholeSum32f(int channels, int s, int d, const std::function<float(int)>& p, int j, bool paired, int ch) {
+    using std::fma;
+    const float c = std::bit_cast<float>(0x3EAAAAAAu), c2 = std::bit_cast<float>(0x3F2AAAAAu), c1 = 1.0f - c;
+    switch (s * 100 + d) {
+    case 201: return p(0) + p(1);
+    case 301: return (p(0) + p(1)) + p(2);
+    case 401: return paired ? (p(0) + p(1)) + (p(2) + p(3)) : ((p(0) + p(1)) + p(2)) + p(3);
+    case 302:
+        if (j == 1) return fma(0.5f, p(1), p(2));
+        return channels == 4 || !paired ? fma(0.5f, p(1), p(0)) : p(0) + 0.5f * p(1);
+    }
+    if (channels == 3) {
+        switch (s * 100 + d) {
+        case 502:
+            if (j == 0) return fma(0.5f, p(2), p(0) + p(1));
+            return ch == 0 ? fma(0.5f, p(2), p(3) + p(4)) : fma(0.5f, p(2), p(3)) + p(4);
+        case 503: {
+            const float v[] = {p(0) + c2 * p(1), fma(c, p(3), fma(c, p(1), p(2))), fma(c2, p(3), p(4))};
+            return v[j];
+        }
+        case 703: {
+            const float v[] = {fma(c, p(2), p(0) + p(1)), fma(c2, p(4), fma(c2, p(2), p(3))),
+                               p(6) + fma(c, p(4), p(5))};
+            return v[j];
+        }
+        }
+        // (q + 1):q, each pixel (u, v) times columns j and j + 1; 4:3 with the thirds below the nearest
+        const auto weight = [&](int k) {
+            if (k == 0 || k == d) return 1.0f;
+            if (d == 3) return k == 1 ? c : c2;
+            return float(double(k) / d);
+        };
+        return fma(weight(d - j), p(j), p(j + 1) * weight(j + 1));
+    }
+    const float a = float(3.0 / 7), b = float(6.0 / 7), t = float(2.0 / 7);
+    switch (s * 100 + d) {
+    case 403: {
+        const float v[] = {fma(c, p(1), p(0)), p(1) + p(2), fma(c, p(2), p(3))};
+        return v[j];
+    }
+    case 504: {
+        const float v[] = {fma(0.25f, p(1), p(0)), fma(1.5f, p(1), p(2)), fma(1.5f, p(3), p(2)),
+                           fma(0.25f, p(3), p(4))};
+        return v[j];
+    }
+    case 605: {
+        const float m = p(2) + p(3), f = float(0.2), g = float(0.4);
+        const float v[] = {fma(f, p(1), p(0)), fma(-f, p(1), fma(g, p(2), p(1))), fma(-g, m, m),
+                           fma(-f, p(4), fma(g, p(3), p(4))), fma(f, p(4), p(5))};
+        return v[j];
+    }
+    case 908: {
+        const float v[] = {fma(0.125f, p(1), p(0)), fma(3.5f, p(1), p(2)),  fma(2.0f, p(2), p(3)),
+                           fma(1.25f, p(3), p(4)),  fma(1.25f, p(5), p(4)), fma(2.0f, p(6), p(5)),
+                           fma(3.5f, p(7), p(6)),   fma(0.125f, p(7), p(8))};
+        return v[j];
+    }
+    case 502: {
+        const float v[] = {fma(0.5f, p(2), p(1)) + p(0), fma(0.5f, p(2), p(4)) + p(3)};
+        return v[j];
+    }
+    case 702: {
+        const float v[] = {paired ? (p(0) + p(2)) + fma(0.5f, p(3), p(1)) : fma(0.5f, p(3), p(0)) + (p(1) + p(2)),
+                           paired ? (p(4) + p(6)) + fma(0.5f, p(3), p(5)) : fma(0.5f, p(3), p(4)) + (p(5) + p(6))};
+        return v[j];
+    }
+    case 503: {
+        const float v[] = {p(0) + fma(-c, p(1), p(1)), fma(c, p(1) + p(3), p(2)), p(4) + fma(-c, p(3), p(3))};
+        return v[j];
+    }
+    case 703: {
+        const float v[] = {fma(c, p(2), p(1)) + p(0), fma(c1, p(2) + p(4), p(3)), fma(c, p(4), p(6)) + p(5)};
+        return v[j];
+    }
+    case 904: {
+        const float v[] = {fma(0.25f, p(2), p(1)) + p(0), fma(0.75f, p(2), fma(0.5f, p(4), p(3))),
+                           fma(0.75f, p(6), fma(0.5f, p(4), p(5))), fma(0.25f, p(6), p(8)) + p(7)};
+        return v[j];
+    }
+    case 1007: {
+        const float v[] = {fma(a, p(1), p(0)),
+                           fma(-a, p(1), fma(b, p(2), p(1))),
+                           fma(1.0f - b, p(2), fma(t, p(4), p(3))),
+                           fma(-t, p(4), p(4)) + fma(-t, p(5), p(5)),
+                           fma(1.0f - b, p(7), fma(t, p(5), p(6))),
+                           fma(-a, p(8), fma(b, p(7), p(8))),
+                           fma(a, p(8), p(9))};
+        return v[j];
+    }
+    case 803: {
+        const float v[] = {fma(c1, p(2), p(0)) + p(1), fma(c, p(2), p(3)) + fma(c, p(5), p(4)),
+                           fma(c1, p(5), p(7)) + p(6)};
+        return v[j];
+    }
+    }
+    ADD_FAILURE() << "no forms for " << s << ":" << d;
+    return 0;
+}
+
+/// The factor of phase j: four channels take some of the weights into it.
+float factor32f(int channels, int s, int d, float scale, int j) {
+    if (channels != 4) return scale;
+    if (s == 4 && d == 3 && j == 1) return scale * std::bit_cast<float>(0x3F2AAAAAu);
+    if (s == 5 && d == 4 && (j == 1 || j == 2)) return scale * 0.5f;
+    if (s == 9 && d == 8) return scale * std::array{1.0f, 0.25f, 0.375f, 0.5f, 0.5f, 0.375f, 0.25f, 1.0f}[j];
+    return scale;
+}
+
+/// A pixel of a period that the tile enters (`leading`) or leaves, from the tables or, where a ratio has one source
+/// pixel to split, from fixed formulas.
+float partialSum32f(int s, int d, const std::function<float(int)>& p, const int32_t* index, const float* w,
+                    bool leading) {
+    using std::fma;
+    if (d == 2) {  // the leading pixel is always phase 1, the trailing one phase 0
+        if (s == 3) return leading ? fma(0.5f, p(1), p(2)) : fma(0.5f, p(1), p(0));
+        if (s == 5) return leading ? fma(0.5f, p(2), p(3)) + p(4) : fma(0.5f, p(2), p(0) + p(1));
+        return leading ? fma(0.5f, p(3), p(4)) + (p(5) + p(6)) : fma(0.5f, p(3), p(0)) + (p(1) + p(2));
+    }
+    const auto a = [&](int k) { return p(index[k]); };
+    const int taps = int(resize::superTaps(s, d));
+    if (taps == 2) return leading ? fma(w[1], a(1), w[0] * a(0)) : fma(w[0], a(0), w[1] * a(1));
+    if (taps == 3)
+        return leading ? fma(w[0], a(0), fma(w[1], a(1), w[2] * a(2))) : fma(w[2], a(2), fma(w[0], a(0), w[1] * a(1)));
+    return leading ? fma(w[2], a(2), fma(w[1], a(1), fma(w[3], a(3), w[0] * a(0))))
+                   : fma(w[1], a(1), fma(w[0], a(0), fma(w[2], a(2), w[3] * a(3))));
+}
+
+TEST(ResizeSuper, FloatRatioBodiesFollowTheirForms) {
+    const std::vector<std::pair<int, int>> colourRatios[] = {
+        {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 8}, {3, 1}, {5, 2}, {5, 3}, {7, 3}, {4, 1}},
+        {{2, 1},
+         {3, 2},
+         {4, 3},
+         {5, 4},
+         {6, 5},
+         {9, 8},
+         {3, 1},
+         {5, 2},
+         {5, 3},
+         {7, 3},
+         {9, 4},
+         {10, 7},
+         {4, 1},
+         {7, 2},
+         {8, 3}}};
+    const int vertical[][2] = {{2, 1}, {3, 2}, {7, 3}};
+    // Some images of subnormal values, whose halves are inexact.
+    bool tiny = false;
+    const auto value = [&] {
+        return tiny ? randomIn(-99, 99) * std::numeric_limits<float>::denorm_min() : randomIn(-1000.0f, 1000.0f);
+    };
+    for (const auto& f : exportsOf<Rvx32f>()) {
+        const auto& ratios = f.channels == 1 ? std::vector<std::pair<int, int>>{{3, 2}} : colourRatios[f.channels / 4];
+        for (const auto& [s, d] : ratios)
+            for (const auto& v : vertical)
+                for (const int rounding : {FE_TONEAREST, FE_UPWARD}) {
+                    const int periods = randomIn(1, 20), rowPeriods = randomIn(1, 3);
+                    const Shape srcShape = {s * periods, v[0] * rowPeriods, randomIn(0, 3), Guard::inFront};
+                    const Shape dstShape = {d * periods, v[1] * rowPeriods, randomIn(0, 3)};
+                    SCOPED_TRACE(testing::Message() << f.name << " " << srcShape << " " << dstShape << " " << rounding);
+                    const Super super({srcShape.width, srcShape.height}, {dstShape.width, dstShape.height}, f.wide);
+                    tiny = randomIn(0, 2) == 0;
+                    const Image<float> src(srcShape, f.channels, value), dst(dstShape, f.channels);
+                    const AnySize tile = {randomIn(1, dstShape.width), randomIn(1, dstShape.height)};
+                    const CallerRounding mode(rounding);
+                    resizeInTiles(f, super, src, dst, tile);
+                    const RvxiResizeSpec& spec = super.fields();
+                    const Model model(spec, f.channels, false);
+                    const float scale = float(d) / float(s) * (float(v[1]) / float(v[0]));
+                    const int taps = int(resize::superTaps(s, d));
+                    for (int y = 0; y < dst.height(); ++y)
+                        for (int x = 0; x < dst.width(); ++x)
+                            for (int ch = 0; ch < f.channels; ++ch) {
+                                const int offX = x / int(tile.width) * int(tile.width);
+                                const int end = std::min(offX + int(tile.width), dst.width());
+                                const int period = x / d, j = x % d;
+                                const auto p = [&](int i) {
+                                    return model.columnSum(period * s + i, y, ch, [&](int64_t c, int64_t r, int k) {
+                                        return src(int(c), int(r), k);
+                                    });
+                                };
+                                float expected;
+                                if (period * d >= offX && (period + 1) * d <= end) {
+                                    const int first = (offX + d - 1) / d, count = end / d - first;
+                                    const bool paired = period - first < count - count % (f.channels == 1 ? 4 : 2);
+                                    expected = factor32f(f.channels, s, d, scale, j) *
+                                               wholeSum32f(f.channels, s, d, p, j, paired, ch);
+                                } else {
+                                    expected = scale * partialSum32f(s, d, p, spec.axisX.pIndex + j * taps,
+                                                                     spec.axisX.pWeight + j * taps, period * d < offX);
+                                }
+                                ASSERT_EQ(std::bit_cast<uint32_t>(dst(x, y, ch)), std::bit_cast<uint32_t>(expected))
+                                    << x << ", " << y << ", " << ch << " in a tile from " << offX;
+                            }
+                }
+    }
 }
 
 /// A resize of an image in one call, or of one tile of it, with every channel alike; gives row `row` of the tile.
@@ -548,49 +755,66 @@ TEST(ResizeSuper, LivesThroughRandomSizesAndTilesOnGuardedMemory) {
         });
 }
 
-TEST(ResizeSuper, ThreadsShareASpecification) {
+template <class T>
+void shareASpecification(const SuperExport<T>& f) {
     constexpr int kBand = 7;
-    for (const SuperExport<Rvx8u>& f : kExports8u) {
-        const Image<Rvx8u> src({450, 27 * kThreads}, f.channels), alone({300, 2 * kBand * kThreads}, f.channels),
-            together(alone.shape, f.channels);
-        const Super super({src.width(), src.height()}, {alone.width(), alone.height()}, f.wide);
-        resizeInTiles(f, super, src, alone, {alone.width(), alone.height()});
-        const AnySize band = {alone.width(), 2 * kBand};
-        const int64_t workBytes = super.workBytes(band, f.channels);
-        const Buffer work(workBytes * kThreads);
-        runTogether([&](int thread) {
-            const int y = thread * band.height;
-            const RvxiPointL from = super.srcOffset(0, y);
-            for (int i = 0; i < 20; ++i)
-                f.call(src.data(0, int(from.y)), src.step(), together.data(0, y), together.step(), {0, y}, band,
-                       super.spec(), work.data() + thread * workBytes);
-        });
-        expectPixels(f.name, together, [&](int x, int y, int c) { return alone(x, y, c); });
-    }
+    const Image<T> src({450, 27 * kThreads}, f.channels, anyValue<T>), alone({300, 2 * kBand * kThreads}, f.channels),
+        together(alone.shape, f.channels);
+    const Super super({src.width(), src.height()}, {alone.width(), alone.height()}, f.wide);
+    resizeInTiles(f, super, src, alone, {alone.width(), alone.height()});
+    const AnySize band = {alone.width(), 2 * kBand};
+    const int64_t workBytes = super.workBytes(band, f.channels);
+    const Buffer work(workBytes * kThreads);
+    runTogether([&](int thread) {
+        const int y = thread * int(band.height);
+        const RvxiPointL from = super.srcOffset(0, y);
+        for (int i = 0; i < 20; ++i)
+            f.call(src.data(0, int(from.y)), src.step(), together.data(0, y), together.step(), {0, y}, band,
+                   super.spec(), work.data() + thread * workBytes);
+    });
+    expectPixels(f.name, together, [&](int x, int y, int c) { return alone(x, y, c); });
+}
+
+TEST(ResizeSuper, ThreadsShareASpecification) {
+    for (const SuperExport<Rvx8u>& f : kExports8u) shareASpecification(f);
+    for (const SuperExport<Rvx32f>& f : exportsOf<Rvx32f>()) shareASpecification(f);
 }
 
 TEST(ResizeSuper, FloatsKeepTheirZerosAndInfinities) {
-    const auto run = [](const std::vector<float>& top, const std::vector<float>& bottom, AnySize dstSize) {
-        const Image<float> src({int(top.size()), 2}, 1, [&](int x, int y, int) { return y ? bottom[x] : top[x]; });
-        const Image<float> dst({int(dstSize.width), int(dstSize.height)});
+    const auto exports = exportsOf<Rvx32f>();
+    // Row 0 of a tile from column offX to the end.
+    const auto run = [&](const std::vector<float>& top, const std::vector<float>& bottom, AnySize dstSize,
+                         int channels = 1, int offX = 0) {
+        const Image<float> src({int(top.size()), 2}, channels,
+                               [&](int x, int y, int) { return y ? bottom[x] : top[x]; });
+        const Image<float> dst({int(dstSize.width), int(dstSize.height)}, channels);
         const Super super({src.width(), src.height()}, dstSize, false);
-        const Buffer work = super.work(dstSize, 1);
-        EXPECT_EQ(rvxiResizeSuper_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, dstSize, super.spec(),
-                                          work.data()),
+        const AnySize tile = {dstSize.width - offX, dstSize.height};
+        const Buffer work = super.work(tile, channels);
+        const auto& f = *std::find_if(exports.begin(), exports.end(), [&](auto& e) { return e.channels == channels; });
+        const RvxiPointL from = super.srcOffset(offX, 0);
+        EXPECT_EQ(f.call(src.data(int(from.x)), src.step(), dst.data(offX), dst.step(), {offX, 0}, tile, super.spec(),
+                         work.data()),
                   rvxStsNoError);
         std::vector<float> row;
-        for (int x = 0; x < dst.width(); ++x) row.push_back(dst(x, 0));
+        for (int x = offX; x < dst.width(); ++x) row.push_back(dst(x, 0, channels - 1));
         return row;
     };
     // Halving both axes sums the two rows first: negative zeros stay negative. Sums from +0 make them +0.
-    EXPECT_TRUE(std::signbit(run({-0.0f, -0.0f}, {-0.0f, -0.0f}, {1, 1})[0]));
-    EXPECT_FALSE(std::signbit(run({-0.0f, -0.0f, -0.0f}, {-0.0f, -0.0f, -0.0f}, {1, 1})[0]));
+    for (const int channels : {1, 3, 4}) {
+        EXPECT_TRUE(std::signbit(run({-0.0f, -0.0f}, {-0.0f, -0.0f}, {1, 1}, channels)[0])) << channels;
+        EXPECT_FALSE(std::signbit(run({-0.0f, -0.0f, -0.0f}, {-0.0f, -0.0f, -0.0f}, {1, 1}, channels)[0]));
+    }
     // 7:4 has a filler tap of weight 0, which multiplies its column: infinity there gives NaN.
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<float> filler = {1, inf, 1, 1, 1, 1, 1}, ones(7, 1.0f);
     const std::vector<float> seven = run(filler, ones, {4, 1});
     EXPECT_TRUE(std::isnan(seven[0]));
     EXPECT_EQ(seven[3], 1.0f);
+    // Three channels, 5:3: whole periods have no filler taps, the tables of a partial period do.
+    EXPECT_EQ(run({1, 1, 1, 1, inf}, std::vector<float>(5, 1.0f), {3, 1}, 3)[2], inf);
+    const std::vector<float> twice = {1, 1, 1, 1, inf, 1, 1, 1, 1, 1};
+    EXPECT_TRUE(std::isnan(run(twice, std::vector<float>(10, 1.0f), {6, 1}, 3, 1)[1]));
 }
 
 }  // namespace
