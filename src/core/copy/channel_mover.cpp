@@ -80,6 +80,10 @@ RVX_OUT_OF_LINE void moveGroups(Rows<const uint8_t> src, Rows<uint8_t> dst, Size
 }  // namespace
 
 void moveChannels(SrcRows src, DstRows dst, Size size, const ChannelMap& map) {
+    const bool threeToThree = map.srcChannels == 3 && map.dstChannels == 3;
+    if (threeToThree && map.elementBytes <= 2 &&
+        moveInBlocks(src, dst, size, map.elementBytes, {map.from[0], map.from[1], map.from[2]}, false))
+        return;
     const auto moveFrom = [&]<int SrcChannels>() {
         if (map.dstChannels == 3) moveGroups<SrcChannels, 3>(src, dst, size, map);
         else moveGroups<SrcChannels, 4>(src, dst, size, map);

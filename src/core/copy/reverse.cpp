@@ -50,7 +50,11 @@ RVX_OUT_OF_LINE void exchange(Rows<T> first, Rows<T> second, Size size) {
 }  // namespace
 
 void reverseColumns(SrcRows src, DstRows dst, Size size, PixelFormat format) {
-    withFormat(format, [&]<class T, class Layout>() { copyReversed<Layout>(src.as<T>(), dst.as<T>(), size); });
+    withFormat(format, [&]<class T, class Layout>() {
+        if constexpr (Layout::kChannels == 3 && sizeof(T) <= 2)
+            if (moveInBlocks(src, dst, size, sizeof(T), {0, 1, 2}, true)) return;
+        copyReversed<Layout>(src.as<T>(), dst.as<T>(), size);
+    });
 }
 
 void mirrorInPlace(DstRows image, Size size, RvxiAxis axis, PixelFormat format) {

@@ -95,6 +95,12 @@ private:
     const bool streams_ = false;
 };
 
+/// Copies three-channel rows of 1- or 2-byte elements with their pixels in order or reversed, each channel c from
+/// channel from[c]. Returns false, having done nothing, where that would not be quicker or the source is the
+/// destination.
+bool moveInBlocks(Rows<const uint8_t> src, Rows<uint8_t> dst, Size size, int elementBytes,
+                  const std::array<int, 3>& from, bool reversed);
+
 /// Calls block(x, y, count) for the `length` elements of each row, N at a time.
 template <int N, class F>
 RVX_INLINE void forEachRowBlock(int64_t length, int64_t height, F block) {

@@ -37,8 +37,21 @@ struct Tile {
 
     template <class Count>
     RVX_INLINE static void storeRow(uint8_t* p, simd::Vec<uint8_t> row, Count pixels) {
-        if constexpr (kPadded)
-            row = simd::shuffle(row, [](int i) { return i < 48 ? i / PixelBytes * kSlotBytes + i % PixelBytes : -1; });
+        if constexpr (kPadded) {
+            // Without byte moves across blocks, the padding leaves each block first, and then whole words close up.
+            if constexpr (RVX_AVX512) {
+                row = simd::shuffle(row,
+                                    [](int i) { return i < 48 ? i / PixelBytes * kSlotBytes + i % PixelBytes : -1; });
+            } else {
+                const auto packed =
+                    simd::permuteInBlocks(row, simd::generate<uint8_t>([](int i) {
+                                              const int j = i % 16;
+                                              return j < 12 ? j / PixelBytes * kSlotBytes + j % PixelBytes : 0x80;
+                                          }));
+                row = simd::bitCast<uint8_t>(simd::shuffle(simd::bitCast<uint32_t>(packed),
+                                                           [](int i) { return i < 12 ? i / 3 * 4 + i % 3 : -1; }));
+            }
+        }
         simd::store(p, row, simd::countOf<kHeight>(pixels) * PixelBytes);
     }
 };

@@ -74,6 +74,21 @@ TEST(Mirror, ReversesRowsAndColumns) {
     }
 }
 
+TEST(Mirror, ThreeChannelRowsOfEveryWidthAroundAGroupOfRegisters) {
+    // Long three-channel rows of 8u and 16u are reversed by shuffles inside blocks, bottom row first.
+    for (const int index : {5, 6}) {
+        const auto& f = kMirrors[index];
+        for (int width = 16; width <= 140; ++width) {
+            const Shape shape{width, 3, 1, width % 2 ? Guard::inFront : Guard::behind, width % 3, width % 4 == 0};
+            for (const RvxiAxis axis : {rvxAxisVertical, rvxAxisBoth}) {
+                const Bytes src = f.src.image(shape), dst = f.dst.image(shape), before = dst;
+                ASSERT_EQ(f(src.data(), src.step(), dst.data(), dst.step(), sizeOf(shape), axis), rvxStsNoError);
+                expectMirrored(f, dst, before, src, axis);
+            }
+        }
+    }
+}
+
 TEST(Mirror, EqualPointersAndStepsMeanInPlace) {
     const auto& f = kMirrors[0];
     const Bytes image({200, 5, 1}), before = image;

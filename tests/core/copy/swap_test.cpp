@@ -63,6 +63,20 @@ TEST(Swap, FollowsTheOrder) {
     }
 }
 
+TEST(Swap, ThreeChannelRowsOfEveryWidthAroundAGroupOfRegisters) {
+    // Long three-channel rows of 8u and 16u go by shuffles inside blocks, with the first and last pixels apart.
+    for (const int index : {0, 1}) {
+        const auto& f = kSwaps[index];
+        for (int width = 16; width <= 140; ++width) {
+            const Shape shape{width, 2, 1, width % 2 ? Guard::inFront : Guard::behind, width % 3, width % 4 == 0};
+            const Bytes src = f.src.image(shape), dst = f.dst.image(shape), before = dst;
+            const auto order = randomOrder(f, 2);
+            ASSERT_EQ(f(src.data(), src.step(), dst.data(), dst.step(), sizeOf(shape), order.data()), rvxStsNoError);
+            expectSwapped(f, dst, before, src, order);
+        }
+    }
+}
+
 TEST(Swap, EqualPointersIgnoreTheSourceStep) {
     const Bytes image({70, 3, 2}, 3), before = image;
     const int order[] = {2, 1, 0};
