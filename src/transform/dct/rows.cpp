@@ -1,5 +1,6 @@
 // The one-dimensional DCT of a row: the checks, and the power-of-two, chirp and direct paths.
 #include <array>
+#include <type_traits>
 
 #include "base/carver.h"
 #include "base/checks.h"
@@ -14,70 +15,71 @@ using fourier::Direction;
 using V = simd::Vec<float>;
 constexpr int kLanes = simd::kLanes<float>;
 
-/// The even and the odd floats of 2 kLanes from p: real and imaginary parts.
-RVX_INLINE std::array<V, 2> loadPairs(const float* p) {
-    return simd::deinterleave(std::array{simd::load(p), simd::load(p + kLanes)});
-}
-RVX_INLINE void storePairs(float* p, V even, V odd) {
-    const auto pairs = simd::interleave(std::array{even, odd});
-    simd::store(p, pairs[0]), simd::store(p + kLanes, pairs[1]);
+/// The first `count` lanes in reverse order; a whole vector reversed.
+template <class Count>
+RVX_INLINE V reversedFirst(V v, Count count) {
+    if constexpr (std::is_same_v<Count, simd::Whole>) return simd::reverse(v);
+    else return simd::permute(v, simd::Vec<int32_t>(int32_t(count - 1)) - simd::iota<int32_t>());
 }
 
-/// kLanes complex values, the last of them first.
-RVX_INLINE std::array<V, 2> loadPairsReversed(const float* p) {
-    const auto [re, im] = loadPairs(p);
-    return {simd::reverse(re), simd::reverse(im)};
+/// `count` complex values from k on (a whole vector of them, or fewer), as their real and their imaginary parts.
+template <class Count = simd::Whole>
+RVX_INLINE std::array<V, 2> complexAt(const float* z, int64_t k, Count count = {}) {
+    const float* const p = z + 2 * k;
+    const auto floats = count * 2;
+    return simd::deinterleave(std::array{simd::load(p, simd::countFrom<kLanes>(floats, 0)),
+                                         simd::load(p + kLanes, simd::countFrom<kLanes>(floats, kLanes))});
 }
-RVX_INLINE void storePairsReversed(float* p, V re, V im) { storePairs(p, simd::reverse(re), simd::reverse(im)); }
+template <class Count = simd::Whole>
+RVX_INLINE void setComplexAt(float* z, int64_t k, V re, V im, Count count = {}) {
+    const auto pairs = simd::interleave(std::array{re, im});
+    const auto floats = count * 2;
+    simd::store(z + 2 * k, pairs[0], simd::countFrom<kLanes>(floats, 0));
+    simd::store(z + 2 * k + kLanes, pairs[1], simd::countFrom<kLanes>(floats, kLanes));
+}
 
-/// Calls pair(k, lanes) for the pairs k and L - k, k from 1 while 2k < L, in vectors where the two runs of a block
-/// lie apart and one by one for the rest. Each call reads and writes only its own values of both runs.
+/// The same for the values up to and including `last`, the last one first.
+template <class Count>
+RVX_INLINE std::array<V, 2> complexBefore(const float* z, int64_t last, Count count) {
+    const auto [re, im] = complexAt(z, last - simd::countOf<kLanes>(count) + 1, count);
+    return {reversedFirst(re, count), reversedFirst(im, count)};
+}
+template <class Count>
+RVX_INLINE void setComplexBefore(float* z, int64_t last, V re, V im, Count count) {
+    setComplexAt(z, last - simd::countOf<kLanes>(count) + 1, reversedFirst(re, count), reversedFirst(im, count), count);
+}
+
+/// `count` floats that end with the one at `last`, the last one first, and back.
+template <class Count>
+RVX_INLINE V loadBefore(const float* last, Count count) {
+    return reversedFirst(simd::load(last - simd::countOf<kLanes>(count) + 1, count), count);
+}
+template <class Count>
+RVX_INLINE void storeBefore(float* last, V v, Count count) {
+    simd::store(last - simd::countOf<kLanes>(count) + 1, reversedFirst(v, count), count);
+}
+
+/// Calls pair(k, count) for the pairs k and L - k, k from 1 while 2k < L, kLanes of them at a time and then the rest.
+/// Each call reads and writes only its own values of both runs.
 template <class Pair>
 RVX_INLINE void forEachMirroredPair(int64_t l, Pair&& pair) {
-    int64_t k = 1;
-    for (; 2 * (k + kLanes) <= l; k += kLanes) pair(k, std::integral_constant<int, kLanes>{});
-    for (; 2 * k < l; ++k) pair(k, std::integral_constant<int, 1>{});
-}
-
-/// The complex values from k on as two vectors or two floats, and back, straight or mirrored about L.
-template <int Lanes>
-RVX_INLINE auto complexAt(const float* z, int64_t k) {
-    if constexpr (Lanes == 1) return std::array{z[2 * k], z[2 * k + 1]};
-    else return loadPairs(z + 2 * k);
-}
-template <int Lanes>
-RVX_INLINE auto complexBefore(const float* z, int64_t end) {
-    if constexpr (Lanes == 1) return std::array{z[2 * end], z[2 * end + 1]};
-    else return loadPairsReversed(z + 2 * (end - Lanes + 1));
-}
-template <int Lanes, class F>
-RVX_INLINE void setComplexAt(float* z, int64_t k, F re, F im) {
-    if constexpr (Lanes == 1) z[2 * k] = re, z[2 * k + 1] = im;
-    else storePairs(z + 2 * k, re, im);
-}
-template <int Lanes, class F>
-RVX_INLINE void setComplexBefore(float* z, int64_t end, F re, F im) {
-    if constexpr (Lanes == 1) z[2 * end] = re, z[2 * end + 1] = im;
-    else storePairsReversed(z + 2 * (end - Lanes + 1), re, im);
+    simd::forEachBlock<kLanes>((l - 1) / 2, [&](int64_t i, auto count) RVX_INLINE_LAMBDA { pair(1 + i, count); });
 }
 
 /// v[m] = x[2m] and v[N - 1 - m] = x[2m + 1] for m below half.
 void reorder(const float* x, float* v, int64_t n, int64_t half) {
-    int64_t m = 0;
-    for (; m + kLanes <= half; m += kLanes) {
-        const auto [even, odd] = loadPairs(x + 2 * m);
-        simd::store(v + m, even);
-        simd::store(v + n - m - kLanes, simd::reverse(odd));
-    }
-    for (; m < half; ++m) v[m] = loadValue(x + 2 * m), v[n - 1 - m] = loadValue(x + 2 * m + 1);
+    simd::forEachBlock<kLanes>(half, [&](int64_t m, auto count) RVX_INLINE_LAMBDA {
+        const auto [even, odd] = complexAt(x, m, count);
+        simd::store(v + m, even, count);
+        storeBefore(v + n - 1 - m, odd, count);
+    });
 }
 
 /// The reverse: x[2m] = v[m] and x[2m + 1] = v[N - 1 - m].
 void interleaveBack(const float* v, float* x, int64_t n, int64_t half) {
-    int64_t m = 0;
-    for (; m + kLanes <= half; m += kLanes)
-        storePairs(x + 2 * m, simd::load(v + m), simd::reverse(simd::load(v + n - m - kLanes)));
-    for (; m < half; ++m) storeValue(x + 2 * m, v[m]), storeValue(x + 2 * m + 1, v[n - 1 - m]);
+    simd::forEachBlock<kLanes>(half, [&](int64_t m, auto count) RVX_INLINE_LAMBDA {
+        setComplexAt(x, m, simd::load(v + m, count), loadBefore(v + n - 1 - m, count), count);
+    });
 }
 
 RvxStatus powerOfTwoForward(const float* x, float* out, const RvxDctSpec1D& spec, float* work) {
@@ -88,18 +90,13 @@ RvxStatus powerOfTwoForward(const float* x, float* out, const RvxDctSpec1D& spec
     const float* t = reinterpret_cast<const float*>(spec.pTwiddle);
     const float dc = t[0];
     const float v0 = work[0], vHalf = work[1];
-    int64_t k = 1;
-    for (; k + kLanes <= half; k += kLanes) {
-        const auto [r, i] = loadPairs(work + 2 * k);
-        const auto [a, b] = loadPairs(t + 2 * k);
-        simd::store(out + k, b * i - a * r);
-        simd::store(out + n - k - kLanes + 1, simd::reverse(b * r + a * i));
-    }
-    for (; k < half; ++k) {
-        const float r = work[2 * k], i = work[2 * k + 1], a = t[2 * k], b = t[2 * k + 1];
-        storeValue(out + k, b * i - a * r);
-        storeValue(out + n - k, b * r + a * i);
-    }
+    simd::forEachBlock<kLanes>(half - 1, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+        const int64_t k = 1 + i;
+        const auto [r, im] = complexAt(work, k, count);
+        const auto [a, b] = complexAt(t, k, count);
+        simd::store(out + k, b * im - a * r, count);
+        storeBefore(out + n - k, b * r + a * im, count);
+    });
     storeValue(out, v0 * dc);
     storeValue(out + half, vHalf * dc);
     return rvxStsNoError;
@@ -111,17 +108,12 @@ RvxStatus powerOfTwoInverse(const float* x, float* out, const RvxDctSpec1D& spec
     const float dc = t[0];
     work[0] = loadValue(x) * dc;
     work[1] = loadValue(x + half) * dc;
-    int64_t k = 1;
-    for (; k + kLanes <= half; k += kLanes) {
-        const auto low = simd::load(x + k), high = simd::reverse(simd::load(x + n - k - kLanes + 1));
-        const auto [a, b] = loadPairs(t + 2 * k);
-        storePairs(work + 2 * k, b * high - a * low, b * low + a * high);
-    }
-    for (; k < half; ++k) {
-        const float low = loadValue(x + k), high = loadValue(x + n - k), a = t[2 * k], b = t[2 * k + 1];
-        work[2 * k] = b * high - a * low;
-        work[2 * k + 1] = b * low + a * high;
-    }
+    simd::forEachBlock<kLanes>(half - 1, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+        const int64_t k = 1 + i;
+        const V low = simd::load(x + k, count), high = loadBefore(x + n - k, count);
+        const auto [a, b] = complexAt(t, k, count);
+        setComplexAt(work, k, b * high - a * low, b * low + a * high, count);
+    });
     RVX_CHECK(ownFftInvRealCore_32f(work, work, spec.pFftSpec, work + n));
     interleaveBack(work, out, n, half);
     return rvxStsNoError;
@@ -158,30 +150,27 @@ RvxStatus chirpForward(const float* x, float* out, const RvxDctSpec1D& spec, flo
     const float* const s = reinterpret_cast<const float*>(spec.pSplit);
     float* const zf = work;
     z[0] = {z[0].re + z[0].im, z[0].re - z[0].im};
-    forEachMirroredPair(l, [&]<int Lanes>(int64_t k, std::integral_constant<int, Lanes>) RVX_INLINE_LAMBDA {
-        const auto [aRe, aIm] = complexAt<Lanes>(zf, k);
-        const auto [bRe, bIm] = complexBefore<Lanes>(zf, l - k);
-        const auto [c, sine] = complexAt<Lanes>(s, k);
+    forEachMirroredPair(l, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
+        const auto [aRe, aIm] = complexAt(zf, k, count);
+        const auto [bRe, bIm] = complexBefore(zf, l - k, count);
+        const auto [c, sine] = complexAt(s, k, count);
         const auto re = aRe - bRe, im = aIm + bIm;
         const auto u = re * sine + im * c, v = im * sine - re * c;
-        setComplexAt<Lanes>(zf, k, u + bRe, v - bIm);
-        setComplexBefore<Lanes>(zf, l - k, aRe - u, v - aIm);
+        setComplexAt(zf, k, u + bRe, v - bIm, count);
+        setComplexBefore(zf, l - k, aRe - u, v - aIm, count);
     });
     if (l % 2 == 0) z[l / 2].im = -z[l / 2].im;
 
+    // Even lengths give the bins k and N - k of each value k from 1 on, odd ones bin k of each value k.
     const float* const p = reinterpret_cast<const float*>(spec.pTwiddle);
-    int64_t k = n % 2 ? 0 : 1;
-    const int64_t last = n % 2 ? n : l;
-    for (; k + kLanes <= last; k += kLanes) {
-        const auto [zr, zi] = complexAt<kLanes>(zf, k);
-        const auto [pr, pi] = complexAt<kLanes>(p, k);
-        simd::store(out + k, zr * pr + zi * pi);
-        if (n % 2 == 0) simd::store(out + n - k - kLanes + 1, simd::reverse(zr * pi - zi * pr));
-    }
-    for (; k < last; ++k) {
-        storeValue(out + k, z[k].re * spec.pTwiddle[k].re + z[k].im * spec.pTwiddle[k].im);
-        if (n % 2 == 0) storeValue(out + n - k, z[k].re * spec.pTwiddle[k].im - z[k].im * spec.pTwiddle[k].re);
-    }
+    const int64_t first = n % 2 ? 0 : 1, last = n % 2 ? n : l;
+    simd::forEachBlock<kLanes>(last - first, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+        const int64_t k = first + i;
+        const auto [zr, zi] = complexAt(zf, k, count);
+        const auto [pr, pi] = complexAt(p, k, count);
+        simd::store(out + k, zr * pr + zi * pi, count);
+        if (n % 2 == 0) storeBefore(out + n - k, zr * pi - zi * pr, count);
+    });
     if (n % 2 == 0) {
         storeValue(out, z[0].re * spec.pTwiddle[0].re);
         storeValue(out + l, z[0].im * spec.pTwiddle[0].re);
@@ -195,46 +184,39 @@ RvxStatus chirpInverse(const float* x, float* out, const RvxDctSpec1D& spec, flo
     const float* const p = reinterpret_cast<const float*>(spec.pTwiddle);
     float* const wf = work;
     const Rvx32fc* const t = spec.pTwiddle;
-    int64_t k = n % 2 ? 0 : 1;
-    const int64_t last = n % 2 ? n : l;
-    for (; k + kLanes <= last; k += kLanes) {
-        const auto [pr, pi] = complexAt<kLanes>(p, k);
-        const V low = simd::load(x + k);
+    const int64_t first = n % 2 ? 0 : 1, last = n % 2 ? n : l;
+    simd::forEachBlock<kLanes>(last - first, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+        const int64_t k = first + i;
+        const auto [pr, pi] = complexAt(p, k, count);
+        const V low = simd::load(x + k, count);
         if (n % 2) {
-            setComplexAt<kLanes>(wf, k, low * pr, low * pi);
+            setComplexAt(wf, k, low * pr, low * pi, count);
         } else {
-            const V high = simd::reverse(simd::load(x + n - k - kLanes + 1));
-            setComplexAt<kLanes>(wf, k, pr * low + pi * high, pi * low - pr * high);
+            const V high = loadBefore(x + n - k, count);
+            setComplexAt(wf, k, pr * low + pi * high, pi * low - pr * high, count);
         }
-    }
-    for (; k < last; ++k) {
-        const float low = loadValue(x + k);
-        if (n % 2) {
-            w[k] = {low * t[k].re, low * t[k].im};
-        } else {
-            const float high = loadValue(x + n - k);
-            w[k] = {t[k].re * low + t[k].im * high, t[k].im * low - t[k].re * high};
-        }
-    }
+    });
     if (n % 2 == 0) w[0] = {loadValue(x) * t[0].re, loadValue(x + l) * t[0].re};
 
     const float* const s = reinterpret_cast<const float*>(spec.pSplit);
     w[0] = {w[0].re + w[0].im, w[0].re - w[0].im};
-    forEachMirroredPair(l, [&]<int Lanes>(int64_t j, std::integral_constant<int, Lanes>) RVX_INLINE_LAMBDA {
-        const auto [aRe, aIm] = complexAt<Lanes>(wf, j);
-        const auto [bRe, bIm] = complexBefore<Lanes>(wf, l - j);
-        const auto [c, sine] = complexAt<Lanes>(s, j);
+    forEachMirroredPair(l, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+        const auto [aRe, aIm] = complexAt(wf, j, count);
+        const auto [bRe, bIm] = complexBefore(wf, l - j, count);
+        const auto [c, sine] = complexAt(s, j, count);
         const auto re = aRe - bRe, im = aIm + bIm;
         const auto pp = re * sine - im * c, q = re * c + im * sine;
-        setComplexBefore<Lanes>(wf, l - j, aRe + bRe + pp, aIm - bIm + q);
-        setComplexAt<Lanes>(wf, j, aRe + bRe - pp, q - (aIm - bIm));
+        setComplexBefore(wf, l - j, aRe + bRe + pp, aIm - bIm + q, count);
+        setComplexAt(wf, j, aRe + bRe - pp, q - (aIm - bIm), count);
     });
     if (l % 2 == 0) w[l / 2] = {2 * w[l / 2].re, -2 * w[l / 2].im};
     ownsMul_32fc_I(spec.pChirp, w, l);
     std::fill(work + 2 * l, work + 2 * m, 0.0F);
     RVX_CHECK(chirpDft(spec, w, l));
     if (n % 2) {
-        for (int64_t k = 0; k < n; ++k) storeValue(out + k, work[k]);
+        simd::forEachBlock<kLanes>(n, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
+            simd::store(out + k, simd::load(work + k, count), count);
+        });
     } else {
         interleaveBack(work, out, n, l);
     }

@@ -1,6 +1,7 @@
 // The forward wavelet transform: in strips of 256 output columns, each row pair filtered down the columns by both
 // filters into two work rows, and each work row filtered along with decimation by both.
 #include <algorithm>
+#include <type_traits>
 
 #include "base/checks.h"
 #include "base/layout.h"
@@ -47,24 +48,27 @@ RvxStatus init(void* pSpec, const float* pLowTaps, int lowLen, int lowAnchor, co
                     pHighTaps, highLen, highAnchor);
 }
 
-/// out[i] = sum over k of taps[k] p[2i - k].
+/// out[i] = sum over k of taps[k] p[2i - k]. It reads p[2i - k] for the outputs i and no float beyond the last.
 void decimate(const float* p, const float* taps, int64_t len, float* out, int64_t outputs) {
-    int64_t i = 0;
-    // The evens of two vectors from 2i - k; the last ones need floats beyond what a row holds.
-    for (; i + kLanes + 1 <= outputs; i += kLanes) {
+    // The evens of two vectors from 2i - k; the whole ones need a float beyond what the last output reads.
+    const auto block = [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+        const auto floats = [&] {
+            if constexpr (std::is_same_v<decltype(count), simd::Whole>) return simd::whole;
+            else return 2 * count - 1;
+        }();
         simd::Vec<float> sum = 0.0F;
         for (int64_t k = 0; k < len; ++k) {
             const float* from = p + 2 * i - k;
-            const auto evens = simd::deinterleave(std::array{simd::load(from), simd::load(from + kLanes)})[0];
+            const auto evens =
+                simd::deinterleave(std::array{simd::load(from, simd::countFrom<kLanes>(floats, 0)),
+                                              simd::load(from + kLanes, simd::countFrom<kLanes>(floats, kLanes))})[0];
             sum = simd::fma(evens, loadValue(taps + k), sum);
         }
-        simd::store(out + i, sum);
-    }
-    for (; i < outputs; ++i) {
-        float sum = 0;
-        for (int64_t k = 0; k < len; ++k) sum += loadValue(taps + k) * p[2 * i - k];
-        storeValue(out + i, sum);
-    }
+        simd::store(out + i, sum, count);
+    };
+    int64_t i = 0;
+    for (; i + kLanes + 1 <= outputs; i += kLanes) block(i, simd::whole);
+    if (i < outputs) block(i, outputs - i);
 }
 
 /// A work row as its even and its odd floats, so that each tap of a decimating filter is one load.
@@ -136,22 +140,34 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
                 if constexpr (Channels == 1) columnSums(window, work[v], columns);
                 else columnSumsToPlanes(window, {work[v], columns * 4}, columns);
             }
-            if (Channels == 1 && SplitRow::fits(columns))
-                for (int v = 0; v < 2; ++v) halves[v].split(work[v], columns);
-            for (int v = 0; v < 2; ++v)
-                for (int h = 0; h < 2; ++h) {
-                    const Filter f = filters[h];
-                    const int64_t first = reach.before + f.anchor;
-                    if constexpr (Channels == 1) {
-                        if (SplitRow::fits(columns)) halves[v].decimate(first, taps[h], f.len, bands[v][h][j] + x, r);
-                        else decimate(work[v] + first, taps[h], f.len, bands[v][h][j] + x, r);
-                    } else {
-                        alignas(64) float planes[3][kStrip];
-                        for (int c = 0; c < 3; ++c)
-                            decimate(work[v] + c * columns + first, taps[h], f.len, planes[c], r);
-                        fourier::joinChannels<C3>({planes[0], kStrip * 4}, bands[v][h][j] + 3 * x, r);
+            if constexpr (Channels == 1) {
+                if (SplitRow::fits(columns))
+                    for (int v = 0; v < 2; ++v) halves[v].split(work[v], columns);
+                for (int v = 0; v < 2; ++v)
+                    for (int h = 0; h < 2; ++h) {
+                        const int64_t first = reach.before + filters[h].anchor;
+                        float* const out = bands[v][h][j] + x;
+                        if (SplitRow::fits(columns)) halves[v].decimate(first, taps[h], filters[h].len, out, r);
+                        else decimate(work[v] + first, taps[h], filters[h].len, out, r);
                     }
+            } else {
+                // Each plane is split once for both filters, and the three planes of a band joined once.
+                alignas(64) float planes[2][3][kStrip];
+                for (int v = 0; v < 2; ++v) {
+                    for (int c = 0; c < 3; ++c) {
+                        const float* const plane = work[v] + c * columns;
+                        const bool splits = SplitRow::fits(columns);
+                        if (splits) halves[0].split(plane, columns);
+                        for (int h = 0; h < 2; ++h) {
+                            const int64_t first = reach.before + filters[h].anchor;
+                            if (splits) halves[0].decimate(first, taps[h], filters[h].len, planes[h][c], r);
+                            else decimate(plane + first, taps[h], filters[h].len, planes[h][c], r);
+                        }
+                    }
+                    for (int h = 0; h < 2; ++h)
+                        fourier::joinChannels<C3>({planes[h][0], kStrip * 4}, bands[v][h][j] + 3 * x, r);
                 }
+            }
         }
     }
     return rvxStsNoError;
