@@ -4,6 +4,7 @@
 
 #include <rvxip/types.h>
 
+#include "base/rows.h"
 #include "simd/simd.h"
 #include "transform/fourier/fourier.h"
 
@@ -48,5 +49,14 @@ inline bool isShort(const RvxDctSpec1D& spec) { return !spec.isPow2 && !spec.isC
 void ownDctShort_32f(fourier::Direction direction, const RvxDctSpec1D& spec, const float* pSrc, float* pDst);
 /// A line in each lane: values[k] holds element k of every line, transformed in place.
 void ownDctShortLanes_32f(fourier::Direction direction, const RvxDctSpec1D& spec, simd::Vec<float>* values);
+
+// Columns of the power-of-two class whose FFT runs in the vector lanes.
+
+inline constexpr int kColumnsInLanes = 8;
+bool runsColumnsInLanes(const RvxDctSpec1D& spec);
+/// Transforms the first `width` columns of len rows in place, kColumnsInLanes at a time, with the bits of each column
+/// transformed alone. The buffer is aligned and holds 32 bytes a row.
+void ownDctColumnsInLanes_32f(fourier::Direction direction, const RvxDctSpec1D& spec, Rows<float> image, int64_t width,
+                              Rvx8u* buffer);
 
 }  // namespace rvx::dct

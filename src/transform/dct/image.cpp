@@ -196,6 +196,10 @@ RvxStatus oneChannel(const Pass& pass, Rows<const float> src, Rows<float> dst, S
         shortColumns(pass, dst, size);
         return rvxStsNoError;
     }
+    if (runsColumnsInLanes(*pass.columns)) {
+        ownDctColumnsInLanes_32f(pass.direction, *pass.columns, dst, size.width, pass.buffer);
+        return rvxStsNoError;
+    }
     // A square image's columns are its rows once it is transposed, which spares gathering them.
     if (size.width == size.height && size.width >= 64) {
         transposeSquare(dst, size.width);

@@ -6,10 +6,6 @@
 namespace rvx::fourier {
 namespace {
 
-/// If the step is a multiple of a large power of two, all rows of a column compete for one cache set and one cache bank.
-/// Once the image outgrows the second-level cache, storing them takes several times as long.
-bool isCongested(int64_t step, int64_t height) { return step % 2048 == 0 && step * height >= 1 << 20; }
-
 /// Where the groups of columns lie in each row, a group being what one vector holds. In a congested image it pays to
 /// scramble them first, each row in its own way, and to put them back afterwards.
 template <class Layout>

@@ -8,6 +8,10 @@
 
 namespace rvx::fourier {
 
+/// If the step is a multiple of a large power of two, all rows of a column compete for one cache set and one cache bank.
+/// Once the image outgrows the second-level cache, storing them takes several times as long.
+inline bool isCongested(int64_t step, int64_t height) { return step % 2048 == 0 && step * height >= 1 << 20; }
+
 /// Transforms `pairs` complex columns in each channel, each made of two neighbouring columns of floats. The buffer is
 /// aligned, and holds eight complex columns and then the specification's work buffer. Exists for C1, C3, C4 and AC4.
 template <class Layout>

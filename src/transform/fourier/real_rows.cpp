@@ -3,6 +3,7 @@
 
 #include "core/rows/arithmetic.h"
 #include "transform/fourier/kernels.h"
+#include "transform/fourier/real_lanes.h"
 #include "transform/fourier/rows.h"
 
 namespace rvx::fourier {
@@ -57,8 +58,8 @@ void split(const Spec1D& spec, const Complex* z, Spectrum<float> dst, float scal
             const Cv mean = (a + b) * 0.5f, turned = times((a - b) * 0.5f, w);
             return Values<2>{subI(mean, turned), addI(mean, turned)};
         }
-        const Cv turned = times(a - b, w);  // the table holds (W + i) / 2
-        return Values<2>{subI(b, turned) * scale, addI(a, turned) * scale};
+        const auto bins = splitBins(a, b, w);
+        return Values<2>{bins[0] * scale, bins[1] * scale};
     });
     storeValue(dst.row, (z0.re + z0.im) * scale), storeValue(dst.lastBin(), (z0.re - z0.im) * scale);
 }
@@ -66,10 +67,7 @@ void split(const Spec1D& spec, const Complex* z, Spectrum<float> dst, float scal
 /// Undoes split, but for a factor of 2.
 void merge(const Spec1D& spec, Spectrum<const float> src, Complex* z) {
     const float first = loadValue(src.row), last = loadValue(src.lastBin());
-    mapBinPairs(spec, Direction::inverse, src.inner(), z + 1, [](Cv a, Cv b, Cv w) RVX_INLINE_LAMBDA {
-        const Cv turned = times(a - b, conj(w));
-        return Values<2>{addI(a + b, turned), subI(a + b, turned)};
-    });
+    mapBinPairs(spec, Direction::inverse, src.inner(), z + 1, mergeBins);
     storeValue(z, Complex{first + last, first - last});
 }
 

@@ -170,11 +170,14 @@ std::vector<float> lineByLine(const Image<float>& src, bool inverse) {
     return values;
 }
 
-TEST(DctImage, ShortSidesInTheLanesKeepTheBitsOfOneLine) {
-    // Sides below 36 run many lines in the vector lanes; each must give the bits of that line transformed alone.
+TEST(DctImage, LinesInTheLanesKeepTheBitsOfOneLine) {
+    // Sides below 36, and columns of powers of two, run many lines in the vector lanes; each must give the bits of
+    // that line transformed alone. A step of 2048 bytes scrambles the first 256 columns for the column pass.
     for (const Shape shape :
          {Shape{35, 6, 1}, Shape{3, 17}, Shape{8, 20, 2}, Shape{20, 33, 0, Guard::inFront}, Shape{2, 5},
-          Shape{17, 4, 3}, Shape{128, 5}, Shape{5, 131, 1}, Shape{4, 16, 0, Guard::behind}})
+          Shape{17, 4, 3}, Shape{128, 5}, Shape{5, 131, 1}, Shape{4, 16, 0, Guard::behind}, Shape{21, 64, 1},
+          Shape{64, 64}, Shape{3, 32, 0, Guard::inFront}, Shape{40, 256, 0, Guard::behind}, Shape{9, 1024, 2},
+          Shape{500, 512, 12}})
         for (const bool inverse : {false, true}) {
             SCOPED_TRACE(testing::Message() << shape << (inverse ? " inverse" : " forward"));
             Spec spec({shape.width, shape.height}, inverse);
