@@ -122,29 +122,45 @@ RvxStatus columnBlock(const Pass& pass, Rows<float> image, int64_t height, int64
     return rvxStsNoError;
 }
 
-/// Short columns, sixteen in the lanes at a time, from x on.
-void shortColumns(const Pass& pass, Rows<float> image, Size size) {
+/// Short columns of each colour, sixteen pixel columns in the lanes at a time. `from` may be the destination.
+template <class Layout>
+void shortColumns(const Pass& pass, Rows<const float> from, Rows<float> dst, Size size) {
+    alignas(64) float tile[Layout::kColors][kShortLengths][16];
+    const auto planesOfRow = [&](int64_t y) { return Rows<float>{&tile[0][y][0], kShortLengths * 16 * 4}; };
     simd::Vec<float> values[kShortLengths];
     for (int64_t x = 0; x < size.width; x += 16) {
         const int64_t count = std::min<int64_t>(16, size.width - x);
-        for (int64_t y = 0; y < size.height; ++y) values[y] = simd::load(image[y] + x, count);
-        ownDctShortLanes_32f(pass.direction, *pass.columns, values);
-        for (int64_t y = 0; y < size.height; ++y) simd::store(image[y] + x, values[y], count);
+        for (int64_t y = 0; y < size.height; ++y)
+            fourier::splitChannels<Layout>(from[y] + x * Layout::kChannels, planesOfRow(y), count);
+        for (int c = 0; c < Layout::kColors; ++c) {
+            for (int64_t y = 0; y < size.height; ++y) values[y] = simd::load(tile[c][y]);
+            ownDctShortLanes_32f(pass.direction, *pass.columns, values);
+            for (int64_t y = 0; y < size.height; ++y) simd::store(tile[c][y], values[y]);
+        }
+        for (int64_t y = 0; y < size.height; ++y)
+            fourier::joinChannels<Layout>(planesOfRow(y), dst[y] + x * Layout::kChannels, count);
     }
 }
 
-/// Short rows, sixteen in the lanes at a time through a transposed tile.
+/// Short rows of each colour, sixteen rows in the lanes at a time: split into planes, and each plane transposed.
+template <class Layout>
 void shortRows(const Pass& pass, Rows<const float> src, Rows<float> dst, Size size) {
-    alignas(64) float tile[kShortLengths * 16] = {};
-    const Rows<float> tileRows = {tile, 64};
+    alignas(64) float planes[Layout::kColors][16][kShortLengths], lanes[kShortLengths][16] = {};
+    const auto planesOfRow = [&](int64_t r) { return Rows<float>{&planes[0][r][0], 16 * kShortLengths * 4}; };
+    const Rows<float> laneRows = {&lanes[0][0], 64};
     simd::Vec<float> values[kShortLengths];
     for (int64_t y = 0; y < size.height; y += 16) {
         const int64_t count = std::min<int64_t>(16, size.height - y);
-        transposeRegion(src.from(0, y), tileRows, {size.width, count}, kFormat<float>);
-        for (int64_t x = 0; x < size.width; ++x) values[x] = simd::load(tile + 16 * x);
-        ownDctShortLanes_32f(pass.direction, *pass.rows, values);
-        for (int64_t x = 0; x < size.width; ++x) simd::store(tile + 16 * x, values[x]);
-        transposeRegion(Rows<const float>(tileRows), dst.from(0, y), {count, size.width}, kFormat<float>);
+        for (int64_t r = 0; r < count; ++r) fourier::splitChannels<Layout>(src[y + r], planesOfRow(r), size.width);
+        for (int c = 0; c < Layout::kColors; ++c) {
+            const Rows<float> plane = {&planes[c][0][0], kShortLengths * 4};
+            transposeRegion(Rows<const float>(plane), laneRows, {size.width, count}, kFormat<float>);
+            for (int64_t x = 0; x < size.width; ++x) values[x] = simd::load(lanes[x]);
+            ownDctShortLanes_32f(pass.direction, *pass.rows, values);
+            for (int64_t x = 0; x < size.width; ++x) simd::store(lanes[x], values[x]);
+            transposeRegion(Rows<const float>(laneRows), plane, {count, size.width}, kFormat<float>);
+        }
+        for (int64_t r = 0; r < count; ++r) fourier::joinChannels<Layout>(planesOfRow(r), dst[y + r], size.width);
     }
 }
 
@@ -188,12 +204,12 @@ RvxStatus oneChannel(const Pass& pass, Rows<const float> src, Rows<float> dst, S
     if (size.height == 1) return pass.transform(src[0], dst[0], pass.rows, pass.buffer);
     if (size.width == 1 && src.step == 4 && dst.step == 4)
         return pass.transform(src[0], dst[0], pass.columns, pass.buffer);
-    if (size.width > 1 && isShort(*pass.rows)) shortRows(pass, src, dst, size);
+    if (size.width > 1 && isShort(*pass.rows)) shortRows<C1>(pass, src, dst, size);
     else if (size.width > 1)
         for (int64_t y = 0; y < size.height; ++y) RVX_CHECK(pass.transform(src[y], dst[y], pass.rows, pass.buffer));
     else copyRegion(src, dst, size, kFormat<float>);
     if (isShort(*pass.columns)) {
-        shortColumns(pass, dst, size);
+        shortColumns<C1>(pass, dst, dst, size);
         return rvxStsNoError;
     }
     if (runsColumnsInLanes(*pass.columns)) {
@@ -220,7 +236,10 @@ template <class Layout>
 RvxStatus severalChannels(const Pass& pass, Rows<const float> src, Rows<float> dst, Size size) {
     constexpr int kColors = Layout::kColors, kChannels = Layout::kChannels;
     float* const planes = reinterpret_cast<float*>(pass.buffer);
-    if (size.width > 1) {
+    if (size.width > 1 && isShort(*pass.rows)) {
+        shortRows<Layout>(pass, src, dst, size);
+        if (size.height == 1) return rvxStsNoError;
+    } else if (size.width > 1) {
         const Rows<float> rowPlanes = {planes, size.width * 4};
         Rvx8u* const work = reinterpret_cast<Rvx8u*>(planes + kChannels * size.width);
         for (int64_t y = 0; y < size.height; ++y) {
@@ -232,6 +251,10 @@ RvxStatus severalChannels(const Pass& pass, Rows<const float> src, Rows<float> d
     }
     // Each pixel column by itself; a single column comes from the source.
     const Rows<const float> from = size.width > 1 ? Rows<const float>(dst) : src;
+    if (isShort(*pass.columns)) {
+        shortColumns<Layout>(pass, from, dst, size);
+        return rvxStsNoError;
+    }
     Rvx8u* const work = reinterpret_cast<Rvx8u*>(planes + kChannels * size.height);
     const Rows<float> columnPlanes = {planes, size.height * 4};
     // A column of whole pixels lies as one row where the work area will be, and is split from there. Alpha must be

@@ -171,23 +171,31 @@ std::vector<float> lineByLine(const Image<float>& src, bool inverse) {
 }
 
 TEST(DctImage, LinesInTheLanesKeepTheBitsOfOneLine) {
-    // Sides below 36, and columns of powers of two, run many lines in the vector lanes; each must give the bits of
-    // that line transformed alone. A step of 2048 bytes scrambles the first 256 columns for the column pass.
+    // Sides below 36, and columns of powers of two, run many lines in the vector lanes; each colour of each must give
+    // the bits of that line transformed alone. A step of 2048 bytes scrambles the first 256 columns for the column pass.
     for (const Shape shape :
          {Shape{35, 6, 1}, Shape{3, 17}, Shape{8, 20, 2}, Shape{20, 33, 0, Guard::inFront}, Shape{2, 5},
           Shape{17, 4, 3}, Shape{128, 5}, Shape{5, 131, 1}, Shape{4, 16, 0, Guard::behind}, Shape{21, 64, 1},
           Shape{64, 64}, Shape{3, 32, 0, Guard::inFront}, Shape{40, 256, 0, Guard::behind}, Shape{9, 1024, 2},
           Shape{500, 512, 12}})
-        for (const bool inverse : {false, true}) {
-            SCOPED_TRACE(testing::Message() << shape << (inverse ? " inverse" : " forward"));
-            Spec spec({shape.width, shape.height}, inverse);
-            const Image<float> src(shape, 1, [] { return randomIn<float>(-1000, 1000); });
-            Image<float> dst(shape);
-            const Apply& apply = inverse ? kLayouts[0].inverse : kLayouts[0].forward;
-            ASSERT_EQ(apply(src.data(), src.step(), dst.data(), dst.step(), spec.block.data(), spec.work.data()), 0);
-            const auto expected = lineByLine(src, inverse);
-            expectPixels("lines", dst, [&](int x, int y, int) { return expected[size_t(y) * shape.width + x]; });
-        }
+        for (const Layout& form : kLayouts)
+            for (const bool inverse : {false, true}) {
+                if (form.channels > 1 && shape.width * shape.height > 20000) continue;
+                SCOPED_TRACE(testing::Message() << form.name << " " << shape << (inverse ? " inverse" : " forward"));
+                Spec spec({shape.width, shape.height}, inverse);
+                const Image<float> src(shape, form.channels, [] { return randomIn<float>(-1000, 1000); });
+                Image<float> dst(shape, form.channels);
+                const Apply& apply = inverse ? form.inverse : form.forward;
+                ASSERT_EQ(apply(src.data(), src.step(), dst.data(), dst.step(), spec.block.data(), spec.work.data()),
+                          0);
+                for (int c = 0; c < form.colors; ++c) {
+                    const auto expected =
+                        lineByLine(Image<float>(shape, 1, [&](int x, int y, int) { return src(x, y, c); }), inverse);
+                    const Image<float> colour(shape, 1, [&](int x, int y, int) { return dst(x, y, c); });
+                    ASSERT_TRUE(expectPixels("lines", colour,
+                                             [&](int x, int y, int) { return expected[size_t(y) * shape.width + x]; }));
+                }
+            }
 }
 
 TEST(DctImage, AlphaIsNeitherReadNorWritten) {
