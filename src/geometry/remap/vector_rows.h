@@ -171,9 +171,17 @@ RVX_INLINE void storePixels(T* dst, const std::array<Elements<T>, kColors>& chan
     }
 }
 
-/// Nearest: the pixel at trunc(x + 0.5), trunc(y + 0.5) of each point in the region.
-template <class T, class Layout = C1>
-void nearestRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
+/// How a nearest row rounds and which points it writes.
+enum class NearestRule {
+    halfUp,  ///< trunc(x + 0.5), at the points of the region.
+    clipped,  ///< Rounded in the current mode, at the points of the region, taps clamped into the image.
+    untested,  ///< Rounded in the current mode, at the points that are not NaN, taps clamped into the image.
+};
+
+/// Nearest: the pixel at the rounded point, for each point that the rule takes.
+template <class T, class Layout = C1, NearestRule kRule = NearestRule::halfUp>
+void nearestRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
+                const Bounds& b) {
     using R = Real<T>;
     // Held in locals: the stores of bytes could otherwise alias the bounds.
     const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
@@ -181,10 +189,18 @@ void nearestRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const M
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
         const Reals<R> x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const auto valid = simd::firstLanes<R, kLanes>(count) & region.contains(x, y);
+        const auto valid = simd::firstLanes<R, kLanes>(count) &
+                           (kRule == NearestRule::untested ? (x == x) & (y == y) : region.contains(x, y));
         if (!simd::any(valid)) continue;
         const auto nearest = [&](Reals<R> v, int32_t last) RVX_INLINE_LAMBDA {
-            return simd::min(simd::toInt32<simd::Rounding::towardZero>(simd::select(valid, v, R(0)) + R(0.5)), last);
+            v = simd::select(valid, v, R(0));
+            if constexpr (kRule == NearestRule::halfUp) {
+                return simd::min(simd::toInt32<simd::Rounding::towardZero>(v + R(0.5)), last);
+            } else {
+                constexpr R kLimit = R(1 << 30);  // as truncated holds them
+                return simd::clamp(simd::toInt32<simd::Rounding::current>(simd::min(simd::max(v, -kLimit), kLimit)),
+                                   0, last);
+            }
         };
         const Ints column = nearest(x, xLast), row = nearest(y, yLast);
         constexpr int C = Layout::kChannels;

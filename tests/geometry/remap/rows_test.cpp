@@ -2,6 +2,7 @@
 // region, its band and beyond, and NaN.
 #include "geometry/remap/catmull_rom.h"
 #include "geometry/remap/cubic.h"
+#include "geometry/remap/gathers.h"
 #include "geometry/remap/linear.h"
 #include "remap_support.h"
 
@@ -81,6 +82,47 @@ TEST(RemapRows, SixteenPointsAtATimeGiveTheBitsOfOnePoint) {
             }(lists));
         },
         kRemaps);
+}
+
+/// The warps' nearest rows round in the current mode and clamp their taps; the clipped ones test the region.
+template <class T, int C>
+void expectNearestGathersAsPoints() {
+    using Layout = Interleaved<C>;
+    const Image<T> src({23, 17, 1}, C, randomValue<T>);
+    const remap::Bounds b{2, 3, 20, 14, 22, 16};
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 200; ++i) points.push_back({randomIn(-3.0, 26.0), randomIn(-3.0, 20.0)});
+    for (const double v : {2.5, 3.5, -0.5, 22.5, 1e20, -1e20, double(NAN), double(INFINITY)})
+        points.push_back({v, 5.5}), points.push_back({7.5, v});
+    const auto [xs, ys] = mapsOf<float>(points);
+    const remap::Source<T, Layout> source{{src.data(), src.step()}};
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(testing::Message() << sizeof(T) << "-byte elements, " << C << " channels, clipped " << clipped);
+        Image<T> dst(xs.shape, C, randomValue<T>), expected(dst);
+        (clipped ? remap::nearestGatherRow<T, Layout, true> : remap::nearestGatherRow<T, Layout, false>)(
+            src.data(), src.step(), dst.data(), xs.data(), ys.data(), xs.width(), b);
+        for (int i = 0; i < xs.width(); ++i) {
+            const float x = xs(i, 0), y = ys(i, 0);
+            if (clipped ? !remap::inside(x, y, b) : x != x || y != y) continue;
+            const auto index = [](float v, int32_t last) {
+                return std::clamp(remap::truncated(std::nearbyint(v)), 0, last);
+            };
+            std::memcpy(static_cast<void*>(expected.data(i, 0)), source.pixel(index(x, b.xLast), index(y, b.yLast)),
+                        sizeof(T) * C);
+        }
+        expectPixels<T>("dst", dst, [&](int x, int y, int c) { return expected(x, y, c); }, {.anyNan = true});
+    }
+}
+
+TEST(RemapRows, TheWarpsNearestRowsRoundHalvesToEvenAndClampTheirTaps) {
+    randomState = 48;
+    expectNearestGathersAsPoints<Rvx8u, 1>();
+    expectNearestGathersAsPoints<Rvx8u, 3>();
+    expectNearestGathersAsPoints<Rvx8u, 4>();
+    expectNearestGathersAsPoints<Rvx16u, 1>();
+    expectNearestGathersAsPoints<Rvx16u, 3>();
+    expectNearestGathersAsPoints<Rvx32f, 1>();
+    expectNearestGathersAsPoints<Rvx32f, 4>();
 }
 
 }  // namespace
