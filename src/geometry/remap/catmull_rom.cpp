@@ -10,12 +10,10 @@ template <class T, class Layout, bool Smooth>
 struct CatmullRom {
     static void row(const T* pSrc, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                     const Bounds& b) {
-        if constexpr (Layout::kChannels == 1 && sizeof(T) <= 4) {
-            if (vector::gathersFit(srcStep, b, sizeof(T))) {
-                vector::catmullRomRow(pSrc, srcStep, dst, xs, ys, width, b);
-                if constexpr (Smooth) blendBandRow<T, Layout, true>(pSrc, srcStep, dst, xs, ys, width, b);
-                return;
-            }
+        if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels)) {
+            vector::catmullRomRow<T, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
+            if constexpr (Smooth) blendBandRow<T, Layout, true>(pSrc, srcStep, dst, xs, ys, width, b);
+            return;
         }
         const Source<T, Layout> src{{pSrc, srcStep}};
         const auto interpolate = [&](Real<T> x, Real<T> y, T* d) { catmullRomPixel(src, x, y, b, d); };

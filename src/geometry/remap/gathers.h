@@ -13,8 +13,9 @@ template <class T, class Layout, bool kClipped>
 void nearestGatherRow(const T* pSrc, int64_t srcStep, T* dst, const float* xs, const float* ys, int width,
                       const Bounds& b) {
     if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels))
-        return vector::nearestRow<T, Layout, kClipped ? vector::NearestRule::clipped : vector::NearestRule::untested>(
-            pSrc, srcStep, dst, xs, ys, width, b);
+        return vector::nearestRow < T, Layout,
+               kClipped ? vector::NearestRule::clipped
+                        : vector::NearestRule::untested > (pSrc, srcStep, dst, xs, ys, width, b);
     const Source<T, Layout> src{{pSrc, srcStep}};
     for (int i = 0; i < width; ++i, dst += Layout::kChannels) {
         const float x = loadValue(xs + i), y = loadValue(ys + i);

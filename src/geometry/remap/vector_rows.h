@@ -180,8 +180,7 @@ enum class NearestRule {
 
 /// Nearest: the pixel at the rounded point, for each point that the rule takes.
 template <class T, class Layout = C1, NearestRule kRule = NearestRule::halfUp>
-void nearestRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
-                const Bounds& b) {
+void nearestRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
     using R = Real<T>;
     // Held in locals: the stores of bytes could otherwise alias the bounds.
     const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
@@ -198,8 +197,8 @@ void nearestRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const M
                 return simd::min(simd::toInt32<simd::Rounding::towardZero>(v + R(0.5)), last);
             } else {
                 constexpr R kLimit = R(1 << 30);  // as truncated holds them
-                return simd::clamp(simd::toInt32<simd::Rounding::current>(simd::min(simd::max(v, -kLimit), kLimit)),
-                                   0, last);
+                return simd::clamp(simd::toInt32<simd::Rounding::current>(simd::min(simd::max(v, -kLimit), kLimit)), 0,
+                                   last);
             }
         };
         const Ints column = nearest(x, xLast), row = nearest(y, yLast);
@@ -407,32 +406,35 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map
 
 /// Sixteen whole parts of nudged coordinates: x + 1e-7 truncated, so that a point just below a whole number counts as
 /// it.
+template <class R>
 struct Nudged {
-    Floats x, y;
+    Reals<R> x, y;
     Ints n, m;
 };
 
-/// The points of a row that are not outside the region, by the window rows of one channel: `window(points, lanes)`
-/// gives the results of the lanes whose taps, `kBefore` before and `kAfter` after the whole parts, lie in the image;
+/// The points of a row that are not outside the region, by the window rows of its pixels: `window(points, lanes)`
+/// gives the channels of the lanes whose taps, `kBefore` before and `kAfter` after the whole parts, lie in the image;
 /// `single(x, y, dst)` writes each other point, NaN included.
-template <int kBefore, int kAfter, class T, class Single, class Window>
-void windowRow(T* dst, const float* xs, const float* ys, int width, const Bounds& b, Single single, Window window) {
-    const Floats xMin = float(b.xMin), xMax = float(b.xMax), yMin = float(b.yMin), yMax = float(b.yMax);
+template <int kBefore, int kAfter, class T, class Layout, class Single, class Window>
+void windowRow(T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b, Single single, Window window) {
+    using R = Real<T>;
+    constexpr int C = Layout::kChannels;
+    const Region<R> region(b);
     for (int i = 0; i < width; i += kLanes) {
         const int count = std::min(kLanes, width - i);
-        const Floats x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
-        const Lanes taken =
-            simd::firstLanes<float, kLanes>(count) & ~((x < xMin) | (x > xMax) | (y < yMin) | (y > yMax));
-        if (!simd::any(taken)) continue;
-        const Nudged p{x, y, simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, x, 0.0f) + 1e-7f),
-                       simd::toInt32<simd::Rounding::towardZero>(simd::select(taken, y, 0.0f) + 1e-7f)};
-        const Lanes inner = taken & (x == x) & (y == y) & (p.n >= kBefore) & (p.n <= b.xLast - kAfter) &
-                            (p.m >= kBefore) & (p.m <= b.yLast - kAfter);
+        const Reals<R> x = simd::load<kLanes>(xs + i, count), y = simd::load<kLanes>(ys + i, count);
+        const auto valid = simd::firstLanes<R, kLanes>(count) & ~region.excludes(x, y);
+        if (!simd::any(valid)) continue;
+        const Nudged<R> p{x, y, simd::toInt32<simd::Rounding::towardZero>(simd::select(valid, x, R(0)) + R(1e-7)),
+                          simd::toInt32<simd::Rounding::towardZero>(simd::select(valid, y, R(0)) + R(1e-7))};
+        const Lanes taken = simd::maskFor<float>(valid);
+        const Lanes inner = taken & simd::maskFor<float>((x == x) & (y == y)) & (p.n >= kBefore) &
+                            (p.n <= b.xLast - kAfter) & (p.m >= kBefore) & (p.m <= b.yLast - kAfter);
         for (uint64_t left = simd::toBits(taken & ~inner); left; left &= left - 1) {
             const int k = __builtin_ctzll(left);
-            single(loadValue(xs + i + k), loadValue(ys + i + k), dst + i + k);
+            single(loadValue(xs + i + k), loadValue(ys + i + k), dst + C * (i + k));
         }
-        if (simd::any(inner)) storeChosen(dst + i, window(p, inner), inner, count);
+        if (simd::any(inner)) storePixels<T, C, Layout::kColors>(dst + C * i, window(p, inner), inner);
     }
 }
 
@@ -469,29 +471,35 @@ void linearPixelRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, con
     });
 }
 
-/// The Catmull-Rom cubic of one channel, as catmullRomPixel computes it.
-template <class T>
-void catmullRomRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width,
+/// The Catmull-Rom cubic, as catmullRomPixel computes it.
+template <class T, class Layout>
+void catmullRomRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width,
                    const Bounds& b) {
+    using R = Real<T>;
+    using V = Reals<R>;
+    constexpr int C = Layout::kChannels, kColors = Layout::kColors;
+    constexpr int32_t kPixel = C * int32_t{sizeof(T)};
     const int32_t step = int32_t(srcStep);
-    const Source<T, C1> source{{src, srcStep}};
-    const auto single = [&](float x, float y, T* d) { catmullRomPixel(source, x, y, b, d); };
-    windowRow<1, 2>(dst, xs, ys, width, b, single, [&](const Nudged& p, Lanes inner) RVX_INLINE_LAMBDA {
-        const auto weights = [](Floats v) RVX_INLINE_LAMBDA {
-            const Floats v2 = v * v;
-            return std::array<Floats, 4>{((-0.5f * v + 1.0f) * v - 0.5f) * v, (1.5f * v - 2.5f) * v2 + 1.0f,
-                                         ((-1.5f * v + 2.0f) * v + 0.5f) * v, (0.5f * v - 0.5f) * v2};
-        };
-        const auto wx = weights(p.x - simd::convert<float>(p.n)), wy = weights(p.y - simd::convert<float>(p.m));
-        Floats v = 0.0f;
+    const Source<T, Layout> source{{src, srcStep}};
+    const auto single = [&](R x, R y, T* d) { catmullRomPixel(source, x, y, b, d); };
+    windowRow<1, 2, T, Layout>(dst, xs, ys, width, b, single, [&](const Nudged<R>& p, Lanes inner) RVX_INLINE_LAMBDA {
+        const auto wx = detail::catmullRomWeights<V>(p.x - simd::convert<R>(p.n)),
+                   wy = detail::catmullRomWeights<V>(p.y - simd::convert<R>(p.m));
+        std::array<V, kColors> v;
+        v.fill(R(0));
         for (int j = 0; j < 4; ++j) {
-            Floats h = 0.0f;
-            const Ints row = (p.m - 1 + j) * step;
-            for (int k = 0; k < 4; ++k)
-                h += wx[k] * valuesOf<T>(gatherElements<T>(src, row + (p.n - 1 + k) * int32_t{sizeof(T)}, inner));
-            v += wy[j] * h;
+            std::array<V, kColors> h;
+            h.fill(R(0));
+            const Ints row = (p.m - 1 + j) * step + (p.n - 1) * kPixel;
+            for (int k = 0; k < 4; ++k) {
+                const auto taps = gatherPixels<T, C, kColors>(src, row + k * kPixel, inner);
+                for (int c = 0; c < kColors; ++c) h[c] += wx[k] * valuesOf<T>(taps[c]);
+            }
+            for (int c = 0; c < kColors; ++c) v[c] += wy[j] * h[c];
         }
-        return resultOf<T>(v);
+        std::array<Elements<T>, kColors> result;
+        for (int c = 0; c < kColors; ++c) result[c] = resultOf<T>(v[c]);
+        return result;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/remap/catmull_rom.h"
 #include "geometry/remap/cubic.h"
 #include "geometry/remap/gathers.h"
+#include "geometry/remap/lanczos.h"
 #include "geometry/remap/linear.h"
 #include "remap_support.h"
 
@@ -14,10 +15,17 @@ template <class T, class Layout>
 void modelPixel(int kind, bool smooth, const remap::Source<T, Layout>& src, remap::Real<T> x, remap::Real<T> y,
                 const remap::Bounds& b, T* dst) {
     using namespace remap;
-    const bool nan = x != x || y != y, computesNan = kind == rvxInterpCubic3;
+    constexpr bool kDouble = std::is_same_v<T, double>;
+    const bool nan = x != x || y != y, computesNan = kind == rvxInterpCubic3 || (kind == rvxInterpLanczos && !kDouble);
     if (!inside(x, y, b)) {
-        if (nan && computesNan && !outside(x, y, b)) catmullRomPixel(src, x, y, b, dst);
-        else if (smooth && !beyondBand(x, y, b) && (computesNan || !nan)) blendBand(src, x, y, b, dst);
+        if (nan && computesNan && !outside(x, y, b)) {
+            if (kind == rvxInterpLanczos) lanczosPixel(src, x, y, b, dst);
+            else catmullRomPixel(src, x, y, b, dst);
+        } else if (smooth && !beyondBand(x, y, b) && (computesNan || !nan)) {
+            if constexpr (kDouble)
+                if (kind == rvxInterpLanczos) return blendBandWeighted(src, x, y, b, dst);
+            blendBand(src, x, y, b, dst);
+        }
         return;
     }
     switch (kind) {
@@ -34,7 +42,8 @@ void modelPixel(int kind, bool smooth, const remap::Source<T, Layout>& src, rema
         if (smooth) cubicPixel<CubicForm::factored>(src, x, y, b, dst);
         else cubicPixel<kPlainCubicForm<T>>(src, x, y, b, dst);
         break;
-    default: catmullRomPixel(src, x, y, b, dst);
+    case rvxInterpCubic3: catmullRomPixel(src, x, y, b, dst); break;
+    default: lanczosPixel(src, x, y, b, dst);
     }
 }
 
@@ -55,7 +64,7 @@ void expectRowsAsPoints(const Remap<T>& remap) {
                     points.push_back({x, y});
             const auto [xs, ys] = mapsOf<M>(points);
             const remap::Source<T, Layout> source{{src.data(), src.step()}};
-            for (const int kind : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic3})
+            for (const int kind : kKinds)
                 for (const bool smooth : {false, true}) {
                     SCOPED_TRACE(testing::Message() << remap.function.name << " kind " << kind << " smooth " << smooth
                                                     << " region " << roi.x << " shape " << shape);
@@ -99,8 +108,9 @@ void expectNearestGathersAsPoints() {
     for (const bool clipped : {false, true}) {
         SCOPED_TRACE(testing::Message() << sizeof(T) << "-byte elements, " << C << " channels, clipped " << clipped);
         Image<T> dst(xs.shape, C, randomValue<T>), expected(dst);
-        (clipped ? remap::nearestGatherRow<T, Layout, true> : remap::nearestGatherRow<T, Layout, false>)(
-            src.data(), src.step(), dst.data(), xs.data(), ys.data(), xs.width(), b);
+        (clipped ? remap::nearestGatherRow<T, Layout, true>
+                 : remap::nearestGatherRow<T, Layout, false>)(src.data(), src.step(), dst.data(), xs.data(), ys.data(),
+                                                              xs.width(), b);
         for (int i = 0; i < xs.width(); ++i) {
             const float x = xs(i, 0), y = ys(i, 0);
             if (clipped ? !remap::inside(x, y, b) : x != x || y != y) continue;
