@@ -90,6 +90,24 @@ RVX_INLINE auto reduceChannels(const L* gxs, const L* gys, Count count) {
         return simd::deinterleave(std::array{part(0), part(1), part(2)});
     };
     const auto xs = planes(gxs), ys = planes(gys);
+    if constexpr (std::is_same_v<Grad, int16_t>) {
+        // Measures of pairs (Gx, Gy) in one multiply-add each, below 2 x 4080^2. A channel wins where its measure is
+        // above the best so far, which the packed differences show in the gradients' own lanes.
+        const auto measures = [&](int c) RVX_INLINE_LAMBDA {
+            const auto low = simd::zipLow(xs[c], ys[c]), high = simd::zipHigh(xs[c], ys[c]);
+            return std::array{simd::dotPairs(low, low), simd::dotPairs(high, high)};
+        };
+        auto best = measures(0);
+        auto bestX = xs[0], bestY = ys[0];
+        for (int c = 1; c < 3; ++c) {
+            const auto m = measures(c);
+            const auto wins = simd::packInBlocks<int16_t>(best[0] - m[0], best[1] - m[1]) < 0;
+            best = {simd::max(best[0], m[0]), simd::max(best[1], m[1])};
+            bestX = simd::select(wins, xs[c], bestX);
+            bestY = simd::select(wins, ys[c], bestY);
+        }
+        return std::array{bestX, bestY};
+    }
     using Measure = std::conditional_t<std::is_same_v<Grad, float>, float, int32_t>;
     using Wide = simd::Vec<Measure, N>;
     const auto measure = [&](int c) RVX_INLINE_LAMBDA {
