@@ -8,10 +8,13 @@
 #include <rvxip/median.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/checks.h"
+#include "base/geometry.h"
 #include "base/layout.h"
+#include "base/map_rows.h"
 #include "base/rows.h"
 #include "frame/export.h"
 #include "simd/simd.h"
@@ -50,12 +53,12 @@ struct Column {
 
 /// The first least sum in row-major order, where a NaN sum is never less than another. The row and the column come
 /// out as values of the sums' type.
-template <class S, int N>
-RVX_INLINE void choose(const V<S> (&sums)[N][N], V<S>& row, V<S>& column) {
+template <class S, int N, class Sums>
+RVX_INLINE void choose(Sums sums, V<S>& row, V<S>& column) {
     V<S> minima[N];
     for (int r = 0; r < N; ++r) {
-        minima[r] = sums[r][0];
-        for (int c = 1; c < N; ++c) minima[r] = simd::min(minima[r], sums[r][c]);
+        minima[r] = sums(r, 0);
+        for (int c = 1; c < N; ++c) minima[r] = simd::min(minima[r], sums(r, c));
     }
     row = V<S>(S(0));
     V<S> least = minima[0];
@@ -65,8 +68,8 @@ RVX_INLINE void choose(const V<S> (&sums)[N][N], V<S>& row, V<S>& column) {
     }
     V<S> of[N];
     for (int c = 0; c < N; ++c) {
-        of[c] = sums[0][c];
-        for (int r = 1; r < N; ++r) of[c] = simd::select(row == S(r), sums[r][c], of[c]);
+        of[c] = sums(0, c);
+        for (int r = 1; r < N; ++r) of[c] = simd::select(row == S(r), sums(r, c), of[c]);
     }
     column = V<S>(S(0));
     least = of[0];
@@ -89,7 +92,7 @@ public:
             load((x + N - 1) % N, x + N - 1);
             enter(x);
             V<S> row, column;
-            choose<S, N>(sums_, row, column);
+            choose<S, N>([&](int r, int c) RVX_INLINE_LAMBDA { return sums_[r][c]; }, row, column);
             store(dst, x, row, column);
             slide();
         }
@@ -238,14 +241,218 @@ private:
     V<S> entering_[N - 1][N];  ///< The entering column's distances to the whole of each other column.
 };
 
-template <class T, int N>
-[[gnu::noinline]] void filterColors(Rows<const T> origin, Rows<T> dst, Size roi, int64_t channels) {
-    // 8u sums reach 24 x 765, which 16 bits hold.
-    using S =
-        std::conditional_t<std::is_floating_point_v<T>, float, std::conditional_t<sizeof(T) == 1, int16_t, int32_t>>;
-    for (int64_t y = 0; y < roi.height; y += kRows<S>) {
-        const int64_t rows = std::min<int64_t>(kRows<S>, roi.height - y);
-        Slider<T, S, N>(Rows{origin[y], origin.step}, channels, rows).run(Rows{dst[y], dst.step}, roi.width);
+/// Integer sums are exact, so their order is free. Here the pixels of a strip of columns lie in the lanes and the
+/// window slides down. A distance between pixels dr rows and dc columns apart is formed once for the whole strip, when
+/// the lower of the two rows enters, and each lane reads it at its own column. The sums and tables of a row stay at the
+/// row's place in a ring of N rows, so that nothing moves as the window slides.
+template <class T, int N, int C>
+class Strips {
+public:
+    using S = std::conditional_t<sizeof(T) == 1, int16_t, int32_t>;  // 8u sums reach 24 x 765, 16s ones 24 x 196605
+    static constexpr int kLanes = simd::kRegisterLanes<S>;
+    static constexpr int kStrip = 128 / sizeof(S);  ///< Columns of a strip, as the stack allows.
+
+    Strips(Rows<const T> origin, Rows<T> dst) : origin_(origin), dst_(dst) {}
+
+    /// Output rows y0 to y0 + height - 1 of a strip.
+    void run(int64_t x0, int64_t width, int64_t y0, int64_t height) {
+        const int64_t pixels = width + N - 1;
+        for (int64_t i = 0; i < height + N - 1; ++i) {
+            const int e = int(i % N);
+            // A strip reads a little of many rows, which the processor does not foresee: fetch the next one's.
+            for (int64_t b = 0; b < kStrip * C * int64_t{sizeof(T)}; b += 64) {
+                simd::prefetch(addBytes(origin_[y0 + i] + (x0 + kStrip + N - 1) * C, b));
+                if (i < height) simd::prefetch(addBytes(dst_[y0 + i] + (x0 + kStrip) * C, b));
+            }
+            load(e, origin_[y0 + i] + x0 * C, pixels);
+            if (i >= N) step<true>(y0, i, e, N - 1, x0, width, pixels);
+            else step<false>(y0, i, e, int(i), x0, width, pixels);
+        }
+    }
+
+private:
+    using V = simd::Vec<S, kLanes>;
+    static constexpr int kGroups = kStrip / kLanes;
+    static constexpr int kChunk = simd::kLanes<T>;  ///< Pixels deinterleaved at once.
+    static constexpr int kSpan = int(roundUp(kStrip + N - 1, kLanes));  ///< Columns whose distances are formed.
+    static constexpr int kFront = N - 1;  ///< Room to read N - 1 columns to the left of the first.
+    static constexpr int kPlane = kFront + kSpan + N - 1;
+    using U = simd::Unsigned<T>;
+    static_assert(kStrip == simd::kLanes<T>, "a row of a strip fills one vector of the source's elements");
+
+    /// The distances from each pixel of the entering row to the pixel dr rows above and dc columns along.
+    static constexpr int distanceRow(int dr, int dc) {
+        return dr == 0 ? (N - 1) * (2 * N - 1) + dc - 1 : (dr - 1) * (2 * N - 1) + dc + N - 1;
+    }
+
+    /// Row i of the reach enters at place e, with `above` rows of the window above it.
+    template <bool Full>
+    void step(int64_t y0, int64_t i, int e, int above, int64_t x0, int64_t width, int64_t pixels) {
+        formDistances<Full>(e, above, pixels);
+        for (int64_t g = 0; g * kLanes < width; ++g) {
+            enter<Full>(g, e, above);
+            if (i < N - 1) continue;
+            int places[N];
+            for (int r = 0; r < N; ++r) places[r] = (e + 1 + r) % N;
+            V row, column;
+            choose<S, N>([&](int r, int c) RVX_INLINE_LAMBDA { return sums_[g][places[r]][c]; }, row, column);
+            simd::storeAs(chosenRows_ + g * kLanes, row);
+            simd::storeAs(chosenColumns_ + g * kLanes, column);
+        }
+        if (i >= N - 1) store(y0 + i - (N - 1), x0, width, e);
+    }
+
+    /// The three colours of `pixels` pixels from p, each in a plane of its own at place e.
+    void load(int e, const T* p, int64_t pixels) {
+        for (int64_t u = 0; u < pixels; u += kChunk) {
+            std::array<simd::Vec<T, kChunk>, C> interleaved;
+            for (int k = 0; k < C; ++k) {
+                const int64_t first = u * C + k * kChunk;
+                interleaved[k] = simd::load<kChunk>(p + first, std::clamp<int64_t>(pixels * C - first, 0, kChunk));
+            }
+            const auto planes = simd::deinterleave(interleaved);
+            for (int ch = 0; ch < 3; ++ch)
+                simd::store(planes_[e][ch] + kFront + u, simd::convert<S>(planes[ch]),
+                            std::min<int64_t>(kChunk, pixels - u));
+            for (int ch = 0; ch < 3; ++ch)
+                simd::store(colours_[e][ch] + u, simd::bitCast<U>(planes[ch]), std::min<int64_t>(kChunk, pixels - u));
+        }
+    }
+
+    template <bool Full>
+    void formDistances(int e, int above, int64_t pixels) {
+        const auto at = [&](int place, int64_t u) RVX_INLINE_LAMBDA {
+            return Pixel<S>{{simd::load<kLanes>(planes_[place][0] + kFront + u),
+                             simd::load<kLanes>(planes_[place][1] + kFront + u),
+                             simd::load<kLanes>(planes_[place][2] + kFront + u)}};
+        };
+        for (int64_t u = 0; u < pixels; u += kLanes) {
+            const Pixel<S> p = at(e, u);
+            simd::unroll<N - 1>([&](auto drBelowOne) RVX_INLINE_LAMBDA {
+                constexpr int dr = drBelowOne + 1;
+                if (!Full && dr > above) return;
+                const int place = (e + N - dr) % N;
+                simd::unroll<2 * N - 1>([&](auto dcFrom) RVX_INLINE_LAMBDA {
+                    constexpr int dc = dcFrom + 1 - N;
+                    simd::store(distances_[distanceRow(dr, dc)] + u, distance(p, at(place, u + dc)));
+                });
+            });
+            simd::unroll<N - 1>([&](auto dcBelowOne) RVX_INLINE_LAMBDA {
+                constexpr int dc = dcBelowOne + 1;
+                simd::store(distances_[distanceRow(0, dc)] + u, distance(p, at(e, u + dc)));
+            });
+        }
+    }
+
+    /// The entering row's distances go to the sums of the rows above and to its own; the row that left before it (at
+    /// the same place) is taken off the sums of the others.
+    template <bool Full>
+    RVX_INLINE void enter(int64_t g, int e, int above) {
+        const int64_t u = g * kLanes;
+        const auto d = [&](int dr, int dc, int c) RVX_INLINE_LAMBDA {
+            return simd::load<kLanes>(distances_[distanceRow(dr, dc)] + u + c);
+        };
+        V own[N];
+        simd::unroll<N>([&](auto c) RVX_INLINE_LAMBDA { own[c] = V(S(0)); });
+        simd::unroll<N - 1>([&](auto drBelowOne) RVX_INLINE_LAMBDA {
+            constexpr int dr = drBelowOne + 1;
+            if (!Full && dr > above) return;
+            const int place = (e + N - dr) % N;
+            V sums[N];
+            simd::unroll<N>([&](auto c) RVX_INLINE_LAMBDA {
+                sums[c] = Full ? sums_[g][place][c] - tables_[g][place][N - dr - 1][c] : sums_[g][place][c];
+            });
+            simd::unroll<N>([&](auto c) RVX_INLINE_LAMBDA {
+                V toRow = d(dr, -c, c);
+                sums[0] = sums[0] + toRow;
+                simd::unroll<N - 1>([&](auto c2BelowOne) RVX_INLINE_LAMBDA {
+                    constexpr int c2 = c2BelowOne + 1;
+                    const V v = d(dr, c2 - c, c);
+                    toRow = toRow + v;
+                    sums[c2] = sums[c2] + v;
+                });
+                tables_[g][e][dr - 1][c] = toRow;
+                own[c] = own[c] + toRow;
+            });
+            simd::unroll<N>([&](auto c) RVX_INLINE_LAMBDA { sums_[g][place][c] = sums[c]; });
+        });
+        simd::unroll<N>([&](auto c) RVX_INLINE_LAMBDA {
+            simd::unroll<N>([&](auto c2) RVX_INLINE_LAMBDA {
+                if constexpr (c2 > c) {
+                    const V v = d(0, c2 - c, c);
+                    own[c] = own[c] + v;
+                    own[c2] = own[c2] + v;
+                }
+            });
+        });
+        simd::unroll<N>([&](auto c) RVX_INLINE_LAMBDA { sums_[g][e][c] = own[c]; });
+    }
+
+    /// Writes the three colours of each lane's chosen pixel. A lane picks them from the 16 bytes of its row that start
+    /// at its 16-byte block, or from those N - 1 columns further on.
+    void store(int64_t y, int64_t x0, int64_t width, int e) const {
+        constexpr int kBlock = 16 / sizeof(T);
+        using VU = simd::Vec<U>;
+        const VU rows = simd::load(chosenRows_), columns = simd::load(chosenColumns_);
+        const VU first = (simd::iota<U>() & U(kBlock - 1)) + columns, second = first - U(N - 1);
+        const auto inFirst = first < U(kBlock);
+        const auto bytesOf = [](VU index) RVX_INLINE_LAMBDA {
+            if constexpr (sizeof(T) == 1) return index;
+            else return simd::bitCast<uint8_t>(index * U(0x0202) + U(0x0100));
+        };
+        const auto firstBytes = bytesOf(first), secondBytes = bytesOf(second);
+        const auto pick = [](const U* row, auto index) RVX_INLINE_LAMBDA {
+            return simd::bitCast<U>(simd::permuteInBlocks(simd::bitCast<uint8_t>(simd::load(row)), index));
+        };
+        std::array<VU, 3> colours;
+        simd::unroll<N>([&](auto r) RVX_INLINE_LAMBDA {
+            const int place = (e + 1 + r) % N;
+            simd::unroll<3>([&](auto ch) RVX_INLINE_LAMBDA {
+                const U* row = colours_[place][ch];
+                const VU v = simd::select(inFirst, pick(row, firstBytes), pick(row + N - 1, secondBytes));
+                colours[ch] = r == 0 ? v : simd::select(rows == U(r), v, colours[ch]);
+            });
+        });
+        T* out = dst_[y] + x0 * C;
+        constexpr int kLanesOfT = simd::kLanes<T>;
+        if constexpr (C == 4) {
+            const auto pixels = simd::interleave(std::array{colours[0], colours[1], colours[2], colours[2]});
+            for (int k = 0; k < 4 && k * kLanesOfT < 4 * width; ++k)
+                simd::storeBlended(out + k * kLanesOfT, simd::bitCast<T>(pixels[k]), colorLanes<T>(),
+                                   std::min<int64_t>(kLanesOfT, 4 * width - k * kLanesOfT));
+        } else {
+            const auto pixels = simd::interleave(colours);
+            for (int k = 0; k < 3 && k * kLanesOfT < 3 * width; ++k)
+                simd::store(out + k * kLanesOfT, simd::bitCast<T>(pixels[k]),
+                            std::min<int64_t>(kLanesOfT, 3 * width - k * kLanesOfT));
+        }
+    }
+
+    Rows<const T> origin_;
+    Rows<T> dst_;
+    alignas(64) S planes_[N][3][kPlane] = {};
+    alignas(64) S distances_[2 * N * (N - 1)][kSpan] = {};
+    alignas(64) U colours_[N][3][kStrip + N - 1] = {};  ///< The rows' colours as they are, for the copy.
+    alignas(64) U chosenRows_[kStrip], chosenColumns_[kStrip];
+    V sums_[kGroups][N][N];  ///< [group][place of the row][column]: the pixel's sum over the window.
+    V tables_[kGroups][N][N - 1][N];  ///< [group][place][dr - 1][column]: the pixel's sum over the row dr above.
+};
+
+template <class T, int N, int C>
+[[gnu::noinline]] void filterColors(Rows<const T> origin, Rows<T> dst, Size roi) {
+    if constexpr (std::is_floating_point_v<T>) {
+        for (int64_t y = 0; y < roi.height; y += kRows<float>) {
+            const int64_t rows = std::min<int64_t>(kRows<float>, roi.height - y);
+            Slider<T, float, N>(Rows{origin[y], origin.step}, C, rows).run(Rows{dst[y], dst.step}, roi.width);
+        }
+    } else {
+        // Bands of rows, so that the strips of a band find its rows in the caches.
+        constexpr int64_t kBand = 64;
+        using Kernel = Strips<T, N, C>;
+        Kernel strips(origin, dst);
+        for (int64_t y = 0; y < roi.height; y += kBand)
+            for (int64_t x = 0; x < roi.width; x += Kernel::kStrip)
+                strips.run(x, std::min<int64_t>(Kernel::kStrip, roi.width - x), y, std::min(kBand, roi.height - y));
     }
 }
 
@@ -255,11 +462,11 @@ RvxStatus filterColorMedian(const T* pSrc, int srcStep, T* pDst, int dstStep, Rv
     RVX_CHECK(notEmpty(dstRoiSize));
     RVX_CHECK(positiveSteps(srcStep, dstStep));
     RVX_CHECK(require(mask == rvxMaskSize3x3 || mask == rvxMaskSize5x5, rvxStsBadMaskSize));
-    constexpr int64_t kChannels = Layout::kChannels;
+    constexpr int kChannels = int(Layout::kChannels);
     const int64_t reach = mask == rvxMaskSize3x3 ? 1 : 2;
     const Rows<const T> origin = Rows{pSrc, srcStep}.from(-reach * kChannels, -reach);
-    if (reach == 1) filterColors<T, 3>(origin, Rows{pDst, dstStep}, dstRoiSize, kChannels);
-    else filterColors<T, 5>(origin, Rows{pDst, dstStep}, dstRoiSize, kChannels);
+    if (reach == 1) filterColors<T, 3, kChannels>(origin, Rows{pDst, dstStep}, dstRoiSize);
+    else filterColors<T, 5, kChannels>(origin, Rows{pDst, dstStep}, dstRoiSize);
     return rvxStsNoError;
 }
 

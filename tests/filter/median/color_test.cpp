@@ -42,9 +42,10 @@ void checkColors(const ColorExport<T>& filter, RvxiSize roi, RvxiMaskSize mask,
     });
 }
 
-/// Mostly short, sometimes more than one block of rows.
+/// Mostly short, sometimes more than one block of rows or several strips of columns.
 RvxiSize colorRoi() {
     if (randomIn(0, 3) > 0) return {randomIn(1, 20), randomIn(1, 20)};
+    if (randomIn(0, 1)) return {randomIn(60, 200), randomIn(1, 6)};
     return {randomIn(1, 70), randomIn(30, 40)};
 }
 
