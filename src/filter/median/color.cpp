@@ -1,10 +1,10 @@
 // The colour median: each pixel becomes the pixel of its window whose summed L1 distance to the others is least, the
 // first in row-major order among equal sums.
 //
-// The sums are kept as the window slides along a row: a distance is formed once, when the later of its two pixels
-// enters, and taken off again through the sums of whole columns when the earlier one leaves. Floats fix the order of
-// every sum and subtraction, and rows are independent, so a vector's lanes hold as many rows, each in that order.
-// Integer sums are exact and take the same road, 8u ones in 16-bit lanes.
+// The sums are kept as the window slides: a distance is formed once, when the later of its two pixels enters, and taken
+// off again through the sums of whole columns or rows when the earlier one leaves. Floats fix the order of every sum
+// and subtraction along a row, and rows are independent, so a vector's lanes hold as many rows, each in that order.
+// Integer sums are exact in any order: their window slides down, with neighbouring columns in the lanes.
 #include <rvxip/median.h>
 
 #include <algorithm>
@@ -259,11 +259,6 @@ public:
         const int64_t pixels = width + N - 1;
         for (int64_t i = 0; i < height + N - 1; ++i) {
             const int e = int(i % N);
-            // A strip reads a little of many rows, which the processor does not foresee: fetch the next one's.
-            for (int64_t b = 0; b < kStrip * C * int64_t{sizeof(T)}; b += 64) {
-                simd::prefetch(addBytes(origin_[y0 + i] + (x0 + kStrip + N - 1) * C, b));
-                if (i < height) simd::prefetch(addBytes(dst_[y0 + i] + (x0 + kStrip) * C, b));
-            }
             load(e, origin_[y0 + i] + x0 * C, pixels);
             if (i >= N) step<true>(y0, i, e, N - 1, x0, width, pixels);
             else step<false>(y0, i, e, int(i), x0, width, pixels);
@@ -278,7 +273,7 @@ private:
     static constexpr int kFront = N - 1;  ///< Room to read N - 1 columns to the left of the first.
     static constexpr int kPlane = kFront + kSpan + N - 1;
     using U = simd::Unsigned<T>;
-    static_assert(kStrip == simd::kLanes<T>, "a row of a strip fills one vector of the source's elements");
+    static_assert(kStrip % simd::kLanes<T> == 0, "a row of a strip fills whole vectors of the source's elements");
 
     /// The distances from each pixel of the entering row to the pixel dr rows above and dc columns along.
     static constexpr int distanceRow(int dr, int dc) {
@@ -349,9 +344,8 @@ private:
     template <bool Full>
     RVX_INLINE void enter(int64_t g, int e, int above) {
         const int64_t u = g * kLanes;
-        const auto d = [&](int dr, int dc, int c) RVX_INLINE_LAMBDA {
-            return simd::load<kLanes>(distances_[distanceRow(dr, dc)] + u + c);
-        };
+        const auto d = [&](int dr, int dc, int c)
+                           RVX_INLINE_LAMBDA { return simd::load<kLanes>(distances_[distanceRow(dr, dc)] + u + c); };
         V own[N];
         simd::unroll<N>([&](auto c) RVX_INLINE_LAMBDA { own[c] = V(S(0)); });
         simd::unroll<N - 1>([&](auto drBelowOne) RVX_INLINE_LAMBDA {
@@ -391,40 +385,42 @@ private:
     /// Writes the three colours of each lane's chosen pixel. A lane picks them from the 16 bytes of its row that start
     /// at its 16-byte block, or from those N - 1 columns further on.
     void store(int64_t y, int64_t x0, int64_t width, int e) const {
-        constexpr int kBlock = 16 / sizeof(T);
+        constexpr int kBlock = 16 / sizeof(T), kPart = simd::kLanes<T>;
         using VU = simd::Vec<U>;
-        const VU rows = simd::load(chosenRows_), columns = simd::load(chosenColumns_);
-        const VU first = (simd::iota<U>() & U(kBlock - 1)) + columns, second = first - U(N - 1);
-        const auto inFirst = first < U(kBlock);
-        const auto bytesOf = [](VU index) RVX_INLINE_LAMBDA {
-            if constexpr (sizeof(T) == 1) return index;
-            else return simd::bitCast<uint8_t>(index * U(0x0202) + U(0x0100));
-        };
-        const auto firstBytes = bytesOf(first), secondBytes = bytesOf(second);
-        const auto pick = [](const U* row, auto index) RVX_INLINE_LAMBDA {
-            return simd::bitCast<U>(simd::permuteInBlocks(simd::bitCast<uint8_t>(simd::load(row)), index));
-        };
-        std::array<VU, 3> colours;
-        simd::unroll<N>([&](auto r) RVX_INLINE_LAMBDA {
-            const int place = (e + 1 + r) % N;
-            simd::unroll<3>([&](auto ch) RVX_INLINE_LAMBDA {
-                const U* row = colours_[place][ch];
-                const VU v = simd::select(inFirst, pick(row, firstBytes), pick(row + N - 1, secondBytes));
-                colours[ch] = r == 0 ? v : simd::select(rows == U(r), v, colours[ch]);
+        for (int64_t x = 0; x < width; x += kPart) {
+            const VU rows = simd::load(chosenRows_ + x), columns = simd::load(chosenColumns_ + x);
+            const VU first = (simd::iota<U>() & U(kBlock - 1)) + columns, second = first - U(N - 1);
+            const auto inFirst = first < U(kBlock);
+            const auto bytesOf = [](VU index) RVX_INLINE_LAMBDA {
+                if constexpr (sizeof(T) == 1) return index;
+                else return simd::bitCast<uint8_t>(index * U(0x0202) + U(0x0100));
+            };
+            const auto firstBytes = bytesOf(first), secondBytes = bytesOf(second);
+            const auto pick = [](const U* row, auto index) RVX_INLINE_LAMBDA {
+                return simd::bitCast<U>(simd::permuteInBlocks(simd::bitCast<uint8_t>(simd::load(row)), index));
+            };
+            std::array<VU, 3> colours;
+            simd::unroll<N>([&](auto r) RVX_INLINE_LAMBDA {
+                const int place = (e + 1 + r) % N;
+                simd::unroll<3>([&](auto ch) RVX_INLINE_LAMBDA {
+                    const U* row = colours_[place][ch] + x;
+                    const VU v = simd::select(inFirst, pick(row, firstBytes), pick(row + N - 1, secondBytes));
+                    colours[ch] = r == 0 ? v : simd::select(rows == U(r), v, colours[ch]);
+                });
             });
-        });
-        T* out = dst_[y] + x0 * C;
-        constexpr int kLanesOfT = simd::kLanes<T>;
-        if constexpr (C == 4) {
-            const auto pixels = simd::interleave(std::array{colours[0], colours[1], colours[2], colours[2]});
-            for (int k = 0; k < 4 && k * kLanesOfT < 4 * width; ++k)
-                simd::storeBlended(out + k * kLanesOfT, simd::bitCast<T>(pixels[k]), colorLanes<T>(),
-                                   std::min<int64_t>(kLanesOfT, 4 * width - k * kLanesOfT));
-        } else {
-            const auto pixels = simd::interleave(colours);
-            for (int k = 0; k < 3 && k * kLanesOfT < 3 * width; ++k)
-                simd::store(out + k * kLanesOfT, simd::bitCast<T>(pixels[k]),
-                            std::min<int64_t>(kLanesOfT, 3 * width - k * kLanesOfT));
+            T* out = dst_[y] + (x0 + x) * C;
+            const int64_t elements = std::min<int64_t>(kPart, width - x) * C;
+            if constexpr (C == 4) {
+                const auto pixels = simd::interleave(std::array{colours[0], colours[1], colours[2], colours[2]});
+                for (int k = 0; k < 4 && k * kPart < elements; ++k)
+                    simd::storeBlended(out + k * kPart, simd::bitCast<T>(pixels[k]), colorLanes<T>(),
+                                       std::min<int64_t>(kPart, elements - k * kPart));
+            } else {
+                const auto pixels = simd::interleave(colours);
+                for (int k = 0; k < 3 && k * kPart < elements; ++k)
+                    simd::store(out + k * kPart, simd::bitCast<T>(pixels[k]),
+                                std::min<int64_t>(kPart, elements - k * kPart));
+            }
         }
     }
 
@@ -433,7 +429,7 @@ private:
     alignas(64) S planes_[N][3][kPlane] = {};
     alignas(64) S distances_[2 * N * (N - 1)][kSpan] = {};
     alignas(64) U colours_[N][3][kStrip + N - 1] = {};  ///< The rows' colours as they are, for the copy.
-    alignas(64) U chosenRows_[kStrip], chosenColumns_[kStrip];
+    alignas(64) U chosenRows_[kStrip] = {}, chosenColumns_[kStrip] = {};  ///< Where each lane's pixel lies.
     V sums_[kGroups][N][N];  ///< [group][place of the row][column]: the pixel's sum over the window.
     V tables_[kGroups][N][N - 1][N];  ///< [group][place][dr - 1][column]: the pixel's sum over the row dr above.
 };
