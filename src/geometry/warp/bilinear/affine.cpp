@@ -38,6 +38,28 @@ struct Rows {
 
 using remap::Real;
 
+/// The 8u form of the span kernels, for one value or a vector of them: 14-bit weights, +2^19 and a shift by 20.
+template <class I>
+RVX_INLINE I spanFixed(I tl, I tr, I bl, I br, I wx, I wy) {
+    const I top = (tl * (16384 - wx) + tr * wx) >> 8, bottom = (bl * (16384 - wx) + br * wx) >> 8;
+    return (top * (16384 - wy) + bottom * wy + 524288) >> 20;
+}
+
+/// The float forms of the span kernels, for one value or a vector of them: differences for several channels, rows
+/// first for one of 32f, columns first for one of 16u.
+template <class T, int C, class F>
+RVX_INLINE F spanFloats(F a, F b, F d, F e, F fx, F fy) {
+    const F gx = 1.0f - fx, gy = 1.0f - fy;
+    if constexpr (C > 1) {
+        const F top = a + (b - a) * fx, bottom = d + (e - d) * fx;
+        return top + (bottom - top) * fy;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return (a * gx + b * fx) * gy + (d * gx + e * fx) * fy;
+    } else {
+        return (a * gy + d * fy) * gx + (b * gy + e * fy) * fx;
+    }
+}
+
 /// The arithmetic of the span kernels: doubles to the fractions, then 14-bit weights for 8u and floats otherwise.
 template <class T, int C>
 void linearSpanPixel(const Rows<T, C>& r, double x, double y, T* dst) {
@@ -49,36 +71,115 @@ void linearSpanPixel(const Rows<T, C>& r, double x, double y, T* dst) {
             *br = r.src.pixel(i + 1, j + 1);
     if constexpr (sizeof(T) == 1) {
         const int32_t wx = int32_t(std::nearbyint(fx * 16384)), wy = int32_t(std::nearbyint(fy * 16384));
-        for (int c = 0; c < C; ++c) {
-            const int32_t top = (tl[c] * (16384 - wx) + tr[c] * wx) >> 8,
-                          bottom = (bl[c] * (16384 - wx) + br[c] * wx) >> 8;
-            dst[c] = T((top * (16384 - wy) + bottom * wy + 524288) >> 20);
-        }
+        for (int c = 0; c < C; ++c) dst[c] = T(spanFixed<int32_t>(tl[c], tr[c], bl[c], br[c], wx, wy));
     } else {
-        const float gx = 1 - float(fx), gy = 1 - float(fy), ffx = float(fx), ffy = float(fy);
         for (int c = 0; c < C; ++c) {
-            const float a = loadValue(tl + c), b = loadValue(tr + c), d = loadValue(bl + c), e = loadValue(br + c);
-            float v;
-            if constexpr (C > 1) {
-                const float top = a + (b - a) * ffx, bottom = d + (e - d) * ffx;
-                v = top + (bottom - top) * ffy;
-            } else if constexpr (std::is_same_v<T, float>) {
-                v = (a * gx + b * ffx) * gy + (d * gx + e * ffx) * ffy;
-            } else {
-                v = (a * gy + d * ffy) * gx + (b * gy + e * ffy) * ffx;
-            }
+            const float v = spanFloats<T, C>(float(loadValue(tl + c)), float(loadValue(tr + c)),
+                                             float(loadValue(bl + c)), float(loadValue(br + c)), float(fx), float(fy));
             storeValue(dst + c, std::is_same_v<T, float> ? T(v) : T(remap::truncated(std::nearbyint(v))));
         }
     }
 }
 
+/// How a span kernel takes its pixels.
+enum class SpanForm {
+    nearest,  ///< Points with 0.5 added, truncated.
+    linear,  ///< As linearSpanPixel.
+    groups,  ///< 8u one channel: values in floats with fused products, halves rounded up.
+};
+
+/// Works on the points of a span sixteen at a time: `next(x, y)` gives the points in turn, as the scalar sums give
+/// them, and `block(column, count, xs, ys)` takes each group.
+template <class Next, class Block>
+void spanBlocks(Span s, Next next, Block block) {
+    alignas(64) double xs[remap::vector::kLanes], ys[remap::vector::kLanes];
+    for (int64_t column = s.first; column <= s.last; column += remap::vector::kLanes) {
+        const int count = int(std::min<int64_t>(remap::vector::kLanes, s.last - column + 1));
+        for (int k = 0; k < count; ++k) next(xs[k], ys[k]);
+        block(column, count, xs, ys);
+    }
+}
+
+/// The pixels of `count` points of a span, as the one-point kernels compute them.
+template <SpanForm kForm, class T, int C>
+void spanBlock(const Rows<T, C>& r, T* dst, int count, const double* xs, const double* ys) {
+    using namespace remap::vector;
+    using Doubles = simd::Vec<double, kLanes>;
+    constexpr int32_t kPixel = C * int32_t{sizeof(T)};
+    const int32_t step = int32_t(r.src.rows.step);
+    const void* origin = r.src.rows.origin;
+    const Lanes chosen = simd::firstLanes<float, kLanes>(count);
+    // The whole parts as truncated and clamped into the image; the linear forms step back from the last pixel.
+    const auto whole = [&](auto v, int32_t last) RVX_INLINE_LAMBDA {
+        using R = typename decltype(v)::Lane;
+        constexpr R kLimit = R(1 << 30);
+        v = simd::select(v == v, v, R(0));
+        const Ints i =
+            simd::clamp(simd::toInt32<simd::Rounding::towardZero>(simd::min(simd::max(v, -kLimit), kLimit)), 0, last);
+        return kForm == SpanForm::nearest ? i : simd::select(i == last, i - 1, i);
+    };
+    const Doubles x = simd::load<kLanes>(xs, count), y = simd::load<kLanes>(ys, count);
+    std::array<Elements<T>, C> result;
+    if constexpr (kForm == SpanForm::nearest) {
+        return storePixels<T, C, C>(
+            dst, gatherPixels<T, C, C>(origin, whole(y, r.lastY) * step + whole(x, r.lastX) * kPixel, chosen), chosen);
+    } else if constexpr (kForm == SpanForm::groups) {
+        const Floats fxs = simd::convert<float>(x), fys = simd::convert<float>(y);
+        const Ints i = whole(fxs, r.lastX), j = whole(fys, r.lastY);
+        const Floats fx = fxs - simd::convert<float>(i), fy = fys - simd::convert<float>(j);
+        const Ints top = j * step + i;
+        const auto p = [&](Ints at) RVX_INLINE_LAMBDA { return valuesOf<T>(gatherElements<T>(origin, at, chosen)); };
+        const Floats tl = p(top), tr = p(top + 1), bl = p(top + step), br = p(top + step + 1);
+        const Floats upper = simd::fma(fx, tr - tl, tl), lower = simd::fma(fx, br - bl, bl),
+                     value = simd::fma(fy, lower - upper, upper);
+        result[0] = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(value + 0.5f), 0, 255);
+    } else {
+        const Ints i = whole(x, r.lastX), j = whole(y, r.lastY);
+        const Doubles fx = x - simd::convert<double>(i), fy = y - simd::convert<double>(j);
+        const Ints top = j * step + i * kPixel, bottom = top + step;
+        const auto tl = gatherPixels<T, C, C>(origin, top, chosen),
+                   tr = gatherPixels<T, C, C>(origin, top + kPixel, chosen),
+                   bl = gatherPixels<T, C, C>(origin, bottom, chosen),
+                   br = gatherPixels<T, C, C>(origin, bottom + kPixel, chosen);
+        if constexpr (sizeof(T) == 1) {
+            const Ints wx = simd::toInt32<simd::Rounding::current>(fx * 16384.0),
+                       wy = simd::toInt32<simd::Rounding::current>(fy * 16384.0);
+            for (int c = 0; c < C; ++c) result[c] = spanFixed(tl[c], tr[c], bl[c], br[c], wx, wy) & 0xFF;
+        } else {
+            const Floats ffx = simd::convert<float>(fx), ffy = simd::convert<float>(fy);
+            for (int c = 0; c < C; ++c) {
+                const Floats v = spanFloats<T, C>(valuesOf<T>(tl[c]), valuesOf<T>(tr[c]), valuesOf<T>(bl[c]),
+                                                  valuesOf<T>(br[c]), ffx, ffy);
+                result[c] =
+                    std::is_same_v<T, float> ? simd::bitCast<int32_t>(v) : simd::toInt32<simd::Rounding::current>(v);
+            }
+        }
+    }
+    storePixels<T, C, C>(dst, result, chosen);
+}
+
+/// Whether 32-bit offsets reach every pixel of the source.
+template <class T, int C>
+bool blocksFit(const Rows<T, C>& r) {
+    return remap::vector::gathersFit(r.src.rows.step, {0, 0, r.lastX, r.lastY, r.lastX, r.lastY}, C * sizeof(T));
+}
+
 /// Nearest and linear: the start of a span is a product and a sum, each pixel one sum more.
 template <class T, int C, int kKind>
 void spanRow(const Rows<T, C>& r) {
+    constexpr SpanForm kForm = kKind == rvxInterpNearest ? SpanForm::nearest : SpanForm::linear;
     const AffineMap& m = r.toSource;
+    const bool inBlocks = blocksFit(r);
     r.template eachSpan<false>([&](int64_t y, Span s, double startX, double startY) {
         double x = m.c00 * double(s.first) + startX, v = m.c10 * double(s.first) + startY;
         if (kKind == rvxInterpNearest) x += 0.5, v += 0.5;
+        if (inBlocks) {
+            return spanBlocks(
+                s, [&](double& px, double& py) { px = x, py = v, x += m.c00, v += m.c10; },
+                [&](int64_t column, int count, const double* xs, const double* ys) {
+                    spanBlock<kForm>(r, r.at(column, y), count, xs, ys);
+                });
+        }
         for (int64_t column = s.first; column <= s.last; ++column, x += m.c00, v += m.c10) {
             T* d = r.at(column, y);
             if constexpr (kKind == rvxInterpNearest) {
@@ -96,11 +197,24 @@ void spanRow(const Rows<T, C>& r) {
 /// 8u one channel: positions in groups of four from the span's start, values in floats, halves rounded up.
 void linearGroupsRow(const Rows<Rvx8u, 1>& r) {
     const AffineMap& m = r.toSource;
+    const bool inBlocks = blocksFit(r);
     r.template eachSpan<true>([&](int64_t y, Span s, double startX, double startY) {
         double xs[4], ys[4];
         for (int k = 0; k < 4; ++k)
             xs[k] = std::fma(double(s.first + k), m.c00, startX), ys[k] = std::fma(double(s.first + k), m.c10, startY);
         const double stepX = 4 * m.c00, stepY = 4 * m.c10;
+        if (inBlocks) {
+            int k = 0;
+            return spanBlocks(
+                s,
+                [&](double& px, double& py) {
+                    px = xs[k], py = ys[k], xs[k] += stepX, ys[k] += stepY;
+                    k = (k + 1) % 4;
+                },
+                [&](int64_t column, int count, const double* pxs, const double* pys) {
+                    spanBlock<SpanForm::groups>(r, r.at(column, y), count, pxs, pys);
+                });
+        }
         for (int64_t column = s.first; column <= s.last; ++column) {
             const int k = int(column - s.first) % 4;
             const float x = float(xs[k]), v = float(ys[k]);

@@ -276,6 +276,73 @@ TEST(BilinearWarp, EachAffineKernelRoundsItsOwnWay) {
     EXPECT_EQ(sample(Rvx32f{}, 3, rvxInterpCubic3, rvxWarpForward, 5, tie), 126.5f);
 }
 
+/// What the backward affine kernels write at destination pixel (column, row) of a region whose rows all lie in the
+/// mapped source region: the sums step from the region's first row and column, as the kernels step them.
+template <class T>
+void expectAffineSpans(int channels, int kind) {
+    const Coefficients m{{{0, 0.93, 0.21, 3.3}, {0, -0.17, 0.95, 9.1}}};
+    const Image<T> src({64, 48, 1}, channels, randomValue<T>);
+    const RvxiRect roi{2, 3, 40, 30};
+    Image<T> dst({45, 36}, channels, randomValue<T>), expected(dst);
+    ASSERT_EQ(warp(warpOf<T>(channels, rvxWarpBackward), src, {0, 0, 64, 48}, dst, roi, m, kind), 0);
+    const double c00 = m.c[0][1], c01 = m.c[0][2], c02 = m.c[0][3], c10 = m.c[1][1], c11 = m.c[1][2], c12 = m.c[1][3];
+    const bool groups = sizeof(T) == 1 && channels == 1 && kind == rvxInterpLinear;
+    double startX = groups ? std::fma(roi.y, c01, c02) : c01 * roi.y + c02,
+           startY = groups ? std::fma(roi.y, c11, c12) : c11 * roi.y + c12;
+    for (int row = roi.y; row < roi.y + roi.height; ++row, startX += c01, startY += c11) {
+        double x = c00 * roi.x + startX, v = c10 * roi.x + startY, fours[2][4];
+        if (kind == rvxInterpNearest) x += 0.5, v += 0.5;
+        for (int k = 0; k < 4; ++k)
+            fours[0][k] = std::fma(roi.x + k, c00, startX), fours[1][k] = std::fma(roi.x + k, c10, startY);
+        for (int column = roi.x; column < roi.x + roi.width; ++column, x += c00, v += c10) {
+            const int k = (column - roi.x) % 4;
+            const double u = groups ? double(float(fours[0][k])) : x, w = groups ? double(float(fours[1][k])) : v;
+            fours[0][k] += 4 * c00, fours[1][k] += 4 * c10;
+            int i = int(u), j = int(w);
+            for (int c = 0; c < channels; ++c) {
+                if (kind == rvxInterpNearest) {
+                    expected.set(column, row, c, src(i, j, c));
+                    continue;
+                }
+                const double fx = u - i, fy = w - j;
+                const float a = float(src(i, j, c)), b = float(src(i + 1, j, c)), d = float(src(i, j + 1, c)),
+                            e = float(src(i + 1, j + 1, c));
+                const float gx = 1 - float(fx), gy = 1 - float(fy), ffx = float(fx), ffy = float(fy);
+                float value;
+                if (groups) {
+                    const float top = std::fma(ffx, b - a, a), bottom = std::fma(ffx, e - d, d);
+                    value = float(int(std::fma(ffy, bottom - top, top) + 0.5f));
+                } else if (sizeof(T) == 1) {
+                    const int wx = int(std::nearbyint(fx * 16384)), wy = int(std::nearbyint(fy * 16384));
+                    const int top = (int(a) * (16384 - wx) + int(b) * wx) >> 8,
+                              bottom = (int(d) * (16384 - wx) + int(e) * wx) >> 8;
+                    value = float((top * (16384 - wy) + bottom * wy + 524288) >> 20);
+                } else if (channels > 1) {
+                    const float top = a + (b - a) * ffx, bottom = d + (e - d) * ffx;
+                    value = top + (bottom - top) * ffy;
+                } else if (std::is_same_v<T, float>) {
+                    value = (a * gx + b * ffx) * gy + (d * gx + e * ffx) * ffy;
+                } else {
+                    value = (a * gy + d * ffy) * gx + (b * gy + e * ffy) * ffx;
+                }
+                expected.set(column, row, c, std::is_integral_v<T> ? T(std::nearbyint(value)) : T(value));
+            }
+        }
+    }
+    expectPixels<T>("dst", dst, [&](int x, int y, int c) { return expected(x, y, c); });
+}
+
+TEST(BilinearWarp, AffineSpansGiveTheBitsOfTheirSums) {
+    randomState = 24;
+    for (const int kind : {rvxInterpNearest, rvxInterpLinear})
+        for (const int channels : {1, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << channels << " channels");
+            expectAffineSpans<Rvx8u>(channels, kind);
+            expectAffineSpans<Rvx16u>(channels, kind);
+            expectAffineSpans<Rvx32f>(channels, kind);
+        }
+}
+
 TEST(BilinearWarp, TheSmoothEdgeBlendsOnlyBesideSlantedSides) {
     const Image<Rvx8u> src({40, 40}, 1, [] { return Rvx8u{200}; });
     const double turned[4][2] = {{10, 2}, {38, 9}, {31, 37}, {3, 30}},
