@@ -4,6 +4,8 @@
 
 #include <rvxip/types.h>
 
+#include <type_traits>
+
 #include "base/rows.h"
 #include "simd/simd.h"
 #include "transform/fourier/fourier.h"
@@ -38,6 +40,25 @@ RvxStatus ownDctInvInit_32f(RvxDctSpec1D** ppSpec, int len, RvxHint hint, Rvx8u*
 /// One row of len values; source and destination may be the same.
 RvxStatus ownDctFwd_32f(const float* pSrc, float* pDst, const RvxDctSpec1D* pSpec, Rvx8u* pBuffer);
 RvxStatus ownDctInv_32f(const float* pSrc, float* pDst, const RvxDctSpec1D* pSpec, Rvx8u* pBuffer);
+
+// Runs of floats in reverse order: whole vectors, or the first `count` lanes of one.
+
+/// The first `count` lanes in reverse order; a whole vector reversed.
+template <class Count>
+RVX_INLINE simd::Vec<float> reversedFirst(simd::Vec<float> v, Count count) {
+    if constexpr (std::is_same_v<Count, simd::Whole>) return simd::reverse(v);
+    else return simd::permute(v, simd::Vec<int32_t>(int32_t(count - 1)) - simd::iota<int32_t>());
+}
+
+/// `count` floats that end with the one at `last`, the last one first, and back.
+template <class Count>
+RVX_INLINE simd::Vec<float> loadBefore(const float* last, Count count) {
+    return reversedFirst(simd::load(last - simd::countOf<simd::kLanes<float>>(count) + 1, count), count);
+}
+template <class Count>
+RVX_INLINE void storeBefore(float* last, simd::Vec<float> v, Count count) {
+    simd::store(last - simd::countOf<simd::kLanes<float>>(count) + 1, reversedFirst(v, count), count);
+}
 
 // The short lengths, whose every operation and fusion is part of the result.
 

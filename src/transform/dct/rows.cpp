@@ -15,13 +15,6 @@ using fourier::Direction;
 using V = simd::Vec<float>;
 constexpr int kLanes = simd::kLanes<float>;
 
-/// The first `count` lanes in reverse order; a whole vector reversed.
-template <class Count>
-RVX_INLINE V reversedFirst(V v, Count count) {
-    if constexpr (std::is_same_v<Count, simd::Whole>) return simd::reverse(v);
-    else return simd::permute(v, simd::Vec<int32_t>(int32_t(count - 1)) - simd::iota<int32_t>());
-}
-
 /// `count` complex values from k on (a whole vector of them, or fewer), as their real and their imaginary parts.
 template <class Count = simd::Whole>
 RVX_INLINE std::array<V, 2> complexAt(const float* z, int64_t k, Count count = {}) {
@@ -47,16 +40,6 @@ RVX_INLINE std::array<V, 2> complexBefore(const float* z, int64_t last, Count co
 template <class Count>
 RVX_INLINE void setComplexBefore(float* z, int64_t last, V re, V im, Count count) {
     setComplexAt(z, last - simd::countOf<kLanes>(count) + 1, reversedFirst(re, count), reversedFirst(im, count), count);
-}
-
-/// `count` floats that end with the one at `last`, the last one first, and back.
-template <class Count>
-RVX_INLINE V loadBefore(const float* last, Count count) {
-    return reversedFirst(simd::load(last - simd::countOf<kLanes>(count) + 1, count), count);
-}
-template <class Count>
-RVX_INLINE void storeBefore(float* last, V v, Count count) {
-    simd::store(last - simd::countOf<kLanes>(count) + 1, reversedFirst(v, count), count);
 }
 
 /// Calls pair(k, count) for the pairs k and L - k, k from 1 while 2k < L, kLanes of them at a time and then the rest.

@@ -1,6 +1,7 @@
 // The fixed kernels of lengths 1, 2, 4 and 8, and the direct sums of the other lengths below 36. Each is written once
 // over its value type: a float for one line, or a vector that holds one line in each lane, so that every lane keeps
 // the stated order of operations.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -141,10 +142,92 @@ RVX_INLINE void shortLines(Direction direction, const RvxDctSpec1D& spec, V* val
     if (!forward) directInverse(values, len, spec.pCosTable);
 }
 
+// One line of a direct length, with the coefficients (forward) or the samples (inverse) in the lanes, each lane adding
+// the terms of its own sum in the order of directForward and directInverse.
+
+using Vf = Vec<float>;
+using Vi = Vec<int32_t>;
+constexpr int kLanes = simd::kLanes<float>;
+constexpr int kBlocks = (kShortLengths + kLanes - 1) / kLanes;
+
+void directLineForward(const RvxDctSpec1D& spec, const float* pSrc, float* pDst) {
+    const int len = spec.len, half = len / 2, period = 4 * len, blocks = (len + kLanes - 1) / kLanes;
+    alignas(64) float s[kLanes * 2], d[kLanes * 2];
+    simd::forEachBlock<kLanes>(half, [&](int64_t n, auto count) RVX_INLINE_LAMBDA {
+        const Vf a = simd::load(pSrc + n, count), b = loadBefore(pSrc + len - 1 - n, count);
+        simd::store(s + n, a + b, count), simd::store(d + n, a - b, count);
+    });
+    const float middle = len % 2 ? loadValue(pSrc + half) : 0.0F;
+    Vf sums[kBlocks];
+    Vi index[kBlocks], step[kBlocks];
+    simd::Mask<float> odd[kBlocks];
+    for (int b = 0; b < blocks; ++b) {
+        // Lanes past the length take coefficient 0, which reads the table's first entry.
+        const Vi k = simd::iota<int32_t>() + b * kLanes;
+        index[b] = simd::select(k < len, k, Vi(0)), step[b] = index[b] * 2;
+        odd[b] = simd::convert<float>(index[b] & 1) == 1.0F;
+        sums[b] = 0.0F;
+    }
+    for (int n = 0; n < half; ++n)
+        for (int b = 0; b < blocks; ++b) {
+            const Vf w = simd::select(odd[b], Vf(d[n]), Vf(s[n]));
+            sums[b] = simd::fma(w, simd::gather<float>(spec.pCosTable, index[b] * 4), sums[b]);
+            index[b] += step[b];
+            index[b] = simd::select(index[b] >= period, index[b] - period, index[b]);
+        }
+    for (int b = 0; b < blocks; ++b) {
+        const Vi k = simd::iota<int32_t>() + b * kLanes;
+        if (len % 2) {
+            // The middle value enters the even coefficients: plus at multiples of 4, minus at the others.
+            const Vf signedMiddle = simd::select(simd::convert<float>(k & 3) == 0.0F, Vf(middle), Vf(-middle));
+            sums[b] = simd::select(odd[b], sums[b], sums[b] + signedMiddle);
+        }
+        const Vf scale = simd::select(simd::convert<float>(k) == 0.0F, Vf(spec.scaleDC), Vf(spec.scaleAC));
+        simd::store(pDst + b * kLanes, sums[b] * scale, std::min(kLanes, len - b * kLanes));
+    }
+}
+
+void directLineInverse(const RvxDctSpec1D& spec, const float* pSrc, float* pDst) {
+    const int len = spec.len, half = len / 2, period = 4 * len;
+    alignas(64) float y[kBlocks * kLanes];
+    for (int b = 0; b * kLanes < len; ++b) {
+        const Vi k = simd::iota<int32_t>() + b * kLanes;
+        const Vf scale = simd::select(simd::convert<float>(k) == 0.0F, Vf(spec.scaleDC), Vf(spec.scaleAC));
+        simd::store(y + b * kLanes, simd::load(pSrc + b * kLanes, len - b * kLanes) * scale);
+    }
+    for (int b = 0; b * kLanes < half; ++b) {
+        const int count = std::min(kLanes, half - b * kLanes);
+        // Lanes past the half take sample 0.
+        const Vi n = simd::iota<int32_t>() + b * kLanes;
+        const Vi step = simd::select(n < half, n * 2 + 1, Vi(1));
+        Vi index = step;
+        Vf even = y[0], odd = 0.0F;
+        for (int k = 1; k < len; ++k, index += step) {
+            index = simd::select(index >= period, index - period, index);
+            const Vf c = simd::gather<float>(spec.pCosTable, index * 4);
+            if (k % 2) odd = simd::fma(Vf(y[k]), c, odd);
+            else even = simd::fma(Vf(y[k]), c, even);
+        }
+        simd::store(pDst + b * kLanes, even + odd, count);
+        storeBefore(pDst + len - 1 - b * kLanes, even - odd, count);
+    }
+    if (len % 2) {
+        float plus = 0.0F, minus = 0.0F;
+        for (int k = 0; k < len; k += 4) plus += y[k];
+        for (int k = 2; k < len; k += 4) minus += y[k];
+        storeValue(pDst + half, plus - minus);
+    }
+}
+
 }  // namespace
 
 void ownDctShort_32f(Direction direction, const RvxDctSpec1D& spec, const float* pSrc, float* pDst) {
-    float values[kShortLengths];
+    if (!spec.isFixed) {
+        return direction == Direction::forward ? directLineForward(spec, pSrc, pDst)
+                                               : directLineInverse(spec, pSrc, pDst);
+    }
+    // At most eight values: lanes would only repeat the same few operations.
+    float values[8];
     std::memcpy(values, pSrc, 4 * size_t(spec.len));
     shortLines(direction, spec, values);
     std::memcpy(pDst, values, 4 * size_t(spec.len));
