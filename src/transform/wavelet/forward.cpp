@@ -128,10 +128,15 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
 
     SplitRow halves[Channels == 1 ? 2 : 1];
     const int64_t width = dstRoiSize.width;
-    for (int64_t x = 0; x < width; x += kStrip) {
-        const int64_t r = width - x <= kStrip ? width - x : kStrip;
-        const int64_t columns = 2 * r + reach.before + reach.after;
-        for (int64_t j = 0; j < dstRoiSize.height; ++j) {
+    // Row by row, and strip by strip within a row, so that the source is read in its order. The strips give the same
+    // values in any order.
+    for (int64_t j = 0; j < dstRoiSize.height; ++j)
+        for (int64_t x = 0; x < width; x += kStrip) {
+            const int64_t r = width - x <= kStrip ? width - x : kStrip;
+            const int64_t columns = 2 * r + reach.before + reach.after;
+            // The two rows that the next output row adds are fetched meanwhile.
+            for (int64_t y = 2 * j + 1 + std::max(bank.low.anchor, bank.high.anchor), end = y + 2; y < end; ++y)
+                prefetchRow(src[y] + (2 * x - reach.before) * Channels, columns * Channels);
             // Three channels are summed into a plane each, and filtered along the rows plane by plane.
             for (int v = 0; v < 2; ++v) {
                 const Filter f = filters[v];
@@ -169,7 +174,6 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
                 }
             }
         }
-    }
     return rvxStsNoError;
 }
 

@@ -108,14 +108,23 @@ RvxStatus inverse(const float* pSrcLL, int srcStepLL, const float* pSrcLH, int s
     const Rows<float> dst = {pDst, dstStep};
 
     const int64_t width = srcRoiSize.width;
-    for (int64_t x = 0; x < width; x += kStrip) {
-        const int64_t r = width - x <= kStrip ? width - x : kStrip;
-        const int64_t lowFloats = (lowExtent.before + r + lowExtent.after) * Channels;
-        const int64_t highFloats = (highExtent.before + r + highExtent.after) * Channels;
-        const int64_t lowOffset = (x - lowExtent.before) * Channels, highOffset = (x - highExtent.before) * Channels;
-        const int64_t lowPixels = lowFloats / Channels, highPixels = highFloats / Channels;
-        for (int64_t m = 0; m < srcRoiSize.height; ++m)
+    // Row pair by row pair, and strip by strip within a pair, so that the bands are read in their order. The strips
+    // give the same values in any order.
+    for (int64_t m = 0; m < srcRoiSize.height; ++m)
+        for (int64_t x = 0; x < width; x += kStrip)
             for (int p = 0; p < 2; ++p) {
+                const int64_t r = width - x <= kStrip ? width - x : kStrip;
+                const int64_t lowFloats = (lowExtent.before + r + lowExtent.after) * Channels;
+                const int64_t highFloats = (highExtent.before + r + highExtent.after) * Channels;
+                const int64_t lowOffset = (x - lowExtent.before) * Channels;
+                const int64_t highOffset = (x - highExtent.before) * Channels;
+                const int64_t lowPixels = lowFloats / Channels, highPixels = highFloats / Channels;
+                if (p == 0) {
+                    // The rows that the next input row adds are fetched meanwhile.
+                    const int64_t lowRow = m + 1 + lowExtent.after, highRow = m + 1 + highExtent.after;
+                    prefetchRow(ll[lowRow] + lowOffset, lowFloats), prefetchRow(lh[highRow] + lowOffset, lowFloats);
+                    prefetchRow(hl[lowRow] + highOffset, highFloats), prefetchRow(hh[highRow] + highOffset, highFloats);
+                }
                 float* const out = dst[2 * m + p] + 2 * x * Channels;
                 // Low along rows: LL down the columns by the low filter, LH by the high one.
                 columnPhases<Channels>(
@@ -137,7 +146,6 @@ RvxStatus inverse(const float* pSrcLL, int srcStepLL, const float* pSrcLH, int s
                     fourier::joinChannels<C3>({planes[0], 2 * kStrip * 4}, out, 2 * r);
                 }
             }
-    }
     return rvxStsNoError;
 }
 
