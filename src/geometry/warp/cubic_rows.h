@@ -54,11 +54,18 @@ RVX_INLINE Values<T> elementOfPieces(simd::Vec<T, 4 * kBatch> pieces) {
     }
 }
 
-/// Weighs the four column sums of a channel. The groupings of 16-bit pixels of three and four channels are their own.
-template <class T, int C, bool kInterior>
+/// Weighs the four column sums of a channel. The groupings of 16-bit pixels of three and four channels, and those of
+/// the clamped and constant edges of an affine float warp, are their own.
+template <class T, int C, bool kInterior, bool kFloatEdge = false>
 RVX_INLINE Values<T> across(const Weights<Values<T>>& wx, const Weights<Values<T>>& v) {
     using simd::fma;
-    if constexpr (sizeof(T) == 2 && C == 3) {
+    if constexpr (kFloatEdge && sizeof(T) == 8 && C == 1) {
+        return fma(v[3], wx[3], v[1] * wx[1]) + fma(v[2], wx[2], v[0] * wx[0]);
+    } else if constexpr (kFloatEdge && C == 3) {
+        return fma(v[0], wx[0], v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
+    } else if constexpr (kFloatEdge && C == 4) {
+        return fma(v[0], wx[0], fma(v[1], wx[1], fma(v[2], wx[2], v[3] * wx[3])));
+    } else if constexpr (sizeof(T) == 2 && C == 3) {
         return kInterior ? fma(v[0], wx[0], (v[2] * wx[2] + v[3] * wx[3]) + v[1] * wx[1])
                          : fma(v[0], wx[0], v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
     } else if constexpr (sizeof(T) == 2 && C == 4) {
@@ -95,10 +102,14 @@ struct InteriorSampler : CubicSampler<T, C> {
     /// pixel is left single.
     const bool lastSingleApart;
 
+    /// An affine warp of doubles weighs every pixel by the powers of its fractions.
+    const bool inPowers;
+
     explicit InteriorSampler(const Tile& tile)
         : CubicSampler<T, C>(tile),
           lastSingleInPowers(C == 4 && tile.spec.transformKind == rvxWarpTransformPerspective),
-          lastSingleApart(sizeof(T) == 2 && C > 1 && tile.spec.transformKind == rvxWarpTransformAffine) {}
+          lastSingleApart(sizeof(T) == 2 && C > 1 && tile.spec.transformKind == rvxWarpTransformAffine),
+          inPowers(sizeof(T) == 8 && tile.spec.transformKind == rvxWarpTransformAffine) {}
 
     struct alignas(64) Batch {
         int64_t offsets[kBatch];  ///< Of each window's first tap.
@@ -123,6 +134,8 @@ struct InteriorSampler : CubicSampler<T, C> {
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
         const Values<T> tx = simd::load<kBatch>(batch.tx), ty = simd::load<kBatch>(batch.ty);
         auto wx = weightsOf<Form::horner>(tx, this->coefficients), wy = weightsOf<Form::horner>(ty, this->coefficients);
+        if (sizeof(T) == 8 && inPowers)
+            wx = weightsOf<Form::powers>(tx, this->coefficients), wy = weightsOf<Form::powers>(ty, this->coefficients);
         if (lastSingleInPowers && count % 2) [[unlikely]] {
             const auto last = simd::firstLanes<Real<T>, kBatch>(count) & ~simd::firstLanes<Real<T>, kBatch>(count - 1);
             const auto px = weightsOf<Form::powers>(tx, this->coefficients),
@@ -267,8 +280,12 @@ struct InteriorSampler : CubicSampler<T, C> {
 template <class T, bool kConstant>
 inline constexpr Base kAffineEdgeBase = sizeof(T) == 1 || (kConstant && sizeof(T) < 8) ? Base::floor : Base::belowHalf;
 
-template <class T, int C, bool kConstant, Base kBase = kAffineEdgeBase<T, kConstant>>
+template <class T, int C, bool kConstant, bool kAffine = true,
+          Base kBase = !kAffine ? (kConstant ? Base::floor : Base::belowHalf) : kAffineEdgeBase<T, kConstant>>
 struct EdgeSampler : CubicSampler<T, C> {
+    /// The edges of an affine float warp have orders of their own; a 64-bit one also its own weight form.
+    static constexpr bool kFloatEdge = kAffine && std::is_floating_point_v<T>;
+
     // A single byte is read as a pair, from the byte before it at the last column.
     static constexpr bool kBytePairs = sizeof(T) == 1 && C == 1;
 
@@ -320,9 +337,7 @@ struct EdgeSampler : CubicSampler<T, C> {
     RVX_INLINE void write(const Batch& batch, std::byte* dst) const { writeLast(batch, dst, kBatch); }
 
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
-        const auto wx = weightsOf<Form::powers>(simd::load<kBatch>(batch.tx), this->coefficients),
-                   wy = weightsOf<Form::powers>(simd::load<kBatch>(batch.ty), this->coefficients);
-        // Column sums, in pairs of rows.
+        const auto wx = edgeWeights(simd::load<kBatch>(batch.tx)), wy = edgeWeights(simd::load<kBatch>(batch.ty));
         std::array<Weights<Values<T>>, C> columns;
         simd::unroll<4>([&](auto j) RVX_INLINE_LAMBDA {
             std::array<Weights<Values<T>>, C> taps;
@@ -330,17 +345,42 @@ struct EdgeSampler : CubicSampler<T, C> {
                 const std::array<Planes<T, C>, 2> rows = tapsOfRows(batch, 2 * pair, j);
                 for (int c = 0; c < C; ++c) taps[c][2 * pair] = rows[0][c], taps[c][2 * pair + 1] = rows[1][c];
             });
+            using simd::fma;
             for (int c = 0; c < C; ++c) {
                 const Weights<Values<T>>& p = taps[c];
-                // One channel sums its rows in pairs, more channels in one chain from the first.
-                columns[c][j] =
-                    C == 1 ? simd::fma(p[1], wy[1], p[0] * wy[0]) + simd::fma(p[3], wy[3], p[2] * wy[2])
-                           : simd::fma(p[3], wy[3], simd::fma(p[2], wy[2], simd::fma(p[1], wy[1], p[0] * wy[0])));
+                // One channel sums its rows in pairs, more channels in one chain from the first; one float channel
+                // chains from the second row beside a clamp, and pairs the last rows first beside a constant.
+                if constexpr (kFloatEdge && C == 1 && !kConstant)
+                    columns[c][j] = fma(p[0], wy[0], fma(p[2], wy[2], fma(p[3], wy[3], p[1] * wy[1])));
+                else if constexpr (kFloatEdge && C == 1)
+                    columns[c][j] = fma(p[3], wy[3], p[2] * wy[2]) + fma(p[0], wy[0], p[1] * wy[1]);
+                else if constexpr (C == 1)
+                    columns[c][j] = fma(p[1], wy[1], p[0] * wy[0]) + fma(p[3], wy[3], p[2] * wy[2]);
+                else columns[c][j] = fma(p[3], wy[3], fma(p[2], wy[2], fma(p[1], wy[1], p[0] * wy[0])));
             }
         });
         Planes<T, C> values;
-        for (int c = 0; c < C; ++c) values[c] = across<T, C, false>(wx, columns[c]);
+        for (int c = 0; c < C; ++c) values[c] = across<T, C, false, kFloatEdge>(wx, columns[c]);
         storePixels<T, C>(values, dst, count);
+    }
+
+    /// The powers form; an affine warp of doubles adds the cube last to the two right taps.
+    RVX_INLINE Weights<Values<T>> edgeWeights(Values<T> t) const {
+        if constexpr (kFloatEdge && sizeof(T) == 8) {
+            using simd::fma;
+            const auto& m = this->coefficients;
+            const Values<T> t2 = t * t, t3 = t * t2;
+            const auto inner = [&](int k) RVX_INLINE_LAMBDA {
+                return fma(t, Values<T>(m[2][k]),
+                           fma(t2, Values<T>(m[1][k]), fma(t3, Values<T>(m[0][k]), Values<T>(m[3][k]))));
+            };
+            return {
+                inner(0), inner(1),
+                fma(t2, Values<T>(m[1][2]), -fma(t, Values<T>(m[2][0]), Values<T>(-m[3][2]))) - t3 * Values<T>(m[0][1]),
+                t2 * Values<T>(m[1][3]) - t3 * Values<T>(m[0][0])};
+        } else {
+            return weightsOf<Form::powers>(t, this->coefficients);
+        }
     }
 
     /// The channels of taps (i, j) and (i + 1, j) of every pixel.
@@ -424,8 +464,8 @@ RowKernel cubicKernelFor(const Spec& spec) {
             // A perspective warp's clamped edges take the base below the half for every type.
             constexpr RunKernel interior = sampleListedRun<InteriorSampler<T, C>>;
             if (inMemory) return listedRow<sampleRow<interior, interior>>;
-            if (constant) return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, true, Base::floor>>>>;
-            return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, false, Base::belowHalf>>>>;
+            if (constant) return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, true, false>>>>;
+            return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, false, false>>>>;
         }
         constexpr bool kWide = std::is_same_v<T, double>;
         constexpr int kGroup = (C == 1 ? 4 : 2) / (kWide ? 2 : 1);

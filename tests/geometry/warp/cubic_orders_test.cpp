@@ -1,5 +1,5 @@
-// The cubic rows with steps beyond 31 bits, against their stated arithmetic: the forms of the weights and the
-// order of the sixteen products, which differ by kind of pixel, border, channels and band.
+// The cubic rows against their stated arithmetic: the forms of the weights and the order of the sixteen products, which
+// differ by step width, kind of pixel, border, channels and band.
 #include <cfenv>
 
 #include "warp_support.h"
@@ -209,6 +209,116 @@ TEST(CubicWarp, WideRowsFollowTheirStatedArithmetic) {
         for (const auto& [map, srcSize] : maps)
             for (const int border : {0x01, 0x06, 0x07, 0x47, 0x86, 0xF0})
                 for (const CubicFilter& filter : filters) expectStatedWideRows(form, srcSize, map, border, filter);
+    });
+}
+
+/// The narrow rows of floats: edge pixels, and the interior of one channel of doubles.
+template <class T>
+void expectStatedFloatRows(const Form<T>& form, RvxiSize srcSize, const Map& map, int border) {
+    const int channels = form.channels, kind = border & 0xF, flags = border & 0xF0;
+    const CubicFilter filter{1.0 / 3, 1.0 / 3};
+    const Image<T> src({srcSize.width + 2, srcSize.height + 2, 1, Guard::behind}, channels, randomValue<T>);
+    const Warp<T> warp(form, srcSize, kDst, map, border, kBorderValue, 0, filter);
+    const warp::Spec spec = warp.contents();
+    const warp::AffineMap& m = spec.toSource;
+    const Coefficients<T> k(filter.b, filter.c);
+    const bool transparent = kind == rvxBorderTransparent, constant = kind == rvxBorderConst, doubles = sizeof(T) == 8;
+    const int64_t left = transparent && (flags & rvxBorderInMemLeft) ? -1 : 0,
+                  top = transparent && (flags & rvxBorderInMemTop) ? -1 : 0,
+                  right = srcSize.width - 1 + bool(flags & rvxBorderInMemRight),
+                  bottom = srcSize.height - 1 + bool(flags & rvxBorderInMemBottom);
+    const auto powers = [&](T t) {
+        const T t2 = t * t, t3 = t * t2;
+        std::array<T, 4> w;
+        for (int i = 0; i < 4; ++i) w[i] = std::fma(t3, k.a3[i], std::fma(t2, k.a2[i], std::fma(t, k.a1[i], k.a0[i])));
+        if (doubles) {
+            for (int i = 0; i < 2; ++i)
+                w[i] = std::fma(t, k.a1[i], std::fma(t2, k.a2[i], std::fma(t3, k.a3[i], k.a0[i])));
+            w[2] = std::fma(t2, k.a2[2], -std::fma(t, k.a1[0], -k.a0[2])) - t3 * k.a3[1];
+            w[3] = t2 * k.a2[3] - t3 * k.a3[0];
+        }
+        return w;
+    };
+    for (int y = 0; y < kDst.height; ++y) {
+        const Area tile{2, y, kDst.width - 3, 1};
+        Image<T> dst({tile.width, 1}, channels, randomValue<T>);
+        ASSERT_GE(warp(src.data(1, 1), src.step(), dst.data(), dst.step(), tile), 0) << warp.what;
+        const warp::Range columns =
+            kind == rvxBorderReplicate ? warp::Range{tile.x, tile.x + tile.width - 1} : spec.covered().columnsIn(y);
+        const int64_t x0 = std::max<int64_t>(columns.first, tile.x),
+                      x1 = std::min<int64_t>(columns.last, tile.x + tile.width - 1);
+        const warp::Range inner = spec.inner.columnsIn(y);
+        const int64_t a = inner.first > std::min(inner.last, x1) ? x1 + 1 : std::max(inner.first, x0),
+                      b = std::min(inner.last, x1);
+        const double rowX = std::fma(m.c01, double(y), m.c02), rowY = std::fma(m.c11, double(y), m.c12);
+        double sx = 0, sy = 0;
+        for (int64_t x = x0; x <= x1; ++x) {
+            const bool interior = x >= a && x <= b;
+            if (x == x0 || x == b + 1) sx = std::fma(double(x), m.c00, rowX), sy = std::fma(double(x), m.c10, rowY);
+            else sx += m.c00, sy += m.c10;
+            if (interior && (channels > 1 || !doubles)) continue;
+            T value[4];
+            if (interior) {
+                // Pairs of pixels step by twice the column step from their own first positions.
+                const int64_t r = (x - a) % 2, pairs = (x - a) / 2;
+                double px = std::fma(double(a + r), m.c00, rowX), py = std::fma(double(a + r), m.c10, rowY);
+                for (int64_t i = 0; i < pairs; ++i) px += m.c00 + m.c00, py += m.c10 + m.c10;
+                const double bx = std::clamp(std::trunc(px), double(left + 1), double(right - 2)),
+                             by = std::clamp(std::trunc(py), double(top + 1), double(bottom - 2));
+                const std::array<T, 4> wx = powers(T(px - bx)), wy = powers(T(py - by));
+                std::array<T, 4> v;
+                for (int j = 0; j < 4; ++j) {
+                    const auto r_ = [&](int i) { return T(src(int(bx) + j, int(by) + i, 0)); };
+                    v[j] = std::fma(wy[0], r_(0), std::fma(wy[1], r_(1), std::fma(wy[2], r_(2), wy[3] * r_(3))));
+                }
+                value[0] = (v[0] * wx[0] + v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
+            } else {
+                // Beside a constant the base of floats is the floor; else, and for doubles, the nearest whole
+                // number to the position less a half.
+                const auto base = [&](double s) {
+                    return constant && !doubles ? std::floor(s) : std::nearbyint(s - 0.5);
+                };
+                const double bx = base(sx), by = base(sy);
+                const std::array<T, 4> wx = powers(T(sx - bx)), wy = powers(T(sy - by));
+                for (int c = 0; c < channels; ++c) {
+                    const auto tap = [&](int i, int j) -> T {
+                        const int64_t column = int64_t(bx) - 1 + j, row = int64_t(by) - 1 + i;
+                        if (constant && (column < 0 || column > right || row < 0 || row > bottom))
+                            return T(kBorderValue[c]);
+                        return src(int(std::clamp(column, left, right)) + 1, int(std::clamp(row, top, bottom)) + 1, c);
+                    };
+                    std::array<T, 4> v;
+                    for (int j = 0; j < 4; ++j) {
+                        const auto p = [&](int i) { return tap(i, j); };
+                        if (channels > 1)
+                            v[j] = std::fma(p(3), wy[3], std::fma(p(2), wy[2], std::fma(p(1), wy[1], p(0) * wy[0])));
+                        else if (constant)
+                            v[j] = std::fma(p(3), wy[3], p(2) * wy[2]) + std::fma(p(0), wy[0], p(1) * wy[1]);
+                        else v[j] = std::fma(p(0), wy[0], std::fma(p(2), wy[2], std::fma(p(3), wy[3], p(1) * wy[1])));
+                    }
+                    value[c] = channels == 4
+                                   ? std::fma(v[0], wx[0], std::fma(v[1], wx[1], std::fma(v[2], wx[2], v[3] * wx[3])))
+                               : channels == 3 ? std::fma(v[0], wx[0], v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3])
+                               : doubles ? std::fma(v[3], wx[3], v[1] * wx[1]) + std::fma(v[2], wx[2], v[0] * wx[0])
+                                         : (v[0] * wx[0] + v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
+                }
+            }
+            for (int c = 0; c < channels; ++c)
+                ASSERT_EQ(dst(int(x - tile.x), 0, c), value[c])
+                    << warp.what << " at " << x << ", " << y << " channel " << c << (interior ? " inner" : " edge");
+        }
+    }
+}
+
+TEST(CubicWarp, FloatRowsFollowTheirStatedArithmetic) {
+    const std::pair<Map, RvxiSize> maps[] = {{{{{0.7, -0.3, -3.1}, {0.3, 0.6, -12.2}}}, {40, 30}},
+                                             {{{{0.11, 0.04, -1.3}, {-0.03, 0.13, -1.1}}}, {7, 5}}};
+    forEachCubicForm([&]<class T>(const Form<T>& form) {
+        if constexpr (std::is_floating_point_v<T>)
+            if (!form.isL && (sizeof(T) == 4 || form.channels == 1))
+                for (const auto& [map, srcSize] : maps)
+                    for (const int border : {0x01, 0x06, 0x07, 0x47, 0x81})
+                        expectStatedFloatRows(form, srcSize, map, border);
     });
 }
 
