@@ -227,11 +227,12 @@ void expectStatedFloatRows(const Form<T>& form, RvxiSize srcSize, const Map& map
                   top = transparent && (flags & rvxBorderInMemTop) ? -1 : 0,
                   right = srcSize.width - 1 + bool(flags & rvxBorderInMemRight),
                   bottom = srcSize.height - 1 + bool(flags & rvxBorderInMemBottom);
-    const auto powers = [&](T t) {
+    // The powers of the fraction; the edges of doubles add the cube last to the two right taps.
+    const auto powers = [&](T t, bool edge) {
         const T t2 = t * t, t3 = t * t2;
         std::array<T, 4> w;
         for (int i = 0; i < 4; ++i) w[i] = std::fma(t3, k.a3[i], std::fma(t2, k.a2[i], std::fma(t, k.a1[i], k.a0[i])));
-        if (doubles) {
+        if (doubles && edge) {
             for (int i = 0; i < 2; ++i)
                 w[i] = std::fma(t, k.a1[i], std::fma(t2, k.a2[i], std::fma(t3, k.a3[i], k.a0[i])));
             w[2] = std::fma(t2, k.a2[2], -std::fma(t, k.a1[0], -k.a0[2])) - t3 * k.a3[1];
@@ -265,7 +266,7 @@ void expectStatedFloatRows(const Form<T>& form, RvxiSize srcSize, const Map& map
                 for (int64_t i = 0; i < pairs; ++i) px += m.c00 + m.c00, py += m.c10 + m.c10;
                 const double bx = std::clamp(std::trunc(px), double(left + 1), double(right - 2)),
                              by = std::clamp(std::trunc(py), double(top + 1), double(bottom - 2));
-                const std::array<T, 4> wx = powers(T(px - bx)), wy = powers(T(py - by));
+                const std::array<T, 4> wx = powers(T(px - bx), false), wy = powers(T(py - by), false);
                 std::array<T, 4> v;
                 for (int j = 0; j < 4; ++j) {
                     const auto r_ = [&](int i) { return T(src(int(bx) + j, int(by) + i, 0)); };
@@ -279,7 +280,7 @@ void expectStatedFloatRows(const Form<T>& form, RvxiSize srcSize, const Map& map
                     return constant && !doubles ? std::floor(s) : std::nearbyint(s - 0.5);
                 };
                 const double bx = base(sx), by = base(sy);
-                const std::array<T, 4> wx = powers(T(sx - bx)), wy = powers(T(sy - by));
+                const std::array<T, 4> wx = powers(T(sx - bx), true), wy = powers(T(sy - by), true);
                 for (int c = 0; c < channels; ++c) {
                     const auto tap = [&](int i, int j) -> T {
                         const int64_t column = int64_t(bx) - 1 + j, row = int64_t(by) - 1 + i;
