@@ -55,17 +55,15 @@ RVX_INLINE Values<T> elementOfPieces(simd::Vec<T, 4 * kBatch> pieces) {
 }
 
 /// Weighs the four column sums of a channel. The groupings of 16-bit pixels of three and four channels, and those of
-/// the clamped and constant edges of an affine float warp, are their own.
-template <class T, int C, bool kInterior, bool kFloatEdge = false>
+/// an affine float warp's edges and its interior of three floats, are their own.
+template <class T, int C, bool kInterior, bool kAffineFloat = false>
 RVX_INLINE Values<T> across(const Weights<Values<T>>& wx, const Weights<Values<T>>& v) {
     using simd::fma;
-    if constexpr (kFloatEdge && sizeof(T) == 8 && C == 1) {
+    if constexpr (kAffineFloat && !kInterior && sizeof(T) == 8 && C == 1) {
         return fma(v[3], wx[3], v[1] * wx[1]) + fma(v[2], wx[2], v[0] * wx[0]);
-    } else if constexpr (kFloatEdge && C == 3) {
-        return fma(v[0], wx[0], v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
-    } else if constexpr (kFloatEdge && C == 4) {
+    } else if constexpr (kAffineFloat && !kInterior && C == 4) {
         return fma(v[0], wx[0], fma(v[1], wx[1], fma(v[2], wx[2], v[3] * wx[3])));
-    } else if constexpr (sizeof(T) == 2 && C == 3) {
+    } else if constexpr (C == 3 && (sizeof(T) == 2 || kAffineFloat)) {
         return kInterior ? fma(v[0], wx[0], (v[2] * wx[2] + v[3] * wx[3]) + v[1] * wx[1])
                          : fma(v[0], wx[0], v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
     } else if constexpr (sizeof(T) == 2 && C == 4) {
@@ -92,24 +90,30 @@ struct CubicSampler {
 };
 
 /// Pixels whose windows lie where the frame lets them be read: the base is clamped once, and no tap is tested.
-template <class T, int C>
+template <class T, int C, bool kAffine = true>
 struct InteriorSampler : CubicSampler<T, C> {
+    static constexpr bool kSingleFloats = kAffine && std::is_same_v<T, float>;
+
     /// A perspective run of four channels weighs its last pixel by the powers of its fractions, when that pixel is
     /// left single.
-    const bool lastSingleInPowers;
-
-    /// An affine run of 16-bit pixels of three or four channels sums its last pixel in an order of its own, when that
-    /// pixel is left single.
-    const bool lastSingleApart;
+    static constexpr bool kLastSingleInPowers = C == 4 && !kAffine;
 
     /// An affine warp of doubles weighs every pixel by the powers of its fractions.
-    const bool inPowers;
+    static constexpr bool kInPowers = kAffine && sizeof(T) == 8;
+
+    /// Four floats of an affine warp sum each row first.
+    static constexpr bool kRowsFirst = kSingleFloats && C == 4;
+
+    /// An affine run of 16-bit pixels of three or four channels, or of three floats, sums its last pixel in an order
+    /// of its own when that pixel is left single; so does one of four floats beside a border, in the powers of its
+    /// fractions.
+    const bool lastSingleApart;
 
     explicit InteriorSampler(const Tile& tile)
         : CubicSampler<T, C>(tile),
-          lastSingleInPowers(C == 4 && tile.spec.transformKind == rvxWarpTransformPerspective),
-          lastSingleApart(sizeof(T) == 2 && C > 1 && tile.spec.transformKind == rvxWarpTransformAffine),
-          inPowers(sizeof(T) == 8 && tile.spec.transformKind == rvxWarpTransformAffine) {}
+          lastSingleApart(
+              kAffine && C > 1 &&
+              (sizeof(T) == 2 || (kSingleFloats && (C == 3 || !tile.spec.border.inMemory(rvxBorderInMem))))) {}
 
     struct alignas(64) Batch {
         int64_t offsets[kBatch];  ///< Of each window's first tap.
@@ -133,10 +137,9 @@ struct InteriorSampler : CubicSampler<T, C> {
 
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
         const Values<T> tx = simd::load<kBatch>(batch.tx), ty = simd::load<kBatch>(batch.ty);
-        auto wx = weightsOf<Form::horner>(tx, this->coefficients), wy = weightsOf<Form::horner>(ty, this->coefficients);
-        if (sizeof(T) == 8 && inPowers)
-            wx = weightsOf<Form::powers>(tx, this->coefficients), wy = weightsOf<Form::powers>(ty, this->coefficients);
-        if (lastSingleInPowers && count % 2) [[unlikely]] {
+        constexpr Form kForm = kInPowers ? Form::powers : Form::horner;
+        auto wx = weightsOf<kForm>(tx, this->coefficients), wy = weightsOf<kForm>(ty, this->coefficients);
+        if (kLastSingleInPowers && count % 2) [[unlikely]] {
             const auto last = simd::firstLanes<Real<T>, kBatch>(count) & ~simd::firstLanes<Real<T>, kBatch>(count - 1);
             const auto px = weightsOf<Form::powers>(tx, this->coefficients),
                        py = weightsOf<Form::powers>(ty, this->coefficients);
@@ -145,11 +148,20 @@ struct InteriorSampler : CubicSampler<T, C> {
         }
         if constexpr (sizeof(T) == 1 && C > 1) {
             writeBytePixels(batch, wx, wy, dst, count);
-            return;
+        } else if constexpr (kRowsFirst) {
+            writeRowsFirst(batch, wx, wy, dst, count);
+        } else {
+            writeColumnsFirst(batch, wx, wy, dst, count);
         }
-        // One channel sums its columns from the last row, more channels from the first; 16-bit three-channel pixels
-        // take the third row of their first column last.
-        constexpr bool kFromLast = C == 1, kThirdRowLast = sizeof(T) == 2 && C == 3;
+        if (lastSingleApart && count % 2) [[unlikely]]
+            writeLastSingle(batch, dst + (count - 1) * int64_t{sizeof(T) * C}, count - 1);
+    }
+
+    RVX_INLINE void writeColumnsFirst(const Batch& batch, const Weights<Values<T>>& wx, const Weights<Values<T>>& wy,
+                                      std::byte* dst, int count) const {
+        // One channel sums its columns from the last row, more channels from the first; 16-bit pixels and floats of
+        // three channels take the third row of their first column last.
+        constexpr bool kFromLast = C == 1, kThirdRowLast = C == 3 && (sizeof(T) == 2 || kSingleFloats);
         std::array<Weights<Values<T>>, C> columns;
         Planes<T, C> thirdRow;
         simd::unroll<4>([&](auto step) RVX_INLINE_LAMBDA {
@@ -185,10 +197,33 @@ struct InteriorSampler : CubicSampler<T, C> {
             }
         });
         Planes<T, C> values;
-        for (int c = 0; c < C; ++c) values[c] = across<T, C, true>(wx, columns[c]);
+        for (int c = 0; c < C; ++c) values[c] = across<T, C, true, kSingleFloats>(wx, columns[c]);
         storePixels<T, C>(values, dst, count);
-        if (lastSingleApart && count % 2) [[unlikely]]
-            writeLastSingle(batch, dst + (count - 1) * int64_t{sizeof(T) * C}, count - 1);
+    }
+
+    /// Each row from its second tap, then the rows from the last; the order of a single last pixel of four 16-bit
+    /// channels.
+    RVX_INLINE void writeRowsFirst(const Batch& batch, const Weights<Values<T>>& wx, const Weights<Values<T>>& wy,
+                                   std::byte* dst, int count) const {
+        Planes<T, C> values;
+        simd::unroll<4>([&](auto step) RVX_INLINE_LAMBDA {
+            constexpr int r = 3 - decltype(step)::value;
+            const std::byte* const row = this->src.origin + r * this->src.step;
+            std::array<Planes<T, C>, 4> taps;
+            simd::unroll<4>([&](auto j) RVX_INLINE_LAMBDA {
+                const auto pixels = simd::loadPieces<T, 4 * kBatch, 4>(
+                    [&](int i) RVX_INLINE_LAMBDA { return row + batch.offsets[i] + j * int64_t{sizeof(T) * C}; });
+                simd::unroll<C>([&](auto c)
+                                    RVX_INLINE_LAMBDA { taps[j][c] = elementOfPieces<decltype(c)::value>(pixels); });
+            });
+            for (int c = 0; c < C; ++c) {
+                using simd::fma;
+                const Values<T> sum =
+                    fma(taps[3][c], wx[3], fma(taps[2][c], wx[2], fma(taps[0][c], wx[0], taps[1][c] * wx[1])));
+                values[c] = r == 3 ? sum * wy[3] : fma(sum, wy[r], values[c]);
+            }
+        });
+        storePixels<T, C>(values, dst, count);
     }
 
     /// Pixels of three or four bytes, four at a time with a lane for each channel, each row weighed first. A window row
@@ -240,7 +275,7 @@ struct InteriorSampler : CubicSampler<T, C> {
     }
 
     /// Three channels take the second row first and the first row next; four channels weigh by the powers of the
-    /// fractions and sum each row first.
+    /// fractions and sum each row first, as a run of them does.
     RVX_OUT_OF_LINE void writeLastSingle(const Batch& batch, std::byte* dst, int lane) const {
         using R = Real<T>;
         using std::fma;
@@ -349,11 +384,14 @@ struct EdgeSampler : CubicSampler<T, C> {
             for (int c = 0; c < C; ++c) {
                 const Weights<Values<T>>& p = taps[c];
                 // One channel sums its rows in pairs, more channels in one chain from the first; one float channel
-                // chains from the second row beside a clamp, and pairs the last rows first beside a constant.
+                // chains from the second row beside a clamp, and pairs the last rows first beside a constant, where
+                // an integer one fuses its first row.
                 if constexpr (kFloatEdge && C == 1 && !kConstant)
                     columns[c][j] = fma(p[0], wy[0], fma(p[2], wy[2], fma(p[3], wy[3], p[1] * wy[1])));
                 else if constexpr (kFloatEdge && C == 1)
                     columns[c][j] = fma(p[3], wy[3], p[2] * wy[2]) + fma(p[0], wy[0], p[1] * wy[1]);
+                else if constexpr (kAffine && kConstant && C == 1)
+                    columns[c][j] = fma(p[0], wy[0], p[1] * wy[1]) + fma(p[3], wy[3], p[2] * wy[2]);
                 else if constexpr (C == 1)
                     columns[c][j] = fma(p[1], wy[1], p[0] * wy[0]) + fma(p[3], wy[3], p[2] * wy[2]);
                 else columns[c][j] = fma(p[3], wy[3], fma(p[2], wy[2], fma(p[1], wy[1], p[0] * wy[0])));
@@ -462,7 +500,7 @@ RowKernel cubicKernelFor(const Spec& spec) {
     const auto withChannels = [&]<int C>() -> RowKernel {
         if (perspective) {
             // A perspective warp's clamped edges take the base below the half for every type.
-            constexpr RunKernel interior = sampleListedRun<InteriorSampler<T, C>>;
+            constexpr RunKernel interior = sampleListedRun<InteriorSampler<T, C, false>>;
             if (inMemory) return listedRow<sampleRow<interior, interior>>;
             if (constant) return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, true, false>>>>;
             return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, false, false>>>>;

@@ -212,25 +212,96 @@ TEST(CubicWarp, WideRowsFollowTheirStatedArithmetic) {
     });
 }
 
-/// The narrow rows of floats: edge pixels, and the interior of one channel of doubles.
+/// Sums of one channel's sixteen taps p[row][column] in the stated orders of the narrow rows.
+enum class Narrow {
+    fromLastRow,  ///< Columns from the last row, pairs across.
+    thirdRowLast,  ///< Columns from the first row, the first column's third row last; the first column last across.
+    thirdRowLastSingle,  ///< As thirdRowLast, each column starting from its second row.
+    pairsAcross,  ///< Columns from the first row, fused pairs across.
+    rowsFirst,  ///< Rows from their second tap, then the rows from the last.
+    columnsFromFirst,  ///< Columns from the first row, pairs across.
+    clampPairs,  ///< Columns in pairs of rows, the first pair led by its second row; pairs across.
+    constantPairs,  ///< Columns in pairs of rows, the first pair led by its first row; pairs across.
+    floatClamp,  ///< Columns chained from the second row, then the last, the third and the first; pairs across.
+    floatConstant,  ///< Columns in pairs of rows, the last pair first; pairs across.
+    chainPairs,  ///< Columns from the first row; a fused pair and a plain pair across.
+    chain,  ///< Columns from the first row, and across from the last column.
+};
+
+template <class R>
+R narrowSum(Narrow order, const std::array<Quad<R>, 4>& p, const Quad<R>& wx, const Quad<R>& wy, bool doubles) {
+    using std::fma;
+    using enum Narrow;
+    Quad<R> v;
+    for (int k = 0; k < 4; ++k) {
+        const auto q = [&](int r) { return p[r][k]; };
+        const R chained = fma(q(3), wy[3], fma(q(2), wy[2], fma(q(1), wy[1], q(0) * wy[0])));
+        switch (order) {
+        case fromLastRow: v[k] = fma(q(0), wy[0], fma(q(1), wy[1], fma(q(2), wy[2], q(3) * wy[3]))); break;
+        case thirdRowLast:
+            v[k] = k == 0 ? fma(q(2), wy[2], fma(q(3), wy[3], fma(q(1), wy[1], q(0) * wy[0]))) : chained;
+            break;
+        case thirdRowLastSingle: {
+            const R first = fma(q(0), wy[0], q(1) * wy[1]);
+            v[k] = k == 0 ? fma(q(2), wy[2], fma(q(3), wy[3], first)) : fma(q(3), wy[3], fma(q(2), wy[2], first));
+            break;
+        }
+        case clampPairs: v[k] = fma(q(1), wy[1], q(0) * wy[0]) + fma(q(3), wy[3], q(2) * wy[2]); break;
+        case constantPairs: v[k] = fma(q(0), wy[0], q(1) * wy[1]) + fma(q(3), wy[3], q(2) * wy[2]); break;
+        case floatClamp: v[k] = fma(q(0), wy[0], fma(q(2), wy[2], fma(q(3), wy[3], q(1) * wy[1]))); break;
+        case floatConstant: v[k] = fma(q(3), wy[3], q(2) * wy[2]) + fma(q(0), wy[0], q(1) * wy[1]); break;
+        default: v[k] = chained;
+        }
+    }
+    const R pairs = (v[0] * wx[0] + v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
+    switch (order) {
+    case thirdRowLast:
+    case thirdRowLastSingle: return fma(v[0], wx[0], (v[2] * wx[2] + v[3] * wx[3]) + v[1] * wx[1]);
+    case pairsAcross: return fma(v[0], wx[0], v[1] * wx[1]) + fma(v[2], wx[2], v[3] * wx[3]);
+    case chainPairs: return fma(v[0], wx[0], v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
+    case chain: return fma(v[0], wx[0], fma(v[1], wx[1], fma(v[2], wx[2], v[3] * wx[3])));
+    case rowsFirst: {
+        Quad<R> h;
+        for (int r = 0; r < 4; ++r)
+            h[r] = fma(p[r][3], wx[3], fma(p[r][2], wx[2], fma(p[r][0], wx[0], p[r][1] * wx[1])));
+        return fma(h[0], wy[0], fma(h[1], wy[1], fma(h[2], wy[2], h[3] * wy[3])));
+    }
+    case clampPairs:
+    case constantPairs:
+    case floatClamp:
+    case floatConstant: return doubles ? fma(v[3], wx[3], v[1] * wx[1]) + fma(v[2], wx[2], v[0] * wx[0]) : pairs;
+    default: return pairs;
+    }
+}
+
+/// The narrow rows of 16-bit and float pixels, as their Parts state them where they bind; three and four channels of
+/// doubles take the orders of floats.
 template <class T>
-void expectStatedFloatRows(const Form<T>& form, RvxiSize srcSize, const Map& map, int border) {
+void expectStatedNarrowRows(const Form<T>& form, RvxiSize srcSize, const Map& map, int border,
+                            const CubicFilter& filter) {
+    using R = std::conditional_t<sizeof(T) == 8, double, float>;
     const int channels = form.channels, kind = border & 0xF, flags = border & 0xF0;
-    const CubicFilter filter{1.0 / 3, 1.0 / 3};
     const Image<T> src({srcSize.width + 2, srcSize.height + 2, 1, Guard::behind}, channels, randomValue<T>);
     const Warp<T> warp(form, srcSize, kDst, map, border, kBorderValue, 0, filter);
     const warp::Spec spec = warp.contents();
     const warp::AffineMap& m = spec.toSource;
-    const Coefficients<T> k(filter.b, filter.c);
-    const bool transparent = kind == rvxBorderTransparent, constant = kind == rvxBorderConst, doubles = sizeof(T) == 8;
-    const int64_t left = transparent && (flags & rvxBorderInMemLeft) ? -1 : 0,
-                  top = transparent && (flags & rvxBorderInMemTop) ? -1 : 0,
+    const Coefficients<R> k(filter.b, filter.c);
+    const bool all = flags == 0xF0, transparent = kind == rvxBorderTransparent || all;
+    const bool constant = kind == rvxBorderConst && !all, doubles = sizeof(T) == 8,
+               floats = std::is_floating_point_v<T>;
+    const int64_t left = all || (transparent && (flags & rvxBorderInMemLeft)) ? -1 : 0,
+                  top = all || (transparent && (flags & rvxBorderInMemTop)) ? -1 : 0,
                   right = srcSize.width - 1 + bool(flags & rvxBorderInMemRight),
                   bottom = srcSize.height - 1 + bool(flags & rvxBorderInMemBottom);
+    const auto horner = [&](R t) {
+        std::array<R, 4> w;
+        for (int i = 0; i < 4; ++i) w[i] = std::fma(std::fma(std::fma(t, k.a3[i], k.a2[i]), t, k.a1[i]), t, k.a0[i]);
+        return w;
+    };
     // The powers of the fraction; the edges of doubles add the cube last to the two right taps.
-    const auto powers = [&](T t, bool edge) {
-        const T t2 = t * t, t3 = t * t2;
-        std::array<T, 4> w;
+    const auto powers = [&](R t, bool edge) {
+        const R t2 = t * t, t3 = t * t2;
+        std::array<R, 4> w;
         for (int i = 0; i < 4; ++i) w[i] = std::fma(t3, k.a3[i], std::fma(t2, k.a2[i], std::fma(t, k.a1[i], k.a0[i])));
         if (doubles && edge) {
             for (int i = 0; i < 2; ++i)
@@ -240,86 +311,113 @@ void expectStatedFloatRows(const Form<T>& form, RvxiSize srcSize, const Map& map
         }
         return w;
     };
+    using enum Narrow;
+    // The interior of pairs of four 16-bit channels and of odd runs' last pixels, and of the edges, by type and border.
+    const auto interiorOrder = [&](bool single) {
+        if (channels == 1) return fromLastRow;
+        if (doubles) return columnsFromFirst;
+        if (channels == 3) return single ? thirdRowLastSingle : thirdRowLast;
+        return floats || single ? rowsFirst : pairsAcross;
+    };
+    const Narrow edgeOrder = channels == 3   ? chainPairs
+                             : channels == 4 ? chain
+                             : floats        ? (constant ? floatConstant : floatClamp)
+                             : constant      ? constantPairs
+                                             : clampPairs;
     for (int y = 0; y < kDst.height; ++y) {
         const Area tile{2, y, kDst.width - 3, 1};
         Image<T> dst({tile.width, 1}, channels, randomValue<T>);
         ASSERT_GE(warp(src.data(1, 1), src.step(), dst.data(), dst.step(), tile), 0) << warp.what;
-        const warp::Range columns =
-            kind == rvxBorderReplicate ? warp::Range{tile.x, tile.x + tile.width - 1} : spec.covered().columnsIn(y);
+        const warp::Range columns = kind == rvxBorderReplicate && !all ? warp::Range{tile.x, tile.x + tile.width - 1}
+                                                                       : spec.covered().columnsIn(y);
         const int64_t x0 = std::max<int64_t>(columns.first, tile.x),
                       x1 = std::min<int64_t>(columns.last, tile.x + tile.width - 1);
         const warp::Range inner = spec.inner.columnsIn(y);
-        const int64_t a = inner.first > std::min(inner.last, x1) ? x1 + 1 : std::max(inner.first, x0),
-                      b = std::min(inner.last, x1);
+        const int64_t a = all                                      ? x0
+                          : inner.first > std::min(inner.last, x1) ? x1 + 1
+                                                                   : std::max(inner.first, x0),
+                      b = all ? x1 : std::min(inner.last, x1);
         const double rowX = std::fma(m.c01, double(y), m.c02), rowY = std::fma(m.c11, double(y), m.c12);
+        const auto mapped = [&](int64_t x) {
+            return std::pair{std::fma(double(x), m.c00, rowX), std::fma(double(x), m.c10, rowY)};
+        };
+        // Groups of four columns for one channel, pairs for more and for one of doubles; more channels of doubles
+        // step column by column.
+        const int64_t group = (channels == 1 ? 4 : 2) / (doubles ? 2 : 1);
         double sx = 0, sy = 0;
         for (int64_t x = x0; x <= x1; ++x) {
             const bool interior = x >= a && x <= b;
-            if (x == x0 || x == b + 1) sx = std::fma(double(x), m.c00, rowX), sy = std::fma(double(x), m.c10, rowY);
+            if (x == x0 || (x == b + 1 && a <= b)) std::tie(sx, sy) = mapped(x);
             else sx += m.c00, sy += m.c10;
-            if (interior && (channels > 1 || !doubles)) continue;
-            T value[4];
+            R value[4];
             if (interior) {
-                // Pairs of pixels step by twice the column step from their own first positions.
-                const int64_t r = (x - a) % 2, pairs = (x - a) / 2;
-                double px = std::fma(double(a + r), m.c00, rowX), py = std::fma(double(a + r), m.c10, rowY);
-                for (int64_t i = 0; i < pairs; ++i) px += m.c00 + m.c00, py += m.c10 + m.c10;
+                // The first two pixels are mapped and the others lie whole groups beyond them.
+                const int64_t i = x - a, r = i % group;
+                auto [px, py] = mapped(a + r % 2);
+                if (r >= 2) px += m.c00 + m.c00, py += m.c10 + m.c10;
+                const auto times = [&](double c) { return group == 1 ? c : group == 2 ? c + c : (c + c) + (c + c); };
+                for (int64_t g = 0; g < i / group; ++g) px += times(m.c00), py += times(m.c10);
                 const double bx = std::clamp(std::trunc(px), double(left + 1), double(right - 2)),
                              by = std::clamp(std::trunc(py), double(top + 1), double(bottom - 2));
-                const std::array<T, 4> wx = powers(T(px - bx), false), wy = powers(T(py - by), false);
-                std::array<T, 4> v;
-                for (int j = 0; j < 4; ++j) {
-                    const auto r_ = [&](int i) { return T(src(int(bx) + j, int(by) + i, 0)); };
-                    v[j] = std::fma(wy[0], r_(0), std::fma(wy[1], r_(1), std::fma(wy[2], r_(2), wy[3] * r_(3))));
+                // The last pixel of an odd run of four channels beside a border takes the powers, but in memory floats
+                // keep the nested form.
+                const bool single = (b - a) % 2 == 0 && x == b && channels > 1,
+                           singlePowers = single && channels == 4 && !(floats && all);
+                const R tx = R(px - bx), ty = R(py - by);
+                const std::array<R, 4> wx = doubles || singlePowers ? powers(tx, false) : horner(tx),
+                                       wy = doubles || singlePowers ? powers(ty, false) : horner(ty);
+                for (int c = 0; c < channels; ++c) {
+                    std::array<Quad<R>, 4> p;
+                    for (int i_ = 0; i_ < 4; ++i_)
+                        for (int j = 0; j < 4; ++j) p[i_][j] = R(src(int(bx) + j, int(by) + i_, c));
+                    value[c] = narrowSum(interiorOrder(single), p, wx, wy, doubles);
                 }
-                value[0] = (v[0] * wx[0] + v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
             } else {
-                // Beside a constant the base of floats is the floor; else, and for doubles, the nearest whole
-                // number to the position less a half.
+                // Beside a constant, bases are floors except for doubles; else the nearest whole number to the
+                // position less a half.
                 const auto base = [&](double s) {
                     return constant && !doubles ? std::floor(s) : std::nearbyint(s - 0.5);
                 };
                 const double bx = base(sx), by = base(sy);
-                const std::array<T, 4> wx = powers(T(sx - bx), true), wy = powers(T(sy - by), true);
+                const std::array<R, 4> wx = powers(R(sx - bx), true), wy = powers(R(sy - by), true);
                 for (int c = 0; c < channels; ++c) {
-                    const auto tap = [&](int i, int j) -> T {
-                        const int64_t column = int64_t(bx) - 1 + j, row = int64_t(by) - 1 + i;
-                        if (constant && (column < 0 || column > right || row < 0 || row > bottom))
-                            return T(kBorderValue[c]);
-                        return src(int(std::clamp(column, left, right)) + 1, int(std::clamp(row, top, bottom)) + 1, c);
-                    };
-                    std::array<T, 4> v;
-                    for (int j = 0; j < 4; ++j) {
-                        const auto p = [&](int i) { return tap(i, j); };
-                        if (channels > 1)
-                            v[j] = std::fma(p(3), wy[3], std::fma(p(2), wy[2], std::fma(p(1), wy[1], p(0) * wy[0])));
-                        else if (constant)
-                            v[j] = std::fma(p(3), wy[3], p(2) * wy[2]) + std::fma(p(0), wy[0], p(1) * wy[1]);
-                        else v[j] = std::fma(p(0), wy[0], std::fma(p(2), wy[2], std::fma(p(3), wy[3], p(1) * wy[1])));
-                    }
-                    value[c] = channels == 4
-                                   ? std::fma(v[0], wx[0], std::fma(v[1], wx[1], std::fma(v[2], wx[2], v[3] * wx[3])))
-                               : channels == 3 ? std::fma(v[0], wx[0], v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3])
-                               : doubles ? std::fma(v[3], wx[3], v[1] * wx[1]) + std::fma(v[2], wx[2], v[0] * wx[0])
-                                         : (v[0] * wx[0] + v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
+                    std::array<Quad<R>, 4> p;
+                    for (int i = 0; i < 4; ++i)
+                        for (int j = 0; j < 4; ++j) {
+                            const int64_t column = int64_t(bx) - 1 + j, row = int64_t(by) - 1 + i;
+                            p[i][j] = constant && (column < 0 || column > right || row < 0 || row > bottom)
+                                          ? R(T(kBorderValue[c]))
+                                          : R(src(int(std::clamp(column, left, right)) + 1,
+                                                  int(std::clamp(row, top, bottom)) + 1, c));
+                        }
+                    value[c] = narrowSum(edgeOrder, p, wx, wy, doubles);
                 }
             }
-            for (int c = 0; c < channels; ++c)
-                ASSERT_EQ(dst(int(x - tile.x), 0, c), value[c])
+            for (int c = 0; c < channels; ++c) {
+                T expected;
+                if constexpr (std::is_integral_v<T>)
+                    expected = T(std::clamp<R>(std::nearbyint(value[c]), R(std::numeric_limits<T>::lowest()),
+                                               R(std::numeric_limits<T>::max())));
+                else expected = T(value[c]);
+                ASSERT_EQ(dst(int(x - tile.x), 0, c), expected)
                     << warp.what << " at " << x << ", " << y << " channel " << c << (interior ? " inner" : " edge");
+            }
         }
     }
 }
 
-TEST(CubicWarp, FloatRowsFollowTheirStatedArithmetic) {
+TEST(CubicWarp, NarrowRowsFollowTheirStatedArithmetic) {
     const std::pair<Map, RvxiSize> maps[] = {{{{{0.7, -0.3, -3.1}, {0.3, 0.6, -12.2}}}, {40, 30}},
-                                             {{{{0.11, 0.04, -1.3}, {-0.03, 0.13, -1.1}}}, {7, 5}}};
+                                             {{{{0.11, 0.04, -1.3}, {-0.03, 0.13, -1.1}}}, {7, 5}},
+                                             {{{{-0.12, 0.05, 7.9}, {0.04, -0.14, 6.2}}}, {8, 6}}};
+    const CubicFilter filters[] = {{1.0 / 3, 1.0 / 3}, {0, 0.75}};
     forEachCubicForm([&]<class T>(const Form<T>& form) {
-        if constexpr (std::is_floating_point_v<T>)
-            if (!form.isL && (sizeof(T) == 4 || form.channels == 1))
+        if constexpr (sizeof(T) > 1)
+            if (!form.isL)
                 for (const auto& [map, srcSize] : maps)
-                    for (const int border : {0x01, 0x06, 0x07, 0x47, 0x81})
-                        expectStatedFloatRows(form, srcSize, map, border);
+                    for (const int border : {0x01, 0x06, 0x07, 0x47, 0x81, 0xF0})
+                        for (const CubicFilter& filter : filters)
+                            expectStatedNarrowRows(form, srcSize, map, border, filter);
     });
 }
 
