@@ -159,4 +159,33 @@ RVX_INLINE Vec<T, N> loadPieces(F address) {
     }
 }
 
+/// Lane i of vector k is element k of the piece of `Elements` 32-bit elements, 2 or 4, at address(i): each lane's
+/// piece split into one vector for each element. The pieces are placed so that shuffles inside 16-byte blocks sort
+/// them.
+template <class T, int N, int Elements, class F>
+requires(sizeof(T) == 4 && (Elements == 2 || Elements == 4))
+    RVX_INLINE std::array<Vec<T, N>, Elements> loadPieceColumns(F address) {
+    // Piece m of the vector q that holds them lands in block m / kRun, at lane q * kRun + m % kRun of the block.
+    constexpr int kRun = 4 / Elements, kPieces = N / Elements;
+    std::array<Vec<T, N>, Elements> pieces;
+    unroll<Elements>([&](auto q) RVX_INLINE_LAMBDA {
+        pieces[q] = loadPieces<T, N, Elements, q * kPieces>([&](int p) RVX_INLINE_LAMBDA {
+            const int m = p - q * kPieces;
+            return address(m / kRun * 4 + q * kRun + m % kRun);
+        });
+    });
+    const auto split = [](Vec<T, N> a, Vec<T, N> b) RVX_INLINE_LAMBDA {
+        return std::array{unzipInBlocks<0>(a, b), unzipInBlocks<1>(a, b)};
+    };
+    if constexpr (Elements == 2) {
+        return split(pieces[0], pieces[1]);
+    } else {
+        const auto [front0, front1] = split(pieces[0], pieces[1]);  // elements 0 and 2, 1 and 3 of the first two
+        const auto [back0, back1] = split(pieces[2], pieces[3]);
+        const auto [e0, e2] = split(front0, back0);
+        const auto [e1, e3] = split(front1, back1);
+        return {e0, e1, e2, e3};
+    }
+}
+
 }  // namespace rvx::simd

@@ -187,6 +187,17 @@ TEST(Simd, PiecesComeFromTheirAddresses) {
     });
 }
 
+TEST(Simd, PieceColumnsComeFromTheirAddresses) {
+    const Image<int32_t> table({80, 1}, 1, randomValue<int32_t>);
+    const auto start = [](int lane) { return 76 - lane * 37 % 64; };
+    simd::unroll<2>([&](auto four) {
+        constexpr int kElements = four ? 4 : 2;
+        const auto columns =
+            simd::loadPieceColumns<int32_t, 32, kElements>([&](int i) { return table.data(start(i)); });
+        for (int k = 0; k < kElements; ++k) expectLanes(columns[k], [&](int i) { return table(start(i) + k, 0); });
+    });
+}
+
 TEST(Simd, PicksFromWindowsAndStoresParts) {
     using simd::kPartBytes, simd::kPickParts;
     simd::unroll<2>([](auto wide) {

@@ -51,6 +51,11 @@ TEST(Simd, FixedShuffles) {
         expectLanes(simd::reverse<2>(a.vec()), [&](int i) { return a[(N - 1 - i) ^ 1]; });
         expectLanes(zipHigh(a.vec(), b.vec()),
                     [&](int i) { return (i % 2 ? b : a)[i - i % kBlock + (kBlock + i % kBlock) / 2]; });
+        expectLanes(simd::unzipInBlocks<1>(a.vec(), b.vec()), [&](int i) {
+            return (i % kBlock < kBlock / 2 ? a : b)[i - i % kBlock + i % (kBlock / 2) * 2 + 1];
+        });
+        const auto zipped = zipLow(a.vec(), b.vec());
+        expectLanes(simd::unzipInBlocks<0>(zipped, zipHigh(a.vec(), b.vec())), [&](int i) { return a[i]; });
     });
     // A pattern of eight 8-byte lanes that is not the same in both halves of each 16-byte block.
     const Lanes<double, 8> eight;
