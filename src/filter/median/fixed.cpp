@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "base/map_rows.h"
 #include "filter/median/kernels.h"
@@ -42,8 +43,8 @@ void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
 
 /// A square's median from columns sorted once for each row: `sort(at)` orders the Side values of a column of the
 /// windows into Side planes, and `combine(at)` takes the median from at(plane, column) of the sorted columns. The
-/// columns of a part of a row wait in planes on the stack, from which each output loads them shifted. This pays from
-/// 5 x 5 on, where a column sort costs more than the loads and stores that it saves.
+/// columns of a part of a row wait in planes on the stack, from which each output loads them shifted. This pays where
+/// a column sort costs more than the loads and stores that it saves: from 5 x 5 on, and for floats from 3 x 3.
 template <int Side, class T, class Sort, class Combine>
 void walkSortedColumns(const Job<T>& job, Sort sort, Combine combine) {
     using V = Register<T>;
@@ -58,8 +59,8 @@ void walkSortedColumns(const Job<T>& job, Sort sort, Combine combine) {
                 const auto at = [&](int64_t row) RVX_INLINE_LAMBDA {
                     return simd::load<kLanes>(windows.src[y + row] + first + x, count);
                 };
-                const auto sorted = sort(at);
-                for (int k = 0; k < Side; ++k) simd::store(planes[k] + x, sorted.s[k]);
+                const std::array<V, Side> sorted = sort(at);
+                for (int k = 0; k < Side; ++k) simd::store(planes[k] + x, sorted[k]);
             };
             int64_t sorted = 0;
             for (; sorted + kLanes <= columns; sorted += kLanes) sortColumns(sorted, simd::whole);
@@ -115,13 +116,31 @@ void filterShape(Shape shape, const Job<T>& job) {
         return one([](auto at)
                        RVX_INLINE_LAMBDA { return medianOfRow5(at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4)); });
     case Shape::square3:
+        // Float minima and maxima cost more than loading stored columns; small integers the other way round.
+        if constexpr (std::is_floating_point_v<T>)
+            return walkSortedColumns<3>(
+                job,
+                [](auto at) RVX_INLINE_LAMBDA {
+                    const Sorted3<V> c = sortColumn3(at(0), at(1), at(2));
+                    return std::array{c.low, c.mid, c.high};
+                },
+                [](auto at) RVX_INLINE_LAMBDA {
+                    const auto column = [&](int64_t x) RVX_INLINE_LAMBDA {
+                        return Sorted3<V>{at(0, x), at(1, x), at(2, x)};
+                    };
+                    return medianOfSorted3x3(column(0), column(1), column(2));
+                });
         return one([](auto at) RVX_INLINE_LAMBDA {
             const auto column = [&](int64_t x) RVX_INLINE_LAMBDA { return sortColumn3(at(0, x), at(1, x), at(2, x)); };
             return medianOfSorted3x3(column(0), column(1), column(2));
         });
     case Shape::square5:
         return walkSortedColumns<5>(
-            job, [](auto at) RVX_INLINE_LAMBDA { return sortColumn5(at(0), at(1), at(2), at(3), at(4)); },
+            job,
+            [](auto at) RVX_INLINE_LAMBDA {
+                const Sorted5<V> c = sortColumn5(at(0), at(1), at(2), at(3), at(4));
+                return std::array{c.s[0], c.s[1], c.s[2], c.s[3], c.s[4]};
+            },
             [](auto at) RVX_INLINE_LAMBDA {
                 const auto column = [&](int64_t x) RVX_INLINE_LAMBDA {
                     return Sorted5<V>{{at(0, x), at(1, x), at(2, x), at(3, x), at(4, x)}};
