@@ -249,30 +249,39 @@ void cubicRow(const Rows<T, C>& r) {
 /// How the Catmull-Rom kernels sum within the image: A and C in pairs of products, B and D with fused products.
 enum class SumForm { a, b, c, d };
 
-template <SumForm kForm>
-float catmullRomSum(const std::array<float, 4>& wx, const std::array<float, 4>& wy, const float p[4][4]) {
+/// a b + c, rounded once, of floats or of vectors of them.
+template <class F>
+RVX_INLINE F fused(F a, F b, F c) {
+    if constexpr (std::is_same_v<F, float>) return std::fma(a, b, c);
+    else return simd::fma(a, b, c);
+}
+
+/// The sum of one channel's 4 x 4 taps, of one point or of a vector of points.
+template <SumForm kForm, class F>
+RVX_INLINE F catmullRomSum(const std::array<F, 4>& wx, const std::array<F, 4>& wy, const F p[4][4]) {
     const auto pairs = [&](int j) { return (wx[0] * p[j][0] + wx[1] * p[j][1]) + (wx[2] * p[j][2] + wx[3] * p[j][3]); };
     const auto fusedPairs = [&](int j) {
-        return std::fma(wx[0], p[j][0], wx[1] * p[j][1]) + std::fma(wx[2], p[j][2], wx[3] * p[j][3]);
+        return fused(wx[0], p[j][0], wx[1] * p[j][1]) + fused(wx[2], p[j][2], wx[3] * p[j][3]);
     };
     const auto chain = [&](int j) {
-        return std::fma(wx[0], p[j][0], std::fma(wx[1], p[j][1], std::fma(wx[2], p[j][2], wx[3] * p[j][3])));
+        return fused(wx[0], p[j][0], fused(wx[1], p[j][1], fused(wx[2], p[j][2], wx[3] * p[j][3])));
     };
     if constexpr (kForm == SumForm::a) {
-        return std::fma(wy[0], pairs(0), wy[2] * pairs(2)) + std::fma(wy[1], pairs(1), wy[3] * pairs(3));
+        return fused(wy[0], pairs(0), wy[2] * pairs(2)) + fused(wy[1], pairs(1), wy[3] * pairs(3));
     } else if constexpr (kForm == SumForm::b) {
-        return std::fma(wy[0], fusedPairs(0), wy[1] * chain(1)) + std::fma(wy[2], fusedPairs(2), wy[3] * chain(3));
+        return fused(wy[0], fusedPairs(0), wy[1] * chain(1)) + fused(wy[2], fusedPairs(2), wy[3] * chain(3));
     } else if constexpr (kForm == SumForm::c) {
         return (wy[0] * pairs(0) + wy[2] * pairs(2)) + (wy[1] * pairs(1) + wy[3] * pairs(3));
     } else {
-        return std::fma(wy[1], chain(1), std::fma(wy[0], chain(0), std::fma(wy[2], fusedPairs(2), wy[3] * chain(3))));
+        return fused(wy[1], chain(1), fused(wy[0], chain(0), fused(wy[2], fusedPairs(2), wy[3] * chain(3))));
     }
 }
 
-std::array<float, 4> catmullRomWeights(float t) {
-    const float h = t * 0.5f, a = t - 1, q = a * h;
-    return {-(a * q), std::fma(h, std::fma(-5.0f, t, (t * t) * 3), 1.0f),
-            h * std::fma(-t, std::fma(3.0f, t, -4.0f), 1.0f), t * q};
+template <class F>
+RVX_INLINE std::array<F, 4> catmullRomWeights(F t) {
+    const F h = t * 0.5f, a = t - 1.0f, q = a * h;
+    return {-(a * q), fused(h, fused(F(-5.0f), t, (t * t) * 3.0f), F(1.0f)),
+            h * fused(-t, fused(F(3.0f), t, F(-4.0f)), F(1.0f)), t * q};
 }
 
 /// One point of a Catmull-Rom row: the whole parts of x + 1e-7, and the fractions in floats.
@@ -307,15 +316,77 @@ void catmullRomEdge(const Rows<T, C>& r, const CatmullRomPoint& p, T* dst) {
     remap::catmullRomEdgePixel(r.src, p.ix, p.iy, p.tx, p.ty, image, dst);
 }
 
+/// The sum forms of a type and layout: 32f takes its points in pairs, which are interior together or not at all,
+/// and a last lone point in a form of its own.
+template <class T, int C>
+struct CatmullRomForms {
+    static constexpr bool kPairs = std::is_same_v<T, float> && C < 4;
+    static constexpr SumForm kPair = C == 1 && kPairs ? SumForm::c : C == 1 ? SumForm::a : SumForm::b;
+    static constexpr SumForm kLone = !kPairs ? kPair : C == 1 ? SumForm::a : SumForm::d;
+    static constexpr bool kPaired = std::is_same_v<T, float>;
+};
+
+/// `count` points of a span, whose first is the first of a pair: the interior points (pairs) in lanes, the others
+/// one at a time.
+template <class T, int C>
+void catmullRomBlock(const Rows<T, C>& r, T* dst, int count, bool loneLast, const double* xs, const double* ys) {
+    using namespace remap::vector;
+    using Forms = CatmullRomForms<T, C>;
+    using Doubles = simd::Vec<double, kLanes>;
+    constexpr int32_t kPixel = C * int32_t{sizeof(T)};
+    const int32_t step = int32_t(r.src.rows.step);
+    const Doubles nx = simd::load<kLanes>(xs, count) + 1e-7, ny = simd::load<kLanes>(ys, count) + 1e-7;
+    const auto whole = [](Doubles v) RVX_INLINE_LAMBDA {
+        return simd::toInt32<simd::Rounding::towardZero>(simd::min(simd::max(v, -0x1p30), 0x1p30));
+    };
+    const Ints ix = whole(nx), iy = whole(ny);
+    const Floats tx = simd::convert<float>(nx) - simd::convert<float>(ix),
+                 ty = simd::convert<float>(ny) - simd::convert<float>(iy);
+    Lanes inner = simd::firstLanes<float, kLanes>(count - loneLast) & (ix >= 1) & (ix <= r.lastX - 2) & (iy >= 1) &
+                  (iy <= r.lastY - 2);
+    if constexpr (Forms::kPaired) {
+        // A pair is interior when both of its points are.
+        const uint64_t bits = simd::toBits(inner), both = bits & (bits >> 1) & 0x5555;
+        inner = simd::maskFromBits<float, kLanes>(both | both << 1);
+    }
+    for (uint64_t left = simd::toBits(~inner & simd::firstLanes<float, kLanes>(count)); left; left &= left - 1) {
+        const int k = __builtin_ctzll(left);
+        const CatmullRomPoint p(xs[k], ys[k]);
+        if (k == count - 1 && loneLast && p.isInterior(r.lastX, r.lastY))
+            catmullRomInner<Forms::kLone>(r, p, dst + C * k);
+        else catmullRomEdge(r, p, dst + C * k);
+    }
+    if (!simd::any(inner)) return;
+    const auto wx = catmullRomWeights(tx), wy = catmullRomWeights(ty);
+    Floats taps[C][4][4];
+    const Ints first = (iy - 1) * step + (ix - 1) * kPixel;
+    for (int j = 0; j < 4; ++j)
+        for (int k = 0; k < 4; ++k) {
+            const auto pixel = gatherPixels<T, C, C>(r.src.rows.origin, first + j * step + k * kPixel, inner);
+            for (int c = 0; c < C; ++c) taps[c][j][k] = valuesOf<T>(pixel[c]);
+        }
+    std::array<Elements<T>, C> result;
+    for (int c = 0; c < C; ++c) result[c] = resultOf<T>(catmullRomSum<Forms::kPair>(wx, wy, taps[c]));
+    storePixels<T, C, C>(dst, result, inner);
+}
+
 template <class T, int C>
 void catmullRomRow(const Rows<T, C>& r) {
-    constexpr bool kPairs = std::is_same_v<T, float> && C < 4;
-    constexpr SumForm kPairForm = C == 1 && kPairs ? SumForm::c : C == 1 ? SumForm::a : SumForm::b;
-    constexpr SumForm kLoneForm = !kPairs ? kPairForm : C == 1 ? SumForm::a : SumForm::d;
-    constexpr bool kPaired = std::is_same_v<T, float>;
+    using Forms = CatmullRomForms<T, C>;
+    constexpr bool kPaired = Forms::kPaired;
     const AffineMap& m = r.toSource;
+    const bool inBlocks = blocksFit(r);
     r.template eachSpan<true>([&](int64_t y, Span s, double startX, double startY) {
         double x = std::fma(double(s.first), m.c00, startX), v = std::fma(double(s.first), m.c10, startY);
+        if (inBlocks) {
+            // Paired types end an odd span with a lone point; the others have only lone points, in the pair form.
+            const bool loneLast = kPaired && (s.last - s.first) % 2 == 0;
+            return spanBlocks(
+                s, [&](double& px, double& py) { px = x, py = v, x += m.c00, v += m.c10; },
+                [&](int64_t column, int count, const double* xs, const double* ys) {
+                    catmullRomBlock(r, r.at(column, y), count, loneLast && column + count > s.last, xs, ys);
+                });
+        }
         int64_t column = s.first;
         if constexpr (kPaired) {
             for (; column < s.last; column += 2) {
@@ -324,8 +395,8 @@ void catmullRomRow(const Rows<T, C>& r) {
                 const CatmullRomPoint right(x, v);
                 x += m.c00, v += m.c10;
                 if (left.isInterior(r.lastX, r.lastY) && right.isInterior(r.lastX, r.lastY)) {
-                    catmullRomInner<kPairForm>(r, left, r.at(column, y));
-                    catmullRomInner<kPairForm>(r, right, r.at(column + 1, y));
+                    catmullRomInner<Forms::kPair>(r, left, r.at(column, y));
+                    catmullRomInner<Forms::kPair>(r, right, r.at(column + 1, y));
                 } else {
                     catmullRomEdge(r, left, r.at(column, y));
                     catmullRomEdge(r, right, r.at(column + 1, y));
@@ -334,7 +405,7 @@ void catmullRomRow(const Rows<T, C>& r) {
         }
         for (; column <= s.last; ++column, x += m.c00, v += m.c10) {
             const CatmullRomPoint p(x, v);
-            if (p.isInterior(r.lastX, r.lastY)) catmullRomInner<kLoneForm>(r, p, r.at(column, y));
+            if (p.isInterior(r.lastX, r.lastY)) catmullRomInner<Forms::kLone>(r, p, r.at(column, y));
             else catmullRomEdge(r, p, r.at(column, y));
         }
     });

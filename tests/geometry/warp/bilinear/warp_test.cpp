@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "geometry/remap/catmull_rom.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -341,6 +342,106 @@ TEST(BilinearWarp, AffineSpansGiveTheBitsOfTheirSums) {
             expectAffineSpans<Rvx16u>(channels, kind);
             expectAffineSpans<Rvx32f>(channels, kind);
         }
+}
+
+/// The forward Catmull-Rom affine kernels at a region whose rows all lie in the quadrangle: the map back from an
+/// exact quadrangle, sums stepped from the first row and column, the interior in one of four sum forms, pairs of 32f
+/// points interior together or not at all.
+template <class T>
+void expectCatmullRomSpans(int channels) {
+    const Coefficients m{{{0, 1.25, 0.25, 1}, {0, -0.125, 1.25, 3}}};
+    const Image<T> src({24, 20, 1}, channels, randomValue<T>);
+    const RvxiRect roi{6, 3, 24, 21};
+    Image<T> dst({32, 26}, channels, randomValue<T>), expected(dst);
+    ASSERT_EQ(warp(warpOf<T>(channels, rvxWarpForward), src, {0, 0, 24, 20}, dst, roi, m, rvxInterpCubic3), 0);
+    // The corners of the source map exactly; the map back takes the first three back.
+    const double q[4][2] = {{1, 3}, {29.75, 0.125}, {34.5, 23.875}};
+    const double e01x = q[1][0] - q[0][0], e01y = q[1][1] - q[0][1], e12x = q[2][0] - q[1][0], e12y = q[2][1] - q[1][1];
+    const double r = 1 / (e01x * e12y - e12x * e01y), sx = 23 * r, sy = 19 * r;
+    const double c00 = e12y * sx, c01 = -(e12x * sx), c10 = -(e01y * sy), c11 = e01x * sy;
+    const double c02 = 0 - c00 * q[0][0] - c01 * q[0][1], c12 = 0 - c10 * q[0][0] - c11 * q[0][1];
+    const bool paired = std::is_same_v<T, float>, pairs = paired && channels < 4;
+    const int pairForm = channels == 1 && pairs ? 2 : channels == 1 ? 0 : 1;
+    const int loneForm = !pairs ? pairForm : channels == 1 ? 0 : 3;
+    const auto weights = [](float t) {
+        const float h = t * 0.5f, a = t - 1, q = a * h;
+        return std::array<float, 4>{-(a * q), std::fma(h, std::fma(-5.0f, t, (t * t) * 3), 1.0f),
+                                    h * std::fma(-t, std::fma(3.0f, t, -4.0f), 1.0f), t * q};
+    };
+    struct Point {
+        int ix, iy;
+        float tx, ty;
+        bool interior;
+    };
+    const auto pointOf = [](double x, double y) {
+        const double nx = x + 1e-7, ny = y + 1e-7;
+        const int ix = int(nx), iy = int(ny);
+        return Point{ix, iy, float(nx) - float(ix), float(ny) - float(iy), ix >= 1 && ix <= 21 && iy >= 1 && iy <= 17};
+    };
+    const auto interior = [&](const Point& p, int form, int column, int row) {
+        const auto wx = weights(p.tx), wy = weights(p.ty);
+        for (int c = 0; c < channels; ++c) {
+            float t[4][4];
+            for (int j = 0; j < 4; ++j)
+                for (int k = 0; k < 4; ++k) t[j][k] = float(src(p.ix - 1 + k, p.iy - 1 + j, c));
+            const auto pairSum = [&](int j) {
+                return (wx[0] * t[j][0] + wx[1] * t[j][1]) + (wx[2] * t[j][2] + wx[3] * t[j][3]);
+            };
+            const auto fusedPairs = [&](int j) {
+                return std::fma(wx[0], t[j][0], wx[1] * t[j][1]) + std::fma(wx[2], t[j][2], wx[3] * t[j][3]);
+            };
+            const auto chain = [&](int j) {
+                return std::fma(wx[0], t[j][0], std::fma(wx[1], t[j][1], std::fma(wx[2], t[j][2], wx[3] * t[j][3])));
+            };
+            const float sums[4] = {
+                std::fma(wy[0], pairSum(0), wy[2] * pairSum(2)) + std::fma(wy[1], pairSum(1), wy[3] * pairSum(3)),
+                std::fma(wy[0], fusedPairs(0), wy[1] * chain(1)) + std::fma(wy[2], fusedPairs(2), wy[3] * chain(3)),
+                (wy[0] * pairSum(0) + wy[2] * pairSum(2)) + (wy[1] * pairSum(1) + wy[3] * pairSum(3)),
+                std::fma(wy[1], chain(1), std::fma(wy[0], chain(0), std::fma(wy[2], fusedPairs(2), wy[3] * chain(3))))};
+            const float v = sums[form];
+            expected.set(
+                column, row, c,
+                std::is_integral_v<T> ? T(std::clamp<double>(std::nearbyint(v), kLowest<T>, kHighest<T>)) : T(v));
+        }
+    };
+    const auto edge = [&](const Point& p, int column, int row) {
+        const remap::Source<T, Interleaved<4>> four{{src.data(), src.step()}};
+        const remap::Bounds image{0, 0, 23, 19, 23, 19};
+        T pixel[4];
+        if (channels == 1)
+            remap::catmullRomEdgePixel(remap::Source<T, C1>{{src.data(), src.step()}}, p.ix, p.iy, p.tx, p.ty, image,
+                                       pixel);
+        else if (channels == 3)
+            remap::catmullRomEdgePixel(remap::Source<T, C3>{{src.data(), src.step()}}, p.ix, p.iy, p.tx, p.ty, image,
+                                       pixel);
+        else remap::catmullRomEdgePixel(four, p.ix, p.iy, p.tx, p.ty, image, pixel);
+        for (int c = 0; c < channels; ++c) expected.set(column, row, c, pixel[c]);
+    };
+    double startX = std::fma(roi.y, c01, c02), startY = std::fma(roi.y, c11, c12);
+    for (int row = roi.y; row < roi.y + roi.height; ++row, startX += c01, startY += c11) {
+        double x = std::fma(roi.x, c00, startX), v = std::fma(roi.x, c10, startY);
+        std::vector<Point> points;
+        for (int column = roi.x; column < roi.x + roi.width; ++column, x += c00, v += c10)
+            points.push_back(pointOf(x, v));
+        for (int k = 0; k < roi.width; ++k) {
+            const int column = roi.x + k;
+            const bool lone = !paired || (k == roi.width - 1 && roi.width % 2 == 1);
+            const bool in = lone ? points[k].interior : points[k].interior && points[k ^ 1].interior;
+            if (in) interior(points[k], lone ? loneForm : pairForm, column, row);
+            else edge(points[k], column, row);
+        }
+    }
+    expectPixels<T>("dst", dst, [&](int x, int y, int c) { return expected(x, y, c); });
+}
+
+TEST(BilinearWarp, CatmullRomSpansGiveTheBitsOfTheirSums) {
+    randomState = 25;
+    for (const int channels : {1, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << channels << " channels");
+        expectCatmullRomSpans<Rvx8u>(channels);
+        expectCatmullRomSpans<Rvx16u>(channels);
+        expectCatmullRomSpans<Rvx32f>(channels);
+    }
 }
 
 TEST(BilinearWarp, TheSmoothEdgeBlendsOnlyBesideSlantedSides) {
