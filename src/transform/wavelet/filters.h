@@ -5,6 +5,7 @@
 #include <rvxip/wavelet.h>
 
 #include <array>
+#include <type_traits>
 
 #include "base/byte_count.h"
 #include "base/rows.h"
@@ -64,13 +65,24 @@ struct Window {
 /// addition, per row.
 template <size_t W>
 void columnSums(const std::array<Window, W>& windows, float* out, int64_t count) {
-    constexpr int kLanes = simd::kLanes<float>;
-    simd::forEachBlock<kLanes>(count, [&](int64_t c, auto lanes) RVX_INLINE_LAMBDA {
-        simd::Vec<float> sum = 0.0F;
+    constexpr int kLanes = simd::kLanes<float>, kWide = 4;
+    // Four vectors a row while they last, so that each tap and each row address serves four.
+    const auto sums = [&]<int V>(int64_t c, auto lanes, std::integral_constant<int, V>) RVX_INLINE_LAMBDA {
+        std::array<simd::Vec<float>, V> sum;
+        sum.fill(0.0F);
         for (const Window& w : windows)
-            for (int64_t e = 0; e < w.rows; ++e)
-                sum = sum + simd::load(addBytes(w.top, e * w.rowStep) + c, lanes) * loadValue(w.taps + e * w.tapStride);
-        simd::store(out + c, sum, lanes);
+            for (int64_t e = 0; e < w.rows; ++e) {
+                const float* const row = addBytes(w.top, e * w.rowStep) + c;
+                const float tap = loadValue(w.taps + e * w.tapStride);
+                simd::unroll<V>([&](auto v)
+                                    RVX_INLINE_LAMBDA { sum[v] = sum[v] + simd::load(row + v * kLanes, lanes) * tap; });
+            }
+        simd::unroll<V>([&](auto v) RVX_INLINE_LAMBDA { simd::store(out + c + v * kLanes, sum[v], lanes); });
+    };
+    int64_t c = 0;
+    for (; c + kWide * kLanes <= count; c += kWide * kLanes) sums(c, simd::whole, std::integral_constant<int, kWide>{});
+    simd::forEachBlock<kLanes>(count - c, [&](int64_t x, auto lanes) RVX_INLINE_LAMBDA {
+        sums(c + x, lanes, std::integral_constant<int, 1>{});
     });
 }
 

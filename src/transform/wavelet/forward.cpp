@@ -88,16 +88,27 @@ struct SplitRow {
         });
     }
 
-    /// decimate() from float `first` of the row on.
+    /// decimate() from float `first` of the row on, four vectors a tap while they last.
     void decimate(int64_t first, const float* taps, int64_t len, float* out, int64_t outputs) const {
-        simd::forEachBlock<kLanes>(outputs, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-            simd::Vec<float> sum = 0.0F;
+        constexpr int kWide = 4;
+        const auto sums = [&]<int V>(int64_t i, auto count, std::integral_constant<int, V>) RVX_INLINE_LAMBDA {
+            std::array<simd::Vec<float>, V> sum;
+            sum.fill(0.0F);
             for (int64_t k = 0; k < len; ++k) {
                 const int64_t q = first - k;
-                const float* from = q % 2 ? odd + (q - 1) / 2 : even + q / 2;
-                sum = simd::fma(simd::load(from + i, count), loadValue(taps + k), sum);
+                const float* from = (q % 2 ? odd + (q - 1) / 2 : even + q / 2) + i;
+                const float tap = loadValue(taps + k);
+                simd::unroll<V>([&](auto v) RVX_INLINE_LAMBDA {
+                    sum[v] = simd::fma(simd::load(from + v * kLanes, count), tap, sum[v]);
+                });
             }
-            simd::store(out + i, sum, count);
+            simd::unroll<V>([&](auto v) RVX_INLINE_LAMBDA { simd::store(out + i + v * kLanes, sum[v], count); });
+        };
+        int64_t i = 0;
+        for (; i + kWide * kLanes <= outputs; i += kWide * kLanes)
+            sums(i, simd::whole, std::integral_constant<int, kWide>{});
+        simd::forEachBlock<kLanes>(outputs - i, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            sums(i + x, count, std::integral_constant<int, 1>{});
         });
     }
 };
