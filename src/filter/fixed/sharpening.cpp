@@ -3,6 +3,7 @@
 #include <rvxip/fixed_filter.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/carver.h"
 #include "base/checks.h"
@@ -48,6 +49,7 @@ constexpr ByteCount bufferBytes(Shape shape, int64_t width, int64_t height, int6
 
 template <class T, class Pixel>
 struct Block {
+    using Element = T;
     using Layout = Pixel;
     using L = Lane<T>;
     static constexpr int kN = simd::kLanes<T>, kChannels = Layout::kChannels;
@@ -62,7 +64,7 @@ struct Block {
 
     int64_t elements() const { return width * kChannels; }
 
-    static V load(const T* p, auto count) { return simd::loadAs<L, kN>(p, count); }
+    RVX_INLINE static V load(const T* p, auto count) { return simd::loadAs<L, kN>(p, count); }
 
     /// Stores result(x, count), the results from element x on, over a destination row; the alpha of AC4 is never
     /// written, and large outputs go past the caches from the first 64-byte boundary on.
@@ -287,6 +289,29 @@ struct Kernel {
     }
 };
 
+/// A narrow region whose window rows lie back to back, as an edge built beside the ROI does, is filtered as one long
+/// row: its row i starts i (w + 2r) pixels along it, and the results between are dropped. Integer sums only, as the
+/// float orders count positions from a region's start. False where that does not apply.
+template <Shape S, class B>
+bool filterLengthwise(const B& b, int64_t roiWidth) {
+    using T = typename B::Element;
+    constexpr int r = radiusOf(S), n = B::kChannels;
+    constexpr int64_t kLongest = 1024;  // pixels of a long row
+    const int64_t w = b.width, pitch = w + 2 * r;
+    if (b.height < 2 || w * n >= B::kN || !b.src.isContiguous(pitch * n)) return false;
+    // The work area holds the sums of a row as long as the ROI's.
+    const int64_t rows = (std::min(roiWidth, kLongest) - w) / pitch + 1;
+    alignas(64) T results[kLongest * n];
+    for (int64_t y = 0; y < b.height; y += rows) {
+        const int64_t k = std::min(rows, b.height - y);
+        Kernel<S, T, typename B::Layout>::run({b.src.from(0, y), {results, 0}, (k - 1) * pitch + w, 1, b.work, false});
+        for (int64_t i = 0; i < k; ++i)
+            for (int64_t x = 0; x < w; ++x)
+                std::memcpy(b.dst[y + i] + x * n, results + (i * pitch + x) * n, B::Layout::kColors * sizeof(T));
+    }
+    return true;
+}
+
 /// The border value argument: one element by value for C1, a pointer to one for each colour otherwise.
 template <class T, class Layout>
 using BorderValue = std::conditional_t<Layout::kChannels == 1, T, const T*>;
@@ -306,6 +331,8 @@ void filterBlocks(const T* pSrc, int srcStep, T* pDst, int dstStep, Size roi, Bo
                                      pass.size.height,
                                      reinterpret_cast<Lane<T>*>(work),
                                      stream};
+        if constexpr (std::is_integral_v<T>)
+            if (filterLengthwise<S>(block, roi.width)) return;
         Kernel<S, T, Layout>::run(block);
     });
     if (stream) simd::fenceStreams();
