@@ -287,14 +287,32 @@ private:
         for (int64_t g = 0; g * kLanes < width; ++g) {
             enter<Full>(g, e, above);
             if (i < N - 1) continue;
-            int places[N];
-            for (int r = 0; r < N; ++r) places[r] = (e + 1 + r) % N;
-            V row, column;
-            choose<S, N>([&](int r, int c) RVX_INLINE_LAMBDA { return sums_[g][places[r]][c]; }, row, column);
-            simd::storeAs(chosenRows_ + g * kLanes, row);
-            simd::storeAs(chosenColumns_ + g * kLanes, column);
+            const V chosen = firstLeast(g, e);
+            simd::storeAs(chosenRows_ + g * kLanes, chosen >> 3);
+            simd::storeAs(chosenColumns_ + g * kLanes, chosen & S(7));
         }
         if (i >= N - 1) store(y0 + i - (N - 1), x0, width, e);
+    }
+
+    /// Each lane's first least sum of the window above place e, in row-major order, as 8 x row + column. A tournament
+    /// of halves in order, where the later half wins only by a smaller sum.
+    RVX_INLINE V firstLeast(int64_t g, int e) const {
+        struct Entry {
+            V sum, at;
+        };
+        const auto among = [&](auto self, auto first, auto count) RVX_INLINE_LAMBDA -> Entry {
+            if constexpr (count == 1) {
+                constexpr int r = first / N, c = first % N;
+                return {sums_[g][(e + 1 + r) % N][c], V(S(8 * r + c))};
+            } else {
+                constexpr int kHalf = count / 2;
+                const Entry a = self(self, first, std::integral_constant<int, kHalf>{});
+                const Entry b = self(self, std::integral_constant<int, first + kHalf>{},
+                                     std::integral_constant<int, count - kHalf>{});
+                return {simd::min(a.sum, b.sum), simd::select(a.sum > b.sum, b.at, a.at)};
+            }
+        };
+        return among(among, std::integral_constant<int, 0>{}, std::integral_constant<int, N * N>{}).at;
     }
 
     /// The three colours of `pixels` pixels from p, each in a plane of its own at place e.
