@@ -19,34 +19,57 @@ std::array<ByteCount, 4> bufferLayout(Size roi, Size mask, int dataType, int cha
 /// The bytes of one 32f band, or -1 when its element count exceeds 2^31 - 1.
 int64_t borderSize32f(Size roi, Size mask, int channels);
 
-/// The value of F nearest to 1 / area, the area rounded to F first, both to nearest whatever the caller's rounding
-/// mode: the whole computation is in integers.
+namespace detail {
+using Wide = unsigned __int128;
+
+/// value rounded to its `bits` leading bits, half to even unless `sticky` says that a rest was dropped before; the
+/// result times 2^shift.
+inline Wide leadingBits(Wide value, int bits, bool sticky, int& shift) {
+    int width = 0;
+    for (Wide v = value; v; v >>= 1) ++width;
+    shift = std::max(0, width - bits);
+    if (shift == 0) return value;
+    Wide kept = value >> shift;
+    const Wide rest = value & ((Wide{1} << shift) - 1), half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (sticky || (kept & 1)))) ++kept;
+    if (kept >> bits) kept >>= 1, ++shift;
+    return kept;
+}
+}  // namespace detail
+
+/// The value of F nearest to numerator / denominator, the denominator rounded to F first, both to nearest whatever
+/// the caller's rounding mode: the whole computation is in integers. The numerator must fit F's significand.
+template <class F = float>
+F quotientOf(uint64_t numerator, uint64_t denominator) {
+    using detail::Wide;
+    constexpr int kBits = std::numeric_limits<F>::digits, kScale = 2 * kBits + 2;
+    int denominatorShift = 0, quotientShift = 0;
+    const Wide d = detail::leadingBits(denominator, kBits, false, denominatorShift);
+    // numerator * 2^kScale / d by long division, a bit of the quotient a step: no division routine of the runtime is
+    // needed.
+    const Wide dividend = Wide{numerator} << kScale;
+    Wide quotient = 0, rest = 0;
+    for (int bit = 127; bit >= 0; --bit) {
+        rest = rest << 1 | ((dividend >> bit) & 1);
+        quotient <<= 1;
+        if (rest >= d) rest -= d, quotient |= 1;
+    }
+    const Wide q = detail::leadingBits(quotient, kBits, rest != 0, quotientShift);
+    return std::ldexp(F(uint64_t(q)), quotientShift - kScale - denominatorShift);
+}
+
+/// The value of F nearest to 1 / area, the area rounded to F first.
 template <class F = float>
 F reciprocalOf(uint64_t area) {
-    using Wide = unsigned __int128;
-    constexpr int kBits = std::numeric_limits<F>::digits, kScale = 2 * kBits + 2;
-    const auto significant = [](Wide value, bool sticky, int& shift) {
-        int width = 0;
-        for (Wide v = value; v; v >>= 1) ++width;
-        shift = std::max(0, width - kBits);
-        if (shift == 0) return value;
-        Wide kept = value >> shift;
-        const Wide rest = value & ((Wide{1} << shift) - 1), half = Wide{1} << (shift - 1);
-        if (rest > half || (rest == half && (sticky || (kept & 1)))) ++kept;
-        if (kept >> kBits) kept >>= 1, ++shift;
-        return kept;
-    };
-    int areaShift = 0, quotientShift = 0;
-    const Wide a = significant(area, false, areaShift);
-    // 2^kScale / a by long division, a bit of the quotient a step: no division routine of the runtime is needed.
-    Wide quotient = 0, rest = 0;
-    for (int bit = kScale; bit >= 0; --bit) {
-        rest = rest << 1 | Wide{bit == kScale};
-        quotient <<= 1;
-        if (rest >= a) rest -= a, quotient |= 1;
-    }
-    const Wide q = significant(quotient, rest != 0, quotientShift);
-    return std::ldexp(F(uint64_t(q)), quotientShift - kScale - areaShift);
+    return quotientOf<F>(1, area);
+}
+
+/// The float nearest to a positive double, whatever the caller's rounding mode.
+inline float nearestFloat(double value) {
+    int exponent = 0, shift = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto bits = detail::leadingBits(uint64_t(std::ldexp(fraction, 53)), 24, false, shift);
+    return std::ldexp(float(uint64_t(bits)), exponent - 53 + shift);
 }
 
 /// The checks that every bordered box filter makes in this order: pointers, steps, the ROI and the mask.

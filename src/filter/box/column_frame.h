@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "base/rows.h"
@@ -14,9 +15,125 @@ namespace rvx::filter::box {
 /// Four vectors of words a block: a whole number of registers on both back ends.
 constexpr int kFrameLanes = simd::kLanes<uint16_t>;
 
-/// How the sums along one window row are formed: one value (a mask one column wide), a running sum, or by the mask
-/// width and, for the paired running sums, by where the row lies.
-enum class RowRule { direct, running, three, five, pairs };
+/// How the sums along one window row are formed: one value (a mask one column wide), a running sum, the direct sum
+/// of a mask width built in, a sum carried over groups of four or eight columns, or by the mask width and, for the
+/// paired running sums, by where the row lies.
+enum class RowRule { direct, running, sum, fours, eights, three, five, pairs };
+
+/// The sum of the N taps from `first` on, neighbours paired first: ((t0 + t1) + (t2 + t3)) + t4.
+template <int N>
+RVX_INLINE auto pairwise(auto&& tap, int64_t first) {
+    if constexpr (N == 1) {
+        return tap(first);
+    } else {
+        constexpr int kHalf = int(std::bit_floor(unsigned(N - 1)));
+        return pairwise<kHalf>(tap, first) + pairwise<N - kHalf>(tap, first + kHalf);
+    }
+}
+
+/// The W values of a window summed afresh. From 11 on, the first and the last W - 8 values are grouped apart, a
+/// partial sum that the window eight to the right shares.
+template <int W>
+RVX_INLINE auto directSum(auto&& tap) {
+    if constexpr (W <= 9) return pairwise<W>(tap, 0);
+    else return (pairwise<W - 8>(tap, 0) + pairwise<16 - W>(tap, W - 8)) + pairwise<W - 8>(tap, 8);
+}
+
+/// The row sums of one window row under a mask W wide, each summed afresh.
+template <class T, int W>
+class DirectSums {
+public:
+    using Block = simd::Vec<T, kFrameLanes>;
+
+    explicit DirectSums(const T* s) : s_(s) {}
+
+    /// Out of line, as each of the frame's phases takes it.
+    [[gnu::noinline]] Block take(int64_t x, auto count) const {
+        return directSum<W>([&](int64_t k) RVX_INLINE_LAMBDA { return simd::load<kFrameLanes>(s_ + x + k, count); });
+    }
+
+private:
+    const T* s_;
+};
+
+/// Row sums carried over groups of G columns: each column x takes A values afresh, h(x) = K + (the last A values of
+/// its window), and the carry of column x + G is K = h(x) + (the G - A values entering after them - the G values
+/// leaving), never summed afresh. Four-column carries take the width's remainder afresh, or four values in the last
+/// window row of a multiple of 4; eight-column carries take eight.
+template <class T, int G>
+class CarriedSums {
+public:
+    using Block = simd::Vec<T, kFrameLanes>;
+
+    CarriedSums(const T* s, int64_t width, int64_t mask, bool lastRow) : s_(s), width_(width), mask_(mask) {
+        if constexpr (G == 8) {
+            step_ = &CarriedSums::step<8>;
+        } else {
+            switch (mask % 4 == 0 && lastRow ? 4 : mask % 4) {
+            case 0: step_ = &CarriedSums::step<0>; break;
+            case 1: step_ = &CarriedSums::step<1>; break;
+            case 2: step_ = &CarriedSums::step<2>; break;
+            case 3: step_ = &CarriedSums::step<3>; break;
+            default: step_ = &CarriedSums::step<4>;
+            }
+        }
+    }
+
+    /// R[x] to R[x + kFrameLanes - 1], x from 0 on in steps of kFrameLanes.
+    RVX_INLINE Block take(int64_t x, auto) { return (this->*step_)(x); }
+
+private:
+    /// The first `lanes` values from p on, and zeros.
+    RVX_INLINE static Block upTo(const T* p, int64_t lanes) {
+        if (lanes >= kFrameLanes) return simd::load<kFrameLanes>(p);
+        return lanes > 0 ? simd::load<kFrameLanes>(p, lanes) : Block(T(0));
+    }
+
+    template <int A>
+    Block step(int64_t x) {
+        const int64_t m = mask_, n = width_ - x, onward = width_ - G - x;
+        if (x == 0) start(m - A);
+        // Only the columns whose carry serves a column of the ROI read the values after their window.
+        const auto fresh = [&](int64_t k) RVX_INLINE_LAMBDA { return upTo(s_ + x + k, n); };
+        const auto passing = [&](int64_t k) RVX_INLINE_LAMBDA { return upTo(s_ + x + k, onward); };
+        T entering[kFrameLanes] = {}, change[kFrameLanes], out[kFrameLanes];
+        if constexpr (A > 0) simd::store(entering, pairwise<A>(fresh, m - A));
+        if constexpr (A < G) simd::store(change, pairwise<G - A>(passing, m) - pairwise<G>(passing, 0));
+        else simd::store(change, pairwise<G>(passing, 0));
+        // Each lane's carry is one chain of additions along the row.
+        for (int g = 0; g < kFrameLanes; g += G)
+            for (int j = 0; j < G; ++j) {
+                const T h = A > 0 ? carry_[j] + entering[g + j] : carry_[j];
+                out[g + j] = h;
+                carry_[j] = A < G ? h + change[g + j] : h - change[g + j];
+            }
+        return simd::load<kFrameLanes>(out);
+    }
+
+    /// The carries of columns 0 to G - 1: their first `count` values, in groups of G from +0 (the first group alone
+    /// for four-column carries), then the rest in order.
+    void start(int64_t count) {
+        const int64_t lanes = std::min<int64_t>(G, width_);
+        const auto tap = [&](int64_t k) RVX_INLINE_LAMBDA { return upTo(s_ + k, lanes); };
+        Block carry(T(0));
+        const int64_t groups = count / G;
+        for (int64_t g = 0; g < groups; ++g) {
+            const Block group = pairwise<G>(tap, g * G);
+            carry = G == 4 && g == 0 ? group : carry + group;
+        }
+        if (groups * G < count) {
+            Block rest = tap(groups * G);
+            for (int64_t k = groups * G + 1; k < count; ++k) rest = rest + tap(k);
+            carry = carry + rest;
+        }
+        for (int j = 0; j < G; ++j) carry_[j] = simd::lane(carry, j);
+    }
+
+    const T* s_;
+    int64_t width_, mask_;
+    Block (CarriedSums::*step_)(int64_t);
+    T carry_[G] = {};
+};
 
 /// The row sums R[x] of one window row, handed out a block at a time from left to right.
 template <class T>
@@ -29,10 +146,10 @@ public:
 
     /// R[x] to R[x + count - 1].
     RVX_INLINE Block take(int64_t x, auto count) {
-        const auto tap = [&](int64_t k) { return simd::load<kFrameLanes>(s_ + x + k, count); };
+        const auto tap = [&](int64_t k) RVX_INLINE_LAMBDA { return simd::load<kFrameLanes>(s_ + x + k, count); };
         if (rule_ == RowRule::direct) return tap(0);
-        if (rule_ == RowRule::three) return (tap(0) + tap(1)) + tap(2);
-        if (rule_ == RowRule::five) return ((tap(0) + tap(1)) + (tap(2) + tap(3))) + tap(4);
+        if (rule_ == RowRule::three) return directSum<3>(tap);
+        if (rule_ == RowRule::five) return directSum<5>(tap);
         T out[kFrameLanes] = {};
         const int64_t n = std::min<int64_t>(kFrameLanes, width_ - x);
         for (int64_t i = 0; i < n; ++i) out[i] = rule_ == RowRule::running ? running(x + i) : pairs(x + i);
