@@ -97,15 +97,22 @@ void inverse(const RvxDctSpec1D& spec, Group column, Cv* lanes) {
     const RealLanes transform(*spec.pFftSpec, Direction::inverse);
     const int64_t n = spec.len, half = n / 2, count = column.count;
     const Rvx32fc* const t = spec.pTwiddle;
-    const Cv edges = loadParts(column[0], column[half], count) * t[0].re;
     // Bin k from rows N - k and k: (b X[N - k] - a X[k], b X[k] + a X[N - k]).
     const auto bin = [&](int64_t k) RVX_INLINE_LAMBDA {
-        const int64_t a = std::min(k + kAhead, half - 1);
-        column.prefetch(n - a), column.prefetch(a);
         const Cv x = loadParts(column[n - k], column[k], count);
         return fma(swapParts(x) * t[k].re, broadcast({-1, 1}), x * t[k].im);
     };
-    transform.run(lanes, [&](int64_t j) RVX_INLINE_LAMBDA { return transform.mergedValue(j, edges, bin); });
+    // Values k and N / 2 - k from the four rows k, N - k, N / 2 - k and N / 2 + k, each read once.
+    transform.runInAnyOrder(lanes, [&](auto put) RVX_INLINE_LAMBDA {
+        put(0, transform.mergedEdges(loadParts(column[0], column[half], count) * t[0].re));
+        for (int64_t k = 1; 2 * k <= half; ++k) {
+            const int64_t a = std::min(k + kAhead, half / 2);
+            for (const int64_t row : {a, n - a, half - a, half + a}) column.prefetch(row);
+            const auto values = transform.mergedPair(k, bin(k), bin(half - k));
+            if (2 * k < half) put(k, values[0]);
+            put(half - k, values[1]);
+        }
+    });
     for (int64_t j = 0; j < half; ++j) {
         const PairRows rows = pairRows(n, j), ahead = pairRows(n, std::min(j + kAhead, half - 1));
         column.prefetch(ahead.first), column.prefetch(ahead.second);
