@@ -255,29 +255,27 @@ RvxStatus severalChannels(const Pass& pass, Rows<const float> src, Rows<float> d
         shortColumns<Layout>(pass, from, dst, size);
         return rvxStsNoError;
     }
-    Rvx8u* const work = reinterpret_cast<Rvx8u*>(planes + kChannels * size.height);
-    const Rows<float> columnPlanes = {planes, size.height * 4};
-    // A column of whole pixels lies as one row where the work area will be, and is split from there. Alpha must be
-    // neither read nor written, so AC4 moves its colours one by one.
-    float* const column = reinterpret_cast<float*>(work);
-    for (int64_t x = 0; x < size.width; ++x) {
-        if constexpr (Layout::kKeepsAlpha) {
-            for (int64_t y = 0; y < size.height; ++y)
-                for (int c = 0; c < kColors; ++c) planes[c * size.height + y] = loadValue(from[y] + x * kChannels + c);
-        } else {
-            transposeRegion(Rows<const float>(from.from(x * kChannels, 0)), Rows<float>{column, 4 * kChannels},
-                            {1, size.height}, kFormat<float, Layout>);
-            fourier::splitChannels<Layout>(column, columnPlanes, size.height);
-        }
-        for (int c = 0; c < kColors; ++c) RVX_CHECK(pass.run(pass.columns, columnPlanes[c], work));
-        if constexpr (Layout::kKeepsAlpha) {
-            for (int64_t y = 0; y < size.height; ++y)
-                for (int c = 0; c < kColors; ++c) storeValue(dst[y] + x * kChannels + c, planes[c * size.height + y]);
-        } else {
-            fourier::joinChannels<Layout>(columnPlanes, column, size.height);
-            transposeRegion(Rows<const float>{column, int64_t{4} * kChannels * size.height}, dst.from(x * kChannels, 0),
-                            {size.height, 1}, kFormat<float, Layout>);
-        }
+    // A few pixel columns at a time, each colour of each gathered into an array of its own; the arrays take the 32 bytes
+    // a row that the work buffer holds before the work area. Alpha is neither read nor written, so AC4 gathers the
+    // colours of each pixel column apart.
+    constexpr int64_t kPixels = 8 / kColors;
+    Rvx8u* const work = reinterpret_cast<Rvx8u*>(planes + kPixels * kColors * size.height);
+    const Rows<float> arrays = {planes, size.height * 4};
+    const auto eachRegion = [&](int64_t x, int64_t pixels, auto move) RVX_INLINE_LAMBDA {
+        if constexpr (Layout::kKeepsAlpha)
+            for (int64_t p = 0; p < pixels; ++p) move((x + p) * kChannels, p * kColors, kColors);
+        else move(x * kChannels, 0, pixels * kChannels);
+    };
+    for (int64_t x = 0; x < size.width; x += kPixels) {
+        const int64_t pixels = std::min(kPixels, size.width - x);
+        eachRegion(x, pixels, [&](int64_t at, int64_t array, int64_t floats) RVX_INLINE_LAMBDA {
+            transposeRegion(from.from(at, 0), arrays.from(0, array), {floats, size.height}, kFormat<float>);
+        });
+        for (int64_t a = 0; a < pixels * kColors; ++a) RVX_CHECK(pass.run(pass.columns, arrays[a], work));
+        eachRegion(x, pixels, [&](int64_t at, int64_t array, int64_t floats) RVX_INLINE_LAMBDA {
+            transposeRegion(Rows<const float>(arrays.from(0, array)), dst.from(at, 0), {size.height, floats},
+                            kFormat<float>);
+        });
     }
     return rvxStsNoError;
 }
