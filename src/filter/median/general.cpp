@@ -1,5 +1,6 @@
 // Any mask: the value of rank n / 2 among the n values of each window, for each channel on its own.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include <limits>
@@ -269,6 +270,78 @@ void halvesInLanes(const Job<T>& job) {
     }
 }
 
+/// The most window elements whose bytes bytesInLanes keeps on the stack.
+constexpr int64_t kKeptBytes = 4096 / simd::kVectorBytes;
+
+/// 32-bit keys whose window fits the stack, a byte at a time from the top, as halvesInLanes takes halves: each byte of
+/// the median is the median of that byte of the keys that share all bytes above it, the others held at the least or
+/// greatest byte. Bytes fill four times the lanes of the keys with a quarter of their bits.
+template <class T>
+void bytesInLanes(const Job<T>& job) {
+    using K = Key<T>;
+    static_assert(sizeof(K) == 4);
+    using B = simd::Vec<int8_t>;
+    constexpr int64_t kLanes = simd::kLanes<K>;
+    const Windows<T>& windows = job.windows;
+    const auto [mw, mh] = job.mask;
+    const int64_t n = mw * mh;
+    const B zero(int8_t(0)), least(int8_t(-128)), greatest(int8_t(127));
+    // bytes[j]: byte j of each key (3 the top one) as a signed byte, the lower ones with their top bit flipped. state:
+    // whether a key's bytes so far lie below (-1), at (0) or above (1) the median's.
+    alignas(64) int8_t bytes[4][kKeptBytes][simd::kLanes<int8_t>], state[kKeptBytes][simd::kLanes<int8_t>];
+    for (int64_t y = 0; y < windows.height; ++y) {
+        // Four vectors of keys at a time, whose bytes fill one vector each.
+        const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            constexpr bool kWhole = std::is_same_v<decltype(count), simd::Whole>;
+            const auto countOf = [&](int k) {
+                if constexpr (kWhole) return count;
+                else return std::clamp<int64_t>(count - k * kLanes, 0, kLanes);  // a count below 0 is not a count
+            };
+            for (int64_t row = 0; row < mh; ++row)
+                for (int64_t column = 0; column < mw; ++column) {
+                    std::array<simd::Vec<uint8_t>, 4> keys;
+                    for (int k = 0; k < 4; ++k)
+                        keys[k] = simd::bitCast<uint8_t>(signedKeysAt(job, y, x + k * kLanes, row, column, countOf(k)));
+                    const auto planes = simd::deinterleave(keys);
+                    const int64_t i = row * mw + column;
+                    for (int j = 0; j < 4; ++j)
+                        simd::store(bytes[j][i], simd::bitCast<int8_t>(j == 3 ? planes[j] : planes[j] ^ uint8_t(0x80)));
+                }
+            B medians[4];
+            for (int j = 3; j >= 0; --j) {
+                medians[j] = rankInLanes(bytes[j], n);
+                if (j == 0) break;
+                for (int64_t i = 0; i < n; ++i) {
+                    const B b = simd::load(bytes[j][i]), was = j == 3 ? zero : simd::load(state[i]);
+                    const B order =
+                        simd::select(b > medians[j], B(int8_t(1)), simd::select(b < medians[j], B(int8_t(-1)), zero));
+                    const B now = simd::select(was == int8_t(0), order, was);
+                    simd::store(state[i], now);
+                    simd::store(bytes[j - 1][i], simd::select(now == int8_t(0), simd::load(bytes[j - 1][i]),
+                                                              simd::select(now > int8_t(0), greatest, least)));
+                }
+            }
+            std::array<simd::Vec<uint8_t>, 4> planes;
+            for (int j = 0; j < 4; ++j) {
+                const auto u = simd::bitCast<uint8_t>(medians[j]);
+                planes[j] = j == 3 ? u : u ^ uint8_t(0x80);
+            }
+            const auto words = simd::interleave(planes);
+            const simd::Vec<K> sign(K(K(1) << 31));
+            const simd::Vec<K> keys[4] = {simd::bitCast<K>(words[0]), simd::bitCast<K>(words[1]),
+                                          simd::bitCast<K>(words[2]), simd::bitCast<K>(words[3])};
+            T* const out = job.dst[y] + x;
+            for (int k = 0; k < 4; ++k) {
+                if constexpr (kWhole) storeMedians(job, out + k * kLanes, keys[k] ^ sign, count);
+                else if (countOf(k) > 0) storeMedians(job, out + k * kLanes, keys[k] ^ sign, countOf(k));
+            }
+        };
+        int64_t x = 0;
+        for (; x + 4 * kLanes <= windows.length; x += 4 * kLanes) step(x, simd::whole);
+        if (x < windows.length) step(x, windows.length - x);
+    }
+}
+
 }  // namespace
 
 template <class T>
@@ -276,6 +349,8 @@ void filterGeneral(const Job<T>& job, void* scratch) {
     if constexpr (sizeof(T) <= 4) {
         if constexpr (sizeof(T) >= 2) {
             const int64_t n = job.mask.width * job.mask.height;
+            if constexpr (sizeof(Key<T>) == 4)
+                if (n <= kKeptBytes) return bytesInLanes(job);
             if (n <= kKeptHalves) return halvesInLanes(job);
         }
         if (countsInLanes<T>(job.mask)) return radixInLanes(job);
