@@ -3,6 +3,8 @@
 #include <rvxip/fixed_filter.h>
 #include <rvxip/gradient.h>
 
+#include <cstring>
+
 #include "base/byte_count.h"
 #include "base/checks.h"
 #include "base/layout.h"
@@ -42,6 +44,38 @@ RvxStatus checkGradients(const Src* pSrc, int srcStep, const Grad* pGx, int gxSt
     return notEmpty(roiSize);
 }
 
+/// The gradients of a region. A narrow one whose window rows lie back to back, as an edge built beside the ROI does,
+/// runs as one long row: its row i starts i (w + 2r) pixels along it, and the results between are dropped. Only
+/// 8-bit sources without angles take that road, whose results are exact integers wherever they lie in a row.
+template <class Op, int Channels, class Src, class Grad>
+void gradientsOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm, Grad* scratch,
+                 bool stream, int64_t roiWidth) {
+    constexpr int64_t kLongest = 512;  // pixels of a long row
+    const int64_t w = size.width, pitch = w + 2 * Op::kRadius;
+    if constexpr (std::is_same_v<Src, uint8_t>) {
+        if (!out.angle.origin && size.height >= 2 && w < simd::kLanes<Grad> && windows.isContiguous(pitch * Channels)) {
+            // The scratch rows, which the angle alone would use, hold a row as long as the ROI's.
+            const int64_t rows = (std::min(roiWidth, kLongest) - w) / pitch + 1;
+            alignas(64) Grad values[3][kLongest];
+            const auto longRow = [&](Rows<Grad> given, int i) {
+                return Rows<Grad>{given.origin ? values[i] : nullptr, 0};
+            };
+            const GradientRows<Grad> results{longRow(out.gx, 0), longRow(out.gy, 1), longRow(out.magnitude, 2), {}};
+            for (int64_t y = 0; y < size.height; y += rows) {
+                const int64_t k = std::min(rows, size.height - y);
+                gradientRegion<Op, Channels>(windows.from(0, y), {(k - 1) * pitch + w, 1}, results, norm, scratch);
+                for (int64_t i = 0; i < k; ++i) {
+                    const Rows<Grad> given[3] = {out.gx, out.gy, out.magnitude};
+                    for (int j = 0; j < 3; ++j)
+                        if (given[j].origin) std::memcpy(given[j][y + i], values[j] + i * pitch, w * sizeof(Grad));
+                }
+            }
+            return;
+        }
+    }
+    gradientRegion<Op, Channels>(windows, size, out, norm, scratch, stream);
+}
+
 /// Each region of the ROI from its windows: the interior where it lies, the bands at the edges from bordered copies
 /// built after the two scratch rows.
 template <template <int> class Family, bool FiveByFive, int Channels, class Src, class Grad>
@@ -73,9 +107,9 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
         const auto windows = source.windowsOf(region, strip).template as<Src>();
         if (k == 5) {
             if constexpr (FiveByFive)
-                gradientRegion<Family<2>, Channels>(windows, region.size, out, normType, scratch, stream);
+                gradientsOf<Family<2>, Channels>(windows, region.size, out, normType, scratch, stream, roi.width);
         } else {
-            gradientRegion<Family<1>, Channels>(windows, region.size, out, normType, scratch, stream);
+            gradientsOf<Family<1>, Channels>(windows, region.size, out, normType, scratch, stream, roi.width);
         }
     }
     if (stream) simd::fenceStreams();

@@ -65,15 +65,15 @@ void check(const char* name, Gradients<Src, Grad, C> f, Op op, RvxiMaskSize mask
     const Buffer buffer(bytes);
     Image<Grad> gx(shape), gy(shape), magnitude(shape);
     Image<float> angle(shape);
+    // Angles with the Euclidean norm only, so that both roads of the regions are taken.
+    float* const angles = norm == rvxNormL2 ? angle.data() : nullptr;
     RvxStatus status;
     if constexpr (C == 1)
         status = f(source.roi(), source.step(), gx.data(), gx.step(), gy.data(), gy.step(), magnitude.data(),
-                   magnitude.step(), angle.data(), angle.step(), source.size(), mask, norm, border, values[0],
-                   buffer.data());
+                   magnitude.step(), angles, angle.step(), source.size(), mask, norm, border, values[0], buffer.data());
     else
-        status =
-            f(source.roi(), source.step(), gx.data(), gx.step(), gy.data(), gy.step(), magnitude.data(),
-              magnitude.step(), angle.data(), angle.step(), source.size(), mask, norm, border, values, buffer.data());
+        status = f(source.roi(), source.step(), gx.data(), gx.step(), gy.data(), gy.step(), magnitude.data(),
+                   magnitude.step(), angles, angle.step(), source.size(), mask, norm, border, values, buffer.data());
     ASSERT_EQ(status, rvxStsNoError);
     const bool floats = std::is_floating_point_v<Src>;
     const double tolerance = floats ? (five ? 0.05 : 0.01) : 0;
@@ -97,7 +97,9 @@ void check(const char* name, Gradients<Src, Grad, C> f, Op op, RvxiMaskSize mask
             const long double length = norm == rvxNormL1 ? std::abs(ax) + std::abs(ay) : std::sqrt(ax * ax + ay * ay);
             if constexpr (std::is_same_v<Grad, Rvx16s>) ASSERT_EQ(magnitude(x, y), std::nearbyint(length)) << where();
             else ASSERT_NEAR(magnitude(x, y), length, 1e-6 * (1 + length)) << where();
-            ASSERT_NEAR(angle(x, y), std::atan2(ay, ax), 1e-5) << where();
+            if (angles) {
+                ASSERT_NEAR(angle(x, y), std::atan2(ay, ax), 1e-5) << where();
+            }
         }
 }
 
