@@ -9,6 +9,7 @@
 #include "base/checks.h"
 #include "base/layout.h"
 #include "filter/border/regions.h"
+#include "filter/fixed/long_rows.h"
 #include "filter/fixed/stores.h"
 #include "frame/export.h"
 #include "simd/simd.h"
@@ -289,26 +290,23 @@ struct Kernel {
     }
 };
 
-/// A narrow region whose window rows lie back to back, as an edge built beside the ROI does, is filtered as one long
-/// row: its row i starts i (w + 2r) pixels along it, and the results between are dropped. Integer sums only, as the
-/// float orders count positions from a region's start. False where that does not apply.
+/// A narrow region of integers as long rows; false where that does not apply. The float orders count positions from a
+/// region's start.
 template <Shape S, class B>
 bool filterLengthwise(const B& b, int64_t roiWidth) {
     using T = typename B::Element;
-    constexpr int r = radiusOf(S), n = B::kChannels;
+    constexpr int n = B::kChannels;
     constexpr int64_t kLongest = 1024;  // pixels of a long row
-    const int64_t w = b.width, pitch = w + 2 * r;
+    const int64_t w = b.width, pitch = w + 2 * radiusOf(S);
     if (b.height < 2 || w * n >= B::kN || !b.src.isContiguous(pitch * n)) return false;
-    // The work area holds the sums of a row as long as the ROI's.
-    const int64_t rows = (std::min(roiWidth, kLongest) - w) / pitch + 1;
     alignas(64) T results[kLongest * n];
-    for (int64_t y = 0; y < b.height; y += rows) {
-        const int64_t k = std::min(rows, b.height - y);
-        Kernel<S, T, typename B::Layout>::run({b.src.from(0, y), {results, 0}, (k - 1) * pitch + w, 1, b.work, false});
-        for (int64_t i = 0; i < k; ++i)
+    // The work area holds the sums of a row as long as the ROI's.
+    forEachLongRow(w, b.height, pitch, std::min(roiWidth, kLongest), [&](int64_t y, int64_t rows, int64_t length) {
+        Kernel<S, T, typename B::Layout>::run({b.src.from(0, y), {results, 0}, length, 1, b.work, false});
+        for (int64_t i = 0; i < rows; ++i)
             for (int64_t x = 0; x < w; ++x)
                 std::memcpy(b.dst[y + i] + x * n, results + (i * pitch + x) * n, B::Layout::kColors * sizeof(T));
-    }
+    });
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "base/checks.h"
 #include "base/layout.h"
 #include "filter/border/regions.h"
+#include "filter/fixed/long_rows.h"
 #include "filter/fixed/stores.h"
 #include "filter/gradient/gradient.h"
 #include "frame/export.h"
@@ -44,9 +45,8 @@ RvxStatus checkGradients(const Src* pSrc, int srcStep, const Grad* pGx, int gxSt
     return notEmpty(roiSize);
 }
 
-/// The gradients of a region. A narrow one whose window rows lie back to back, as an edge built beside the ROI does,
-/// runs as one long row: its row i starts i (w + 2r) pixels along it, and the results between are dropped. Only
-/// 8-bit sources without angles take that road, whose results are exact integers wherever they lie in a row.
+/// The gradients of a region; a narrow one of an 8-bit source without angles as long rows, whose results are exact
+/// integers wherever they lie in a row.
 template <class Op, int Channels, class Src, class Grad>
 void gradientsOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm, Grad* scratch,
                  bool stream, int64_t roiWidth) {
@@ -54,22 +54,18 @@ void gradientsOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& o
     const int64_t w = size.width, pitch = w + 2 * Op::kRadius;
     if constexpr (std::is_same_v<Src, uint8_t>) {
         if (!out.angle.origin && size.height >= 2 && w < simd::kLanes<Grad> && windows.isContiguous(pitch * Channels)) {
-            // The scratch rows, which the angle alone would use, hold a row as long as the ROI's.
-            const int64_t rows = (std::min(roiWidth, kLongest) - w) / pitch + 1;
             alignas(64) Grad values[3][kLongest];
-            const auto longRow = [&](Rows<Grad> given, int i) {
-                return Rows<Grad>{given.origin ? values[i] : nullptr, 0};
-            };
-            const GradientRows<Grad> results{longRow(out.gx, 0), longRow(out.gy, 1), longRow(out.magnitude, 2), {}};
-            for (int64_t y = 0; y < size.height; y += rows) {
-                const int64_t k = std::min(rows, size.height - y);
-                gradientRegion<Op, Channels>(windows.from(0, y), {(k - 1) * pitch + w, 1}, results, norm, scratch);
-                for (int64_t i = 0; i < k; ++i) {
-                    const Rows<Grad> given[3] = {out.gx, out.gy, out.magnitude};
+            const Rows<Grad> given[3] = {out.gx, out.gy, out.magnitude};
+            const auto longRow = [&](int i) { return Rows<Grad>{given[i].origin ? values[i] : nullptr, 0}; };
+            const GradientRows<Grad> results{longRow(0), longRow(1), longRow(2), {}};
+            // The scratch rows, which the angle alone would use, hold a row as long as the ROI's.
+            const int64_t longest = std::min(roiWidth, kLongest);
+            fixed::forEachLongRow(w, size.height, pitch, longest, [&](int64_t y, int64_t rows, int64_t length) {
+                gradientRegion<Op, Channels>(windows.from(0, y), {length, 1}, results, norm, scratch);
+                for (int64_t i = 0; i < rows; ++i)
                     for (int j = 0; j < 3; ++j)
                         if (given[j].origin) std::memcpy(given[j][y + i], values[j] + i * pitch, w * sizeof(Grad));
-                }
-            }
+            });
             return;
         }
     }
