@@ -75,9 +75,12 @@ void ownDctShortLanes_32f(fourier::Direction direction, const RvxDctSpec1D& spec
 
 inline constexpr int kColumnsInLanes = 8;
 bool runsColumnsInLanes(const RvxDctSpec1D& spec);
-/// Transforms the first `width` columns of len rows in place, kColumnsInLanes at a time, with the bits of each column
-/// transformed alone. The buffer is aligned and holds 32 bytes a row.
+/// Transforms the first `colours` channels of the first `width` columns of pixels of P floats, len rows, in place,
+/// kColumnsInLanes at a time, with the bits of each column transformed alone. The buffer is aligned and holds 32 bytes
+/// a row. Exists for P of 1, 3 and 4; the scrambling moves whole pixels, so it is not for pixels whose alpha must be
+/// left alone.
+template <int P>
 void ownDctColumnsInLanes_32f(fourier::Direction direction, const RvxDctSpec1D& spec, Rows<float> image, int64_t width,
-                              Rvx8u* buffer);
+                              int colours, Rvx8u* buffer);
 
 }  // namespace rvx::dct

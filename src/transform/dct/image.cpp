@@ -213,7 +213,7 @@ RvxStatus oneChannel(const Pass& pass, Rows<const float> src, Rows<float> dst, S
         return rvxStsNoError;
     }
     if (runsColumnsInLanes(*pass.columns)) {
-        ownDctColumnsInLanes_32f(pass.direction, *pass.columns, dst, size.width, pass.buffer);
+        ownDctColumnsInLanes_32f<1>(pass.direction, *pass.columns, dst, size.width, 1, pass.buffer);
         return rvxStsNoError;
     }
     // A square image's columns are its rows once it is transposed, which spares gathering them.
@@ -253,6 +253,11 @@ RvxStatus severalChannels(const Pass& pass, Rows<const float> src, Rows<float> d
     const Rows<const float> from = size.width > 1 ? Rows<const float>(dst) : src;
     if (isShort(*pass.columns)) {
         shortColumns<Layout>(pass, from, dst, size);
+        return rvxStsNoError;
+    }
+    if (!Layout::kKeepsAlpha && runsColumnsInLanes(*pass.columns)) {
+        if (size.width == 1) copyRegion(src, dst, size, kFormat<float, Layout>);
+        ownDctColumnsInLanes_32f<kChannels>(pass.direction, *pass.columns, dst, size.width, kColors, pass.buffer);
         return rvxStsNoError;
     }
     // A few pixel columns at a time, each colour of each gathered into an array of its own; the arrays take the 32 bytes

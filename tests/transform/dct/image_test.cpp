@@ -172,15 +172,16 @@ std::vector<float> lineByLine(const Image<float>& src, bool inverse) {
 
 TEST(DctImage, LinesInTheLanesKeepTheBitsOfOneLine) {
     // Sides below 36, and columns of powers of two, run many lines in the vector lanes; each colour of each must give
-    // the bits of that line transformed alone. A step of 2048 bytes scrambles the first 256 columns for the column pass.
+    // the bits of that line transformed alone. Steps of 2048 and 4096 bytes scramble the first 256 columns of pixels
+    // for the column pass.
     for (const Shape shape :
          {Shape{35, 6, 1}, Shape{3, 17}, Shape{8, 20, 2}, Shape{20, 33, 0, Guard::inFront}, Shape{2, 5},
           Shape{17, 4, 3}, Shape{128, 5}, Shape{5, 131, 1}, Shape{4, 16, 0, Guard::behind}, Shape{21, 64, 1},
           Shape{64, 64}, Shape{3, 32, 0, Guard::inFront}, Shape{40, 256, 0, Guard::behind}, Shape{9, 1024, 2},
-          Shape{500, 512, 12}})
+          Shape{500, 512, 12}, Shape{256, 256, 256}})
         for (const Layout& form : kLayouts)
             for (const bool inverse : {false, true}) {
-                if (form.channels > 1 && shape.width * shape.height > 20000) continue;
+                if (form.channels > 1 && shape.width * shape.height > 70000) continue;
                 SCOPED_TRACE(testing::Message() << form.name << " " << shape << (inverse ? " inverse" : " forward"));
                 Spec spec({shape.width, shape.height}, inverse);
                 const Image<float> src(shape, form.channels, [] { return randomIn<float>(-1000, 1000); });
