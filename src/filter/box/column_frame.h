@@ -4,10 +4,10 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "base/rows.h"
+#include "filter/box/sums.h"
 #include "simd/simd.h"
 
 namespace rvx::filter::box {
@@ -19,17 +19,6 @@ constexpr int kFrameLanes = simd::kLanes<uint16_t>;
 /// of a mask width built in, a sum carried over groups of four or eight columns, or by the mask width and, for the
 /// paired running sums, by where the row lies.
 enum class RowRule { direct, running, sum, fours, eights, three, five, pairs };
-
-/// The sum of the N taps from `first` on, neighbours paired first: ((t0 + t1) + (t2 + t3)) + t4.
-template <int N>
-RVX_INLINE auto pairwise(auto&& tap, int64_t first) {
-    if constexpr (N == 1) {
-        return tap(first);
-    } else {
-        constexpr int kHalf = int(std::bit_floor(unsigned(N - 1)));
-        return pairwise<kHalf>(tap, first) + pairwise<N - kHalf>(tap, first + kHalf);
-    }
-}
 
 /// The W values of a window summed afresh. From 11 on, the first and the last W - 8 values are grouped apart, a
 /// partial sum that the window eight to the right shares.

@@ -3,9 +3,8 @@
 // addition is part of the result, so each is written out; the columns of a line go in the lanes.
 #pragma once
 
-#include <bit>
-
 #include "base/geometry.h"
+#include "filter/box/sums.h"
 #include "simd/simd.h"
 
 namespace rvx::filter::box {
@@ -14,26 +13,6 @@ namespace rvx::filter::box {
 inline constexpr int kBlock = simd::kLanes<uint8_t>;
 inline constexpr int kNarrow = simd::kLanes<float>;
 using Floats = simd::Vec<float, kBlock>;
-
-/// The pairwise sum of N terms from `first`: two halves, the first of the largest power of two below N.
-template <int N, class Tap>
-RVX_INLINE auto pairwise(Tap&& tap, int first = 0) {
-    if constexpr (N == 1) {
-        return tap(first);
-    } else {
-        constexpr int half = int(std::bit_floor(unsigned(N - 1)));
-        return pairwise<half>(tap, first) + pairwise<N - half>(tap, first + half);
-    }
-}
-
-/// Calls f with the count n, 1 to 16, as a constant.
-template <int N = 1, class F>
-RVX_INLINE void withCount(int n, F&& f) {
-    if constexpr (N <= 16) {
-        if (n == N) return f(std::integral_constant<int, N>{});
-        withCount<N + 1>(n, f);
-    }
-}
 
 /// How a row sum of a ring line enters the window: scaled by the reciprocal of the area, with the update fused.
 struct Scaled {
