@@ -430,9 +430,15 @@ private:
             const int64_t elements = std::min<int64_t>(kPart, width - x) * C;
             if constexpr (C == 4) {
                 const auto pixels = simd::interleave(std::array{colours[0], colours[1], colours[2], colours[2]});
-                for (int k = 0; k < 4 && k * kPart < elements; ++k)
-                    simd::storeBlended(out + k * kPart, simd::bitCast<T>(pixels[k]), colorLanes<T>(),
-                                       std::min<int64_t>(kPart, elements - k * kPart));
+                // 8u pixels are read and written back whole; the fourth element of 16s ones is neither read nor written.
+                for (int k = 0; k < 4 && k * kPart < elements; ++k) {
+                    const int64_t count = std::min<int64_t>(kPart, elements - k * kPart);
+                    if constexpr (sizeof(T) == 1)
+                        simd::storeBlended(out + k * kPart, simd::bitCast<T>(pixels[k]), colorLanes<T>(), count);
+                    else
+                        simd::storeMasked(out + k * kPart, simd::bitCast<T>(pixels[k]),
+                                          colorLanes<T>() & simd::firstLanes<T>(count));
+                }
             } else {
                 const auto pixels = simd::interleave(colours);
                 for (int k = 0; k < 3 && k * kPart < elements; ++k)
