@@ -1,5 +1,6 @@
-// Power-of-two columns eight at a time, one in each complex lane of the vectors, by the steps that transform one line:
-// the columns are neither gathered nor transposed, and each gets the values of its line transformed alone.
+// Power-of-two columns of one colour eight at a time, one in each complex lane of the vectors, by the steps that
+// transform one line: the columns are neither gathered nor transposed, and each gets the values of its line
+// transformed alone.
 #include <algorithm>
 #include <cstring>
 
@@ -64,7 +65,6 @@ RVX_INLINE void storeParts(float* first, float* second, Cv v, int64_t count) {
 /// One colour of the columns of one group, each row where the groups put it.
 template <int P>
 struct Group {
-    static constexpr int kPixel = P;
     Rows<float> image;
     Groups<P> groups;
     int64_t index, count;
