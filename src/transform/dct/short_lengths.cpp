@@ -150,6 +150,12 @@ using Vi = Vec<int32_t>;
 constexpr int kLanes = simd::kLanes<float>;
 constexpr int kBlocks = (kShortLengths + kLanes - 1) / kLanes;
 
+/// c(0) in lane 0 of block 0, c(k) in every other lane.
+RVX_INLINE Vf scalesOf(const RvxDctSpec1D& spec, int b) {
+    const Vf k = simd::convert<float>(simd::iota<int32_t>() + b * kLanes);
+    return simd::select(k == 0.0F, Vf(spec.scaleDC), Vf(spec.scaleAC));
+}
+
 void directLineForward(const RvxDctSpec1D& spec, const float* pSrc, float* pDst) {
     const int len = spec.len, half = len / 2, period = 4 * len, blocks = (len + kLanes - 1) / kLanes;
     alignas(64) float s[kLanes * 2], d[kLanes * 2];
@@ -182,19 +188,15 @@ void directLineForward(const RvxDctSpec1D& spec, const float* pSrc, float* pDst)
             const Vf signedMiddle = simd::select(simd::convert<float>(k & 3) == 0.0F, Vf(middle), Vf(-middle));
             sums[b] = simd::select(odd[b], sums[b], sums[b] + signedMiddle);
         }
-        const Vf scale = simd::select(simd::convert<float>(k) == 0.0F, Vf(spec.scaleDC), Vf(spec.scaleAC));
-        simd::store(pDst + b * kLanes, sums[b] * scale, std::min(kLanes, len - b * kLanes));
+        simd::store(pDst + b * kLanes, sums[b] * scalesOf(spec, b), std::min(kLanes, len - b * kLanes));
     }
 }
 
 void directLineInverse(const RvxDctSpec1D& spec, const float* pSrc, float* pDst) {
     const int len = spec.len, half = len / 2, period = 4 * len;
     alignas(64) float y[kBlocks * kLanes];
-    for (int b = 0; b * kLanes < len; ++b) {
-        const Vi k = simd::iota<int32_t>() + b * kLanes;
-        const Vf scale = simd::select(simd::convert<float>(k) == 0.0F, Vf(spec.scaleDC), Vf(spec.scaleAC));
-        simd::store(y + b * kLanes, simd::load(pSrc + b * kLanes, len - b * kLanes) * scale);
-    }
+    for (int b = 0; b * kLanes < len; ++b)
+        simd::store(y + b * kLanes, simd::load(pSrc + b * kLanes, len - b * kLanes) * scalesOf(spec, b));
     for (int b = 0; b * kLanes < half; ++b) {
         const int count = std::min(kLanes, half - b * kLanes);
         // Lanes past the half take sample 0.
