@@ -164,23 +164,19 @@ RVX_INLINE Planes<B> laplacePlanes(const T* row, int64_t x, auto count) {
     using V = typename B::V;
     using L = typename B::L;
     constexpr int n = B::kChannels;
+    static_assert(std::is_floating_point_v<L>);
     const V far = B::load(row + x, count) + B::load(row + x + 4 * n, count);
     const V m = B::load(row + x + n, count) + B::load(row + x + 3 * n, count), p = B::load(row + x + 2 * n, count);
-    if constexpr (!std::is_floating_point_v<L>) {
-        const V neg = V(0) - far;
-        return {neg - m * L(3) - p * L(4), neg * L(3) + p * L(6), neg * L(4) + m * L(6) + p * L(20)};
+    const V neg = V(0.0f) - far, m3 = m * 3.0f, p3 = p * 3.0f, n3 = neg * 3.0f;
+    const V b = n3 + (p3 + p3);
+    if constexpr (n == 1) {
+        const V p4 = p * 4.0f;
+        return {(neg - m3) - p4, b, (neg * 4.0f + (m3 + m3)) + ((p4 + p4) + ((p3 + p3) + (p3 + p3)))};
+    } else if constexpr (n == 3) {
+        const V q = p + p3;
+        return {(neg - m3) - q, b, ((neg + n3) + (m3 + m3)) + ((q + q) + ((p3 + p3) + (p3 + p3)))};
     } else {
-        const V neg = V(0.0f) - far, m3 = m * 3.0f, p3 = p * 3.0f, n3 = neg * 3.0f;
-        const V b = n3 + (p3 + p3);
-        if constexpr (n == 1) {
-            const V p4 = p * 4.0f;
-            return {(neg - m3) - p4, b, (neg * 4.0f + (m3 + m3)) + ((p4 + p4) + ((p3 + p3) + (p3 + p3)))};
-        } else if constexpr (n == 3) {
-            const V q = p + p3;
-            return {(neg - m3) - q, b, ((neg + n3) + (m3 + m3)) + ((q + q) + ((p3 + p3) + (p3 + p3)))};
-        } else {
-            return {((neg - m3) - p) - p3, b, ((neg + n3) + (m3 + m3)) + p * 20.0f};
-        }
+        return {((neg - m3) - p) - p3, b, ((neg + n3) + (m3 + m3)) + p * 20.0f};
     }
 }
 
@@ -207,6 +203,31 @@ void rowsLaplace5(const B& b) {
             simd::store(slot(y + 2, 0) + x, p.a, count), simd::store(slot(y + 2, 1) + x, p.b, count);
             simd::store(slot(y + 2, 2) + x, p.c, count);
             return V(sum + p.a);
+        });
+    }
+}
+
+/// 5 x 5 Laplace of integers, exact in the lanes in any order. Its kernel is the sum of two products: columns
+/// (1, 0, -2, 0, 1) then rows -(1, 3, 4, 3, 1), and columns (0, 1, 2, 1, 0) then rows (-3, 0, 6, 0, -3).
+template <class B>
+void rowsLaplace5Exact(const B& b) {
+    using V = typename B::V;
+    using L = typename B::L;
+    constexpr int n = B::kChannels, N = B::kN;
+    const int64_t sums = (b.width + 4) * n, length = b.elements();
+    L* const e = b.work;
+    L* const f = e + ByteCount(sums * int64_t{sizeof(L)}).roundedUp(32).as() / int64_t{sizeof(L)};
+    for (int64_t y = 0; y < b.height; ++y) {
+        simd::forEachBlock<N>(sums, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto row = [&](int j) RVX_INLINE_LAMBDA { return B::load(b.src[y + j] + x, count); };
+            const V centre = row(2) + row(2);
+            simd::store(e + x, (row(0) + row(4)) - centre, count);
+            simd::store(f + x, (row(1) + row(3)) + centre, count);
+        });
+        b.storeRow(b.dst[y], length, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto at = [&](const L* p, int k) RVX_INLINE_LAMBDA { return simd::load<N>(p + x + k * n, count); };
+            const V outer = at(e, 0) + at(e, 4), inner = (at(e, 1) + at(e, 3)) + (at(f, 0) + at(f, 4));
+            return V(at(f, 2) * L(6) - ((outer + inner * L(3)) + at(e, 2) * L(4)));
         });
     }
 }
@@ -284,7 +305,8 @@ template <Shape S, class T, class Layout>
 struct Kernel {
     using B = Block<T, Layout>;
     static void run(const B& b) {
-        if constexpr (S == Shape::laplace5) rowsLaplace5(b);
+        if constexpr (S == Shape::laplace5 && std::is_integral_v<T>) rowsLaplace5Exact(b);
+        else if constexpr (S == Shape::laplace5) rowsLaplace5(b);
         else if constexpr (S == Shape::hipass5) rowsHipass5(b);
         else rows3<S>(b);
     }
