@@ -245,6 +245,33 @@ TEST(Wavelet, FiltersOfEveryShape) {
             }
 }
 
+TEST(Wavelet, ColumnSumsKeepTheirStatedOrder) {
+    // Low taps {0, 1} with anchor 1 pick column 2i exactly, in any order of their sum. So LH holds the high filter's
+    // column sums themselves, which must be formed from the top row down, a product and then an addition per row.
+    for (const int channels : {1, 3}) {
+        const Filter low = {{0, 1}, 1}, high = {{0.3F, -0.7F, 0.11F, 0.9F, -0.45F}, 2};
+        const Built fwd(false, channels, low, high);
+        const RvxiSize size = {300, 6};
+        const Bordered src(2 * size.width, 2 * size.height, channels, high.len());
+        std::deque<Image<float>> bands;
+        for (int k = 0; k < 4; ++k) bands.emplace_back(Shape{size.width, size.height}, channels);
+        ASSERT_EQ((channels == 1 ? rvxiWTFwd_32f_C1R : rvxiWTFwd_32f_C3R)(
+                      src.origin(), src.image.step(), bands[0].data(), bands[0].step(), bands[1].data(),
+                      bands[1].step(), bands[2].data(), bands[2].step(), bands[3].data(), bands[3].step(), size,
+                      fwd.spec.data<RvxiWTFwdSpec>(), fwd.work.data()),
+                  0);
+        expectPixels("LH", bands[1], [&](int i, int j, int c) {
+            float sum = 0;
+            for (int e = 0; e < high.len(); ++e) {
+                const float product =
+                    src.at(2 * i, 2 * j + high.anchor - (high.len() - 1) + e, c) * high.taps[high.len() - 1 - e];
+                sum = sum + product;
+            }
+            return sum;
+        });
+    }
+}
+
 // Images that end exactly where the filters stop reaching, against an inaccessible page in front or behind.
 TEST(Wavelet, ReadsOnlyTheStatedBorders) {
     for (int round = 0; round < 40; ++round) {
