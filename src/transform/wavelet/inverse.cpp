@@ -66,24 +66,36 @@ void columnPhases(const std::array<Window, 2>& windows, float* out, int64_t pixe
     else columnSumsToPlanes(windows, {out, pixels * 4}, pixels);
 }
 
-template <bool Add>
-void upsample(const float* in, Filter f, const float* g, float* out, int64_t r) {
-    const Phase even(f.len, f.anchor % 2), odd(f.len, (f.anchor + 1) % 2);
-    // x(t + (a - d) / 2) for output 2t, and x(t + (a + 1 - d) / 2) for 2t + 1.
-    const auto sumOf = [&](const Phase& phase, int q, auto t, auto count) RVX_INLINE_LAMBDA {
-        simd::Vec<float> sum = 0.0F;
-        for (int64_t e = 0; e < phase.count; ++e) {
-            const int64_t d = phase.top - 2 * e;
-            sum = simd::fma(simd::load(in + t + (f.anchor + q - d) / 2, count), loadValue(g + d), sum);
-        }
-        return sum;
-    };
+/// A work row upsampled by 2 and filtered along: the sums for outputs 2t and 2t + 1 of `count` t from t on.
+struct Upsampled {
+    const float* in;  ///< sample 0 of the strip
+    Filter f;
+    const float* g;
+
+    template <class Count>
+    RVX_INLINE std::array<simd::Vec<float>, 2> pairs(int64_t t, Count count) const {
+        const Phase even(f.len, f.anchor % 2), odd(f.len, (f.anchor + 1) % 2);
+        // x(t + (a - d) / 2) for output 2t, and x(t + (a + 1 - d) / 2) for 2t + 1.
+        const auto sumOf = [&](const Phase& phase, int q) RVX_INLINE_LAMBDA {
+            simd::Vec<float> sum = 0.0F;
+            for (int64_t e = 0; e < phase.count; ++e) {
+                const int64_t d = phase.top - 2 * e;
+                sum = simd::fma(simd::load(in + t + (f.anchor + q - d) / 2, count), loadValue(g + d), sum);
+            }
+            return sum;
+        };
+        return simd::interleave(std::array{sumOf(even, 0), sumOf(odd, 1)});
+    }
+};
+
+/// A destination row: the low work row filtered, plus the high one filtered. Both are formed before the one store, which
+/// gives the bits of writing the first and then adding the second.
+void upsampleBoth(const Upsampled& low, const Upsampled& high, float* out, int64_t r) {
     simd::forEachBlock<kLanes>(r, [&](int64_t t, auto count) RVX_INLINE_LAMBDA {
-        auto pairs = simd::interleave(std::array{sumOf(even, 0, t, count), sumOf(odd, 1, t, count)});
-        const auto first = simd::countFrom<kLanes>(count * 2, 0), second = simd::countFrom<kLanes>(count * 2, kLanes);
-        if constexpr (Add)
-            pairs[0] += simd::load(out + 2 * t, first), pairs[1] += simd::load(out + 2 * t + kLanes, second);
-        simd::store(out + 2 * t, pairs[0], first), simd::store(out + 2 * t + kLanes, pairs[1], second);
+        const auto first = low.pairs(t, count), second = high.pairs(t, count);
+        const auto lanes0 = simd::countFrom<kLanes>(count * 2, 0), lanes1 = simd::countFrom<kLanes>(count * 2, kLanes);
+        simd::store(out + 2 * t, first[0] + second[0], lanes0);
+        simd::store(out + 2 * t + kLanes, first[1] + second[1], lanes1);
     });
 }
 
@@ -134,14 +146,13 @@ RvxStatus inverse(const float* pSrcLL, int srcStepLL, const float* pSrcLH, int s
                     {phaseWindow(hl, m, p, low, gL, highOffset), phaseWindow(hh, m, p, high, gH, highOffset)}, rowHigh,
                     highPixels);
                 if constexpr (Channels == 1) {
-                    upsample<false>(rowLow + lowExtent.before, low, gL, out, r);
-                    upsample<true>(rowHigh + highExtent.before, high, gH, out, r);
+                    upsampleBoth({rowLow + lowExtent.before, low, gL}, {rowHigh + highExtent.before, high, gH}, out, r);
                 } else {
                     // Each plane of the destination row is made apart, and the three interleaved once.
                     alignas(64) float planes[3][2 * kStrip];
                     for (int c = 0; c < 3; ++c) {
-                        upsample<false>(rowLow + c * lowPixels + lowExtent.before, low, gL, planes[c], r);
-                        upsample<true>(rowHigh + c * highPixels + highExtent.before, high, gH, planes[c], r);
+                        upsampleBoth({rowLow + c * lowPixels + lowExtent.before, low, gL},
+                                     {rowHigh + c * highPixels + highExtent.before, high, gH}, planes[c], r);
                     }
                     fourier::joinChannels<C3>({planes[0], 2 * kStrip * 4}, out, 2 * r);
                 }
