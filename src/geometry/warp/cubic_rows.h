@@ -139,6 +139,10 @@ struct InteriorSampler : CubicSampler<T, C> {
         const Values<T> tx = simd::load<kBatch>(batch.tx), ty = simd::load<kBatch>(batch.ty);
         constexpr Form kForm = kInPowers ? Form::powers : Form::horner;
         auto wx = weightsOf<kForm>(tx, this->coefficients), wy = weightsOf<kForm>(ty, this->coefficients);
+        if constexpr (C == 1 && std::is_floating_point_v<T>) {
+            writeOneChannel(batch, wx, wy, dst, count);
+            return;
+        }
         if (kLastSingleInPowers && count % 2) [[unlikely]] {
             const auto last = simd::firstLanes<Real<T>, kBatch>(count) & ~simd::firstLanes<Real<T>, kBatch>(count - 1);
             const auto px = weightsOf<Form::powers>(tx, this->coefficients),
@@ -155,6 +159,34 @@ struct InteriorSampler : CubicSampler<T, C> {
         }
         if (lastSingleApart && count % 2) [[unlikely]]
             writeLastSingle(batch, dst + (count - 1) * int64_t{sizeof(T) * C}, count - 1);
+    }
+
+    /// One channel of floats keeps the four taps of each pixel's window row side by side, as they were read, and puts
+    /// the column weights beside them: columns are summed from the last row, and then pairs of them. Integers are
+    /// spread to lanes of their own more cheaply as they widen.
+    RVX_INLINE void writeOneChannel(const Batch& batch, const Weights<Values<T>>& wx, const Weights<Values<T>>& wy,
+                                    std::byte* dst, int count) const {
+        using Windows = simd::Vec<Real<T>, 4 * kBatch>;
+        Windows sums;
+        simd::unroll<4>([&](auto step) RVX_INLINE_LAMBDA {
+            constexpr int r = 3 - decltype(step)::value;
+            const Windows weight = simd::shuffle<4 * kBatch>(wy[r], [](int i) { return i / 4; });
+            const std::byte* const row = this->src.origin + r * this->src.step;
+            const auto pieces =
+                simd::loadPieces<T, 4 * kBatch, 4>([&](int i) RVX_INLINE_LAMBDA { return row + batch.offsets[i]; });
+            Windows taps;
+            if constexpr (std::is_same_v<T, Real<T>>) taps = pieces;
+            else taps = simd::convert<Real<T>>(pieces);
+            if constexpr (r == 3) sums = weight * taps;
+            else sums = simd::fma(weight, taps, sums);
+        });
+        const Windows products = sums * simd::joinAll(simd::interleave(wx));
+        const auto pairs = [](auto v) RVX_INLINE_LAMBDA {
+            constexpr int kHalf = decltype(v)::kSize / 2;
+            return simd::shuffle<kHalf>(v, [](int i) { return 2 * i; }) +
+                   simd::shuffle<kHalf>(v, [](int i) { return 2 * i + 1; });
+        };
+        storePixels<T, 1>({pairs(pairs(products))}, dst, count);
     }
 
     RVX_INLINE void writeColumnsFirst(const Batch& batch, const Weights<Values<T>>& wx, const Weights<Values<T>>& wy,
@@ -335,6 +367,8 @@ struct EdgeSampler : CubicSampler<T, C> {
         Real<T> rowOutside[4][kBatch], columnOutside[4][kBatch];  ///< 1 where a constant takes the tap's place.
         uint32_t shifts[4][kBatch];  ///< Of a byte within its pair.
         Real<T> tx[kBatch], ty[kBatch];
+        /// Whether every pixel's four tap rows, or four tap columns, are one, as they are far beside a clamped edge.
+        bool rowsAlike, columnsAlike;
     };
 
     RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
@@ -346,6 +380,13 @@ struct EdgeSampler : CubicSampler<T, C> {
         simd::store(batch.ty, simd::convert<Real<T>>(y - by));
         // A constant border reads its taps in the source, and puts the constant in place of those outside.
         const double left = kConstant ? 0 : double(f.left), top = kConstant ? 0 : double(f.top);
+        if constexpr (!kConstant) {
+            const auto alike = [](Coordinates base, double low, double high) RVX_INLINE_LAMBDA {
+                return simd::all(simd::clamp(base - 1.0, low, high) == simd::clamp(base + 2.0, low, high));
+            };
+            batch.rowsAlike = alike(by, top, double(f.bottom));
+            batch.columnsAlike = alike(bx, left, double(f.right));
+        }
         simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
             const Coordinates column = bx + double(k - 1), row = by + double(k - 1);
             const Coordinates clampedColumn = simd::clamp(column, left, double(f.right)),
@@ -375,11 +416,21 @@ struct EdgeSampler : CubicSampler<T, C> {
         const auto wx = edgeWeights(simd::load<kBatch>(batch.tx)), wy = edgeWeights(simd::load<kBatch>(batch.ty));
         std::array<Weights<Values<T>>, C> columns;
         simd::unroll<4>([&](auto j) RVX_INLINE_LAMBDA {
+            // Taps that the clamps make alike are read once, and a column like the first is summed as it was.
+            if (!kConstant && j > 0 && batch.columnsAlike) {
+                for (int c = 0; c < C; ++c) columns[c][j] = columns[c][0];
+                return;
+            }
             std::array<Weights<Values<T>>, C> taps;
-            simd::unroll<2>([&](auto pair) RVX_INLINE_LAMBDA {
-                const std::array<Planes<T, C>, 2> rows = tapsOfRows(batch, 2 * pair, j);
-                for (int c = 0; c < C; ++c) taps[c][2 * pair] = rows[0][c], taps[c][2 * pair + 1] = rows[1][c];
-            });
+            if (!kConstant && batch.rowsAlike) {
+                const Planes<T, C> row = tapsOfRows(batch, 0, j)[0];
+                for (int c = 0; c < C; ++c) taps[c] = {row[c], row[c], row[c], row[c]};
+            } else {
+                simd::unroll<2>([&](auto pair) RVX_INLINE_LAMBDA {
+                    const std::array<Planes<T, C>, 2> rows = tapsOfRows(batch, 2 * pair, j);
+                    for (int c = 0; c < C; ++c) taps[c][2 * pair] = rows[0][c], taps[c][2 * pair + 1] = rows[1][c];
+                });
+            }
             using simd::fma;
             for (int c = 0; c < C; ++c) {
                 const Weights<Values<T>>& p = taps[c];
