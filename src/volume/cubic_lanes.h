@@ -20,11 +20,9 @@ struct CubicAxis {
             const Floats d = simd::min(simd::abs(float(k - 1) - fraction), 2.0f);  // a NaN gives 2
             const Ints j = simd::toInt32<simd::Rounding::towardZero>(d * 100.0f);
             const Floats u = simd::fms(d, Floats(100.0f), simd::convert<float>(j));
-            alignas(64) int32_t at[kLanes];
-            simd::store(at, j);
-            const auto pairs =
-                simd::loadPieces<float, 2 * kLanes, 2>([&](int i) RVX_INLINE_LAMBDA { return table + at[i]; });
-            const auto [lower, upper] = simd::deinterleave<float, kLanes, 2>({pairs.lo, pairs.hi});
+            const simd::Spilled at(j);
+            const auto [lower, upper] =
+                simd::loadPieceColumns<float, kLanes, 2>([&](int i) RVX_INLINE_LAMBDA { return table + at[i]; });
             weights[k] = simd::fma(upper - lower, u, lower);
         }
         const Chosen low = base < 1;
@@ -41,56 +39,39 @@ RVX_INLINE Floats samplesOf(Ints v) {
     else return simd::convert<float>(v);
 }
 
-/// The four elements from each chosen lane's offset on, one piece a lane; other lanes read the first four voxels.
-template <class T>
-RVX_INLINE std::array<Floats, 4> fourAt(const Source<T>& src, Ints offsets, Chosen chosen) {
-    alignas(64) int32_t at[kLanes];
-    simd::store(at, simd::select(chosen, offsets, 0));
-    const auto address = [&](int i) RVX_INLINE_LAMBDA { return src.origin + at[i]; };
+/// The four elements from each lane's address on, one piece a lane.
+template <class T, class Address>
+RVX_INLINE std::array<Floats, 4> fourAt(Address address) {
     if constexpr (sizeof(T) == 1) {
         const Ints word = simd::loadPieces<int32_t, kLanes, 1>(address);
         return {samplesOf<T>(word & 0xFF), samplesOf<T>(word >> 8 & 0xFF), samplesOf<T>(word >> 16 & 0xFF),
                 samplesOf<T>(word >> 24 & 0xFF)};
     } else if constexpr (sizeof(T) == 2) {
-        const auto pieces = simd::loadPieces<int32_t, 2 * kLanes, 2>(address);
-        const auto [low, high] = simd::deinterleave<int32_t, kLanes, 2>({pieces.lo, pieces.hi});
+        const auto [low, high] = simd::loadPieceColumns<int32_t, kLanes, 2>(address);
         return {samplesOf<T>(low & 0xFFFF), samplesOf<T>(low >> 16 & 0xFFFF), samplesOf<T>(high & 0xFFFF),
                 samplesOf<T>(high >> 16 & 0xFFFF)};
     } else {
-        const std::array<Floats, 4> pieces = {
-            simd::loadPieces<float, kLanes, 4, 0>(address), simd::loadPieces<float, kLanes, 4, 4>(address),
-            simd::loadPieces<float, kLanes, 4, 8>(address), simd::loadPieces<float, kLanes, 4, 12>(address)};
-        return simd::deinterleave(pieces);
+        return simd::loadPieceColumns<float, kLanes, 4>(address);
     }
 }
 
-/// The weighted sum of the 4 x 4 x 4 voxels in the chosen lanes, as the lanes of a voxel. `kAdjacent` when every
-/// chosen lane lies inside along x, `kEdges` when some lie at an edge and take the chains of fused steps.
-template <bool kAdjacent, bool kEdges, class T>
-RVX_INLINE Ints cubicSums(const Source<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z,
-                          Chosen chosen) {
+/// The weighted sum of the 4 x 4 x 4 voxels, whose row r of plane c rowAt(c, r) gives, as the lanes of a voxel.
+/// `kEdges` when some lanes lie at an edge and take the chains of fused steps.
+template <bool kEdges, class T, class RowAt>
+RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, RowAt rowAt) {
     const auto pairs = [](const Floats(&v)[4], const Floats(&w)[4])
                            RVX_INLINE_LAMBDA { return (v[0] * w[0] + v[1] * w[1]) + (v[2] * w[2] + v[3] * w[3]); };
     const auto chain = [](const Floats(&v)[4], const Floats(&w)[4]) RVX_INLINE_LAMBDA {
         return simd::fma(v[3], w[3], simd::fma(v[2], w[2], simd::fma(v[0], w[0], v[1] * w[1])));
     };
-    constexpr int32_t kSize = sizeof(T);
     Floats planes[4];
     [[maybe_unused]] Floats edgePlanes[4];
     for (int c = 0; c < 4; ++c) {
-        const Ints plane = src.plane(z.taps[c]);
         Floats rows[4];
         [[maybe_unused]] Floats edgeRows[4];
         for (int r = 0; r < 4; ++r) {
-            const Ints row = plane + y.taps[r] * src.rowStep;
-            Floats s[4];
-            if constexpr (kAdjacent) {
-                const auto four = fourAt(src, row + x.taps[0] * kSize, chosen);
-                for (int k = 0; k < 4; ++k) s[k] = four[k];
-            } else {
-                for (int k = 0; k < 4; ++k)
-                    s[k] = samplesOf<T>(elements<T, false>(src, plane, row + x.taps[k] * kSize, chosen)[0]);
-            }
+            const std::array<Floats, 4> four = rowAt(c, r);
+            const Floats s[4] = {four[0], four[1], four[2], four[3]};
             rows[r] = pairs(s, x.weights);
             if constexpr (kEdges)
                 edgeRows[r] = simd::fma(s[1], x.weights[1], s[2] * x.weights[2]) +
@@ -117,14 +98,35 @@ RVX_INLINE Ints cubicSums(const Source<T>& src, const CubicAxis& x, const CubicA
     }
 }
 
-/// The cubic sample of the chosen lanes, with the taps and weights of each axis.
+/// The cubic sample of the chosen lanes, with the taps and weights of each axis. Lanes that are not chosen read the
+/// first voxels of the volume.
 template <class T>
 RVX_INLINE Ints cubic(const Source<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, Chosen chosen) {
+    constexpr int32_t kSize = sizeof(T);
     const Chosen outside = ~chosen;
-    if (simd::all((x.interior & y.interior & z.interior) | outside))
-        return cubicSums<true, false>(src, x, y, z, chosen);
-    if (simd::all(x.interior | outside)) return cubicSums<true, true>(src, x, y, z, chosen);
-    return cubicSums<false, true>(src, x, y, z, chosen);
+    const bool inside = simd::all((x.interior & y.interior & z.interior) | outside);
+    if (inside && !src.offsets) {
+        // Each tap lies a fixed distance from the first, so each lane's address is read once.
+        const Addresses first(src.origin, src.at(src.plane(z.taps[0]), x.taps[0], y.taps[0]), chosen);
+        return cubicSums<false, T>(x, y, z, [&](int c, int r) RVX_INLINE_LAMBDA {
+            const int64_t shift = c * int64_t{src.planeStep} + r * int64_t{src.rowStep};
+            return fourAt<T>([&](int i) RVX_INLINE_LAMBDA { return first(i) + shift; });
+        });
+    }
+    Ints planes[4];
+    for (int c = 0; c < 4; ++c) planes[c] = src.plane(z.taps[c]);
+    const auto adjacent = [&](int c, int r) RVX_INLINE_LAMBDA {
+        return fourAt<T>(Addresses(src.origin, planes[c] + y.taps[r] * src.rowStep + x.taps[0] * kSize, chosen));
+    };
+    if (inside) return cubicSums<false, T>(x, y, z, adjacent);
+    if (simd::all(x.interior | outside)) return cubicSums<true, T>(x, y, z, adjacent);
+    return cubicSums<true, T>(x, y, z, [&](int c, int r) RVX_INLINE_LAMBDA {
+        const Ints row = planes[c] + y.taps[r] * src.rowStep;
+        std::array<Floats, 4> s;
+        for (int k = 0; k < 4; ++k)
+            s[k] = samplesOf<T>(elements<T, false>(src, planes[c], row + x.taps[k] * kSize, chosen)[0]);
+        return s;
+    });
 }
 
 }  // namespace rvx::volume::lanes

@@ -27,8 +27,7 @@ struct Source {
     /// The byte offset of each lane's plane; lanes that are not chosen may hold any plane index.
     RVX_INLINE Ints plane(Ints z) const {
         if (!offsets) return z * planeStep;
-        alignas(64) int32_t at[kLanes];
-        simd::store(at, simd::min(simd::max(z, 0), lastPlane));
+        const simd::Spilled at(simd::min(simd::max(z, 0), lastPlane));
         return simd::loadPieces<int32_t, kLanes, 1>([&](int i) RVX_INLINE_LAMBDA { return offsets + at[i]; });
     }
     RVX_INLINE Ints at(Ints plane, Ints x, Ints y) const { return plane + y * rowStep + x * int32_t{sizeof(T)}; }
@@ -49,23 +48,36 @@ struct Source {
             return true;
         }
         if (size[2] > kMaxPlanes) return false;
+        bool even = true;  // planes a fixed step apart are found by the step
         for (int64_t z = 0; z < size[2]; ++z) {
             const int64_t offset = int64_t(reinterpret_cast<uintptr_t>(planes.pointers[z]) -
                                            reinterpret_cast<uintptr_t>(planes.pointers[0]));
             if (!fits(offset)) return false;
             table[z] = int32_t(offset);
+            even = even && offset == z * int64_t{table[std::min<int64_t>(z, 1)]};
         }
-        source.offsets = table;
+        if (even) source.planeStep = size[2] > 1 ? table[1] : 0;
+        else source.offsets = table;
         return true;
     }
 };
 
-/// The 4-byte words at origin + starts in the chosen lanes, and at origin in the others, by scalar loads: these are
-/// faster than gathers on the processors timed here.
+/// The addresses origin + starts in the chosen lanes, and origin in the others, read from memory: scalar loads from
+/// them are faster than gathers on the processors timed here, and reading the lanes back faster than extracting them.
+class Addresses {
+public:
+    RVX_INLINE Addresses(const uint8_t* origin, Ints starts, Chosen chosen)
+        : origin_(origin), at_(simd::select(chosen, starts, 0)) {}
+    RVX_INLINE const uint8_t* operator()(int i) const { return origin_ + at_[i]; }
+
+private:
+    const uint8_t* origin_;
+    simd::Spilled<int32_t, kLanes> at_;
+};
+
+/// The 4-byte words at origin + starts in the chosen lanes, and at origin in the others.
 RVX_INLINE Ints words(const uint8_t* origin, Ints starts, Chosen chosen) {
-    alignas(64) int32_t at[kLanes];
-    simd::store(at, simd::select(chosen, starts, 0));
-    return simd::loadPieces<int32_t, kLanes, 1>([&](int i) RVX_INLINE_LAMBDA { return origin + at[i]; });
+    return simd::loadPieces<int32_t, kLanes, 1>(Addresses(origin, starts, chosen));
 }
 
 /// The element at each offset and the one after it when `kPair`, from one word that ends at the element (or the pair)
@@ -73,7 +85,8 @@ RVX_INLINE Ints words(const uint8_t* origin, Ints starts, Chosen chosen) {
 template <class T, bool kPair>
 RVX_INLINE std::array<Ints, 2> elements(const Source<T>& src, Ints plane, Ints offsets, Chosen chosen) {
     if constexpr (sizeof(T) == 4) {
-        return {words(src.origin, offsets, chosen), kPair ? words(src.origin, offsets + 4, chosen) : Ints(0)};
+        if constexpr (kPair) return simd::loadPieceColumns<int32_t, kLanes, 2>(Addresses(src.origin, offsets, chosen));
+        else return {words(src.origin, offsets, chosen), Ints(0)};
     } else {
         constexpr int32_t kBits = 8 * sizeof(T), kMask = (1 << kBits) - 1;
         constexpr int32_t kBack = 4 - int32_t{sizeof(T)} * (kPair ? 2 : 1);

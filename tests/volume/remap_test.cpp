@@ -88,7 +88,8 @@ struct GridPoints {
 
 template <class T, class Points = RandomPoints>
 void checkRemap(RvxrVolume srcSize, RvxrCuboid voi, int kind, bool stacked, Points points = {}) {
-    TestVolume<T> src(srcSize.width, srcSize.height, srcSize.depth);
+    // Plane pointers at uneven distances here, at even ones in the warp's tests.
+    TestVolume<T> src(srcSize.width, srcSize.height, srcSize.depth, 0, 3, 5, !stacked);
     src.fill([](auto...) {
         if constexpr (std::is_floating_point_v<T>) return randomIn<T>(-1000, 1000);
         else return T(randomBits());

@@ -13,14 +13,17 @@ template <class T>
 class TestVolume {
 public:
     /// `rowPad` and `planePad` are bytes; a row pad that is no multiple of the element size misaligns the rows.
-    TestVolume(int width, int height, int depth, int margin = 0, int rowPad = 3, int planePad = 5)
+    /// Scattered planes lie at uneven distances, for the form with plane pointers only.
+    TestVolume(int width, int height, int depth, int margin = 0, int rowPad = 3, int planePad = 5,
+               bool scattered = false)
         : width_(width),
           height_(height),
           depth_(depth),
           margin_(margin),
+          scattered_(scattered),
           rowStep_((width + 2 * margin) * int64_t{sizeof(T)} + rowPad),
           planeStep_(rowStep_ * (height + 2 * margin) + planePad),
-          buffer_(planeStep_ * (depth + 2 * margin)) {
+          buffer_(planeStep_ * (scattered ? 2 : 1) * (depth + 2 * margin)) {
         for (int z = -margin; z < depth + margin; ++z) planes_.push_back(plane(z));
     }
 
@@ -35,7 +38,8 @@ public:
     /// The pointer of plane 0 in an array that also holds the margin's planes.
     T* const* planes() const { return planes_.data() + margin_; }
     T* plane(int64_t z) const {
-        return reinterpret_cast<T*>(buffer_.data() + (z + margin_) * planeStep_ + margin_ * rowStep_) + margin_;
+        const int64_t at = scattered_ ? 2 * (z + margin_) + (z + margin_) % 2 : z + margin_;
+        return reinterpret_cast<T*>(buffer_.data() + at * planeStep_ + margin_ * rowStep_) + margin_;
     }
 
     T at(int64_t x, int64_t y, int64_t z) const {
@@ -77,6 +81,7 @@ private:
     }
 
     int width_, height_, depth_, margin_;
+    bool scattered_;
     int64_t rowStep_, planeStep_;
     Buffer buffer_;
     std::vector<T*> planes_;
