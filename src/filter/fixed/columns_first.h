@@ -19,7 +19,7 @@ void filterColumnsFirst(Rows<const Src> src, Rows<Dst> dst, Size roi, const Bord
     static_assert(RowOp::kRadius == ColOp::kRadius);
     constexpr int R = RowOp::kRadius, N = 2 * R + 1;
     constexpr int kLanes = simd::kLanes<Lane>;
-    constexpr int64_t kChunk = 512;
+    constexpr int64_t kChunk = 2048;
     using V = simd::Vec<Lane>;
     const int64_t width = roi.width, height = roi.height;
     // Columns beyond the ROI that lie in memory.

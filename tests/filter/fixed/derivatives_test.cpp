@@ -145,7 +145,8 @@ const std::vector<Derivative<Rvx32f, Rvx32f>> kFloats = {
      kSecond3, kSmooth5, kSecond5},
 };
 
-/// Narrow and low ROIs on both sides of the per-pixel thresholds, and wide ones with odd steps and negative ones.
+/// Narrow and low ROIs on both sides of the per-pixel thresholds, wide ones with odd steps and negative ones, and one
+/// wider than the 8-bit filters' chunk of columns.
 const std::vector<Shape> kShapes = {{1, 1},
                                     {2, 3},
                                     {5, 2, 1},
@@ -157,7 +158,8 @@ const std::vector<Shape> kShapes = {{1, 1},
                                     {21, 4},
                                     {40, 7, 2},
                                     {67, 9, 0, Guard::behind, 0, true},
-                                    {130, 3}};
+                                    {130, 3},
+                                    {2100, 6}};
 
 template <class Src, class Dst>
 void check(const Derivative<Src, Dst>& d, RvxiMaskSize mask, Shape shape, RvxiBorderType border, bool inPlace) {
