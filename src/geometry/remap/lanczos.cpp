@@ -42,10 +42,9 @@ void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
                 std::array<Floats, kColors> h;
                 h.fill(0.0f);
                 const Ints row = (p.m - 2 + j) * step + (p.n - 2) * kPixel;
-                for (int k = 0; k < 6; ++k) {
-                    const auto taps = gatherPixels<T, C, kColors>(src, row + k * kPixel, inner);
-                    for (int c = 0; c < kColors; ++c) h[c] = simd::fma(wx[k], valuesOf<T>(taps[c]), h[c]);
-                }
+                const auto taps = gatherRun<T, C, kColors, 6>(src, row, inner);
+                for (int k = 0; k < 6; ++k)
+                    for (int c = 0; c < kColors; ++c) h[c] = simd::fma(wx[k], valuesOf<T>(taps[k][c]), h[c]);
                 for (int c = 0; c < kColors; ++c) v[c] = simd::fma(wy[j], h[c], v[c]);
             }
             std::array<Elements<T>, kColors> result;

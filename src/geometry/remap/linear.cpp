@@ -13,16 +13,21 @@ struct Linear {
         if constexpr (!Smooth && detail::kIsGatherType<T>) {
             linearBoundedRow<T, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
         } else {
-            if constexpr (!Smooth && std::is_same_v<T, Rvx16s>) {
-                if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels))
-                    return vector::linearPixelRow<T, Layout, true, false>(pSrc, srcStep, dst, xs, ys, width, b, b.xLast,
-                                                                          b.yLast);
-            }
             // 16s, 64f and the smooth edge step back from the image's last column, and take differences.
-            const Source<T, Layout> src{{pSrc, srcStep}};
-            regionRow<Smooth>(src, dst, xs, ys, width, b, [&](Real<T> x, Real<T> y, T* d) {
-                linearPixel<LinearForm::differences, false>(src, x, y, b.xLast, b.yLast, d);
-            });
+            if (vector::gathersFit(srcStep, b, sizeof(T) * Layout::kChannels)) {
+                if constexpr (Layout::kChannels == 1 && detail::kIsGatherType<T>)
+                    vector::linearRow<T, LinearForm::differences, true, false, false>(pSrc, srcStep, dst, xs, ys, width,
+                                                                                      b, b.xLast, b.yLast);
+                else
+                    vector::linearPixelRow<T, Layout, true, false, LinearForm::differences>(pSrc, srcStep, dst, xs, ys,
+                                                                                            width, b, b.xLast, b.yLast);
+            } else {
+                const Source<T, Layout> src{{pSrc, srcStep}};
+                regionRow<false>(src, dst, xs, ys, width, b, [&](Real<T> x, Real<T> y, T* d) {
+                    linearPixel<LinearForm::differences, false>(src, x, y, b.xLast, b.yLast, d);
+                });
+            }
+            if constexpr (Smooth) blendBandRow<T, Layout>(pSrc, srcStep, dst, xs, ys, width, b);
         }
     }
 

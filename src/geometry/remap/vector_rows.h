@@ -145,6 +145,30 @@ RVX_INLINE std::array<Elements<T>, kColors> gatherPixels(const void* origin, Int
     return channels;
 }
 
+/// `Count` pixels side by side from each byte offset, by channel. One channel of 8u and 16u comes from as few 4-byte
+/// gathers as cover the run, the last of them ending at its last element, so that nothing after it is read.
+template <class T, int C, int kColors, int Count>
+RVX_INLINE std::array<std::array<Elements<T>, kColors>, Count> gatherRun(const void* origin, Ints offsets,
+                                                                         Lanes chosen) {
+    std::array<std::array<Elements<T>, kColors>, Count> run;
+    if constexpr (C == 1 && sizeof(T) < 4 && Count * sizeof(T) >= 4) {
+        constexpr int kPerWord = 4 / sizeof(T), kBits = 8 * sizeof(T), kSpare = 32 - kBits;
+        for (int first = 0; first < Count; first += kPerWord) {
+            const int start = std::min(first, Count - kPerWord);
+            const Ints word = simd::gather<int32_t>(origin, offsets + start * int32_t{sizeof(T)}, chosen);
+            for (int k = first; k < std::min(first + kPerWord, Count); ++k) {
+                const Ints element = word << (kSpare - kBits * (k - start));
+                run[k][0] = std::is_signed_v<T> ? element >> kSpare
+                                                : simd::bitCast<int32_t>(simd::bitCast<uint32_t>(element) >> kSpare);
+            }
+        }
+    } else {
+        for (int k = 0; k < Count; ++k)
+            run[k] = gatherPixels<T, C, kColors>(origin, offsets + k * C * int32_t{sizeof(T)}, chosen);
+    }
+    return run;
+}
+
 /// Writes the first `kColors` channels of each chosen pixel of C elements, and no other element; integers keep their
 /// low bits, floats are bits.
 template <class T, int C, int kColors>
@@ -281,28 +305,30 @@ template <class T, LinearForm kForm, bool kTested, bool kClampFraction, bool kLa
 void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
                int32_t lastX, int32_t lastY) {
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY, [&](int i, int count, const LinearPoints<float>& p) {
-        const Ints top = p.iy * step + p.ix * int32_t{sizeof(T)};
-        const auto [a, c] = gatherPair<T>(src, top, nextX, p.chosen);
-        const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, p.chosen);
-        Ints result;
-        if constexpr (kForm == LinearForm::fixedPoint) {
-            const auto [qx, qy] = fixedFractions<kClampFraction>(p);
-            result = fixedBlend(a, c, d, e, qx, qy);
-        } else {
-            const Floats pa = valuesOf<T>(a), pc = valuesOf<T>(c), pd = valuesOf<T>(d), pe = valuesOf<T>(e);
-            Floats v;
-            if constexpr (kForm == LinearForm::weights) {
-                const Floats gx = 1.0f - p.fx, gy = 1.0f - p.fy;
-                v = (pa * gx + pc * p.fx) * gy + (pd * gx + pe * p.fx) * p.fy;
+    eachLinearBatch<kTested>(
+        xs, ys, width, b, lastX, lastY, [&](int i, int count, const LinearPoints<float>& p) RVX_INLINE_LAMBDA {
+            const Ints top = p.iy * step + p.ix * int32_t{sizeof(T)};
+            const auto [a, c] = gatherPair<T>(src, top, nextX, p.chosen);
+            const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, p.chosen);
+            Ints result;
+            if constexpr (kForm == LinearForm::fixedPoint) {
+                const auto [qx, qy] = fixedFractions<kClampFraction>(p);
+                result = fixedBlend(a, c, d, e, qx, qy);
             } else {
-                const Floats upper = pa + (pc - pa) * p.fx, lower = pd + (pe - pd) * p.fx;
-                v = upper + (lower - upper) * p.fy;
+                const Floats pa = valuesOf<T>(a), pc = valuesOf<T>(c), pd = valuesOf<T>(d), pe = valuesOf<T>(e);
+                Floats v;
+                if constexpr (kForm == LinearForm::weights) {
+                    const Floats gx = 1.0f - p.fx, gy = 1.0f - p.fy;
+                    v = (pa * gx + pc * p.fx) * gy + (pd * gx + pe * p.fx) * p.fy;
+                } else {
+                    const Floats upper = pa + (pc - pa) * p.fx, lower = pd + (pe - pd) * p.fx;
+                    v = upper + (lower - upper) * p.fy;
+                }
+                result =
+                    std::is_same_v<T, float> ? simd::bitCast<int32_t>(v) : simd::toInt32<simd::Rounding::current>(v);
             }
-            result = std::is_same_v<T, float> ? simd::bitCast<int32_t>(v) : simd::toInt32<simd::Rounding::current>(v);
-        }
-        storeChosen(dst + i, result, p.chosen, count);
-    });
+            storeChosen(dst + i, result, p.chosen, count);
+        });
     if constexpr (kLastColumnsFirst) {
         const float x = loadValue(xs + width - 1), y = loadValue(ys + width - 1);
         if (width > 0 && (!kTested || inside(x, y, b)) && x == x && y == y)
@@ -332,11 +358,7 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map
         const V dx = x - simd::convert<R>(c0), dy = y - simd::convert<R>(r0);
         // The four pixels of tap row j, by channel.
         const auto rowTaps = [&](int j) RVX_INLINE_LAMBDA {
-            std::array<std::array<Elements<T>, kColors>, 4> taps;
-            const Ints row = (r0 + j) * step + c0 * int32_t{C * sizeof(T)};
-            for (int k = 0; k < 4; ++k)
-                taps[k] = gatherPixels<T, C, kColors>(src, row + k * int32_t{C * sizeof(T)}, chosen);
-            return taps;
+            return gatherRun<T, C, kColors, 4>(src, (r0 + j) * step + c0 * int32_t{C * sizeof(T)}, chosen);
         };
         std::array<Elements<T>, kColors> result;
         if constexpr (kForm == CubicForm::table) {
@@ -448,27 +470,28 @@ void linearPixelRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, con
     constexpr int C = Layout::kChannels, kColors = Layout::kColors;
     constexpr int32_t kPixel = C * int32_t{sizeof(T)};
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
-    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY, [&](int i, int, const LinearPoints<R>& p) {
-        const Ints top = p.iy * step + p.ix * kPixel, bottom = top + step * nextY;
-        const auto a = gatherPixels<T, C, kColors>(src, top, p.chosen),
-                   c = gatherPixels<T, C, kColors>(src, top + kPixel * nextX, p.chosen),
-                   d = gatherPixels<T, C, kColors>(src, bottom, p.chosen),
-                   e = gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, p.chosen);
-        std::array<Elements<T>, kColors> result;
-        if constexpr (kForm == LinearForm::fixedPoint) {
-            const auto [qx, qy] = fixedFractions<kClampFraction>(p);
-            for (int k = 0; k < kColors; ++k)
-                result[k] = simd::clamp(fixedBlend(a[k], c[k], d[k], e[k], qx, qy), 0, 255);
-        } else {
-            for (int k = 0; k < kColors; ++k) {
-                const Reals<R> pa = valuesOf<T>(a[k]), pd = valuesOf<T>(d[k]);
-                const Reals<R> upper = pa + (valuesOf<T>(c[k]) - pa) * p.fx,
-                               lower = pd + (valuesOf<T>(e[k]) - pd) * p.fx;
-                result[k] = resultOf<T>(upper + (lower - upper) * p.fy);
-            }
-        }
-        storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
-    });
+    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY,
+                             [&](int i, int, const LinearPoints<R>& p) RVX_INLINE_LAMBDA {
+                                 const Ints top = p.iy * step + p.ix * kPixel, bottom = top + step * nextY;
+                                 const auto a = gatherPixels<T, C, kColors>(src, top, p.chosen),
+                                            c = gatherPixels<T, C, kColors>(src, top + kPixel * nextX, p.chosen),
+                                            d = gatherPixels<T, C, kColors>(src, bottom, p.chosen),
+                                            e = gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, p.chosen);
+                                 std::array<Elements<T>, kColors> result;
+                                 if constexpr (kForm == LinearForm::fixedPoint) {
+                                     const auto [qx, qy] = fixedFractions<kClampFraction>(p);
+                                     for (int k = 0; k < kColors; ++k)
+                                         result[k] = simd::clamp(fixedBlend(a[k], c[k], d[k], e[k], qx, qy), 0, 255);
+                                 } else {
+                                     for (int k = 0; k < kColors; ++k) {
+                                         const Reals<R> pa = valuesOf<T>(a[k]), pd = valuesOf<T>(d[k]);
+                                         const Reals<R> upper = pa + (valuesOf<T>(c[k]) - pa) * p.fx,
+                                                        lower = pd + (valuesOf<T>(e[k]) - pd) * p.fx;
+                                         result[k] = resultOf<T>(upper + (lower - upper) * p.fy);
+                                     }
+                                 }
+                                 storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
+                             });
 }
 
 /// The Catmull-Rom cubic, as catmullRomPixel computes it.
@@ -491,10 +514,9 @@ void catmullRomRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, cons
             std::array<V, kColors> h;
             h.fill(R(0));
             const Ints row = (p.m - 1 + j) * step + (p.n - 1) * kPixel;
-            for (int k = 0; k < 4; ++k) {
-                const auto taps = gatherPixels<T, C, kColors>(src, row + k * kPixel, inner);
-                for (int c = 0; c < kColors; ++c) h[c] += wx[k] * valuesOf<T>(taps[c]);
-            }
+            const auto taps = gatherRun<T, C, kColors, 4>(src, row, inner);
+            for (int k = 0; k < 4; ++k)
+                for (int c = 0; c < kColors; ++c) h[c] += wx[k] * valuesOf<T>(taps[k][c]);
             for (int c = 0; c < kColors; ++c) v[c] += wy[j] * h[c];
         }
         std::array<Elements<T>, kColors> result;
