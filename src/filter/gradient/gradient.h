@@ -213,7 +213,9 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
                                  : 0;
         for (int64_t x0 = 0, n = 0; x0 < width; x0 += n) {
             n = x0 == 0 && head ? head : std::min(kChunk, width - x0);
-            simd::forEachBlock<N>((n + 2 * R) * C, [&](int64_t e, auto count) RVX_INLINE_LAMBDA {
+            // Whole vectors of columns up to the end of the row: those past the chunk's are window pixels too.
+            const int64_t columns = std::min(((n + 2 * R) * C + N - 1) / N * N, (width - x0 + 2 * R) * C);
+            simd::forEachBlock<N>(columns, [&](int64_t e, auto count) RVX_INLINE_LAMBDA {
                 const auto at = [&](int k) RVX_INLINE_LAMBDA {
                     return simd::loadAs<L, N>(windows[y + R + k] + x0 * C + e, count);
                 };

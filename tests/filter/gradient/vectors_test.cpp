@@ -103,8 +103,16 @@ void check(const char* name, Gradients<Src, Grad, C> f, Op op, RvxiMaskSize mask
         }
 }
 
-const std::vector<Shape> kShapes = {
-    {1, 1}, {2, 5}, {3, 9, 1}, {4, 4}, {7, 12}, {8, 9, 0, Guard::inFront}, {33, 10, 3}, {40, 6, 2, Guard::inFront}};
+/// The last is wider than a chunk of columns.
+const std::vector<Shape> kShapes = {{1, 1},
+                                    {2, 5},
+                                    {3, 9, 1},
+                                    {4, 4},
+                                    {7, 12},
+                                    {8, 9, 0, Guard::inFront},
+                                    {33, 10, 3},
+                                    {40, 6, 2, Guard::inFront},
+                                    {300, 3, 0, Guard::behind}};
 
 template <class Src, class Grad, int C>
 void checkAll(const char* name, Gradients<Src, Grad, C> f, Op op) {
