@@ -16,6 +16,7 @@
 #include "filter/box/float_rows.h"
 #include "filter/box/prefix.h"
 #include "frame/export.h"
+#include "simd/control.h"
 #include "simd/simd.h"
 
 namespace rvx::filter::box {
@@ -35,6 +36,7 @@ enum class Rule {
     truncated,  ///< m = fl(S r), truncated.
     halfUp,  ///< The sums are of the values plus an offset o: m = trunc(fma(S, r, 0.5)) - o.
     fixedPoint,  ///< m = (S M + R) >> k, for the square 3, 5 and 7 masks of one 8-bit channel.
+    quotient,  ///< m = ((S + h) M >> 16) >> k: the nearest rule for odd areas of 8-bit pixels in the nearest mode.
     sum,  ///< No mean: the window sum itself, in 32-bit integers for 8-bit pixels, else in floats.
 };
 
@@ -62,6 +64,14 @@ Finish finishOf(Size mask, bool inPlace) {
             if (mask.width == 5) finish.multiplier = 671088, finish.addend = 1u << 23, finish.shift = 24;
             if (mask.width == 7) finish.multiplier = 342392, finish.addend = 1u << 23, finish.shift = 24;
             if (finish.shift) finish.rule = Rule::fixedPoint;
+        }
+        // Under the nearest mode fl(S r) never comes near a half for an odd area: it rounds as S / area does.
+        const ShortQuotient quotient = shortQuotientOf(area);
+        const bool nearest = (ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kNearest;
+        if (finish.rule == Rule::nearest && quotient.multiplier && nearest) {
+            finish.rule = Rule::quotient;
+            finish.multiplier = quotient.multiplier, finish.addend = uint32_t(area - 1) / 2;
+            finish.shift = quotient.shift;
         }
     } else if constexpr (std::is_same_v<T, float>) {
     } else if constexpr (ch == 3) {
@@ -149,11 +159,16 @@ private:
                 storeMeans(out, (high + Sum(1 << (shift - 1))) >> shift, count);
                 return;
             }
+            if (finish.rule == Rule::quotient) {
+                const auto high = simd::mulHigh(sums + Sum(finish.addend), Sum(finish.multiplier));
+                storeMeans(out, high >> finish.shift, count);
+                return;
+            }
             means = simd::toInt32<Rounding::current>(simd::convert<float>(sums) * finish.reciprocal);
         } else if (finish.rule == Rule::fixedPoint) {
             const auto scaled = simd::bitCast<uint32_t>(sums) * finish.multiplier + finish.addend;
             means = simd::bitCast<int32_t>(scaled >> finish.shift);
-        } else if (finish.rule == Rule::nearest) {
+        } else if (finish.rule == Rule::nearest || finish.rule == Rule::quotient) {
             means = simd::toInt32<Rounding::current>(simd::convert<float>(sums) * finish.reciprocal);
         } else if (finish.rule == Rule::truncated) {
             means = simd::toInt32<Rounding::towardZero>(simd::convert<float>(sums) * finish.reciprocal);

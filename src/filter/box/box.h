@@ -72,6 +72,24 @@ inline float nearestFloat(double value) {
     return std::ldexp(float(uint64_t(bits)), exponent - 53 + shift);
 }
 
+/// For an odd area n, the nearest integer to S / n is floor((S + (n - 1) / 2) / n), and for every S up to 255 n it is the
+/// high half of (S + (n - 1) / 2) M shifted right by `shift`. Where no 16-bit M is exact for all of them, M is 0.
+struct ShortQuotient {
+    uint16_t multiplier = 0;
+    int shift = 0;
+};
+
+constexpr ShortQuotient shortQuotientOf(int64_t n) {
+    const int64_t largest = 255 * n + (n - 1) / 2;
+    if (n % 2 == 0 || largest > 0xFFFF) return {};
+    // floor(x M / 2^k) = floor(x / n) for all x up to the largest when the largest times M n - 2^k is below 2^k.
+    for (int k = 31; k >= 16; --k) {
+        const int64_t power = int64_t{1} << k, m = (power + n - 1) / n;
+        if (m <= 0xFFFF && largest * (m * n - power) < power) return {uint16_t(m), k - 16};
+    }
+    return {};
+}
+
 /// The checks that every bordered box filter makes in this order: pointers, steps, the ROI and the mask.
 inline RvxStatus checkArguments(const void* pSrc, const void* pDst, const void* pBuffer, int srcStep, int dstStep,
                                 RvxiSize roi, RvxiSize mask) {

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "axis.h"
+#include "filter/box/box.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -235,6 +237,39 @@ TEST(BoxBorder8u, RoundsInTheCallersMode) {
             rvxStsNoError);
         EXPECT_EQ(mean, 0);
     }
+}
+
+TEST(BoxBorder8u, OddAreasRoundInTheCallersModeToo) {
+    // Three pixels of 1 under a 3x1 mask: 3 fl(1/3) lies just above 1, which only rounding up makes 2.
+    const Rvx8u ones[3] = {1, 1, 1}, one[3] = {0, 1, 0};
+    Rvx8u buffer[4096];
+    for (const auto& [direction, mean, third] : {std::tuple{FE_TONEAREST, 1, 0}, std::tuple{FE_UPWARD, 2, 1},
+                                                 std::tuple{FE_DOWNWARD, 1, 0}, std::tuple{FE_TOWARDZERO, 1, 0}}) {
+        const CallerRounding rounding(direction);
+        Rvx8u dst[2] = {9, 9};
+        ASSERT_EQ(rvxiFilterBoxBorder_8u_C1R(&ones[1], 3, &dst[0], 1, {1, 1}, {3, 1}, rvxBorderInMem, nullptr, buffer),
+                  rvxStsNoError);
+        ASSERT_EQ(rvxiFilterBoxBorder_8u_C1R(&one[1], 3, &dst[1], 1, {1, 1}, {3, 1}, rvxBorderInMem, nullptr, buffer),
+                  rvxStsNoError);
+        EXPECT_EQ(dst[0], mean);
+        EXPECT_EQ(dst[1], third);
+    }
+}
+
+TEST(BoxBorder8u, OddAreasDivideExactlyInShortLanes) {
+    // The nearest mode's fl(S r) of every sum of every odd area up to 255 is the 16-bit quotient the filter takes.
+    for (int64_t n = 3; n <= 255; n += 2) {
+        const auto [multiplier, shift] = filter::box::shortQuotientOf(n);
+        if (multiplier == 0) continue;  // The filter converts fl(S r) itself.
+        const float r = filter::box::reciprocalOf<float>(uint64_t(n));
+        for (int64_t s = 0; s <= 255 * n; ++s) {
+            const int64_t quotient = ((s + (n - 1) / 2) * multiplier >> 16) >> shift;
+            ASSERT_EQ(quotient, std::lrint(float(s) * r)) << n << " " << s;
+        }
+    }
+    EXPECT_NE(filter::box::shortQuotientOf(121).multiplier, 0);
+    EXPECT_EQ(filter::box::shortQuotientOf(4).multiplier, 0);
+    EXPECT_EQ(filter::box::shortQuotientOf(257).multiplier, 0);
 }
 
 /// Means of one block whose windows are all in `bordered`, as single-precision running sums make them: column sums
