@@ -15,17 +15,19 @@ inline constexpr int kRegisterLanes = simd::kRegisterLanes<T>;
 template <class T>
 using Register = simd::Vec<T, kRegisterLanes<T>>;
 
+/// Stores a vector of medians, leaving alpha as it is where the job keeps it.
+template <class T, class V, class Count>
+RVX_INLINE void storeMedians(const Job<T>& job, T* p, V v, Count count) {
+    if (job.keepsAlpha) simd::storeBlended(p, v, colorLanes<T, V::kSize>(), count);
+    else simd::store(p, v, count);
+}
+
 /// Runs `network(at)` over every vector of the block, where at(row, column) loads the pixels of one place of the
 /// windows. A row's last vector loads and stores only its own lanes.
 template <class T, class Network>
 void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
-    using V = Register<T>;
     constexpr int64_t kLanes = kRegisterLanes<T>;
     const Windows<T>& windows = job.windows;
-    const auto put = [&](T* p, V v, auto count) RVX_INLINE_LAMBDA {
-        if (job.keepsAlpha) simd::storeBlended(p, v, colorLanes<T, kLanes>(), count);
-        else simd::store(p, v, count);
-    };
     for (int64_t y = 0; y < windows.height; y += rowsAtOnce) {
         const int64_t rows = std::min(rowsAtOnce, windows.height - y);
         const auto step = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
@@ -33,7 +35,7 @@ void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
                 return simd::load<kLanes>(windows.src[y + row] + x + column * windows.channels, count);
             };
             const auto results = network(at, rows);
-            for (int64_t i = 0; i < rows; ++i) put(job.dst[y + i] + x, results[i], count);
+            for (int64_t i = 0; i < rows; ++i) storeMedians(job, job.dst[y + i] + x, results[i], count);
         };
         int64_t x = 0;
         for (; x + kLanes <= windows.length; x += kLanes) step(x, simd::whole);
@@ -70,13 +72,67 @@ void walkSortedColumns(const Job<T>& job, Sort sort, Combine combine) {
                 const auto at = [&](int plane, int64_t column) RVX_INLINE_LAMBDA {
                     return simd::load<kLanes>(planes[plane] + x + column * windows.channels);
                 };
-                const V median = combine(at);
-                if (job.keepsAlpha) simd::storeBlended(out + x, median, colorLanes<T, kLanes>(), count);
-                else simd::store(out + x, median, count);
+                storeMedians(job, out + x, combine(at), count);
             };
             int64_t x = 0;
             for (; x + kLanes <= length; x += kLanes) step(x, simd::whole);
             if (x < length) step(x, length - x);
+        }
+}
+
+/// The integer 5 x 5 median, two output rows at a time. Each row of the windows is sorted across its five columns
+/// once, into a ring of six rows, so that the planes run down the window instead of across it; the two outputs above
+/// each other share four of their rows, and order each plane's four shared values once. On integers every exact
+/// selection gives the same bits, so the order of the operands is free here, as it is not for floats. Strips of the
+/// row in bands of rows keep the ring on the stack and the band's source rows in the caches.
+template <class T>
+void walkSortedRowPairs5(const Job<T>& job) {
+    using V = Register<T>;
+    constexpr int64_t kLanes = kRegisterLanes<T>, kStrip = 1024 / int64_t{sizeof(T)}, kBand = 64;
+    const Windows<T>& windows = job.windows;
+    const int64_t channels = windows.channels;
+    alignas(64) T ring[6][5][kStrip] = {};
+    for (int64_t band = 0; band < windows.height; band += kBand)
+        for (int64_t first = 0; first < windows.length; first += kStrip) {
+            const int64_t length = std::min(kStrip, windows.length - first),
+                          end = std::min(band + kBand, windows.height);
+            const auto overLength = [&](auto f) RVX_INLINE_LAMBDA {
+                int64_t x = 0;
+                for (; x + kLanes <= length; x += kLanes) f(x, simd::whole);
+                if (x < length) f(x, length - x);
+            };
+            const auto sortRow = [&](int64_t row) {
+                const T* const src = windows.src[row] + first;
+                T(&planes)[5][kStrip] = ring[row % 6];
+                overLength([&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                    const auto at = [&](int64_t column) RVX_INLINE_LAMBDA {
+                        return simd::load<kLanes>(src + x + column * channels, count);
+                    };
+                    const Sorted5<V> sorted = sortColumn5(at(0), at(1), at(2), at(3), at(4));
+                    for (int k = 0; k < 5; ++k) simd::store(planes[k] + x, sorted.s[k]);
+                });
+            };
+            for (int64_t row = band; row < band + 4; ++row) sortRow(row);
+            for (int64_t y = band; y < end; y += 2) {
+                const bool pair = y + 1 < end;
+                sortRow(y + 4);
+                if (pair) sortRow(y + 5);
+                const T(*rows[6])[kStrip];
+                for (int r = 0; r < 6; ++r) rows[r] = ring[(y + r) % 6];
+                T* const upperOut = job.dst[y] + first;
+                T* const lowerOut = pair ? job.dst[y + 1] + first : nullptr;
+                overLength([&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                    PlaneRanks<V> upper[5], lower[5];
+                    forEachPlane([&]<int K>(std::integral_constant<int, K>) {
+                        const auto at = [&](int r) RVX_INLINE_LAMBDA { return simd::load<kLanes>(rows[r][K] + x); };
+                        const PlaneFour<V> shared = orderFour(at(1), at(2), at(3), at(4));
+                        upper[K] = ranksOfPlane<K>(shared, at(0));
+                        lower[K] = ranksOfPlane<K>(shared, at(5));
+                    });
+                    storeMedians(job, upperOut + x, medianOfPlanes(upper), count);
+                    if (pair) storeMedians(job, lowerOut + x, medianOfPlanes(lower), count);
+                });
+            }
         }
 }
 
@@ -135,6 +191,7 @@ void filterShape(Shape shape, const Job<T>& job) {
             return medianOfSorted3x3(column(0), column(1), column(2));
         });
     case Shape::square5:
+        if constexpr (std::is_integral_v<T>) return walkSortedRowPairs5(job);
         return walkSortedColumns<5>(
             job,
             [](auto at) RVX_INLINE_LAMBDA {

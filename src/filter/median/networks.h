@@ -4,6 +4,8 @@
 // On floats the order of the operands decides which value of a window leaves a network, and is part of each one.
 #pragma once
 
+#include <utility>
+
 #include "simd/simd.h"
 
 namespace rvx::filter::median {
@@ -97,11 +99,23 @@ struct PlaneRanks {
     V r1, r2, r3, r4, r5;
 };
 
-/// Plane k holds value k of each of the five sorted columns; q0 to q4 are those columns from the left.
-template <int Plane, class V>
-RVX_INLINE PlaneRanks<V> ranksOfPlane(V q0, V q1, V q2, V q3, V q4) {
+/// Four values of a plane, partly ordered: the least, the greater of the pair minima, the lesser of the pair maxima and
+/// the greatest. Two windows that share four columns share these.
+template <class V>
+struct PlaneFour {
+    V mm, Mm, u, t;
+};
+template <class V>
+RVX_INLINE PlaneFour<V> orderFour(V q0, V q1, V q2, V q3) {
     const V m01 = lo(q0, q1), m23 = lo(q2, q3), M01 = hi(q0, q1), M23 = hi(q2, q3);
-    const V mm = lo(m01, m23), Mm = hi(m01, m23), u = lo(M01, M23), t = hi(M01, M23), v = lo(t, q4);
+    return {lo(m01, m23), hi(m01, m23), lo(M01, M23), hi(M01, M23)};
+}
+
+/// Plane k holds value k of each of the five sorted columns: four of them ordered by orderFour, and q4.
+template <int Plane, class V>
+RVX_INLINE PlaneRanks<V> ranksOfPlane(const PlaneFour<V>& four, V q4) {
+    const auto [mm, Mm, u, t] = four;
+    const V v = lo(t, q4);
     const V w = lo(u, v), z = hi(mm, q4), k1 = hi(mm, w), k2 = lo(Mm, hi(u, v));
     PlaneRanks<V> ranks{lo(mm, q4), {}, {}, hi(Mm, hi(u, v)), hi(t, q4)};
     if constexpr (Plane == 2) ranks.r2 = hi(lo(mm, w), lo(k1, k2));
@@ -111,19 +125,30 @@ RVX_INLINE PlaneRanks<V> ranksOfPlane(V q0, V q1, V q2, V q3, V q4) {
     return ranks;
 }
 
+/// Calls f(std::integral_constant<int, K>) for K from 0 to 4.
+template <class F>
+RVX_INLINE void forEachPlane(F f) {
+    [&]<int... K>(std::integer_sequence<int, K...>) { (f(std::integral_constant<int, K>{}), ...); }
+    (std::make_integer_sequence<int, 5>{});
+}
+
+/// The median of 25 from the ranks of its five planes.
+template <class V>
+RVX_INLINE V medianOfPlanes(const PlaneRanks<V> (&p)[5]) {
+    const V l = hi(hi(hi(p[0].r4, p[1].r3), p[2].r2), p[3].r1), h = lo(lo(lo(p[1].r5, p[2].r4), p[3].r3), p[4].r2);
+    const V s = hi(lo(p[0].r5, p[1].r4), lo(p[2].r3, p[3].r2)), t = lo(hi(p[0].r5, p[1].r4), hi(p[2].r3, p[3].r2));
+    const V m = lo(hi(s, t), hi(lo(s, t), p[4].r1));
+    return lo(hi(l, h), hi(m, lo(l, h)));
+}
+
 /// The median of 25 from five sorted columns, left to right.
 template <class V>
 RVX_INLINE V medianOfSorted5x5(const Sorted5<V> (&c)[5]) {
-    const auto plane = [&]<int K>(std::integral_constant<int, K>) {
-        return ranksOfPlane<K>(c[0].s[K], c[1].s[K], c[2].s[K], c[3].s[K], c[4].s[K]);
-    };
-    const PlaneRanks<V> p0 = plane(std::integral_constant<int, 0>{}), p1 = plane(std::integral_constant<int, 1>{});
-    const PlaneRanks<V> p2 = plane(std::integral_constant<int, 2>{}), p3 = plane(std::integral_constant<int, 3>{});
-    const PlaneRanks<V> p4 = plane(std::integral_constant<int, 4>{});
-    const V l = hi(hi(hi(p0.r4, p1.r3), p2.r2), p3.r1), h = lo(lo(lo(p1.r5, p2.r4), p3.r3), p4.r2);
-    const V s = hi(lo(p0.r5, p1.r4), lo(p2.r3, p3.r2)), t = lo(hi(p0.r5, p1.r4), hi(p2.r3, p3.r2));
-    const V m = lo(hi(s, t), hi(lo(s, t), p4.r1));
-    return lo(hi(l, h), hi(m, lo(l, h)));
+    PlaneRanks<V> p[5];
+    forEachPlane([&]<int K>(std::integral_constant<int, K>) {
+        p[K] = ranksOfPlane<K>(orderFour(c[0].s[K], c[1].s[K], c[2].s[K], c[3].s[K]), c[4].s[K]);
+    });
+    return medianOfPlanes(p);
 }
 
 /// Puts the lesser of two values first.

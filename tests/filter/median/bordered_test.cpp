@@ -32,6 +32,15 @@ TEST(BorderedMedian, RanksWindowsOfLargeMasksAndLongRows) {
     }
 }
 
+TEST(BorderedMedian, RanksSquaresOfFiveAcrossStripsAndBandsOfRows) {
+    // Rows of more than 1024 bytes and more than 64 rows, odd in both, with ties.
+    const auto fewValues = []<class T>(T) { return [] { return T(randomIn(0, 3)); }; };
+    check<Rvx8u>(kBordered8u[0], {{1029, 131}, {5, 5}, rvxBorderReplicate}, fewValues(Rvx8u{}));
+    check<Rvx8u>(kBordered8u[2], {{259, 67}, {5, 5}, rvxBorderConst}, fewValues(Rvx8u{}));
+    check<Rvx16u>(kBordered16u[1], {{173, 129}, {5, 5}, rvxBorderInMem}, randomValue<Rvx16u>);
+    check<Rvx16s>(kBordered16s[0], {{515, 66}, {5, 5}, rvxBorderReplicate, true}, fewValues(Rvx16s{}));
+}
+
 TEST(BorderedMedian, FiltersInPlaceOnEveryRoad) {
     // Direct, whole-bordered and banded, with heights that leave the last block of rows empty, short or full.
     const Call calls[] = {
