@@ -122,15 +122,18 @@ void walkSortedRowPairs5(const Job<T>& job) {
                 T* const upperOut = job.dst[y] + first;
                 T* const lowerOut = pair ? job.dst[y + 1] + first : nullptr;
                 overLength([&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-                    PlaneRanks<V> upper[5], lower[5];
-                    forEachPlane([&]<int K>(std::integral_constant<int, K>) {
+                    const auto plane = [&]<int K>(std::integral_constant<int, K>) RVX_INLINE_LAMBDA {
                         const auto at = [&](int r) RVX_INLINE_LAMBDA { return simd::load<kLanes>(rows[r][K] + x); };
                         const PlaneFour<V> shared = orderFour(at(1), at(2), at(3), at(4));
-                        upper[K] = ranksOfPlane<K>(shared, at(0));
-                        lower[K] = ranksOfPlane<K>(shared, at(5));
-                    });
-                    storeMedians(job, upperOut + x, medianOfPlanes(upper), count);
-                    if (pair) storeMedians(job, lowerOut + x, medianOfPlanes(lower), count);
+                        return std::array{ranksOfPlane<K>(shared, at(0)), ranksOfPlane<K>(shared, at(5))};
+                    };
+                    const auto p0 = plane(std::integral_constant<int, 0>{}),
+                               p1 = plane(std::integral_constant<int, 1>{});
+                    const auto p2 = plane(std::integral_constant<int, 2>{}),
+                               p3 = plane(std::integral_constant<int, 3>{});
+                    const auto p4 = plane(std::integral_constant<int, 4>{});
+                    storeMedians(job, upperOut + x, medianOfPlanes(p0[0], p1[0], p2[0], p3[0], p4[0]), count);
+                    if (pair) storeMedians(job, lowerOut + x, medianOfPlanes(p0[1], p1[1], p2[1], p3[1], p4[1]), count);
                 });
             }
         }

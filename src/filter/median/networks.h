@@ -4,8 +4,6 @@
 // On floats the order of the operands decides which value of a window leaves a network, and is part of each one.
 #pragma once
 
-#include <utility>
-
 #include "simd/simd.h"
 
 namespace rvx::filter::median {
@@ -125,30 +123,25 @@ RVX_INLINE PlaneRanks<V> ranksOfPlane(const PlaneFour<V>& four, V q4) {
     return ranks;
 }
 
-/// Calls f(std::integral_constant<int, K>) for K from 0 to 4.
-template <class F>
-RVX_INLINE void forEachPlane(F f) {
-    [&]<int... K>(std::integer_sequence<int, K...>) { (f(std::integral_constant<int, K>{}), ...); }
-    (std::make_integer_sequence<int, 5>{});
-}
-
 /// The median of 25 from the ranks of its five planes.
 template <class V>
-RVX_INLINE V medianOfPlanes(const PlaneRanks<V> (&p)[5]) {
-    const V l = hi(hi(hi(p[0].r4, p[1].r3), p[2].r2), p[3].r1), h = lo(lo(lo(p[1].r5, p[2].r4), p[3].r3), p[4].r2);
-    const V s = hi(lo(p[0].r5, p[1].r4), lo(p[2].r3, p[3].r2)), t = lo(hi(p[0].r5, p[1].r4), hi(p[2].r3, p[3].r2));
-    const V m = lo(hi(s, t), hi(lo(s, t), p[4].r1));
+RVX_INLINE V medianOfPlanes(const PlaneRanks<V>& p0, const PlaneRanks<V>& p1, const PlaneRanks<V>& p2,
+                            const PlaneRanks<V>& p3, const PlaneRanks<V>& p4) {
+    const V l = hi(hi(hi(p0.r4, p1.r3), p2.r2), p3.r1), h = lo(lo(lo(p1.r5, p2.r4), p3.r3), p4.r2);
+    const V s = hi(lo(p0.r5, p1.r4), lo(p2.r3, p3.r2)), t = lo(hi(p0.r5, p1.r4), hi(p2.r3, p3.r2));
+    const V m = lo(hi(s, t), hi(lo(s, t), p4.r1));
     return lo(hi(l, h), hi(m, lo(l, h)));
 }
 
 /// The median of 25 from five sorted columns, left to right.
 template <class V>
 RVX_INLINE V medianOfSorted5x5(const Sorted5<V> (&c)[5]) {
-    PlaneRanks<V> p[5];
-    forEachPlane([&]<int K>(std::integral_constant<int, K>) {
-        p[K] = ranksOfPlane<K>(orderFour(c[0].s[K], c[1].s[K], c[2].s[K], c[3].s[K]), c[4].s[K]);
-    });
-    return medianOfPlanes(p);
+    const auto plane = [&]<int K>(std::integral_constant<int, K>) RVX_INLINE_LAMBDA {
+        return ranksOfPlane<K>(orderFour(c[0].s[K], c[1].s[K], c[2].s[K], c[3].s[K]), c[4].s[K]);
+    };
+    return medianOfPlanes(plane(std::integral_constant<int, 0>{}), plane(std::integral_constant<int, 1>{}),
+                          plane(std::integral_constant<int, 2>{}), plane(std::integral_constant<int, 3>{}),
+                          plane(std::integral_constant<int, 4>{}));
 }
 
 /// Puts the lesser of two values first.
