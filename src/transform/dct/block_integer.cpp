@@ -37,25 +37,57 @@ constexpr int16_t coefficient(int j, int k, int n) {
     return table[k][n];
 }
 
-/// The forward row pass: for frequency k, the pairs of samples (0, 1) and (2, 3).
-constexpr auto kForwardPairs = [] {
-    std::array<std::array<PairTable, 2>, 8> tables = {};
-    for (int k = 0; k < 8; ++k)
-        for (int p = 0; p < 2; ++p)
-            tables[k][p] = pairTable([=](int r, int half) { return coefficient(kClassOfRow[r], k, 2 * p + half); });
+/// Tables of four rows, one to each 16-byte block: lane 8b + i belongs to row 4h + b of the half h.
+using BlockTable = std::array<int16_t, kN>;
+template <class Factor>
+constexpr std::array<BlockTable, 2> blockTables(Factor factor) {
+    std::array<BlockTable, 2> tables = {};
+    for (int h = 0; h < 2; ++h)
+        for (int i = 0; i < kN; ++i) tables[h][i] = factor(kClassOfRow[4 * h + i / 8], i % 8);
     return tables;
-}();
+}
 
-/// The inverse row pass: for sample n, the pairs of frequencies (0, 2), (4, 6), (1, 3) and (5, 7).
+// The forward row pass takes s0 s1 s2 s3 d3 d2 d1 d0 as pairs (s0 s1) (d1 d0) (s0 s1) (d1 d0) and (s2 s3) (d3 d2)
+// (s2 s3) (d3 d2): 32-bit lane j of the two products summed is frequency j (first pair of tables) or j + 4 (second).
+constexpr auto forwardTable(int first, bool highFrequencies) {
+    return blockTables([=](int j, int i) -> int16_t {
+        const int k = i / 2 + (highFrequencies ? 4 : 0), q = i % 2;
+        return coefficient(j, k, k % 2 ? first + 1 - q : first + q);
+    });
+}
+constexpr std::array<BlockTable, 2> kForwardRows[4] = {forwardTable(0, false), forwardTable(2, false),
+                                                       forwardTable(0, true), forwardTable(2, true)};
+
+// The inverse row pass pairs frequencies (0, 2), (4, 6), (1, 3) and (5, 7), each pair in every 32-bit lane n, which
+// gives sample n.
 constexpr int kInverseFrequencies[4][2] = {{0, 2}, {4, 6}, {1, 3}, {5, 7}};
-constexpr auto kInversePairs = [] {
-    std::array<std::array<PairTable, 4>, 4> tables = {};
-    for (int n = 0; n < 4; ++n)
-        for (int p = 0; p < 4; ++p)
-            tables[n][p] = pairTable(
-                [=](int r, int half) { return coefficient(kClassOfRow[r], kInverseFrequencies[p][half], n); });
-    return tables;
-}();
+constexpr auto inverseTable(int p) {
+    return blockTables([=](int j, int i) { return coefficient(j, kInverseFrequencies[p][i % 2], i / 2); });
+}
+constexpr std::array<BlockTable, 2> kInverseRows[4] = {inverseTable(0), inverseTable(1), inverseTable(2),
+                                                       inverseTable(3)};
+
+RVX_INLINE V loadTable(const BlockTable& table) { return simd::load(table.data()); }
+
+/// 32-bit lanes picked inside each 16-byte block, as 16-bit lanes.
+template <int... Pick>
+RVX_INLINE V pickWords(V v) {
+    return simd::bitCast<int16_t>(simd::shuffle(simd::bitCast<uint32_t>(v), [](int i) {
+        constexpr int kPick[4] = {Pick...};
+        return i / 4 * 4 + kPick[i % 4];
+    }));
+}
+
+/// Four rows, one to each 16-byte block, from the first 8 lanes of each.
+RVX_INLINE V fourRows(V r0, V r1, V r2, V r3) {
+    return simd::shuffle<kN>(simd::join(simd::join(r0, r1), simd::join(r2, r3)),
+                             [](int i) { return i / 8 * kN + i % 8; });
+}
+/// Row b of four rows, in the first 8 lanes.
+template <int B>
+RVX_INLINE V rowOf(V rows) {
+    return simd::shuffle(rows, [](int i) { return i < 8 ? 8 * B + i : -1; });
+}
 
 RVX_INLINE Lanes8<int16_t> forwardColumns(const Lanes8<int16_t>& x) {
     const V s07 = addSaturated(x[0], x[7]), d07 = subSaturated(x[0], x[7]);
@@ -77,22 +109,26 @@ RVX_INLINE Lanes8<int16_t> forwardColumns(const Lanes8<int16_t>& x) {
             subSaturated(hi(ep, 13036), hp)};
 }
 
-/// The forward transform of a block of samples, as rows.
-RVX_INLINE Lanes8<int16_t> forward(const Lanes8<int16_t>& samples) {
-    // Along the rows, whose index is now the lane: z[n] is column n.
-    const Lanes8<int16_t> z = transpose8<1, int16_t>(forwardColumns(samples));
-    V s[4], d[4];
-    simd::unroll<4>(
-        [&](auto n) RVX_INLINE_LAMBDA { s[n] = addSaturated(z[n], z[7 - n]), d[n] = subSaturated(z[n], z[7 - n]); });
-    const V pairs[2][2] = {{zip8(s[0], s[1]), zip8(s[2], s[3])}, {zip8(d[0], d[1]), zip8(d[2], d[3])}};
-    Lanes8<int32_t> x;
-    simd::unroll<8>([&](auto k) RVX_INLINE_LAMBDA {
-        const auto& w = pairs[k % 2];
-        x[k] = (simd::dotPairs(w[0], loadPairs(kForwardPairs[k][0])) +
-                simd::dotPairs(w[1], loadPairs(kForwardPairs[k][1])) + 524288) >>
+/// The forward row pass of four rows, one to each 16-byte block.
+template <int Half>
+RVX_INLINE V forwardRows(V z) {
+    const V reversed = simd::shuffle(z, [](int i) { return i / 8 * 8 + 7 - i % 8; });
+    // s0 s1 s2 s3 d3 d2 d1 d0 in each block.
+    const V w = simd::shuffle<kN>(simd::join(addSaturated(z, reversed), subSaturated(reversed, z)),
+                                  [](int i) { return i % 8 < 4 ? i : kN + i; });
+    const V a = pickWords<0, 3, 0, 3>(w), b = pickWords<1, 2, 1, 2>(w);
+    const auto frequencies = [&](int first) RVX_INLINE_LAMBDA {
+        return (simd::dotPairs(a, loadTable(kForwardRows[first][Half])) +
+                simd::dotPairs(b, loadTable(kForwardRows[first + 1][Half])) + 524288) >>
                20;
-    });
-    return narrowTransposed(x);
+    };
+    return simd::packInBlocks<int16_t>(frequencies(0), frequencies(2));
+}
+
+/// The forward transform of a block of samples: rows 0 to 3 and 4 to 7, one to each 16-byte block.
+RVX_INLINE std::array<V, 2> forward(const Lanes8<int16_t>& samples) {
+    const Lanes8<int16_t> y = forwardColumns(samples);
+    return {forwardRows<0>(fourRows(y[0], y[1], y[2], y[3])), forwardRows<1>(fourRows(y[4], y[5], y[6], y[7]))};
 }
 
 /// The shifts and row constants of an inverse.
@@ -103,35 +139,63 @@ struct InverseForm {
 constexpr InverseForm kPlainInverse = {11, 6, {65536, 2901, 2260, 1704, 1024, 455, 512, 373}};
 constexpr InverseForm kA10Inverse = {12, 5, {65536, 5802, 4520, 3408, 2048, 910, 1024, 746}};
 
-RVX_INLINE Lanes8<int16_t> inverse(const Lanes8<int16_t>& coefficients, const InverseForm& form) {
-    const Lanes8<int16_t> x = transpose8<1, int16_t>(coefficients);  // x[k] is frequency k of every row
-    const V pairs[4] = {zip8(x[0], x[2]), zip8(x[4], x[6]), zip8(x[1], x[3]), zip8(x[5], x[7])};
-    const W rounding = simd::load(form.rounding, 8);
-    Lanes8<int32_t> z;
-    const auto narrowed = [&](W v) RVX_INLINE_LAMBDA { return simd::clamp(v >> form.rowShift, -32768, 32767); };
-    simd::unroll<4>([&](auto n) RVX_INLINE_LAMBDA {
-        const auto& t = kInversePairs[n];
-        const W even = rounding + simd::dotPairs(pairs[0], loadPairs(t[0])) + simd::dotPairs(pairs[1], loadPairs(t[1]));
-        const W odd = simd::dotPairs(pairs[2], loadPairs(t[2])) + simd::dotPairs(pairs[3], loadPairs(t[3]));
-        z[n] = narrowed(even + odd);
-        z[7 - n] = narrowed(even - odd);
+/// Pair P of kInverseFrequencies of four rows times the table of each sample.
+template <int P, int Half>
+RVX_INLINE W inverseProduct(V pairs) {
+    return simd::dotPairs(pickWords<P, P, P, P>(pairs), loadTable(kInverseRows[P][Half]));
+}
+
+/// The inverse row pass of four rows of coefficients, one to each 16-byte block.
+template <const InverseForm& Form, int Half>
+RVX_INLINE V inverseRows(V x) {
+    // x0 x2 x4 x6 x1 x3 x5 x7: the pairs of kInverseFrequencies as 32-bit lanes.
+    const V pairs = simd::shuffle(x, [](int i) {
+        constexpr int kOrder[8] = {0, 2, 4, 6, 1, 3, 5, 7};
+        return i / 8 * 8 + kOrder[i % 8];
     });
-    const Lanes8<int16_t> r = narrowTransposed(z);  // back to rows, the lanes being columns
+    constexpr auto kRounding = [] {
+        std::array<int32_t, simd::kLanes<int32_t>> lanes = {};
+        for (int i = 0; i < simd::kLanes<int32_t>; ++i) lanes[i] = Form.rounding[4 * Half + i / 4];
+        return lanes;
+    }();
+    const W even = simd::load(kRounding.data()) + inverseProduct<0, Half>(pairs) + inverseProduct<1, Half>(pairs);
+    const W odd = inverseProduct<2, Half>(pairs) + inverseProduct<3, Half>(pairs);
+    // z0 z1 z2 z3 z7 z6 z5 z4, saturated to 16 bits.
+    const V z = simd::packInBlocks<int16_t>((even + odd) >> Form.rowShift, (even - odd) >> Form.rowShift);
+    return simd::shuffle(z, [](int i) { return i % 8 < 4 ? i : i / 8 * 8 + 11 - i % 8; });
+}
+
+/// The inverse transform of coefficient rows 0 to 3 and 4 to 7, one to each 16-byte block.
+template <const InverseForm& Form>
+RVX_INLINE Lanes8<int16_t> inverse(const std::array<V, 2>& coefficients) {
+    const V top = inverseRows<Form, 0>(coefficients[0]), bottom = inverseRows<Form, 1>(coefficients[1]);
+    const Lanes8<int16_t> r = {rowOf<0>(top),    rowOf<1>(top),    rowOf<2>(top),    rowOf<3>(top),
+                               rowOf<0>(bottom), rowOf<1>(bottom), rowOf<2>(bottom), rowOf<3>(bottom)};
     const auto [b0, b1, b2, b3] = inverseOddColumns(r);
     const V tp26 = addSaturated(r[2], hi(r[6], 27146)), tm26 = subSaturated(hi(r[2], 27146), r[6]);
     const V tp04 = addSaturated(r[0], r[4]), tm04 = subSaturated(r[0], r[4]);
     const V a0 = addSaturated(tp04, tp26), a3 = subSaturated(tp04, tp26);
     const V a1 = addSaturated(tm04, tm26), a2 = subSaturated(tm04, tm26);
-    const int s = form.columnShift;
+    constexpr int s = Form.columnShift;
     return {addSaturated(a0, b0) >> s, addSaturated(a1, b1) >> s, addSaturated(a2, b2) >> s, addSaturated(a3, b3) >> s,
             subSaturated(a3, b3) >> s, subSaturated(a2, b2) >> s, subSaturated(a1, b1) >> s, subSaturated(a0, b0) >> s};
 }
 
-/// A block's rows; only the first `columns` of the first `rows` are read, the others are 0.
-RVX_INLINE Lanes8<int16_t> loadCorner(const int16_t* p, int rows, int columns) {
-    Lanes8<int16_t> block;
-    simd::unroll<8>([&](auto r) RVX_INLINE_LAMBDA { block[r] = r < rows ? simd::load(p + 8 * r, columns) : V(0); });
-    return block;
+/// Coefficient rows 0 to 3 and 4 to 7, one to each 16-byte block; those outside the first `Columns` of the first
+/// `Rows` are 0.
+template <int Rows = 8, int Columns = 8>
+RVX_INLINE std::array<V, 2> loadCoefficients(const int16_t* p) {
+    std::array<V, 2> rows = {simd::load(p), Rows > 4 ? simd::load(p + kN) : V(0)};
+    if constexpr (Rows < 8 || Columns < 8) {
+        constexpr auto kUsed = [] {
+            std::array<int16_t, kN> lanes = {};
+            for (int i = 0; i < kN; ++i) lanes[i] = i / 8 < Rows && i % 8 < Columns ? -1 : 0;
+            return lanes;
+        }();
+        static_assert(Rows <= 4);
+        rows[0] = rows[0] & simd::load(kUsed.data());
+    }
+    return rows;
 }
 
 template <class T>
@@ -142,7 +206,10 @@ RVX_INLINE Lanes8<int16_t> loadSamples(const T* p, int64_t step) {
     return rows;
 }
 
-RVX_INLINE void storeCoefficients(int16_t* p, const Lanes8<int16_t>& rows) { storeBlock(p, rows); }
+RVX_INLINE void storeCoefficients(int16_t* p, const std::array<V, 2>& rows) {
+    simd::store(p, rows[0]);
+    simd::store(p + kN, rows[1]);
+}
 
 // The exports.
 
@@ -173,7 +240,7 @@ RvxStatus forwardShifted(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, Rvx16s ad
 template <const InverseForm& Form, int Rows = 8, int Columns = 8>
 RvxStatus inverseBlock(const Rvx16s* pSrc, Rvx16s* pDst) {
     RVX_CHECK(notNull(pSrc, pDst));
-    storeBlock(pDst, inverse(loadCorner(pSrc, Rows, Columns), Form));
+    storeBlock(pDst, inverse<Form>(loadCoefficients<Rows, Columns>(pSrc)));
     return rvxStsNoError;
 }
 template <const InverseForm& Form, int Rows = 8, int Columns = 8>
@@ -184,7 +251,7 @@ RvxStatus inverseInPlace(Rvx16s* pSrcDst) {
 RvxStatus inverseRows(const Rvx16s* pSrc, Rvx16s* pDst, int dstStep) {
     RVX_CHECK(notNull(pSrc, pDst));
     RVX_CHECK(positiveSteps(dstStep));
-    const Lanes8<int16_t> samples = inverse(loadBlock(pSrc), kPlainInverse);
+    const Lanes8<int16_t> samples = inverse<kPlainInverse>(loadCoefficients(pSrc));
     simd::unroll<8>([&](auto r)
                         RVX_INLINE_LAMBDA { simd::store(addBytes(pDst, r * int64_t{dstStep}), samples[r], 8); });
     return rvxStsNoError;
@@ -193,7 +260,7 @@ RvxStatus inverseRows(const Rvx16s* pSrc, Rvx16s* pDst, int dstStep) {
 RvxStatus inversePixels(const Rvx16s* pSrc, Rvx8u* pDst, int dstStep) {
     RVX_CHECK(notNull(pSrc, pDst));
     RVX_CHECK(positiveSteps(dstStep));
-    const Lanes8<int16_t> samples = inverse(loadBlock(pSrc), kPlainInverse);
+    const Lanes8<int16_t> samples = inverse<kPlainInverse>(loadCoefficients(pSrc));
     simd::unroll<8>([&](auto r) RVX_INLINE_LAMBDA {
         simd::storeAs<uint8_t>(addBytes(pDst, r * int64_t{dstStep}), samples[r], int64_t{8});
     });
@@ -204,7 +271,7 @@ RvxStatus inverseShiftedClipped(const Rvx16s* pSrc, Rvx8u* pDst, int dstStep, Rv
                                 Rvx8u clipMax) {
     RVX_CHECK(notNull(pSrc, pDst));
     RVX_CHECK(positiveSteps(dstStep));
-    const Lanes8<int16_t> samples = inverse(loadBlock(pSrc), kPlainInverse);
+    const Lanes8<int16_t> samples = inverse<kPlainInverse>(loadCoefficients(pSrc));
     simd::unroll<8>([&](auto r) RVX_INLINE_LAMBDA {
         // The larger of the saturated sum and clipMin, then the smaller of that and clipMax.
         const V pixels = simd::min(simd::max(simd::clamp(samples[r] + addVal, 0, 255), clipMin), clipMax);
