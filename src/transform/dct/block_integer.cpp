@@ -83,10 +83,11 @@ RVX_INLINE V fourRows(V r0, V r1, V r2, V r3) {
     return simd::shuffle<kN>(simd::join(simd::join(r0, r1), simd::join(r2, r3)),
                              [](int i) { return i / 8 * kN + i % 8; });
 }
-/// Row b of four rows, in the first 8 lanes.
+/// Row b of four rows, in every block: where a vector is two registers, both then hold the same value, and the
+/// compiler computes it once.
 template <int B>
 RVX_INLINE V rowOf(V rows) {
-    return simd::shuffle(rows, [](int i) { return i < 8 ? 8 * B + i : -1; });
+    return simd::shuffle(rows, [](int i) { return 8 * B + i % 8; });
 }
 
 RVX_INLINE Lanes8<int16_t> forwardColumns(const Lanes8<int16_t>& x) {
