@@ -36,6 +36,7 @@ const Cases kCases = {
     {"Resize super 16s C3, 3:2", 3, super(rvxiResizeSuper_16s_C3R_L, 3, kHd)},
     {"Resize super 8u C4, 2:1", 2, super(rvxiResizeSuper_8u_C4R_L, 4, kHalf)},
     {"Resize super 32f C1, 3:2", 2, super(rvxiResizeSuper_32f_C1R_L, 1, kHd)},
+    {"Resize super 32f C4, 3:2", 2, super(rvxiResizeSuper_32f_C4R_L, 4, kHd)},
     {"Resize super 32f C1, 2:1", 1, super(rvxiResizeSuper_32f_C1R_L, 1, kHalf)},
     {"Resize super 32f C1, generic", 3, super(rvxiResizeSuper_32f_C1R_L, 1, kWxga)},
     {"Resize super 8u C3, generic", 8, super(rvxiResizeSuper_8u_C3R_L, 3, kWxga)},

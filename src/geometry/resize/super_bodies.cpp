@@ -82,12 +82,20 @@ float laneSum(const float* row, int64_t column, const int32_t* index, const floa
 
 /// Sixteen pixels of one channel from the values a(t) and weights w(t) of their taps. The one-channel generic body has
 /// orders of its own for 2, 3 and 4 taps; everything else takes the lane sum, here with fewer than 32 taps.
-template <bool ShortForms, class A, class W>
-RVX_INLINE Vec<float> pixelValues(int64_t taps, float factor, A a, W w) {
+template <bool ShortForms, class Taps, class A, class W>
+RVX_INLINE Vec<float> pixelValues(Taps taps, float factor, A a, W w) {
     if (ShortForms && taps == 2) return factor * simd::fma(w(0), a(0), a(1) * w(1));
     if (ShortForms && taps == 3) return fused(factor, simd::fma(w(1), a(1), a(2) * w(2)), (factor * w(0)) * a(0));
     if (ShortForms && taps == 4)
         return factor * simd::fma(w(3), a(3), simd::fma(w(2), a(2), simd::fma(w(0), a(0), a(1) * w(1))));
+    if constexpr (!std::is_integral_v<Taps>) {
+        // The fold of two to four lanes, written out; a lane starts at +0.
+        const auto p = [&](int t) RVX_INLINE_LAMBDA { return simd::fma(w(t), a(t), 0.0f); };
+        static_assert(Taps::value >= 2 && Taps::value <= 4);
+        if constexpr (Taps::value == 2) return factor * (p(1) + p(0));
+        else if constexpr (Taps::value == 3) return factor * (p(1) + (p(0) + p(2)));
+        else return factor * ((p(1) + p(3)) + (p(0) + p(2)));
+    }
     Vec<float> lanes[kLanes];
     const int present = int(std::min<int64_t>(taps, kLanes));
     for (int l = 0; l < present; ++l) {
@@ -97,38 +105,95 @@ RVX_INLINE Vec<float> pixelValues(int64_t taps, float factor, A a, W w) {
     return factor * foldLanes(lanes, present);
 }
 
-/// Pixels `from` to `to` of `count` accumulation rows, sixteen at a time with their taps gathered.
-template <bool ShortForms, class T, int C>
-void reducePixels(const SuperTile<T>& tile, const float* const* rows, int64_t count, T* dst, int64_t from, int64_t to) {
+/// Calls f with the tap count as a constant where it is small, so that a pixel's lanes stay in registers.
+template <class F>
+RVX_INLINE void withTapCount(int64_t taps, F&& f) {
+    switch (taps) {
+    case 2: return f(std::integral_constant<int64_t, 2>{});
+    case 3: return f(std::integral_constant<int64_t, 3>{});
+    case 4: return f(std::integral_constant<int64_t, 4>{});
+    default: return f(taps);
+    }
+}
+
+/// Value i of output vector M of sixteen pixels of C channels, each pixel in four lanes of four vectors.
+template <int C, int M>
+struct PiecePixels {
+    constexpr int operator()(int i) const {
+        const int value = M * kLanes + i, group = value / (4 * C), place = value % (4 * C);
+        return group < 4 ? group * kLanes + place / C * 4 + place % C : -1;
+    }
+};
+
+/// Pixels `from` to `to` of `count` accumulation rows, sixteen at a time. One channel gathers the taps; more channels
+/// load each tap of a pixel as one piece of four floats, four pixels to a vector, so that the lanes beyond C channels
+/// hold the next column's first channels, which are computed and dropped.
+template <bool ShortForms, class T, int C, class Taps>
+void reducePixels(const SuperTile<T>& tile, const float* const* rows, int64_t count, T* dst, int64_t from, int64_t to,
+                  Taps taps) {
     const SuperAxis& x = tile.x;
     Vec<int32_t> offsets[32];
     Vec<float> weights[32];
+    alignas(64) int32_t element[32][kLanes];
+    Vec<float> pieceWeights[32][4];
     for (int64_t i = from; i < to; i += kLanes) {
         const int64_t pixels = std::min<int64_t>(kLanes, to - i);
         const TapStart start(x, tile.offX + i, tile.x0, pixels);
         const Vec<int32_t> column = simd::load(start.column), entry = simd::load(start.entry) * 4;
-        for (int t = 0; t < x.taps; ++t) {
+        for (int t = 0; t < taps; ++t) {
             const Vec<int32_t> at = entry + 4 * t;
-            offsets[t] = (column + gather<int32_t>(x.index, at)) * (C * 4);
             weights[t] = gather<float>(x.weight, at);
+            if constexpr (C == 1) {
+                offsets[t] = (column + gather<int32_t>(x.index, at)) * 4;
+            } else {
+                simd::store(element[t], (column + gather<int32_t>(x.index, at)) * C);
+                simd::unroll<4>([&](auto g) RVX_INLINE_LAMBDA {
+                    pieceWeights[t][g] =
+                        simd::shuffle(weights[t], [](int l) { return decltype(g)::value * 4 + l / 4; });
+                });
+            }
         }
         for (int64_t r = 0; r < count; ++r) {
-            std::array<Vec<float>, C> planes;
-            for (int ch = 0; ch < C; ++ch)
-                planes[ch] = pixelValues<ShortForms>(
-                    x.taps, tile.factor,
-                    [&](int t) RVX_INLINE_LAMBDA { return gather<float>(rows[r] + ch, offsets[t]); },
+            T* out = addBytes(dst, r * tile.dstStep) + i * C;
+            if constexpr (C == 1) {
+                const Vec<float> v = pixelValues<ShortForms>(
+                    taps, tile.factor, [&](int t) RVX_INLINE_LAMBDA { return gather<float>(rows[r], offsets[t]); },
                     [&](int t) RVX_INLINE_LAMBDA { return weights[t]; });
-            storePixels<T, C>(addBytes(dst, r * tile.dstStep) + i * C, planes, pixels);
+                storeValues(out, v, pixels);
+            } else {
+                std::array<Vec<float>, 4> groups;
+                simd::unroll<4>([&](auto g) RVX_INLINE_LAMBDA {
+                    groups[g] = 4 * g < pixels
+                                    ? pixelValues<ShortForms>(
+                                          taps, tile.factor,
+                                          [&](int t) RVX_INLINE_LAMBDA {
+                                              return simd::loadPieces<float, kLanes, 4>([&](int q) RVX_INLINE_LAMBDA {
+                                                  return rows[r] + element[t][4 * g + q];
+                                              });
+                                          },
+                                          [&](int t) RVX_INLINE_LAMBDA { return pieceWeights[t][g]; })
+                                    : Vec<float>(0.0f);
+                });
+                if constexpr (C == 4) {
+                    storeRun(out, groups.data(), pixels * C);
+                } else {
+                    const auto joined = simd::joinAll(groups);
+                    Vec<float> values[C];
+                    simd::unroll<C>([&](auto m) RVX_INLINE_LAMBDA {
+                        values[m] = simd::shuffle<kLanes>(joined, PiecePixels<C, m>{});
+                    });
+                    storeRun(out, values, pixels * C);
+                }
+            }
         }
     }
 }
 
 /// Whole periods of a short period s:d of one channel, sixteen in the lanes: the taps of a phase lie at the same
 /// columns of every period, with the same weights. `start` is the row's element of the first period.
-template <bool ShortForms, int S, int D, class T>
+template <bool ShortForms, int S, int D, class T, class Taps>
 void reducePeriods(const SuperTile<T>& tile, const float* const* rows, int64_t count, T* dst, int64_t start,
-                   int64_t periods) {
+                   int64_t periods, Taps taps) {
     const SuperAxis& x = tile.x;
     const auto sixteen = [&](int64_t k, auto lanes) RVX_INLINE_LAMBDA {
         for (int64_t r = 0; r < count; ++r) {
@@ -137,7 +202,7 @@ void reducePeriods(const SuperTile<T>& tile, const float* const* rows, int64_t c
                 const int32_t* index = x.index + j * x.taps;
                 const float* weight = x.weight + j * x.taps;
                 phases[j] = pixelValues<ShortForms>(
-                    x.taps, tile.factor,
+                    taps, tile.factor,
                     [&](int t)
                         RVX_INLINE_LAMBDA { return columnOfPeriods<S>(rows[r] + start + k * S + index[t], lanes); },
                     [&](int t) RVX_INLINE_LAMBDA { return Vec<float>(weight[t]); });
@@ -178,23 +243,25 @@ void reduceColumns(const SuperTile<T>& tile, const float* const* rows, int64_t c
         return;
     }
     const RowParts parts(x, tile.offX, tile.width, tile.x0);
-    bool inLanes = false;
-    if constexpr (C == 1) {
-        if (parts.periods >= kLanes) {
-            std::apply(
-                [&]<int... S, int... D>(ShortPeriod<S, D>...) {
-                    ((!inLanes && x.src == S && x.dst == D &&
-                      (reducePeriods<ShortForms, S, D>(tile, rows, count, dst + parts.head, parts.wholeStart(S),
-                                                       parts.periods),
-                       inLanes = true)) ||
-                     ...);
-                },
-                ShortPeriods{});
+    withTapCount(taps, [&](auto taps) {
+        bool inLanes = false;
+        if constexpr (C == 1) {
+            if (parts.periods >= kLanes) {
+                std::apply(
+                    [&]<int... S, int... D>(ShortPeriod<S, D>...) {
+                        ((!inLanes && x.src == S && x.dst == D &&
+                          (reducePeriods<ShortForms, S, D>(tile, rows, count, dst + parts.head, parts.wholeStart(S),
+                                                           parts.periods, taps),
+                           inLanes = true)) ||
+                         ...);
+                    },
+                    ShortPeriods{});
+            }
         }
-    }
-    if (!inLanes) return reducePixels<ShortForms, T, C>(tile, rows, count, dst, 0, tile.width);
-    reducePixels<ShortForms, T, C>(tile, rows, count, dst, 0, parts.head);
-    reducePixels<ShortForms, T, C>(tile, rows, count, dst, parts.head + parts.periods * x.dst, tile.width);
+        if (!inLanes) return reducePixels<ShortForms, T, C>(tile, rows, count, dst, 0, tile.width, taps);
+        reducePixels<ShortForms, T, C>(tile, rows, count, dst, 0, parts.head, taps);
+        reducePixels<ShortForms, T, C>(tile, rows, count, dst, parts.head + parts.periods * x.dst, tile.width, taps);
+    });
 }
 
 }  // namespace
