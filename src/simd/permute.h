@@ -98,6 +98,21 @@ requires(std::is_integral_v<I> && sizeof(I) == sizeof(T) && M * sizeof(T) <= 256
     }
 }
 
+/// A look-up in two tables inside each 32-byte half, for 4-byte lanes: lane i is entry i / 8 * 8 + index[i] mod 8 of
+/// `a` where bit 3 of index[i] is clear, of `b` where it is set. On AVX2 this takes two permutes of one register each.
+template <class T, class I, int N>
+requires(sizeof(T) == 4 && std::is_integral_v<I> && sizeof(I) == 4)
+    RVX_INLINE Vec<T, N> permuteInHalves(Vec<T, N> a, Vec<T, N> b, Vec<I, N> index) {
+    if constexpr (N > 8 && detail::kSplit<T, N>) {
+        return {permuteInHalves(a.lo, b.lo, index.lo), permuteInHalves(a.hi, b.hi, index.hi)};
+    } else if constexpr (N == 8) {
+        return select((index & I(8)) == I(0), permute(a, index), permute(b, index));
+    } else {
+        const Vec<I, N> inHalf = (index & I(7)) | (iota<I, N>() & I(8)) | ((index & I(8)) << 1);
+        return permute(join(a, b), inHalf);
+    }
+}
+
 namespace detail {
 template <int Half, class T, int N>
 RVX_INLINE Vec<T, N> zip(Vec<T, N> a, Vec<T, N> b) {

@@ -22,6 +22,10 @@ TEST(Simd, PermutesLookUpTablesOfSeveralVectors) {
     const Lanes<uint8_t> a, index;
     expectLanes(permuteInBlocks(a.vec(), index.vec()),
                 [&](int i) { return index[i] & 0x80 ? 0 : a[i / 16 * 16 + index[i] % 16]; });
+    const Lanes<float> first, second;
+    const Lanes<int32_t> at;
+    expectLanes(permuteInHalves(first.vec(), second.vec(), at.vec()),
+                [&](int i) { return (at[i] & 8 ? second : first)[i / 8 * 8 + (at[i] & 7)]; });
 }
 
 /// Entries with a top byte in common, entries whose bytes all differ, and entries with a third byte in common.
