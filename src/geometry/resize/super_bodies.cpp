@@ -125,9 +125,10 @@ struct PiecePixels {
     }
 };
 
-/// Pixels `from` to `to` of `count` accumulation rows, sixteen at a time. One channel gathers the taps; more channels
-/// load each tap of a pixel as one piece of four floats, four pixels to a vector, so that the lanes beyond C channels
-/// hold the next column's first channels, which are computed and dropped.
+/// Pixels `from` to `to` of `count` accumulation rows, sixteen at a time. One channel looks the taps of each eight
+/// pixels up in sixteen columns loaded from the first, where they lie within them, and gathers them elsewhere. More
+/// channels load each tap of a pixel as one piece of four floats, four pixels to a vector, so that the lanes beyond C
+/// channels hold the next column's first channels, which are computed and dropped.
 template <bool ShortForms, class T, int C, class Taps>
 void reducePixels(const SuperTile<T>& tile, const float* const* rows, int64_t count, T* dst, int64_t from, int64_t to,
                   Taps taps) {
@@ -136,6 +137,8 @@ void reducePixels(const SuperTile<T>& tile, const float* const* rows, int64_t co
     Vec<float> weights[32];
     alignas(64) int32_t element[32][kLanes];
     Vec<float> pieceWeights[32][4];
+    Vec<int32_t> inWindow[32];
+    const int64_t rowLength = C * tile.columns;
     for (int64_t i = from; i < to; i += kLanes) {
         const int64_t pixels = std::min<int64_t>(kLanes, to - i);
         const TapStart start(x, tile.offX + i, tile.x0, pixels);
@@ -144,7 +147,7 @@ void reducePixels(const SuperTile<T>& tile, const float* const* rows, int64_t co
             const Vec<int32_t> at = entry + 4 * t;
             weights[t] = gather<float>(x.weight, at);
             if constexpr (C == 1) {
-                offsets[t] = (column + gather<int32_t>(x.index, at)) * 4;
+                offsets[t] = column + gather<int32_t>(x.index, at);
             } else {
                 simd::store(element[t], (column + gather<int32_t>(x.index, at)) * C);
                 simd::unroll<4>([&](auto g) RVX_INLINE_LAMBDA {
@@ -153,12 +156,37 @@ void reducePixels(const SuperTile<T>& tile, const float* const* rows, int64_t co
                 });
             }
         }
+        // The taps of a pixel lie in increasing columns, and so do the pixels.
+        int32_t windows[2] = {};
+        bool windowed = false;
+        if constexpr (C == 1) {
+            const simd::Spilled<int32_t, kLanes> first(offsets[0]), last(offsets[taps - 1]);
+            windows[0] = first[0], windows[1] = first[kLanes / 2];
+            windowed = last[kLanes / 2 - 1] - windows[0] < kLanes && last[kLanes - 1] - windows[1] < kLanes &&
+                       windows[1] + kLanes <= rowLength;
+            const Vec<int32_t> bases =
+                simd::select(simd::iota<int32_t>() < kLanes / 2, Vec<int32_t>(windows[0]), Vec<int32_t>(windows[1]));
+            for (int t = 0; t < taps; ++t) inWindow[t] = offsets[t] - bases;
+        }
         for (int64_t r = 0; r < count; ++r) {
             T* out = addBytes(dst, r * tile.dstStep) + i * C;
             if constexpr (C == 1) {
-                const Vec<float> v = pixelValues<ShortForms>(
-                    taps, tile.factor, [&](int t) RVX_INLINE_LAMBDA { return gather<float>(rows[r], offsets[t]); },
-                    [&](int t) RVX_INLINE_LAMBDA { return weights[t]; });
+                const auto w = [&](int t) RVX_INLINE_LAMBDA { return weights[t]; };
+                Vec<float> v;
+                if (windowed) {
+                    const auto window = [&](int from) RVX_INLINE_LAMBDA {
+                        return simd::loadPieces<float, kLanes, kLanes / 2>(
+                            [&](int q) RVX_INLINE_LAMBDA { return rows[r] + windows[q] + from; });
+                    };
+                    const Vec<float> low = window(0), high = window(kLanes / 2);
+                    v = pixelValues<ShortForms>(
+                        taps, tile.factor,
+                        [&](int t) RVX_INLINE_LAMBDA { return simd::permuteInHalves(low, high, inWindow[t]); }, w);
+                } else {
+                    v = pixelValues<ShortForms>(
+                        taps, tile.factor,
+                        [&](int t) RVX_INLINE_LAMBDA { return gather<float>(rows[r], offsets[t] * 4); }, w);
+                }
                 storeValues(out, v, pixels);
             } else {
                 std::array<Vec<float>, 4> groups;
