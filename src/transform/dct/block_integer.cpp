@@ -3,6 +3,7 @@
 #include <rvxip/dct.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/checks.h"
 #include "base/rows.h"
@@ -202,8 +203,17 @@ RVX_INLINE std::array<V, 2> loadCoefficients(const int16_t* p) {
 template <class T>
 RVX_INLINE Lanes8<int16_t> loadSamples(const T* p, int64_t step) {
     Lanes8<int16_t> rows;
-    simd::unroll<8>([&](auto r)
-                        RVX_INLINE_LAMBDA { rows[r] = simd::loadAs<int16_t, kN>(addBytes(p, r * step), int64_t{8}); });
+    simd::unroll<8>([&](auto r) RVX_INLINE_LAMBDA {
+        if constexpr (sizeof(T) == 1) {
+            // The eight pixels as one number, then in every eight bytes: a load and a widening, where a partial load
+            // would take four instructions.
+            uint64_t pixels;
+            std::memcpy(&pixels, addBytes(p, r * step), 8);
+            rows[r] = simd::convert<int16_t>(simd::bitCast<uint8_t>(simd::Vec<uint64_t>(pixels))).lo;
+        } else {
+            rows[r] = simd::loadAs<int16_t, kN>(addBytes(p, r * step), int64_t{8});
+        }
+    });
     return rows;
 }
 
