@@ -203,9 +203,8 @@ enum class NearestRule {
 };
 
 /// Nearest: the pixel at the rounded point, for each point that the rule takes.
-template <class T, class Layout = C1, NearestRule kRule = NearestRule::halfUp>
-void nearestRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map<T>* ys, int width, const Bounds& b) {
-    using R = Real<T>;
+template <class T, class Layout = C1, NearestRule kRule = NearestRule::halfUp, class R = Real<T>>
+void nearestRow(const T* src, int64_t srcStep, T* dst, const R* xs, const R* ys, int width, const Bounds& b) {
     // Held in locals: the stores of bytes could otherwise alias the bounds.
     const int32_t step = int32_t(srcStep), xLast = b.xLast, yLast = b.yLast;
     const Region<R> region(b);

@@ -59,11 +59,24 @@ template <class T, int C>
 void nearestRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, const Box& region, const BilinearMap& m,
                  const Limits& bounds) {
     const remap::Source<T, Interleaved<C>> source{{src, srcStep}};
+    const bool inBlocks = remap::vector::gathersFit(srcStep, bounds, C * sizeof(T));
     const double y0 = double(region.rows.first), x0 = double(region.columns.first);
     double a = m.c01 + m.c00 * y0, b = m.c03 + m.c02 * y0, c = m.c11 + m.c10 * y0, d = m.c13 + m.c12 * y0;
     for (int64_t y = region.rows.first; y <= region.rows.last; ++y, a += m.c00, c += m.c10, b += m.c02, d += m.c12) {
         double x = a * x0 + b, v = c * x0 + d;
         T* out = dst[y] + region.columns.first * C;
+        if (inBlocks) {
+            // The sums stay in order, sixteen into a block; the pixels of the block are rounded and copied in lanes.
+            constexpr int kLanes = remap::vector::kLanes;
+            alignas(64) double xs[kLanes], vs[kLanes];
+            for (int64_t i = 0; i < region.columns.length(); i += kLanes) {
+                const int count = int(std::min<int64_t>(kLanes, region.columns.length() - i));
+                for (int k = 0; k < count; ++k, x += a, v += c) xs[k] = x, vs[k] = v;
+                remap::vector::nearestRow<T, Interleaved<C>, remap::vector::NearestRule::untested>(
+                    src, srcStep, out + i * C, xs, vs, count, bounds);
+            }
+            continue;
+        }
         for (int64_t i = 0; i < region.columns.length(); ++i, x += a, v += c, out += C) {
             if (x != x || v != v) continue;
             const int32_t column = std::clamp(remap::truncated(std::nearbyint(x)), 0, bounds.xLast),

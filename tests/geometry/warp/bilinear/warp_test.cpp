@@ -248,6 +248,33 @@ TEST(BilinearWarp, BackwardLinearPointsFollowTheirBlocksToTheLastBit) {
     }
 }
 
+/// Nearest, where every point lies in the source region: each row's sums in order, each point rounded to even.
+template <class T>
+void expectBackwardNearest(int channels, int width) {
+    const Coefficients m{{{0.0003, 0.45, 0.07, 1.3}, {-0.0002, 0.03, 0.52, 0.7}}};
+    const Image<T> src({width, 260, 1}, channels, randomValue<T>);
+    Image<T> dst({width, 4}, channels, randomValue<T>);
+    ASSERT_EQ(
+        warp(warpOf<T>(channels, rvxWarpBackward), src, {0, 0, width, 260}, dst, {0, 0, width, 4}, m, rvxInterpNearest),
+        0);
+    double a = m.c[0][1], b = m.c[0][3], c = m.c[1][1], d = m.c[1][3];
+    for (int y = 0; y < 4; ++y, a += m.c[0][0], c += m.c[1][0], b += m.c[0][2], d += m.c[1][2]) {
+        double x = a * 0 + b, v = c * 0 + d;
+        for (int i = 0; i < width; ++i, x += a, v += c)
+            for (int k = 0; k < channels; ++k)
+                ASSERT_EQ(dst(i, y, k), src(int(std::nearbyint(x)), int(std::nearbyint(v)), k)) << i << ", " << y;
+    }
+}
+
+TEST(BilinearWarp, BackwardNearestPointsFollowTheirSums) {
+    for (const int width : {37, 351}) {
+        expectBackwardNearest<Rvx8u>(1, width);
+        expectBackwardNearest<Rvx8u>(3, width);
+        expectBackwardNearest<Rvx16u>(1, width);
+        expectBackwardNearest<Rvx32f>(4, width);
+    }
+}
+
 TEST(BilinearWarp, EachAffineKernelRoundsItsOwnWay) {
     // Half a pixel to the right of each destination pixel; rows hold 0, 1, 2, 3, ...
     const Coefficients half{{{0, 1, 0, 0.5}, {0, 0, 1, 0}}};
