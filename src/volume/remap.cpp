@@ -166,6 +166,7 @@ RVX_OUT_OF_LINE void remapInLanes(const Remap<T>& job, const lanes::Source<T>& s
                 auto inside = simd::firstLanes<float, lanes::kLanes>(count);
                 for (int a = 0; a < 3; ++a) {
                     c[a] = simd::load<lanes::kLanes>(maps[a] + i, count);
+                    simd::prefetch(maps[a] + i + 512);  // the maps stream from memory: ask 2 KiB ahead
                     inside = inside & (kLetsNanIn<Kind> ? ~((c[a] < b.lower[a]) | (c[a] > b.upper[a]))
                                                         : (c[a] >= b.lower[a]) & (c[a] <= b.upper[a]));
                 }
