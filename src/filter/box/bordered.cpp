@@ -100,6 +100,14 @@ T meanOf(float sum, const Finish& finish) {
     }
 }
 
+/// The columns at the ends of a block's windows that are not in memory, for a block whose window rows are: their
+/// column sums follow from the column sums beside them, or from the constant.
+struct Edges {
+    int64_t left = 0, right = 0;
+    int kind = rvxBorderReplicate;
+    int32_t value[4] = {};
+};
+
 /// What a filter of pixels T writes: their means, or their window sums.
 template <class T, bool kSums>
 using OutputOf = std::conditional_t<!kSums, T, std::conditional_t<sizeof(T) == 1, int32_t, float>>;
@@ -119,8 +127,12 @@ public:
 
     /// Computes the rows of a block in order; target(y) gives where row y goes, just before it is computed. The means
     /// of a block in place, through a ring, may round otherwise than those of separate windows.
+    /// Whether the means depend only on the window sums, so that any partition of the ROI gives the same bits.
+    bool exact() const { return !std::is_same_v<T, float> && exact_; }
+
     template <class Target>
-    void sweep(Rows<const T> windows, Size size, Target&& target, bool throughRing = false) const {
+    void sweep(Rows<const T> windows, Size size, Target&& target, bool throughRing = false,
+               const Edges& edges = {}) const {
         if (isEmpty(size)) return;
         const Finish& finish = finishes_[throughRing];
         if constexpr (std::is_same_v<T, float>) {
@@ -128,11 +140,11 @@ public:
         } else {
             if constexpr (sizeof(T) == 1) {
                 if (exact_ && mask_.width * mask_.height <= kLargestShortArea)
-                    return sweepExact<uint16_t, uint16_t>(windows, size, target, finish);
+                    return sweepExact<uint16_t, uint16_t>(windows, size, target, finish, edges);
                 if (exact_ && mask_.height <= kLargestShortArea)
-                    return sweepExact<uint16_t, int32_t>(windows, size, target, finish);
+                    return sweepExact<uint16_t, int32_t>(windows, size, target, finish, edges);
             }
-            if (exact_) sweepExact<int32_t, int32_t>(windows, size, target, finish);
+            if (exact_) sweepExact<int32_t, int32_t>(windows, size, target, finish, edges);
             else sweepRounded(windows, size, target, finish);
         }
     }
@@ -194,18 +206,22 @@ private:
 
     /// Column sums of type Sum, window sums of type Window.
     template <class Sum, class Window, class Target>
-    void sweepExact(Rows<const T> windows, Size size, Target& target, const Finish& finish) const {
+    void sweepExact(Rows<const T> windows, Size size, Target& target, const Finish& finish, const Edges& edges) const {
         using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
         const int64_t m = mask_.width, entries = (size.width + m - 1) * ch, outputs = size.width * ch;
         Sum* const zeros = reinterpret_cast<Sum*>(line_);
         Sum* const line = zeros + ch;
         std::memset(zeros, 0, sizeof(Sum) * ch);
-        simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        // Only the columns in memory are read; the edges are made from them.
+        const int64_t first = edges.left * ch, read = entries - (edges.left + edges.right) * ch;
+        simd::forEachBlock<kLanes>(read, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+            const int64_t x = first + i;
             Sums sum = simd::loadAs<Sum, kLanes>(windows[0] + x, count);
             for (int64_t r = 1; r < mask_.height; ++r) sum += simd::loadAs<Sum, kLanes>(windows[r] + x, count);
             simd::store(line + x, sum, count);
         });
+        if (read < entries) buildEdges(line, entries / ch, edges);
         for (int64_t y = 0; y < size.height; ++y) {
             Out* const out = target(y);
             if (m < kNarrowestSlide) {
@@ -219,11 +235,33 @@ private:
             }
             if (y + 1 == size.height) break;
             const T *leaving = windows[y], *entering = windows[y + mask_.height];
-            simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            simd::forEachBlock<kLanes>(read, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+                const int64_t x = first + i;
                 const Sums change =
                     simd::loadAs<Sum, kLanes>(entering + x, count) - simd::loadAs<Sum, kLanes>(leaving + x, count);
                 simd::store(line + x, simd::load<kLanes>(line + x, count) + change, count);
             });
+            if (read < entries) buildEdges(line, entries / ch, edges);
+        }
+    }
+
+    /// The column sums of the edge columns: those of the first or last column read, of the column they mirror, or
+    /// the constant times the mask's height.
+    template <class Sum>
+    void buildEdges(Sum* line, int64_t columns, const Edges& edges) const {
+        constexpr int ch = kChannels;
+        const int64_t end = columns - edges.right;
+        const bool mirror = edges.kind == rvxBorderMirror, constant = edges.kind == rvxBorderConst;
+        for (int c = 0; c < ch; ++c) {
+            const Sum fill = Sum(edges.value[c] * mask_.height);
+            for (int64_t k = 0; k < edges.left; ++k) {
+                const int64_t from = mirror ? edges.left + 1 + k : edges.left;
+                storeValue(line + (edges.left - 1 - k) * ch + c, constant ? fill : loadValue(line + from * ch + c));
+            }
+            for (int64_t k = 0; k < edges.right; ++k) {
+                const int64_t from = mirror ? end - 2 - k : end - 1;
+                storeValue(line + (end + k) * ch + c, constant ? fill : loadValue(line + from * ch + c));
+            }
         }
     }
 
@@ -579,6 +617,28 @@ struct Filter {
             return;
         }
         const std::array<Region, 5> blocks = blocksOf(roi, mask, source.border);
+        if (!inPlace && sums.exact()) {
+            // Exact sums: the rows between the top and bottom bands are one block read where it lies, whose columns
+            // beyond the left and right edges are made from its column sums.
+            const Border& border = source.border;
+            const bool top = !border.inMemory(rvxBorderInMemTop), bottom = !border.inMemory(rvxBorderInMemBottom);
+            if (top && !isEmpty(blocks[1].size))
+                filterBlock(sums, source.windowsOf(blocks[1], buffer), dst, blocks[1].size);
+            if (bottom && !isEmpty(blocks[2].size))
+                filterBlock(sums, source.windowsOf(blocks[2], buffer), placed(blocks[2]), blocks[2].size);
+            const int64_t ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
+            const int64_t y0 = top ? blocks[1].size.height : 0, y1 = roi.height - (bottom ? blocks[2].size.height : 0);
+            Edges edges{border.inMemory(rvxBorderInMemLeft) ? 0 : ax,
+                        border.inMemory(rvxBorderInMemRight) ? 0 : mask.width - 1 - ax, border.kind()};
+            if (edges.kind == rvxBorderConst)
+                for (int c = 0; c < Layout::kChannels; ++c)
+                    edges.value[c] = loadValue(static_cast<const T*>(border.value) + c);
+            const Rows<Out> out = dst.as<Out>();
+            sums.sweep(
+                SrcRows(source.pixels.from(-ax * p, y0 - ay)).as<T>(), {roi.width, y1 - y0},
+                [&](int64_t y) { return out[y0 + y]; }, false, edges);
+            return;
+        }
         if (!inPlace) {
             for (const Region& block : blocks)
                 if (!isEmpty(block.size)) filterBlock(sums, source.windowsOf(block, buffer), placed(block), block.size);
