@@ -294,16 +294,43 @@ void reduceColumns(const SuperTile<T>& tile, const float* const* rows, int64_t c
 
 }  // namespace
 
+/// Up to this many taps, a destination row sums its source rows a vector at a time in registers, in the accumulator's
+/// order and with its bits, and writes no row of floats.
+inline constexpr int64_t kTapsInRegisters = 64;
+
 template <class T, int C>
 void ownResizeSuperVert(const SuperTile<T>& tile) {
     const int64_t len = C * tile.width;
-    forEachVerticalPeriod(tile, len, [&](const float* const* rows, int64_t count, T* dst) {
-        for (int64_t r = 0; r < count; ++r) {
-            T* out = addBytes(dst, r * tile.dstStep);
-            simd::forEachBlock<kLanes>(
-                len, [&](int64_t c, auto n) { storeValues(out + c, tile.factor * simd::load(rows[r] + c, n), n); });
-        }
-    });
+    const SuperAxis& y = tile.y;
+    if (y.taps > kTapsInRegisters) {
+        forEachVerticalPeriod(tile, len, [&](const float* const* rows, int64_t count, T* dst) {
+            for (int64_t r = 0; r < count; ++r) {
+                T* out = addBytes(dst, r * tile.dstStep);
+                simd::forEachBlock<kLanes>(
+                    len, [&](int64_t c, auto n) { storeValues(out + c, tile.factor * simd::load(rows[r] + c, n), n); });
+            }
+        });
+        return;
+    }
+    for (int64_t i = 0; i < tile.height; ++i) {
+        const int64_t row = tile.offY + i, entry = row % y.dst * y.taps;
+        const T* period = addBytes(tile.src, (row / y.dst * y.src - tile.y0) * tile.srcStep);
+        const T* sources[kTapsInRegisters];
+        float weights[kTapsInRegisters];
+        int taps = 0;
+        for (int64_t t = 0; t < y.taps; ++t)
+            if (const float w = y.weight[entry + t]; w != 0) {
+                sources[taps] = addBytes(period, y.index[entry + t] * tile.srcStep);
+                weights[taps++] = w;
+            }
+        T* out = addBytes(tile.dst, i * tile.dstStep);
+        simd::forEachBlock<kLanes>(len, [&](int64_t c, auto n) {
+            Vec<float> sum = 0.0f;
+            for (int t = 0; t < taps; ++t)
+                sum = simd::fma(Vec<float>(weights[t]), simd::loadAs<float>(sources[t] + c, n), sum);
+            storeValues(out + c, tile.factor * sum, n);
+        });
+    }
 }
 
 template <class T, int C>

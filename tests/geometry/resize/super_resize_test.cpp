@@ -235,6 +235,7 @@ const Case kReferenceCases[] = {
     {{4005, 3}, {2, 1}},  // 4005:2, the lanes start at a boundary of the weights
     {{192, 108}, {137, 77}, {33, 40}},  // as 1920 to 1366 x 768
     {{90, 30, 0, Guard::behind, 1}, {90, 13}, {31, 6}},  // vertical only
+    {{21, 140}, {21, 2}, {8, 1}},  // vertical only, 70 taps
     {{91, 7}, {26, 7}, {9, 4}},  // horizontal only, 7:2 without its body
     {{24, 20}, {12, 10}, {5, 3}, true},  // 2:1 on both axes, in integers for one channel
     {{24, 21}, {12, 7}, {5, 3}},  // 2:1 on the float path
