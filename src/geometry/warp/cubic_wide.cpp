@@ -30,6 +30,11 @@ enum class WideForm {
     split,  ///< The squares fused with the constants, the other powers added apart.
     edgeSplit,  ///< As split, but the first two weights add the constant late.
     columnSplit,  ///< As split, but the second weight fuses the square with the constant and adds the cube.
+    // Four 16-bit unsigned channels write their weights with positive terms, subtracting where the others add a
+    // negated coefficient: the same values when rounding to nearest, not under a directed mode.
+    signedNested,  ///< nested, with the subtractions fused.
+    signedLastApart,  ///< signedNested, but the last weight fuses the square and subtracts the rounded cube term.
+    signedColumnSplit,  ///< columnSplit, with the subtractions rounded apart.
 };
 
 template <WideForm kForm, class R>
@@ -42,7 +47,16 @@ Weights<R> wideWeights(R t, const CubicMatrix<R>& a) {
     const R t2 = std::abs(t) > kSquare ? t * t : R(0), t3 = std::abs(t) > kCube ? (t * t) * t : R(0);
     using std::fma;
     const auto& [a3, a2, a1, a0] = a;
-    if constexpr (kForm == WideForm::nested) {
+    // The terms of the polynomials as positive values where the coefficient block holds their negations (exactly).
+    const R p0 = a0[0], q0 = a0[1], p1 = a1[2], p2 = a2[0], q2 = a2[1], r2 = -a2[2], p3 = a3[0], q3 = a3[1], c = -a2[3];
+    if constexpr (kForm == WideForm::signedNested || kForm == WideForm::signedLastApart) {
+        const R last = kForm == WideForm::signedNested ? fma(-t3, p3, -(c * t2)) : fma(-c, t2, -(p3 * t3));
+        return {fma(-t, p1, fma(t3, p3, fma(t2, p2, p0))), fma(t3, q3, fma(t2, q2, q0)),
+                fma(t, p1, -fma(t3, q3, fma(t2, r2, -p0))), last};
+    } else if constexpr (kForm == WideForm::signedColumnSplit) {
+        return {fma(t2, p2, p0) - (t * p1 - t3 * p3), fma(t2, q2, q0) + t3 * q3, (t * p1 - t3 * q3) - fma(t2, r2, -p0),
+                fma(-t2, c, -(t3 * p3))};
+    } else if constexpr (kForm == WideForm::nested) {
         return {fma(t, a1[0], fma(t3, a3[0], fma(t2, a2[0], a0[0]))), fma(t3, a3[1], fma(t2, a2[1], a0[1])),
                 fma(t, a1[2], fma(t3, a3[2], fma(t2, a2[2], a0[2]))), fma(t3, a3[3], t2 * a2[3])};
     } else {
@@ -75,6 +89,13 @@ template <class T, int C, Kind kKind>
 constexpr WideRecipe wideRecipe(bool interior, Band band) {
     using enum WideForm;
     const WideForm wy = C == 1 ? split : nested;
+    if constexpr (std::is_same_v<T, uint16_t> && C == 4) {
+        if (interior) return {signedNested, signedNested, false, kPaired, kTotalFrom0};
+        if (kKind == Kind::constant) return {signedColumnSplit, signedNested, false, kChainFrom1, kTotalFrom1};
+        const bool bottom = band == Band::bottom;
+        return {signedNested, bottom && kKind == Kind::replicated ? signedLastApart : signedNested, false, kChainFrom2,
+                bottom ? kTotalFrom0 : kTotalFrom1};
+    }
     if (interior) return {nested, wy, false, kPaired, C == 1 ? kTotalFrom2 : kTotalFrom0};
     if constexpr (kKind == Kind::constant) {
         if (C == 1) return {nested, edgeSplit, false, kPaired, kTotalInOrder};
@@ -111,6 +132,9 @@ void cubicWideRow(const Tile& tile, const Row& row) {
         case WideForm::nested: return wideWeights<WideForm::nested>(t, a);
         case WideForm::split: return wideWeights<WideForm::split>(t, a);
         case WideForm::edgeSplit: return wideWeights<WideForm::edgeSplit>(t, a);
+        case WideForm::signedNested: return wideWeights<WideForm::signedNested>(t, a);
+        case WideForm::signedLastApart: return wideWeights<WideForm::signedLastApart>(t, a);
+        case WideForm::signedColumnSplit: return wideWeights<WideForm::signedColumnSplit>(t, a);
         default: return wideWeights<WideForm::columnSplit>(t, a);
         }
     };

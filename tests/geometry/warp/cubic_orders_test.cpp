@@ -25,7 +25,9 @@ struct Coefficients {
     }
 };
 
-enum class WeightForm { nested, split, edgeSplit, c4Column, nestedSplitLast };
+/// The last three: four unsigned 16-bit channels, with positive terms and subtractions (c4Column, nested, and nested
+/// with the last weight fusing the square and subtracting the rounded cube term).
+enum class WeightForm { nested, split, edgeSplit, c4Column, nestedSplitLast, signedColumn, signedNested, signedLast };
 
 template <class R>
 std::array<R, 4> weightsOf(WeightForm form, R t, const Coefficients<R>& k) {
@@ -41,7 +43,15 @@ std::array<R, 4> weightsOf(WeightForm form, R t, const Coefficients<R>& k) {
     const std::array<R, 4> split = {fma(t2, a2[0], a0[0]) + ((t3 * a3[0]) + (t * a1[0])),
                                     fma(t2, a2[1], t3 * a3[1]) + a0[1],
                                     fma(t2, a2[2], a0[2]) + ((t * a1[2]) + (t3 * a3[2])), fma(t2, a2[3], t3 * a3[3])};
+    const R p0 = a0[0], q0 = a0[1], p1 = a1[2], p2 = a2[0], q2 = a2[1], r2 = -a2[2], p3 = a3[0], q3 = a3[1], c = -a2[3];
+    const R minus1 = fma(-t, p1, fma(t3, p3, fma(t2, p2, p0))), zero = fma(t3, q3, fma(t2, q2, q0)),
+            plus1 = fma(t, p1, -fma(t3, q3, fma(t2, r2, -p0)));
     switch (form) {
+    case WeightForm::signedNested: return {minus1, zero, plus1, fma(-t3, p3, -(c * t2))};
+    case WeightForm::signedLast: return {minus1, zero, plus1, fma(-c, t2, -(p3 * t3))};
+    case WeightForm::signedColumn:
+        return {fma(t2, p2, p0) - (t * p1 - t3 * p3), fma(t2, q2, q0) + t3 * q3, (t * p1 - t3 * q3) - fma(t2, r2, -p0),
+                fma(-t2, c, -(t3 * p3))};
     case WeightForm::nested: return nested;
     case WeightForm::split: return split;
     case WeightForm::edgeSplit:
@@ -100,6 +110,12 @@ struct Member {
 template <class T, class R = std::conditional_t<sizeof(T) == 8, double, float>>
 Member<R> memberOf(int kind, int channels, bool interior, bool bottomBand) {
     using enum WeightForm;
+    if (std::is_same_v<T, Rvx16u> && channels == 4) {
+        if (interior) return {signedNested, signedNested, hInner<R>, v3<R>};
+        if (kind == rvxBorderConst) return {signedColumn, signedNested, hChain1<R>, v2<R>};
+        return {signedNested, bottomBand && kind == rvxBorderReplicate ? signedLast : signedNested, hChain2<R>,
+                bottomBand ? v3<R> : v2<R>};
+    }
     const WeightForm wy = channels == 1 ? split : nested;
     if (interior) return {nested, wy, hInner<R>, channels == 1 ? v1<R> : v3<R>};
     if (kind == rvxBorderConst) {
@@ -116,8 +132,8 @@ Member<R> memberOf(int kind, int channels, bool interior, bool bottomBand) {
 }
 
 template <class T>
-void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map, int border,
-                          const CubicFilter& filter) {
+void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map, int border, const CubicFilter& filter,
+                          int rounding = FE_TONEAREST) {
     const int channels = form.channels, kind = border & 0xF, flags = border & 0xF0;
     // One pixel of readable memory around the source, which the in-memory flags let a warp read.
     const Image<T> src({srcSize.width + 2, srcSize.height + 2, 1, Guard::behind}, channels, randomValue<T>);
@@ -125,7 +141,11 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
     const warp::Spec spec = warp.contents();
     const warp::AffineMap& m = spec.toSource;
     using R = std::conditional_t<sizeof(T) == 8, double, float>;
-    const Coefficients<R> k(filter.b, filter.c);
+    // The rows work out their coefficients in the caller's mode.
+    const Coefficients<R> k = [&] {
+        const CallerRounding caller(rounding);
+        return Coefficients<R>(filter.b, filter.c);
+    }();
     const bool all = flags == 0xF0, transparent = kind == rvxBorderTransparent;
     const int64_t w = srcSize.width, h = srcSize.height;
     const int64_t left = all || (transparent && (flags & rvxBorderInMemLeft)) ? -1 : 0,
@@ -141,6 +161,7 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
         Image<T> dst({tile.width, 1}, channels, randomValue<T>);
         const Image<T> before = dst;
         const int64_t step = form.isL ? int64_t{1} << 33 : INT32_MIN;
+        const CallerRounding caller(rounding);  // Sums and their conversion follow it, in the warp as in the model.
         ASSERT_GE(warp(src.data(1, 1), src.step(), dst.data(), step, tile), 0) << warp.what;
         // Which pixels are written, and where the positions of the row start.
         const warp::Region& written = kind == rvxBorderReplicate && !all ? warp::Region{} : spec.covered();
@@ -159,8 +180,11 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
             if (!isWritten) continue;
             const bool inner = x >= interior.first && x <= interior.last;
             // Bytes floor; the others take a whole position itself, and else the nearest whole number to it less a half.
+            // Bases are taken as when rounding to nearest, whatever the caller's mode.
             const auto base = [](double s) {
-                return sizeof(T) == 1 || s == std::floor(s) ? std::floor(s) : std::nearbyint(s - 0.5);
+                if (sizeof(T) == 1 || s == std::floor(s)) return std::floor(s);
+                const CallerRounding nearest(FE_TONEAREST);
+                return std::nearbyint(s - 0.5);
             };
             double bx = base(sx), by = base(sy);
             if (inner)
@@ -210,6 +234,21 @@ TEST(CubicWarp, WideRowsFollowTheirStatedArithmetic) {
             for (const int border : {0x01, 0x06, 0x07, 0x47, 0x86, 0xF0})
                 for (const CubicFilter& filter : filters) expectStatedWideRows(form, srcSize, map, border, filter);
     });
+}
+
+TEST(CubicWarp, WideFourChannelWordsKeepTheirStatedFormsInEveryRoundingMode) {
+    // Their weights subtract positive terms where the other rows add negated coefficients: the same values when
+    // rounding to nearest, not under a directed mode.
+    const Form<Rvx16u> form{RVX_NAMED(rvxiWarpAffineCubic_16u_C4R_L), rvxInterpCubic3, 4};
+    const std::pair<Map, RvxiSize> maps[] = {{{{{0.7, -0.3, -3.1}, {0.3, 0.6, -12.2}}}, {40, 30}},
+                                             {{{{0.11, 0.04, -1.3}, {-0.03, 0.13, -1.1}}}, {7, 5}}};
+    for (const int rounding : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO})
+        for (const auto& [map, srcSize] : maps)
+            for (const int border : {0x01, 0x06, 0x07, 0xF0})
+                for (const CubicFilter& filter : {CubicFilter{1.0 / 3, 1.0 / 3}, CubicFilter{0.2, 0.7}}) {
+                    expectStatedWideRows(form, srcSize, map, border, filter, rounding);
+                    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+                }
 }
 
 /// Sums of one channel's sixteen taps p[row][column] in the stated orders of the narrow rows.
