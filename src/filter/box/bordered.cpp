@@ -151,6 +151,8 @@ public:
 
 private:
     static constexpr int kLanes = simd::kLanes<Rvx8u>;
+    /// From this mask width on, windows narrower than a slide add sums of column pairs.
+    static constexpr int64_t kNarrowestPaired = 8;
     /// Up to this area, sums of 8-bit pixels fit 16-bit lanes.
     static constexpr int64_t kLargestShortArea = 257;
 
@@ -224,7 +226,20 @@ private:
         if (read < entries) buildEdges(line, entries / ch, edges);
         for (int64_t y = 0; y < size.height; ++y) {
             Out* const out = target(y);
-            if (m < kNarrowestSlide) {
+            if (m >= kNarrowestPaired && m < kNarrowestSlide && std::is_same_v<Sum, Window> && sizeof(Sum) * ch <= 8) {
+                // Sums of neighbouring columns, behind the column sums, halve the additions of each window.
+                Sum* const pairs = line + entries;
+                simd::forEachBlock<kLanes>(outputs + (m - 2) * ch, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                    simd::store(pairs + x,
+                                simd::load<kLanes>(line + x, count) + simd::load<kLanes>(line + x + ch, count), count);
+                });
+                simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                    auto sums = simd::load<kLanes>(pairs + x, count);
+                    for (int64_t k = 2; k + 1 < m; k += 2) sums += simd::load<kLanes>(pairs + x + k * ch, count);
+                    if (m % 2) sums += simd::load<kLanes>(line + x + (m - 1) * ch, count);
+                    store(out + x, sums, count, finish);
+                });
+            } else if (m < kNarrowestSlide) {
                 simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
                     auto sums = simd::loadAs<Window, kLanes>(line + x, count);
                     for (int64_t k = 1; k < m; ++k) sums += simd::loadAs<Window, kLanes>(line + x + k * ch, count);

@@ -170,8 +170,9 @@ RvxiBorderType randomBorder() {
     return oneOf<RvxiBorderType>({rvxBorderReplicate, rvxBorderMirror, rvxBorderConst}) + 16 * randomIn(0, 15);
 }
 
-const RvxiSize kMasks[] = {{1, 1}, {3, 3},   {5, 5},   {7, 7}, {2, 2},  {1, 2}, {2, 1},  {4, 6},  {3, 5}, {1, 9},
-                           {9, 1}, {11, 11}, {31, 31}, {2, 9}, {31, 1}, {6, 4}, {16, 3}, {9, 31}, {31, 9}};
+const RvxiSize kMasks[] = {{1, 1},  {3, 3}, {5, 5},  {7, 7},  {2, 2},   {1, 2},   {2, 1},
+                           {4, 6},  {3, 5}, {1, 9},  {9, 1},  {11, 11}, {31, 31}, {2, 9},
+                           {31, 1}, {6, 4}, {16, 3}, {9, 31}, {31, 9},  {10, 3},  {14, 2}};
 
 template <class T, size_t N>
 void checkRandomCalls(const Form<T> (&forms)[N], int calls) {
