@@ -134,15 +134,15 @@ RVX_INLINE Vec<T, N> zipHigh(Vec<T, N> a, Operand<T, N> b) {
     return detail::zip<1>(a, b);
 }
 
-/// Undoes zipLow (Part 0) and zipHigh (Part 1) of one block: each 16-byte block holds the lanes Part, Part + 2, ...
-/// of that block of a, then those of b.
-template <int Part, class T, int N>
+/// Undoes zipLow and zipHigh: given their two results, First = 0 gives back their first operand and First = 1 their
+/// second. Each 16-byte block holds the lanes First, First + 2, ... of that block of a, then those of b.
+template <int First, class T, int N>
 RVX_INLINE Vec<T, N> unzipInBlocks(Vec<T, N> a, Operand<T, N> b) {
     constexpr int kBlock = 16 / sizeof(T), kHalf = kBlock / 2;
-    if constexpr (detail::kSplit<T, N>) return {unzipInBlocks<Part>(a.lo, b.lo), unzipInBlocks<Part>(a.hi, b.hi)};
+    if constexpr (detail::kSplit<T, N>) return {unzipInBlocks<First>(a.lo, b.lo), unzipInBlocks<First>(a.hi, b.hi)};
     else
         return shuffle<N>(join(a, b),
-                          [](int i) { return i % kBlock / kHalf * N + i / kBlock * kBlock + i % kHalf * 2 + Part; });
+                          [](int i) { return i % kBlock / kHalf * N + i / kBlock * kBlock + i % kHalf * 2 + First; });
 }
 
 namespace detail {
