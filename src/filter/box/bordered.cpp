@@ -155,6 +155,8 @@ private:
     static constexpr int64_t kNarrowestPaired = 8;
     /// Up to this area, sums of 8-bit pixels fit 16-bit lanes.
     static constexpr int64_t kLargestShortArea = 257;
+    /// Up to this mask height, the difference of two column sums of 8-bit pixels fits a signed 16-bit lane.
+    static constexpr int64_t kTallestPaired = 128;
 
     template <class Sum>
     RVX_INLINE static void store(Out* out, Vec<Sum, kLanes> sums, auto count, const Finish& finish) {
@@ -170,31 +172,40 @@ private:
                 const Sum multiplier = Sum(finish.multiplier >> lowBits);
                 const int shift = finish.shift - lowBits - 16;
                 const auto high = simd::mulHigh(sums, multiplier);
-                storeMeans(out, (high + Sum(1 << (shift - 1))) >> shift, count);
+                storeMeans(out, simd::bitCast<int16_t>((high + Sum(1 << (shift - 1))) >> shift), count);
                 return;
             }
             if (finish.rule == Rule::quotient) {
                 const auto high = simd::mulHigh(sums + Sum(finish.addend), Sum(finish.multiplier));
-                storeMeans(out, high >> finish.shift, count);
+                storeMeans(out, simd::bitCast<int16_t>(high >> finish.shift), count);
                 return;
             }
             means = simd::toInt32<Rounding::current>(simd::convert<float>(sums) * finish.reciprocal);
-        } else if (finish.rule == Rule::fixedPoint) {
-            const auto scaled = simd::bitCast<uint32_t>(sums) * finish.multiplier + finish.addend;
-            means = simd::bitCast<int32_t>(scaled >> finish.shift);
-        } else if (finish.rule == Rule::nearest || finish.rule == Rule::quotient) {
-            means = simd::toInt32<Rounding::current>(simd::convert<float>(sums) * finish.reciprocal);
-        } else if (finish.rule == Rule::truncated) {
-            means = simd::toInt32<Rounding::towardZero>(simd::convert<float>(sums) * finish.reciprocal);
         } else {
-            const auto offsetSums = simd::convert<float>(sums + finish.offsetSum);
-            means = simd::toInt32<Rounding::towardZero>(
-                        simd::fma(offsetSums, Vec<float, kLanes>(finish.reciprocal), Vec<float, kLanes>(0.5f))) -
-                    finish.offset;
+            means = meansOf(sums, finish);
         }
         storeMeans(out, means, count);
     }
 
+    /// The means of 32-bit window sums.
+    template <int N>
+    RVX_INLINE static Vec<int32_t, N> meansOf(Vec<int32_t, N> sums, const Finish& finish) {
+        using simd::Rounding;
+        if (finish.rule == Rule::fixedPoint) {
+            const auto scaled = simd::bitCast<uint32_t>(sums) * finish.multiplier + finish.addend;
+            return simd::bitCast<int32_t>(scaled >> finish.shift);
+        }
+        if (finish.rule == Rule::nearest || finish.rule == Rule::quotient)
+            return simd::toInt32<Rounding::current>(simd::convert<float>(sums) * finish.reciprocal);
+        if (finish.rule == Rule::truncated)
+            return simd::toInt32<Rounding::towardZero>(simd::convert<float>(sums) * finish.reciprocal);
+        const auto offsetSums = simd::convert<float>(sums + finish.offsetSum);
+        return simd::toInt32<Rounding::towardZero>(
+                   simd::fma(offsetSums, Vec<float, N>(finish.reciprocal), Vec<float, N>(0.5f))) -
+               finish.offset;
+    }
+
+    /// Stores means or sums; 16-bit means are those of 8-bit pixels, from 0 to 255.
     template <class Mean>
     RVX_INLINE static void storeMeans(Out* out, Vec<Mean, kLanes> means, auto count) {
         Vec<Out, kLanes> values;
@@ -284,6 +295,8 @@ private:
     /// wrap, which leaves the final ones exact.
     template <class Sum, class Column>
     void slide(const Column* line, int64_t m, int64_t outputs, Out* out, const Finish& finish) const {
+        if constexpr (kChannels == 1 && std::is_same_v<Column, uint16_t>)
+            if (mask_.height <= kTallestPaired) return pairedSlide(line, m, outputs, out, finish);
         using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
         Sum carry[kLanes] = {};
@@ -296,6 +309,29 @@ private:
             const Sums sums = stridedPrefixSums<ch>(change) + lastOfEachChannel<ch>(before);
             before = sums;
             store(out + x, sums, count, finish);
+        });
+    }
+
+    /// One channel whose changes from window to window fit 16 bits: a prefix sum of the changes of each pair of
+    /// neighbouring windows gives every second window sum, and the one before it is that less the second change.
+    void pairedSlide(const uint16_t* line, int64_t m, int64_t outputs, Out* out, const Finish& finish) const {
+        using Sums = Vec<int32_t, kLanes / 2>;
+        int32_t first = 0;
+        for (int64_t k = 0; k + 1 < m; ++k) first += loadValue(line + k);
+        Sums before(first);
+        simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const auto change = simd::bitCast<int16_t>(simd::load<kLanes>(line + x + m - 1, count) -
+                                                       simd::load<kLanes>(line + x - 1, count));
+            const Sums odd = simd::prefixSums(simd::dotPairs(change, int16_t(1))) + before;
+            const Sums even = odd - (simd::bitCast<int32_t>(change) >> 16);
+            before = simd::spreadLast(odd);
+            if constexpr (kSums) {
+                const auto sums = simd::interleave(std::array{even, odd});
+                storeMeans(out + x, simd::join(sums[0], sums[1]), count);
+            } else {
+                const auto means = meansOf(even, finish) | meansOf(odd, finish) << 16;
+                storeMeans(out + x, simd::bitCast<int16_t>(means), count);
+            }
         });
     }
 

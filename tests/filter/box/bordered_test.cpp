@@ -257,6 +257,43 @@ TEST(BoxBorder8u, OddAreasRoundInTheCallersModeToo) {
     }
 }
 
+/// Sums of the windows of an image of columns of 0 and 255, all sides in memory: under an odd mask width the change
+/// from one window to the next is as large as the mask's height allows.
+template <class D, class Filter, class Expected>
+void checkStripedColumns(Filter filter, int dataType, Expected expected) {
+    for (const RvxiSize mask : {RvxiSize{17, 128}, RvxiSize{33, 128}, RvxiSize{17, 129}, RvxiSize{65, 100}}) {
+        const RvxiSize roi{150, 3};
+        const int bw = roi.width + mask.width - 1, bh = roi.height + mask.height - 1;
+        std::vector<Rvx8u> src(size_t(bw) * bh);
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) src[size_t(y) * bw + x] = x % 2 || randomIn(0, 99) == 0 ? 255 : 0;
+        int bytes = 0;
+        ASSERT_EQ(rvxiFilterBoxBorderGetBufferSize(roi, mask, dataType, 1, &bytes), 0);
+        const Buffer buffer(bytes);
+        std::vector<D> dst(size_t(roi.width) * roi.height);
+        const Rvx8u* const first = src.data() + (mask.height - 1) / 2 * bw + (mask.width - 1) / 2;
+        ASSERT_EQ(filter(first, bw, dst.data(), roi.width * int(sizeof(D)), roi, mask, rvxBorderInMem, nullptr,
+                         buffer.data()),
+                  rvxStsNoError);
+        for (int y = 0; y < roi.height; ++y)
+            for (int x = 0; x < roi.width; ++x) {
+                int64_t sum = 0;
+                for (int row = 0; row < mask.height; ++row)
+                    for (int column = 0; column < mask.width; ++column) sum += src[size_t(y + row) * bw + x + column];
+                ASSERT_EQ(dst[size_t(y) * roi.width + x], expected(sum, mask))
+                    << "mask " << mask.width << " x " << mask.height << " at " << x << ", " << y;
+            }
+    }
+}
+
+TEST(BoxBorder8u, ChangesOfStripedColumnsFillShortLanes) {
+    checkStripedColumns<Rvx8u>(rvxiFilterBoxBorder_8u_C1R, rvxDataType8u, [](int64_t sum, RvxiSize mask) {
+        return meanOf<Rvx8u>(sum, mask, 1, Rounding::nearest);
+    });
+    checkStripedColumns<Rvx32s>(rvxiSumWindow_8u32s_C1R, rvxDataType8u,
+                                [](int64_t sum, RvxiSize) { return Rvx32s(sum); });
+}
+
 TEST(BoxBorder8u, OddAreasDivideExactlyInShortLanes) {
     // The nearest mode's fl(S r) of every sum of every odd area up to 255 is the 16-bit quotient the filter takes.
     for (int64_t n = 3; n <= 255; n += 2) {
