@@ -1,10 +1,11 @@
-// The scalar sine and cosine of doubles: a table kernel for moderate arguments, and a reduction
+// The scalar sine and cosine of doubles: the table kernel for moderate arguments, and a reduction
 // modulo pi/4 in extended precision for large ones. A cosine is a sine one quarter turn further on.
 #include <cmath>
 
 #include "base/float_scope.h"
 #include "core/math/polynomial.h"
 #include "core/math/scalar.h"
+#include "core/math/sin_kernel.h"
 #include "core/math/tables.h"
 
 namespace rvx {
@@ -13,30 +14,6 @@ namespace {
 using namespace math;
 using std::fma;
 using Extended = long double;
-
-constexpr double kKernelLimit = 90112;
-constexpr double kTinyLimit = 0x1p-32;
-
-double ownSinCosKernel_64f(double x, int quarterTurns) {
-    constexpr double kPiHigh = 3.141592653589793, kPiMiddle = 1.224646798818428e-16, kPiLow = 3.2892513872648515e-26;
-    constexpr double kShifter64ths = kShifter<double> / 64;
-
-    const double shifted = fma(x, 0.3183098861837907, kShifter64ths);
-    const double q = shifted - kShifter64ths;
-    const double a = fma(-q, kPiHigh, x), b = fma(-q, kPiMiddle, a), r = fma(-q, kPiLow, b);
-    const double rLost = fma(-q, kPiMiddle, a - b) + fma(-q, kPiLow, b - r);
-
-    const int j = shiftedInteger(shifted) + 32 * quarterTurns;
-    const Split<double> value = kSplitSines<128>[j & 127], slope = kSplitSines<128>[(j + 32) & 127];
-    const double r2 = r * r;
-    const double cosSeries = horner(r2, -0.001388859008578828, 0.0416666666554169, -0.49999999999999867);
-    const double sinSeries = horner(r2, -0.00019840937837243923, 0.008333333332083356, -0.16666666666666652);
-
-    const double head = fma(slope.hi, r, value.hi);
-    const double headLost = fma(slope.hi, r, value.hi - head);
-    const double small = fma(fma(-value.hi, r, slope.hi), rLost, fma(r, slope.lo, value.lo)) + headLost;
-    return fma(r2, fma(r * slope.hi, sinSeries, value.hi * cosSeries), small) + head;
-}
 
 /// An angle as octant * pi/4 + r, with an even octant.
 struct ReducedAngle {
@@ -107,7 +84,7 @@ constexpr Series kCosSeries = {-0x8.000000000000000p-4L,  0xA.AAAAAAAAAAAAAA5p-8
                                0xD.00D00D00CACF024p-19L,  -0x9.3F27DBB3F6503FEp-25L, 0x8.F76C698ADEED84Dp-32L,
                                -0xC.9C9EA36FE79DABAp-40L, 0xD.58507CE0BA03AC6p-48L};
 
-/// sin(a + quarterTurns * pi/2) for a finite a >= kKernelLimit. Needs 64-bit significands.
+/// sin(a + quarterTurns * pi/2) for a finite a >= kSinKernelLimit. Needs 64-bit significands.
 RVX_OUT_OF_LINE double ownSinCosLarge_64f(double a, int quarterTurns) {
     const auto [octant, r] = a < 0x1p30 ? reduceModerate(a) : ownTrigReduceLarge_64f(a);
     const uint32_t quadrant = octant / 2 + quarterTurns;
@@ -129,13 +106,13 @@ double sinBeyondKernel(double x, int quarterTurns) {
 
 double ownSin_64f(double x) {
     // sin(-a) = sin(a + pi)
-    if (!std::isless(std::abs(x), kKernelLimit)) return sinBeyondKernel(x, std::signbit(x) ? 2 : 0);
-    return std::abs(x) < kTinyLimit ? std::copysign(fma(x, -0x1p-64, x), x) : ownSinCosKernel_64f(x, 0);
+    if (!std::isless(std::abs(x), kSinKernelLimit)) return sinBeyondKernel(x, std::signbit(x) ? 2 : 0);
+    return sinInKernel(x);
 }
 
 double ownCos_64f(double x) {
-    if (!std::isless(std::abs(x), kKernelLimit)) return sinBeyondKernel(x, 1);
-    return std::abs(x) < kTinyLimit ? fma(-x, x, 1.0) : ownSinCosKernel_64f(x, 1);
+    if (!std::isless(std::abs(x), kSinKernelLimit)) return sinBeyondKernel(x, 1);
+    return std::abs(x) < kSinTinyLimit ? fma(-x, x, 1.0) : sinCosKernel(x, 1);
 }
 
 }  // namespace rvx

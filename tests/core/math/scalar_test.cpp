@@ -2,9 +2,11 @@
 
 #include <cfenv>
 #include <cfloat>
+#include <vector>
 
 #include "base/float_scope.h"
 #include "core/math/float_bits.h"
+#include "core/math/sin_kernel.h"
 #include "reference.h"
 
 namespace rvx::test {
@@ -89,6 +91,20 @@ TEST(ScalarMath, LargeAnglesDoNotDependOnTheCallersPrecision) {
         const double tolerance = std::abs(x) * 0x1p-63;
         ASSERT_NEAR(sine, double(trueSin(x)), tolerance) << x;
         ASSERT_NEAR(cosine, double(trueCos(x)), tolerance) << x;
+    }
+}
+
+TEST(ScalarMath, TheSineInLanesGivesTheBitsOfTheScalarOne) {
+    // Tiny arguments, each octant of the table, and the edge of the kernel.
+    std::vector<double> x = {0x1p-32, 0x1.fffffffffffffp-33, -0x1p-1074, -0.0, 0.0, 1e-300, -1e-20, 90111.99, -3e4};
+    for (int i = 0; i < 4000; ++i) x.push_back(eitherSign(randomMagnitude(-40, 16)));
+    for (int k = 0; k <= 128; ++k) x.push_back(k * 3.141592653589793 / 64);
+    x.resize((x.size() + 15) / 16 * 16, 0.5);
+    for (size_t i = 0; i < x.size(); i += 16) {
+        alignas(64) double lanes[16];
+        simd::store(lanes, math::sinInKernel(simd::load<16>(x.data() + i)));
+        for (int k = 0; k < 16; ++k)
+            ASSERT_EQ(bitsOf(lanes[k]), bitsOf(ownSin_64f(x[i + k]))) << std::hexfloat << x[i + k];
     }
 }
 
