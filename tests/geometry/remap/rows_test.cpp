@@ -54,10 +54,11 @@ void expectRowsAsPoints(const Remap<T>& remap) {
         for (const RvxiRect roi : {RvxiRect{3, 2, 30, 25}, RvxiRect{0, 0, 37, 29}}) {
             const Image<T> src(shape, Layout::kChannels, randomValue<T>);
             const remap::Bounds b{roi.x, roi.y, roi.x + roi.width - 1, roi.y + roi.height - 1, 36, 28};
-            // Points everywhere, whole and half points, the edges of the band, and NaN.
+            // Points everywhere, whole, half and hundredth points, the edges of the band, and NaN.
             std::vector<std::pair<double, double>> points;
             for (int i = 0; i < 300; ++i) points.push_back({randomIn(-2.0, 39.0), randomIn(-2.0, 31.0)});
             for (int i = 0; i < 40; ++i) points.push_back({randomIn(-2, 38) / 2.0, randomIn(-2, 30) / 2.0});
+            for (int i = 0; i < 40; ++i) points.push_back({randomIn(200, 3400) / 100.0, randomIn(200, 2600) / 100.0});
             for (const double x :
                  {b.xMin - 1.0, b.xMax + 1.0, b.xMin - 1.01, b.xMax + 0.5, double(b.xMax), double(NAN)})
                 for (const double y : {b.yMin - 1.0, b.yMax + 1.0, b.yMin - 0.5, 5.7, double(b.yMax), double(NAN)})
