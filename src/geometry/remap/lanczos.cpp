@@ -20,36 +20,6 @@ alignas(32) constexpr auto kSampleRows = [] {
     return rows;
 }();
 
-/// Whether loadRun serves pixels of type T and layout.
-template <class T, class Layout>
-inline constexpr bool kLoadsRuns = Layout::kChannels == 1 && (sizeof(T) == 1 || std::is_same_v<T, float>);
-
-/// The six elements from each byte offset, as gatherRun gives them, from loads a lane: 8u from the eight bytes that
-/// end at the last element, which needs offsets of at least 2; 32f from sixteen bytes and eight. Every lane is read.
-template <class T>
-RVX_INLINE std::array<std::array<vector::Ints, 1>, 6> loadRun(const void* origin, vector::Ints offsets) {
-    using vector::Ints;
-    alignas(64) int32_t lanes[vector::kLanes];
-    simd::store(lanes, offsets);
-    const auto* bytes = static_cast<const uint8_t*>(origin);
-    std::array<std::array<Ints, 1>, 6> run;
-    if constexpr (sizeof(T) == 1) {
-        const auto [low, high] = simd::loadPieceColumns<int32_t, vector::kLanes, 2>(
-            [&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i] - 2; });
-        run[0][0] = low >> 16 & 0xFF, run[1][0] = simd::bitCast<int32_t>(simd::bitCast<uint32_t>(low) >> 24);
-        for (int k = 2; k < 5; ++k) run[k][0] = high >> 8 * (k - 2) & 0xFF;
-        run[5][0] = simd::bitCast<int32_t>(simd::bitCast<uint32_t>(high) >> 24);
-    } else {
-        const auto front = simd::loadPieceColumns<int32_t, vector::kLanes, 4>(
-            [&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i]; });
-        const auto back = simd::loadPieceColumns<int32_t, vector::kLanes, 2>(
-            [&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i] + 16; });
-        for (int k = 0; k < 4; ++k) run[k][0] = front[k];
-        run[4][0] = back[0], run[5][0] = back[1];
-    }
-    return run;
-}
-
 /// Points within the image, sixteen at a time from the table; the other points, NaN included, by lanczosPixel.
 template <class T, class Layout>
 void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b) {
@@ -105,18 +75,16 @@ void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
             const auto wx = weights(p.x - simd::convert<float>(p.n)), wy = weights(p.y - simd::convert<float>(p.m));
             std::array<Floats, kColors> v;
             v.fill(0.0f);
-            // The other lanes take the window of the first lane within the image, so that every lane reads in it; 8u
-            // runs start two bytes early, which the image's first two bytes cannot.
-            Ints first = (p.m - 2) * step + (p.n - 2) * kPixel;
-            first = simd::select(inner, first, simd::lane(first, __builtin_ctzll(simd::toBits(inner))));
-            const bool loads = kLoadsRuns<T, Layout> && (sizeof(T) > 1 || simd::all(first >= 2));
+            // 8u runs are loaded from two bytes before them, which the image's first two bytes lack.
+            const Ints first = chosenEverywhere((p.m - 2) * step + (p.n - 2) * kPixel, inner);
+            const bool loads = kLoadsRuns<T, Layout, 6> && (sizeof(T) > 1 || simd::all(first >= 2));
             for (int j = 0; j < 6; ++j) {
                 std::array<Floats, kColors> h;
                 h.fill(0.0f);
                 const Ints row = first + j * step;
                 const auto taps = [&] {
-                    if constexpr (kLoadsRuns<T, Layout>)
-                        if (loads) return loadRun<T>(src, row);
+                    if constexpr (kLoadsRuns<T, Layout, 6>)
+                        if (loads) return loadRun<T, 6>(src, row);
                     return gatherRun<T, C, kColors, 6>(src, row, inner);
                 }();
                 for (int k = 0; k < 6; ++k)

@@ -169,6 +169,47 @@ RVX_INLINE std::array<std::array<Elements<T>, kColors>, Count> gatherRun(const v
     return run;
 }
 
+/// Whether loadRun serves runs of `Count` pixels of type T in a layout.
+template <class T, class Layout, int Count>
+inline constexpr bool kLoadsRuns = Layout::kChannels == 1 &&
+                                   (std::is_same_v<T, float> || (sizeof(T) == 1 && Count == 6));
+
+/// The offsets of the chosen lanes, and in the others that of the first chosen lane, for loads that read every lane.
+RVX_INLINE Ints chosenEverywhere(Ints offsets, Lanes chosen) {
+    return simd::select(chosen, offsets, simd::lane(offsets, __builtin_ctzll(simd::toBits(chosen))));
+}
+
+/// A run of one channel as gatherRun gives it, from loads a lane, which cost less than gathers; every lane is read.
+/// 32f comes from sixteen bytes, and eight more for a run of six; six 8u elements come from the eight bytes that end
+/// at the last of them, which needs offsets of at least 2.
+template <class T, int Count>
+RVX_INLINE std::array<std::array<Ints, 1>, Count> loadRun(const void* origin, Ints offsets) {
+    static_assert(kLoadsRuns<T, C1, Count> && (Count == 4 || Count == 6));
+    alignas(64) int32_t lanes[kLanes];
+    simd::store(lanes, offsets);
+    const auto* bytes = static_cast<const uint8_t*>(origin);
+    std::array<std::array<Ints, 1>, Count> run;
+    if constexpr (sizeof(T) == 1) {
+        const auto [low, high] =
+            simd::loadPieceColumns<int32_t, kLanes, 2>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i] - 2; });
+        const auto top = [](Ints v)
+                             RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(v) >> 24); };
+        run[0][0] = low >> 16 & 0xFF, run[1][0] = top(low);
+        for (int k = 2; k < 5; ++k) run[k][0] = high >> 8 * (k - 2) & 0xFF;
+        run[5][0] = top(high);
+    } else {
+        const auto front =
+            simd::loadPieceColumns<int32_t, kLanes, 4>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i]; });
+        for (int k = 0; k < 4; ++k) run[k][0] = front[k];
+        if constexpr (Count == 6) {
+            const auto back = simd::loadPieceColumns<int32_t, kLanes, 2>(
+                [&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i] + 16; });
+            run[4][0] = back[0], run[5][0] = back[1];
+        }
+    }
+    return run;
+}
+
 /// Writes the first `kColors` channels of each chosen pixel of C elements, and no other element; integers keep their
 /// low bits, floats are bits.
 template <class T, int C, int kColors>
@@ -356,8 +397,11 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map
         const Ints c0 = firstTap(x, xLast), r0 = firstTap(y, yLast);
         const V dx = x - simd::convert<R>(c0), dy = y - simd::convert<R>(r0);
         // The four pixels of tap row j, by channel.
+        // The lanes beyond the region take taps from the image's first pixel.
         const auto rowTaps = [&](int j) RVX_INLINE_LAMBDA {
-            return gatherRun<T, C, kColors, 4>(src, (r0 + j) * step + c0 * int32_t{C * sizeof(T)}, chosen);
+            const Ints offsets = (r0 + j) * step + c0 * int32_t{C * sizeof(T)};
+            if constexpr (kLoadsRuns<T, Layout, 4>) return loadRun<T, 4>(src, offsets);
+            else return gatherRun<T, C, kColors, 4>(src, offsets, chosen);
         };
         std::array<Elements<T>, kColors> result;
         if constexpr (kForm == CubicForm::table) {
@@ -507,13 +551,17 @@ void catmullRomRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, cons
     windowRow<1, 2, T, Layout>(dst, xs, ys, width, b, single, [&](const Nudged<R>& p, Lanes inner) RVX_INLINE_LAMBDA {
         const auto wx = detail::catmullRomWeights<V>(p.x - simd::convert<R>(p.n)),
                    wy = detail::catmullRomWeights<V>(p.y - simd::convert<R>(p.m));
+        const Ints first = chosenEverywhere((p.m - 1) * step + (p.n - 1) * kPixel, inner);
         std::array<V, kColors> v;
         v.fill(R(0));
         for (int j = 0; j < 4; ++j) {
             std::array<V, kColors> h;
             h.fill(R(0));
-            const Ints row = (p.m - 1 + j) * step + (p.n - 1) * kPixel;
-            const auto taps = gatherRun<T, C, kColors, 4>(src, row, inner);
+            const Ints row = first + j * step;
+            const auto taps = [&] {
+                if constexpr (kLoadsRuns<T, Layout, 4>) return loadRun<T, 4>(src, row);
+                else return gatherRun<T, C, kColors, 4>(src, row, inner);
+            }();
             for (int k = 0; k < 4; ++k)
                 for (int c = 0; c < kColors; ++c) h[c] += wx[k] * valuesOf<T>(taps[k][c]);
             for (int c = 0; c < kColors; ++c) v[c] += wy[j] * h[c];
