@@ -68,25 +68,11 @@ float combined(const float (&rows)[4], const float* w) {
 template <class T>
 void resamplePlane(Rows<const T> src, Rows<float> out, const PlaneSplit& split, const Axis& x, const Axis& y) {
     const auto [width, height] = split.size;
-    if (split.hasInner()) {
-        // The left columns, the middle ones and the right ones are three blocks of the ring body, whose taps are
-        // clamped to the rows of the source and to at most one side of its columns.
-        const resize::Block<T, float, float> whole = {src, out, split.size, 1, x.table(), y.table()};
-        const int64_t columns[4] = {0, split.x.low, width - split.x.high, width};
-        resize::Limits rowLimits;
-        rowLimits.first = 0, rowLimits.last = y.srcLength - 1;
-        for (int j = 0; j < 3; ++j) {
-            const Size size = {columns[j + 1] - columns[j], height};
-            if (isEmpty(size)) continue;
-            resize::Limits columnLimits;
-            if (j == 0) columnLimits.first = 0;
-            if (j == 2) columnLimits.last = x.srcLength - 1;
-            resample(whole.part({columns[j], 0}, size), CubicRows<T>{}, columnLimits, rowLimits);
-        }
-    } else {
+    // Voxels one by one, taps clamped into the source, in the sums of the ring body.
+    const auto columnsOneByOne = [&](int64_t first, int64_t end) {
         for (int64_t r = 0; r < height; ++r) {
             const float* wy = y.weightsOf(r);
-            for (int64_t c = 0; c < width; ++c) {
+            for (int64_t c = first; c < end; ++c) {
                 const float* wx = x.weightsOf(c);
                 float rows[4];
                 for (int j = 0; j < 4; ++j) {
@@ -98,8 +84,28 @@ void resamplePlane(Rows<const T> src, Rows<float> out, const PlaneSplit& split, 
                 storeValue(out[r] + c, combined(rows, wy));
             }
         }
+    };
+    if (!split.hasInner()) return columnsOneByOne(0, width);
+
+    // The left columns, the middle ones and the right ones are three blocks of the ring body, whose taps are
+    // clamped to the rows of the source and to at most one side of its columns. The middle goes first, so that the
+    // sides find their source rows in the cache; sides narrower than a vector cost less one voxel at a time.
+    const resize::Block<T, float, float> whole = {src, out, split.size, 1, x.table(), y.table()};
+    const int64_t columns[4] = {0, split.x.low, width - split.x.high, width};
+    resize::Limits rowLimits;
+    rowLimits.first = 0, rowLimits.last = y.srcLength - 1;
+    for (const int j : {1, 0, 2}) {
+        const Size size = {columns[j + 1] - columns[j], height};
+        if (isEmpty(size)) continue;
+        if (j != 1 && size.width < simd::kLanes<float>) {
+            columnsOneByOne(columns[j], columns[j + 1]);
+            continue;
+        }
+        resize::Limits columnLimits;
+        if (j == 0) columnLimits.first = 0;
+        if (j == 2) columnLimits.last = x.srcLength - 1;
+        resample(whole.part({columns[j], 0}, size), CubicRows<T>{}, columnLimits, rowLimits);
     }
-    if (!split.hasInner()) return;
 
     const Size inner = split.innerSize();
     const resize::Block<T, float, float> block = {src, out.from(split.x.low, split.y.low), inner,

@@ -117,6 +117,33 @@ void resamplePlane(Rows<const T> src, Size srcSize, Rows<D> out, const PlaneSpli
         const int64_t column = c < split.x.low ? 0 : srcSize.width - 1, k = y.table.index[r];
         return between(loadValue(src[k] + column), loadValue(src[k + 1] + column), y.table.weights[r]);
     };
+    // The interior first: its rows bring into the cache the source voxels that the bands read one by one.
+    if (split.hasInner()) {
+        const Size inner = split.innerSize();
+        const Point corner = {split.x.low, split.y.low};
+        const resize::Block<T, Weight<T>, D> block = {src, out.from(corner.x, corner.y), inner,
+                                                      1,   x.table.from(corner.x),       y.table.from(corner.y)};
+        resample(block, InteriorRows<T, D>{});
+        if constexpr (sizeof(T) > 1) {
+            for (int64_t r = 0; r < inner.height; ++r) {
+                const int64_t k = block.rows.index[r];
+                const float t = block.rows.weights[r], s = 1 - t;
+                for (int64_t c = inner.width - inner.width % 4; c < inner.width; ++c) {
+                    const int64_t i = block.columns.index[c];
+                    const float tx = block.columns.weights[c];
+                    const auto across = [&](const T* row) {
+                        const float p0 = loadValue(row + i), p1 = loadValue(row + i + 1);
+                        if constexpr (std::is_integral_v<T>) return p0 + (p1 - p0) * tx;
+                        else return std::fma(p1 - p0, tx, p0);
+                    };
+                    const float upper = across(src[k]), lower = across(src[k + 1]);
+                    if constexpr (std::is_same_v<D, uint16_t>)
+                        storeValue(block.dst[r] + c, innerVoxel<D>(upper + (lower - upper) * t));
+                    else storeValue(block.dst[r] + c, upper * s + lower * t);
+                }
+            }
+        }
+    }
     for (int64_t r = 0; r < height; ++r) {
         // A band row repeats the one above it, and a side's columns are all alike.
         if (r > 0 && r != split.y.low && r != height - split.y.high && split.isBandRow(r)) {
@@ -134,32 +161,6 @@ void resamplePlane(Rows<const T> src, Size srcSize, Rows<D> out, const PlaneSpli
                 }
             },
             [](auto...) {});
-    }
-    if (!split.hasInner()) return;
-
-    const Size inner = split.innerSize();
-    const Point corner = {split.x.low, split.y.low};
-    const resize::Block<T, Weight<T>, D> block = {src, out.from(corner.x, corner.y), inner,
-                                                  1,   x.table.from(corner.x),       y.table.from(corner.y)};
-    resample(block, InteriorRows<T, D>{});
-    if constexpr (sizeof(T) > 1) {
-        for (int64_t r = 0; r < inner.height; ++r) {
-            const int64_t k = block.rows.index[r];
-            const float t = block.rows.weights[r], s = 1 - t;
-            for (int64_t c = inner.width - inner.width % 4; c < inner.width; ++c) {
-                const int64_t i = block.columns.index[c];
-                const float tx = block.columns.weights[c];
-                const auto across = [&](const T* row) {
-                    const float p0 = loadValue(row + i), p1 = loadValue(row + i + 1);
-                    if constexpr (std::is_integral_v<T>) return p0 + (p1 - p0) * tx;
-                    else return std::fma(p1 - p0, tx, p0);
-                };
-                const float upper = across(src[k]), lower = across(src[k + 1]);
-                if constexpr (std::is_same_v<D, uint16_t>)
-                    storeValue(block.dst[r] + c, innerVoxel<D>(upper + (lower - upper) * t));
-                else storeValue(block.dst[r] + c, upper * s + lower * t);
-            }
-        }
     }
 }
 
