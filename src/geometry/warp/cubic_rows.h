@@ -372,10 +372,14 @@ struct EdgeSampler : CubicSampler<T, C> {
     };
 
     RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
-        const Frame& f = this->frame;
         x = simd::clamp(x, -kPositionLimit, kPositionLimit);
         y = simd::clamp(y, -kPositionLimit, kPositionLimit);
-        const Coordinates bx = baseOf<kBase>(x), by = baseOf<kBase>(y);
+        locateAt(x, y, baseOf<kBase>(x), baseOf<kBase>(y), batch);
+    }
+
+    /// Locates the taps of positions whose bases are given.
+    RVX_INLINE void locateAt(Coordinates x, Coordinates y, Coordinates bx, Coordinates by, Batch& batch) const {
+        const Frame& f = this->frame;
         simd::store(batch.tx, simd::convert<Real<T>>(x - bx));
         simd::store(batch.ty, simd::convert<Real<T>>(y - by));
         // A constant border reads its taps in the source, and puts the constant in place of those outside.
