@@ -67,6 +67,37 @@ auto cubic(Apply<T> apply, int channels, Map (*makeMap)(), RvxiBorderType border
     };
 }
 
+template <class T>
+using ApplyL = RvxStatus (*)(const T*, int64_t, T*, int64_t, RvxiPointL, RvxiSizeL, const RvxiWarpSpec*, Rvx8u*);
+
+/// Catmull-Rom with a destination step beyond 31 bits, which takes the rows defined pixel by pixel: one call a row,
+/// since a tile of one row never reaches its second.
+template <class T>
+auto cubicWide(ApplyL<T> apply, int channels, RvxiBorderType border = rvxBorderConst) {
+    return [=](Timer& timer) {
+        const Image<T> src(channels), dst(channels);
+        const Map map = rotation();
+        const double value[4] = {10, 20, 30, 40};
+        const RvxiSizeL size{kFullHd.width, kFullHd.height};
+        int64_t specBytes = 0, initBytes = 0, bufferBytes = 0;
+        rvxiWarpAffineGetSize_L(size, size, kDataType<T>, map.c, rvxInterpCubic3, rvxWarpForward, border, 0, &specBytes,
+                                &initBytes);
+        const Buffer block(specBytes), init(initBytes);
+        auto* const spec = block.data<RvxiWarpSpec>();
+        rvxiWarpAffineCubicInit_L(size, size, kDataType<T>, map.c, rvxWarpForward, channels, 0, 0.5, border, value, 0,
+                                  spec, init.data());
+        rvxiWarpGetBufferSize_L(spec, size, &bufferBytes);
+        const Buffer buffer(bufferBytes);
+        timer.measure(src, [&] {
+            RvxStatus status = rvxStsNoError;
+            for (int y = 0; y < kFullHd.height; ++y)
+                status = apply(src.data(), src.step(), dst.data() + int64_t{y} * dst.step() / int64_t{sizeof(T)},
+                               int64_t{1} << 33, {0, y}, {kFullHd.width, 1}, spec, buffer.data());
+            return status;
+        });
+    };
+}
+
 const Cases kCases = {
     {"Rotate nearest 8u C1", 28, warp(rvxiWarpAffineNearest_8u_C1R, rvxInterpNearest, 1, rotation)},
     {"Rotate nearest 8u C3", 16, warp(rvxiWarpAffineNearest_8u_C3R, rvxInterpNearest, 3, rotation)},
@@ -117,6 +148,10 @@ const Cases kCases = {
     {"Zoom cubic 16u C1", 8, cubic(rvxiWarpAffineCubic_16u_C1R, 1, zoom)},
     {"Zoom cubic 32f C1", 6, cubic(rvxiWarpAffineCubic_32f_C1R, 1, zoom)},
     {"Shift cubic 8u C3, replicate", 1.3, cubic(rvxiWarpAffineCubic_8u_C3R, 3, shift, rvxBorderReplicate)},
+    {"Rotate cubic 8u C3, wide steps", 0, cubicWide(rvxiWarpAffineCubic_8u_C3R_L, 3)},
+    {"Rotate cubic 16u C4, wide steps", 0, cubicWide(rvxiWarpAffineCubic_16u_C4R_L, 4)},
+    {"Rotate cubic 32f C1, wide steps", 0, cubicWide(rvxiWarpAffineCubic_32f_C1R_L, 1)},
+    {"Rotate cubic 64f C1, wide steps", 0, cubicWide(rvxiWarpAffineCubic_64f_C1R_L, 1)},
 };
 
 }  // namespace

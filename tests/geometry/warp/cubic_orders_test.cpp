@@ -29,6 +29,14 @@ struct Coefficients {
 /// with the last weight fusing the square and subtracting the rounded cube term).
 enum class WeightForm { nested, split, edgeSplit, c4Column, nestedSplitLast, signedColumn, signedNested, signedLast };
 
+/// A rounded value, negated. GCC folds the negation of a fused product into the fused negated product, which rounds the
+/// other way under a directed mode.
+template <class R>
+R negated(R rounded) {
+    volatile R kept = rounded;
+    return -kept;
+}
+
 template <class R>
 std::array<R, 4> weightsOf(WeightForm form, R t, const Coefficients<R>& k) {
     using std::fma;
@@ -45,7 +53,7 @@ std::array<R, 4> weightsOf(WeightForm form, R t, const Coefficients<R>& k) {
                                     fma(t2, a2[2], a0[2]) + ((t * a1[2]) + (t3 * a3[2])), fma(t2, a2[3], t3 * a3[3])};
     const R p0 = a0[0], q0 = a0[1], p1 = a1[2], p2 = a2[0], q2 = a2[1], r2 = -a2[2], p3 = a3[0], q3 = a3[1], c = -a2[3];
     const R minus1 = fma(-t, p1, fma(t3, p3, fma(t2, p2, p0))), zero = fma(t3, q3, fma(t2, q2, q0)),
-            plus1 = fma(t, p1, -fma(t3, q3, fma(t2, r2, -p0)));
+            plus1 = fma(t, p1, negated(fma(t3, q3, fma(t2, r2, -p0))));
     switch (form) {
     case WeightForm::signedNested: return {minus1, zero, plus1, fma(-t3, p3, -(c * t2))};
     case WeightForm::signedLast: return {minus1, zero, plus1, fma(-c, t2, -(p3 * t3))};
