@@ -7,6 +7,7 @@
 #include "geometry/remap/catmull_rom.h"
 #include "geometry/remap/cubic.h"
 #include "geometry/remap/linear.h"
+#include "geometry/remap/windows.h"
 #include "simd/simd.h"
 
 namespace rvx::remap::vector {
@@ -345,11 +346,24 @@ template <class T, LinearForm kForm, bool kTested, bool kClampFraction, bool kLa
 void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const float* ys, int width, const Bounds& b,
                int32_t lastX, int32_t lastY) {
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
+    const int64_t span = int64_t{b.yLast} * step + int64_t{b.xLast + 1} * int64_t{sizeof(T)};
+    const bool windows = nextX && nextY;
     eachLinearBatch<kTested>(
         xs, ys, width, b, lastX, lastY, [&](int i, int count, const LinearPoints<float>& p) RVX_INLINE_LAMBDA {
-            const Ints top = p.iy * step + p.ix * int32_t{sizeof(T)};
-            const auto [a, c] = gatherPair<T>(src, top, nextX, p.chosen);
-            const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, p.chosen);
+            LinearTaps taps;
+            const auto inWindows = [&] RVX_INLINE_LAMBDA {
+                if constexpr (kHasWindows<T>)
+                    return windows && count == kLanes && simd::all(p.chosen) &&
+                           windowTaps<T>(src, step, span, p.ix, p.iy, taps);
+                return false;
+            };
+            if (!inWindows()) {
+                const Ints top = p.iy * step + p.ix * int32_t{sizeof(T)};
+                const auto [a, c] = gatherPair<T>(src, top, nextX, p.chosen);
+                const auto [d, e] = gatherPair<T>(src, top + step * nextY, nextX, p.chosen);
+                taps = {a, c, d, e};
+            }
+            const auto& [a, c, d, e] = taps;
             Ints result;
             if constexpr (kForm == LinearForm::fixedPoint) {
                 const auto [qx, qy] = fixedFractions<kClampFraction>(p);

@@ -136,5 +136,60 @@ TEST(RemapRows, TheWarpsNearestRowsRoundHalvesToEvenAndClampTheirTaps) {
     expectNearestGathersAsPoints<Rvx32f, 4>();
 }
 
+/// Rows of points close together, as a warp's are, that run either way and cross source rows, up to the last column
+/// and row of an image that ends at an inaccessible page: the linear rows of the warps and of remap take their taps
+/// from whole source rows where they can, with the bits of one point.
+template <class T, int C>
+void expectLinearRunsAsPoints() {
+    using Layout = Interleaved<C>;
+    constexpr remap::LinearForm kForm = remap::kLinearForm<T, Layout>;
+    for (const Shape shape : {Shape{61, 19, 3}, Shape{45, 12, 0, Guard::behind, 1}}) {
+        const Image<T> src(shape, C, randomValue<T>);
+        const int32_t xLast = shape.width - 1, yLast = shape.height - 1;
+        const remap::Bounds whole{0, 0, xLast, yLast, xLast, yLast}, region{1, 2, xLast - 3, yLast - 1, xLast, yLast};
+        std::vector<std::pair<double, double>> points;
+        for (const auto [x, y, sx, sy] : {std::array{0.0, 0.0, 0.97, 0.01},
+                                          {2.3, 1.2, 1.0, 0.3},
+                                          {40.7, 3.1, -0.9, 0.12},
+                                          {3.5, yLast - 1.6, 0.5, 0.04},
+                                          {xLast - 60 * 0.6, yLast - 60 * 0.02, 0.6, 0.02},
+                                          {5.2, 7.9, 1.6, -0.2},
+                                          {0.3, 4.0, 0.0, 0.0}})
+            for (int i = 0; i < 61; ++i) points.push_back({std::min(x + i * sx, double(xLast)), y + i * sy});
+        const auto [xs, ys] = mapsOf<float>(points);
+        const remap::Source<T, Layout> source{{src.data(), src.step()}};
+        for (const bool bounded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << sizeof(T) << "-byte elements, " << C << " channels, bounded " << bounded
+                                            << " shape " << shape);
+            const remap::Bounds& b = bounded ? region : whole;
+            Image<T> dst(xs.shape, C, randomValue<T>), expected(dst);
+            (bounded ? remap::linearBoundedRow<T, Layout>
+                     : remap::linearGatherRow<T, Layout>)(src.data(), src.step(), dst.data(), xs.data(), ys.data(),
+                                                          xs.width(), b);
+            for (int i = 0; i < xs.width(); ++i) {
+                const float x = xs(i, 0), y = ys(i, 0);
+                if (bounded) {
+                    if (remap::inside(x, y, b))
+                        remap::linearPixel<kForm, true>(source, x, y, b.xMax, b.yMax, expected.data(i, 0));
+                } else if (kForm == remap::LinearForm::weights && i == xs.width() - 1) {
+                    remap::linearPixel<kForm, true, true>(source, x, y, xLast, yLast, expected.data(i, 0));
+                } else {
+                    remap::linearPixel<kForm, true, false, true>(source, x, y, xLast, yLast, expected.data(i, 0));
+                }
+            }
+            expectPixels<T>("dst", dst, [&](int x, int y, int c) { return expected(x, y, c); });
+        }
+    }
+}
+
+TEST(RemapRows, LinearRowsOfPointsCloseTogetherGiveTheBitsOfOnePoint) {
+    randomState = 49;
+    expectLinearRunsAsPoints<Rvx8u, 1>();
+    expectLinearRunsAsPoints<Rvx8u, 3>();
+    expectLinearRunsAsPoints<Rvx16u, 1>();
+    expectLinearRunsAsPoints<Rvx32f, 1>();
+    expectLinearRunsAsPoints<Rvx32f, 4>();
+}
+
 }  // namespace
 }  // namespace rvx::test

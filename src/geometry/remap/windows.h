@@ -1,0 +1,80 @@
+// The taps of linear points that lie close together, as a warp's neighbouring points do: each half of a batch takes
+// its taps from three source rows loaded whole, picked out by permutes, which cost far less than gathers.
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "simd/simd.h"
+
+namespace rvx::remap::vector {
+
+/// The taps of a batch in the order of a linear kernel: the two of the upper row, then the two of the lower row,
+/// from first taps (ix, iy) and the next column and row. Elements of one byte and of four.
+using LinearTaps = std::array<simd::Vec<int32_t>, 4>;
+
+/// Elements of a window: from the first tap column of its half batch on, the pair of each point within them.
+template <class T>
+inline constexpr int kWindowElements = 16;
+
+template <class T>
+inline constexpr bool kHasWindows = sizeof(T) == 1 || sizeof(T) == 4;
+
+/// Fills `taps` when every point of the batch has its taps within the windows of its half, and the windows lie in
+/// the image of `span` bytes; leaves them alone and says no otherwise. The next column and row are there.
+template <class T>
+requires kHasWindows<T> RVX_INLINE bool windowTaps(const void* src, int32_t step, int64_t span, simd::Vec<int32_t> ix,
+                                                   simd::Vec<int32_t> iy, LinearTaps& taps) {
+    using Ints = simd::Vec<int32_t>;
+    constexpr int kLanes = simd::kLanes<int32_t>, kHalf = kLanes / 2, kWidth = kWindowElements<T>;
+    alignas(64) int32_t columns[kLanes], rows[kLanes];
+    simd::store(columns, ix);
+    simd::store(rows, iy);
+    // Points that run either way along a row start their half at one end.
+    const int32_t xA = std::min(columns[0], columns[kHalf - 1]), xB = std::min(columns[kHalf], columns[kLanes - 1]),
+                  yA = std::min(rows[0], rows[kHalf - 1]), yB = std::min(rows[kHalf], rows[kLanes - 1]);
+    const int64_t a = int64_t{yA} * step + int64_t{xA} * int64_t{sizeof(T)},
+                  b = int64_t{yB} * step + int64_t{xB} * int64_t{sizeof(T)};
+    if (std::max(a, b) + 2 * int64_t{step} + kWidth * int64_t{sizeof(T)} > span) return false;
+    const auto lower = simd::firstLanes<int32_t, kLanes>(kHalf);
+    const Ints dx = ix - simd::select(lower, Ints(xA), Ints(xB)), dy = iy - simd::select(lower, Ints(yA), Ints(yB));
+    if (!simd::all((dx >= 0) & (dx <= kWidth - 2) & (dy >= 0) & (dy <= 1))) return false;
+
+    const auto* origin = static_cast<const std::byte*>(src);
+    const auto same = dy == 0;
+    const Ints next = dx + 1;
+    if constexpr (sizeof(T) == 1) {
+        // Each 16-byte block picks from its own copy of its half's window.
+        const auto row = [&](int j) RVX_INLINE_LAMBDA {
+            return simd::loadPieces<uint8_t, simd::kLanes<uint8_t>, 16>(
+                [&](int i) RVX_INLINE_LAMBDA { return origin + (i < 2 ? a : b) + j * int64_t{step}; });
+        };
+        const auto r0 = row(0), r1 = row(1), r2 = row(2);
+        const auto pick = [](simd::Vec<uint8_t> window, Ints at) RVX_INLINE_LAMBDA {
+            return simd::bitCast<int32_t>(
+                simd::permuteInBlocks(window, simd::bitCast<uint8_t>(at | int32_t(0x80808000u))));
+        };
+        taps = {simd::select(same, pick(r0, dx), pick(r1, dx)), simd::select(same, pick(r0, next), pick(r1, next)),
+                simd::select(same, pick(r1, dx), pick(r2, dx)), simd::select(same, pick(r1, next), pick(r2, next))};
+    } else {
+        struct Window {
+            Ints first, second;  // the first and last eight elements of each half's window
+        };
+        const auto row = [&](int j) RVX_INLINE_LAMBDA {
+            const auto part = [&](int from) RVX_INLINE_LAMBDA {
+                return simd::loadPieces<int32_t, kLanes, kHalf>([&](int i) RVX_INLINE_LAMBDA {
+                    return origin + (i == 0 ? a : b) + j * int64_t{step} + from * int64_t{sizeof(T)};
+                });
+            };
+            return Window{part(0), part(kHalf)};
+        };
+        const Window r0 = row(0), r1 = row(1), r2 = row(2);
+        const auto pick = [](const Window& w, Ints at)
+                              RVX_INLINE_LAMBDA { return simd::permuteInHalves(w.first, w.second, at); };
+        taps = {simd::select(same, pick(r0, dx), pick(r1, dx)), simd::select(same, pick(r0, next), pick(r1, next)),
+                simd::select(same, pick(r1, dx), pick(r2, dx)), simd::select(same, pick(r1, next), pick(r2, next))};
+    }
+    return true;
+}
+
+}  // namespace rvx::remap::vector
