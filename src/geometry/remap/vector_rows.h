@@ -340,6 +340,15 @@ RVX_INLINE Ints fixedBlend(Ints a, Ints c, Ints d, Ints e, Ints qx, Ints qy) {
     return (h0 * (kFixedOne - qy) + h1 * qy + 33) >> 20;
 }
 
+/// fixedBlend of taps in pairs, the first in the low 16 bits of a lane, for fractions of 0 to kFixedOne.
+RVX_INLINE Ints fixedBlendPairs(Ints upper, Ints lower, Ints qx, Ints qy) {
+    const auto weights = [](Ints q) RVX_INLINE_LAMBDA { return simd::bitCast<int16_t>((kFixedOne - q) | q << 16); };
+    const auto wx = weights(qx);
+    const Ints h0 = simd::dotPairs(simd::bitCast<int16_t>(upper), wx) >> 8,
+               h1 = simd::dotPairs(simd::bitCast<int16_t>(lower), wx) >> 8;
+    return (simd::dotPairs(simd::bitCast<int16_t>(h0 | h1 << 16), weights(qy)) + 33) >> 20;
+}
+
 /// Linear, as linearPixel computes it for one channel. `kTested` writes only the points of the region, and the others
 /// that are not NaN otherwise; `kLastColumnsFirst` takes the last point of the row columns first.
 template <class T, LinearForm kForm, bool kTested, bool kClampFraction, bool kLastColumnsFirst>
@@ -350,11 +359,20 @@ void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const flo
     const bool windows = nextX && nextY;
     eachLinearBatch<kTested>(
         xs, ys, width, b, lastX, lastY, [&](int i, int count, const LinearPoints<float>& p) RVX_INLINE_LAMBDA {
+            const bool whole = windows && count == kLanes && simd::all(p.chosen);
+            if constexpr (kForm == LinearForm::fixedPoint && sizeof(T) == 1) {
+                // Fractions of 0 to 1 keep the weights and the rows' sums within 16 bits.
+                const auto [qx, qy] = fixedFractions<kClampFraction>(p);
+                WindowPlaces at;
+                if (whole && simd::all((qx >= 0) & (qx <= kFixedOne) & (qy >= 0) & (qy <= kFixedOne)) &&
+                    placeInWindows<T>(step, span, p.ix, p.iy, at)) {
+                    const auto [upper, lower] = windowPairs(src, step, at);
+                    return storeChosen(dst + i, fixedBlendPairs(upper, lower, qx, qy), p.chosen, count);
+                }
+            }
             LinearTaps taps;
             const auto inWindows = [&] RVX_INLINE_LAMBDA {
-                if constexpr (kHasWindows<T>)
-                    return windows && count == kLanes && simd::all(p.chosen) &&
-                           windowTaps<T>(src, step, span, p.ix, p.iy, taps);
+                if constexpr (kHasWindows<T>) return whole && windowTaps<T>(src, step, span, p.ix, p.iy, taps);
                 return false;
             };
             if (!inWindows()) {

@@ -20,11 +20,18 @@ inline constexpr int kWindowElements = 16;
 template <class T>
 inline constexpr bool kHasWindows = sizeof(T) == 1 || sizeof(T) == 4;
 
-/// Fills `taps` when every point of the batch has its taps within the windows of its half, and the windows lie in
-/// the image of `span` bytes; leaves them alone and says no otherwise. The next column and row are there.
+/// Where the taps of a batch lie in the windows of its halves: the window rows' offsets in bytes, and each point's
+/// column and row within its half's window.
+struct WindowPlaces {
+    int64_t a, b;
+    simd::Vec<int32_t> dx, dy;
+};
+
+/// Places the taps of a batch, when every point has its taps within the windows of its half and the windows lie in
+/// the image of `span` bytes. The next column and row are there.
 template <class T>
-requires kHasWindows<T> RVX_INLINE bool windowTaps(const void* src, int32_t step, int64_t span, simd::Vec<int32_t> ix,
-                                                   simd::Vec<int32_t> iy, LinearTaps& taps) {
+RVX_INLINE bool placeInWindows(int32_t step, int64_t span, simd::Vec<int32_t> ix, simd::Vec<int32_t> iy,
+                               WindowPlaces& at) {
     using Ints = simd::Vec<int32_t>;
     constexpr int kLanes = simd::kLanes<int32_t>, kHalf = kLanes / 2, kWidth = kWindowElements<T>;
     alignas(64) int32_t columns[kLanes], rows[kLanes];
@@ -33,44 +40,65 @@ requires kHasWindows<T> RVX_INLINE bool windowTaps(const void* src, int32_t step
     // Points that run either way along a row start their half at one end.
     const int32_t xA = std::min(columns[0], columns[kHalf - 1]), xB = std::min(columns[kHalf], columns[kLanes - 1]),
                   yA = std::min(rows[0], rows[kHalf - 1]), yB = std::min(rows[kHalf], rows[kLanes - 1]);
-    const int64_t a = int64_t{yA} * step + int64_t{xA} * int64_t{sizeof(T)},
-                  b = int64_t{yB} * step + int64_t{xB} * int64_t{sizeof(T)};
-    if (std::max(a, b) + 2 * int64_t{step} + kWidth * int64_t{sizeof(T)} > span) return false;
+    at.a = int64_t{yA} * step + int64_t{xA} * int64_t{sizeof(T)};
+    at.b = int64_t{yB} * step + int64_t{xB} * int64_t{sizeof(T)};
+    if (std::max(at.a, at.b) + 2 * int64_t{step} + kWidth * int64_t{sizeof(T)} > span) return false;
     const auto lower = simd::firstLanes<int32_t, kLanes>(kHalf);
-    const Ints dx = ix - simd::select(lower, Ints(xA), Ints(xB)), dy = iy - simd::select(lower, Ints(yA), Ints(yB));
-    if (!simd::all((dx >= 0) & (dx <= kWidth - 2) & (dy >= 0) & (dy <= 1))) return false;
+    at.dx = ix - simd::select(lower, Ints(xA), Ints(xB));
+    at.dy = iy - simd::select(lower, Ints(yA), Ints(yB));
+    return simd::all((at.dx >= 0) & (at.dx <= kWidth - 2) & (at.dy >= 0) & (at.dy <= 1));
+}
 
+/// The pairs of 8u taps of the upper and the lower row, the first in the low 16 bits of a lane and the second in the
+/// high ones, as placeInWindows found them.
+RVX_INLINE std::pair<simd::Vec<int32_t>, simd::Vec<int32_t>> windowPairs(const void* src, int32_t step,
+                                                                         const WindowPlaces& at) {
     const auto* origin = static_cast<const std::byte*>(src);
-    const auto same = dy == 0;
-    const Ints next = dx + 1;
+    // Each 16-byte block picks from its own copy of its half's window.
+    const auto row = [&](int j) RVX_INLINE_LAMBDA {
+        return simd::loadPieces<uint8_t, simd::kLanes<uint8_t>, 16>(
+            [&](int i) RVX_INLINE_LAMBDA { return origin + (i < 2 ? at.a : at.b) + j * int64_t{step}; });
+    };
+    const auto r0 = row(0), r1 = row(1), r2 = row(2);
+    const auto picks = simd::bitCast<uint8_t>(at.dx | (at.dx + 1) << 16 | int32_t(0x80008000u));
+    const auto pick = [&](simd::Vec<uint8_t> window)
+                          RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::permuteInBlocks(window, picks)); };
+    const auto same = at.dy == 0;
+    return {simd::select(same, pick(r0), pick(r1)), simd::select(same, pick(r1), pick(r2))};
+}
+
+/// Fills `taps` as placeInWindows allows; says no and leaves them alone where it does not.
+template <class T>
+requires kHasWindows<T> RVX_INLINE bool windowTaps(const void* src, int32_t step, int64_t span, simd::Vec<int32_t> ix,
+                                                   simd::Vec<int32_t> iy, LinearTaps& taps) {
+    using Ints = simd::Vec<int32_t>;
+    constexpr int kHalf = simd::kLanes<int32_t> / 2;
+    WindowPlaces at;
+    if (!placeInWindows<T>(step, span, ix, iy, at)) return false;
     if constexpr (sizeof(T) == 1) {
-        // Each 16-byte block picks from its own copy of its half's window.
-        const auto row = [&](int j) RVX_INLINE_LAMBDA {
-            return simd::loadPieces<uint8_t, simd::kLanes<uint8_t>, 16>(
-                [&](int i) RVX_INLINE_LAMBDA { return origin + (i < 2 ? a : b) + j * int64_t{step}; });
+        const auto [upper, lower] = windowPairs(src, step, at);
+        const auto second = [](Ints pair) RVX_INLINE_LAMBDA {
+            return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(pair) >> 16);
         };
-        const auto r0 = row(0), r1 = row(1), r2 = row(2);
-        const auto pick = [](simd::Vec<uint8_t> window, Ints at) RVX_INLINE_LAMBDA {
-            return simd::bitCast<int32_t>(
-                simd::permuteInBlocks(window, simd::bitCast<uint8_t>(at | int32_t(0x80808000u))));
-        };
-        taps = {simd::select(same, pick(r0, dx), pick(r1, dx)), simd::select(same, pick(r0, next), pick(r1, next)),
-                simd::select(same, pick(r1, dx), pick(r2, dx)), simd::select(same, pick(r1, next), pick(r2, next))};
+        taps = {upper & 0xFFFF, second(upper), lower & 0xFFFF, second(lower)};
     } else {
+        const auto* origin = static_cast<const std::byte*>(src);
         struct Window {
             Ints first, second;  // the first and last eight elements of each half's window
         };
         const auto row = [&](int j) RVX_INLINE_LAMBDA {
             const auto part = [&](int from) RVX_INLINE_LAMBDA {
-                return simd::loadPieces<int32_t, kLanes, kHalf>([&](int i) RVX_INLINE_LAMBDA {
-                    return origin + (i == 0 ? a : b) + j * int64_t{step} + from * int64_t{sizeof(T)};
+                return simd::loadPieces<int32_t, simd::kLanes<int32_t>, kHalf>([&](int i) RVX_INLINE_LAMBDA {
+                    return origin + (i == 0 ? at.a : at.b) + j * int64_t{step} + from * int64_t{sizeof(T)};
                 });
             };
             return Window{part(0), part(kHalf)};
         };
         const Window r0 = row(0), r1 = row(1), r2 = row(2);
-        const auto pick = [](const Window& w, Ints at)
-                              RVX_INLINE_LAMBDA { return simd::permuteInHalves(w.first, w.second, at); };
+        const auto pick = [](const Window& w, Ints k)
+                              RVX_INLINE_LAMBDA { return simd::permuteInHalves(w.first, w.second, k); };
+        const auto same = at.dy == 0;
+        const Ints dx = at.dx, next = dx + 1;
         taps = {simd::select(same, pick(r0, dx), pick(r1, dx)), simd::select(same, pick(r0, next), pick(r1, next)),
                 simd::select(same, pick(r1, dx), pick(r2, dx)), simd::select(same, pick(r1, next), pick(r2, next))};
     }

@@ -155,7 +155,9 @@ void expectLinearRunsAsPoints() {
                                           {xLast - 60 * 0.6, yLast - 60 * 0.02, 0.6, 0.02},
                                           {5.2, 7.9, 1.6, -0.2},
                                           {0.3, 4.0, 0.0, 0.0}})
-            for (int i = 0; i < 61; ++i) points.push_back({std::min(x + i * sx, double(xLast)), y + i * sy});
+            for (int i = 0; i < 61; ++i)
+                points.push_back(
+                    {std::clamp(x + i * sx, 0.0, double(xLast)), std::clamp(y + i * sy, 0.0, double(yLast))});
         const auto [xs, ys] = mapsOf<float>(points);
         const remap::Source<T, Layout> source{{src.data(), src.step()}};
         for (const bool bounded : {false, true}) {
