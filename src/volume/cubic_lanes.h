@@ -32,13 +32,6 @@ struct CubicAxis {
     }
 };
 
-/// Sample values as floats: floats by their bits, integers by their values.
-template <class T>
-RVX_INLINE Floats samplesOf(Ints v) {
-    if constexpr (std::is_same_v<T, float>) return simd::bitCast<float>(v);
-    else return simd::convert<float>(v);
-}
-
 /// The four elements from each lane's address on, one piece a lane.
 template <class T, class Address>
 RVX_INLINE std::array<Floats, 4> fourAt(Address address) {

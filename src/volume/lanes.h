@@ -33,11 +33,11 @@ struct Source {
     RVX_INLINE Ints at(Ints plane, Ints x, Ints y) const { return plane + y * rowStep + x * int32_t{sizeof(T)}; }
 
     /// The source of a volume of width x height x depth voxels, when every voxel is within 32 bits of offset from the
-    /// first plane, and a plane spans the 4 bytes of one gather; `table` gives room for the plane offsets.
+    /// first plane, and a row spans the 4 bytes of one gather; `table` gives room for the plane offsets.
     static bool of(const Planes<const T>& planes, const int64_t (&size)[3], int32_t (&table)[kMaxPlanes],
                    Source& source) {
         const int64_t span = (size[1] - 1) * planes.rowStep + size[0] * int64_t{sizeof(T)};
-        if (planes.rowStep <= 0 || span < 4 || planes.rowStep > INT32_MAX) return false;
+        if (planes.rowStep <= 0 || size[0] * int64_t{sizeof(T)} < 4 || planes.rowStep > INT32_MAX) return false;
         const uint8_t* first = reinterpret_cast<const uint8_t*>(planes[0].origin);
         constexpr int64_t kLow = INT32_MIN + 64, kHigh = INT32_MAX - 64;
         const auto fits = [&](int64_t offset) { return offset > kLow && offset + span < kHigh; };
@@ -80,20 +80,37 @@ RVX_INLINE Ints words(const uint8_t* origin, Ints starts, Chosen chosen) {
     return simd::loadPieces<int32_t, kLanes, 1>(Addresses(origin, starts, chosen));
 }
 
+/// How far before the element (or the pair, when `kPair`) its word starts where the plane allows: the word ends there.
+template <class T, bool kPair>
+inline constexpr int32_t kWordBack = sizeof(T) == 4 ? 0 : 4 - int32_t{sizeof(T)} * (kPair ? 2 : 1);
+
+/// The element and the one after it when `kPair`, from the words at address(i), which start `back` bytes before the
+/// element. Floats come by their bits, a word each.
+template <class T, bool kPair, class Address>
+RVX_INLINE std::array<Ints, 2> elementsFrom(Address address, Ints back) {
+    if constexpr (sizeof(T) == 4) {
+        if constexpr (kPair) return simd::loadPieceColumns<int32_t, kLanes, 2>(address);
+        else return {simd::loadPieces<int32_t, kLanes, 1>(address), Ints(0)};
+    } else {
+        constexpr int32_t kBits = 8 * sizeof(T), kMask = (1 << kBits) - 1;
+        const Ints word = simd::loadPieces<int32_t, kLanes, 1>(address) >> (back * 8);
+        return {word & kMask, kPair ? word >> kBits & kMask : Ints(0)};
+    }
+}
+
+/// Where each word starts: `kWordBack` bytes before the offset, but not before the plane.
+template <class T, bool kPair>
+RVX_INLINE Ints wordStarts(Ints plane, Ints offsets) {
+    constexpr int32_t kBack = kWordBack<T, kPair>;
+    return kBack ? simd::max(offsets - kBack, plane) : offsets;
+}
+
 /// The element at each offset and the one after it when `kPair`, from one word that ends at the element (or the pair)
 /// where the plane allows, and starts at the plane otherwise. Floats come by their bits, a word each.
 template <class T, bool kPair>
 RVX_INLINE std::array<Ints, 2> elements(const Source<T>& src, Ints plane, Ints offsets, Chosen chosen) {
-    if constexpr (sizeof(T) == 4) {
-        if constexpr (kPair) return simd::loadPieceColumns<int32_t, kLanes, 2>(Addresses(src.origin, offsets, chosen));
-        else return {words(src.origin, offsets, chosen), Ints(0)};
-    } else {
-        constexpr int32_t kBits = 8 * sizeof(T), kMask = (1 << kBits) - 1;
-        constexpr int32_t kBack = 4 - int32_t{sizeof(T)} * (kPair ? 2 : 1);
-        const Ints start = kBack ? simd::max(offsets - kBack, plane) : offsets;
-        const Ints word = words(src.origin, start, chosen) >> ((offsets - start) * 8);
-        return {word & kMask, kPair ? word >> kBits & kMask : Ints(0)};
-    }
+    const Ints start = wordStarts<T, kPair>(plane, offsets);
+    return elementsFrom<T, kPair>(Addresses(src.origin, start, chosen), offsets - start);
 }
 
 /// The voxels at the chosen lanes' points, as 32-bit integers (floats by their bits).
@@ -103,12 +120,41 @@ RVX_INLINE Ints voxels(const Source<T>& src, Ints x, Ints y, Ints z, Chosen chos
     return elements<T, false>(src, plane, src.at(plane, x, y), chosen)[0];
 }
 
+/// Sample values as floats: floats by their bits, integers by their values.
+template <class T>
+RVX_INLINE Floats samplesOf(Ints v) {
+    if constexpr (std::is_same_v<T, float>) return simd::bitCast<float>(v);
+    else return simd::convert<float>(v);
+}
+
 /// The voxels at x and x + 1, as floats.
 template <class T>
 RVX_INLINE std::pair<Floats, Floats> pair(const Source<T>& src, Ints plane, Ints offset, Chosen chosen) {
     const auto [first, second] = elements<T, true>(src, plane, offset, chosen);
-    if constexpr (std::is_same_v<T, float>) return {simd::bitCast<float>(first), simd::bitCast<float>(second)};
-    else return {simd::convert<float>(first), simd::convert<float>(second)};
+    return {samplesOf<T>(first), samplesOf<T>(second)};
+}
+
+/// Calls use(lower, upper) with the pairs of planes z and z + 1: lower(dy) gives the voxels at x and x + 1 of row
+/// y + dy of plane z as floats. Each lane's address is read once a plane, or once where the planes lie a step apart:
+/// the word of a row below or a plane behind lies as far from its pair, and inside its plane, as the first.
+template <class T, class Use>
+RVX_INLINE auto withCell(const Source<T>& src, Ints x, Ints y, Ints z, Chosen chosen, Use use) {
+    const int64_t rowStep = src.rowStep;
+    const auto pairsOf = [&](const Addresses& at, Ints back, int64_t planeShift) RVX_INLINE_LAMBDA {
+        return [&at, back, planeShift, rowStep](int dy) RVX_INLINE_LAMBDA {
+            const int64_t shift = dy * rowStep + planeShift;
+            const auto [first, second] =
+                elementsFrom<T, true>([&](int i) RVX_INLINE_LAMBDA { return at(i) + shift; }, back);
+            return std::pair{samplesOf<T>(first), samplesOf<T>(second)};
+        };
+    };
+    const Ints plane = src.plane(z), offset = src.at(plane, x, y), start = wordStarts<T, true>(plane, offset);
+    const Addresses at(src.origin, start, chosen);
+    if (!src.offsets) return use(pairsOf(at, offset - start, 0), pairsOf(at, offset - start, src.planeStep));
+    const Ints upper = src.plane(z + 1), upperOffset = src.at(upper, x, y);
+    const Ints upperStart = wordStarts<T, true>(upper, upperOffset);
+    const Addresses upperAt(src.origin, upperStart, chosen);
+    return use(pairsOf(at, offset - start, 0), pairsOf(upperAt, upperOffset - upperStart, 0));
 }
 
 /// A float sum as the lanes of a voxel: floats by their bits, integers rounded in the current mode.

@@ -120,15 +120,16 @@ struct Linear {
             t[k] = simd::convert<float>(p[k]) - simd::convert<float>(base[k]);
             a[k] = 1 - t[k];
         }
-        const auto plane = [&](lanes::Ints z) RVX_INLINE_LAMBDA {
-            const lanes::Ints start = src.plane(z), offset = src.at(start, base[0], base[1]);
-            const auto row = [&](lanes::Ints at) RVX_INLINE_LAMBDA {
-                const auto [v0, v1] = lanes::pair(src, start, at, inside);
-                return simd::fma(t[0], v1, a[0] * v0);
+        return lanes::withCell(src, base[0], base[1], base[2], inside, [&](auto lower, auto upper) RVX_INLINE_LAMBDA {
+            const auto plane = [&](auto rows) RVX_INLINE_LAMBDA {
+                const auto row = [&](int dy) RVX_INLINE_LAMBDA {
+                    const auto [v0, v1] = rows(dy);
+                    return simd::fma(t[0], v1, a[0] * v0);
+                };
+                return simd::fma(row(0), a[1], t[1] * row(1));
             };
-            return simd::fma(row(offset), a[1], t[1] * row(offset + src.rowStep));
-        };
-        return lanes::rounded<T>(t[2] * plane(base[2] + 1) + a[2] * plane(base[2]));
+            return lanes::rounded<T>(t[2] * plane(upper) + a[2] * plane(lower));
+        });
     }
 };
 
@@ -209,30 +210,56 @@ RVX_OUT_OF_LINE void warpVoxels(const Warp<T>& job) {
     });
 }
 
-/// The walk of warpVoxels with a block of rows in the lanes, each lane adding the x column once a voxel.
+/// Stores the first `count` lanes of voxel bits at p.
+template <class T>
+RVX_INLINE void storeRun(T* p, lanes::Ints v, int count) {
+    if constexpr (std::is_same_v<T, float>) {
+        if (count == lanes::kLanes) simd::store(p, simd::bitCast<float>(v));
+        else simd::store(p, simd::bitCast<float>(v), count);
+    } else {
+        constexpr int32_t kMask = sizeof(T) == 1 ? 0xFF : 0xFFFF;
+        if (count == lanes::kLanes) simd::storeAs(p, v & kMask);
+        else simd::storeAs(p, v & kMask, count);
+    }
+}
+
+/// The walk of warpVoxels with a block of rows in the lanes, each lane adding the x column once a voxel. The samples of
+/// up to N columns at a time are kept column by column and then written row by row. The running sums of a row move
+/// one way only along each axis, so the voxels of a row that lie in the box are one run: a row writes the columns from
+/// the first to the last that lay in the box.
 template <class Kind, class T>
 RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src) {
     constexpr int N = lanes::kLanes;
+    using lanes::Ints;
     const Matrix& m = job.inverse;
+    alignas(64) int32_t tile[2 * N][N] = {};  // a row's run reads N columns from its first; only N are written
     forEachRowBlock<N>(job, [&](int64_t z, int64_t y, int rows, const double(&starts)[3][N]) {
         T* pRows[N];
         for (int r = 0; r < rows; ++r) pRows[r] = job.dst[z][y + r];
         Doubles p[3];
         for (int k = 0; k < 3; ++k) p[k] = simd::load<N>(starts[k]);
-        for (int64_t x = job.dstMin[0]; x <= job.dstMax[0]; ++x) {
-            auto within = ~simd::Mask<double, N>{};
-            for (int k = 0; k < 3; ++k) within = within & (p[k] >= job.box.min[k]) & (p[k] <= job.box.max[k]);
-            const lanes::Chosen inside = simd::maskFor<float>(within);
-            if (simd::any(inside)) {
-                alignas(64) int32_t values[N];
-                simd::store(values, Kind::sample(src, job.box, p, inside));
-                // Lanes hold the voxels' bits at their low end.
-                for (uint64_t left = simd::toBits(inside); left; left &= left - 1) {
-                    const int r = __builtin_ctzll(left);
-                    std::memcpy(pRows[r] + x, values + r, sizeof(T));
+        for (int64_t x0 = job.dstMin[0]; x0 <= job.dstMax[0]; x0 += N) {
+            const int columns = int(std::min<int64_t>(N, job.dstMax[0] - x0 + 1));
+            Ints first(N), last(-1);
+            for (int c = 0; c < columns; ++c) {
+                auto within = ~simd::Mask<double, N>{};
+                for (int k = 0; k < 3; ++k) within = within & (p[k] >= job.box.min[k]) & (p[k] <= job.box.max[k]);
+                const lanes::Chosen inside = simd::maskFor<float>(within);
+                if (simd::any(inside)) {
+                    simd::store(tile[c], Kind::sample(src, job.box, p, inside));
+                    first = simd::min(first, simd::select(inside, Ints(c), Ints(N)));
+                    last = simd::select(inside, Ints(c), last);
                 }
+                for (int k = 0; k < 3; ++k) p[k] = p[k] + m[k][0];
             }
-            for (int k = 0; k < 3; ++k) p[k] = p[k] + m[k][0];
+            const simd::Spilled from(first), to(last);
+            for (int r = 0; r < rows; ++r) {
+                const int count = to[r] - from[r] + 1;
+                if (count <= 0) continue;
+                const int32_t* run = &tile[from[r]][r];
+                const Ints v = simd::loadPieces<int32_t, N, 1>([&](int i) RVX_INLINE_LAMBDA { return run + i * N; });
+                storeRun(pRows[r] + x0 + from[r], v, count);
+            }
         }
     });
 }
