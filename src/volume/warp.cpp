@@ -224,33 +224,59 @@ RVX_INLINE void storeRun(T* p, lanes::Ints v, int count) {
 }
 
 /// The walk of warpVoxels with a block of rows in the lanes, each lane adding the x column once a voxel. The samples of
-/// up to N columns at a time are kept column by column and then written row by row. The running sums of a row move
-/// one way only along each axis, so the voxels of a row that lie in the box are one run: a row writes the columns from
-/// the first to the last that lay in the box.
+/// up to N columns at a time are kept column by column and then written row by row.
+///
+/// The running sums of a row move one way only along each axis. So the voxels of a row that lie in the box are one run,
+/// and a row writes the columns from the first to the last that lay in the box. And a lane whose first and last points
+/// of the N columns both lie in the box, or both beyond one side of it, lies so at every point between: where every
+/// lane does, the box is not tested column by column.
 template <class Kind, class T>
 RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src) {
     constexpr int N = lanes::kLanes;
     using lanes::Ints;
+    using DoubleMask = simd::Mask<double, N>;
     const Matrix& m = job.inverse;
+    const auto inBox = [&](const Doubles(&at)[3]) RVX_INLINE_LAMBDA {
+        auto within = ~DoubleMask{};
+        for (int k = 0; k < 3; ++k) within = within & (at[k] >= job.box.min[k]) & (at[k] <= job.box.max[k]);
+        return within;
+    };
     alignas(64) int32_t tile[2 * N][N] = {};  // a row's run reads N columns from its first; only N are written
+    Doubles points[N][3];  // the points of N columns
     forEachRowBlock<N>(job, [&](int64_t z, int64_t y, int rows, const double(&starts)[3][N]) {
         T* pRows[N];
         for (int r = 0; r < rows; ++r) pRows[r] = job.dst[z][y + r];
-        Doubles p[3];
-        for (int k = 0; k < 3; ++k) p[k] = simd::load<N>(starts[k]);
+        // The running sums stay in registers: the axes are written out, not looped over.
+        Doubles px = simd::load<N>(starts[0]), py = simd::load<N>(starts[1]), pz = simd::load<N>(starts[2]);
         for (int64_t x0 = job.dstMin[0]; x0 <= job.dstMax[0]; x0 += N) {
             const int columns = int(std::min<int64_t>(N, job.dstMax[0] - x0 + 1));
-            Ints first(N), last(-1);
             for (int c = 0; c < columns; ++c) {
-                auto within = ~simd::Mask<double, N>{};
-                for (int k = 0; k < 3; ++k) within = within & (p[k] >= job.box.min[k]) & (p[k] <= job.box.max[k]);
-                const lanes::Chosen inside = simd::maskFor<float>(within);
-                if (simd::any(inside)) {
+                points[c][0] = px, points[c][1] = py, points[c][2] = pz;
+                px = px + m[0][0], py = py + m[1][0], pz = pz + m[2][0];
+            }
+            const Doubles(&p0)[3] = points[0];
+            const Doubles(&p1)[3] = points[columns - 1];
+            const DoubleMask throughout = inBox(p0) & inBox(p1);
+            auto beyond = DoubleMask{};  // NaN too
+            for (int k = 0; k < 3; ++k)
+                beyond = beyond | (~(p0[k] >= job.box.min[k]) & ~(p1[k] >= job.box.min[k])) |
+                         (~(p0[k] <= job.box.max[k]) & ~(p1[k] <= job.box.max[k]));
+            Ints first(N), last(-1);
+            if (simd::all(throughout | beyond)) {
+                const lanes::Chosen inside = simd::maskFor<float>(throughout);
+                if (!simd::any(inside)) continue;
+                for (int c = 0; c < columns; ++c) simd::store(tile[c], Kind::sample(src, job.box, points[c], inside));
+                first = simd::select(inside, Ints(0), Ints(N));
+                last = simd::select(inside, Ints(columns - 1), Ints(-1));
+            } else {
+                for (int c = 0; c < columns; ++c) {
+                    const Doubles(&p)[3] = points[c];
+                    const lanes::Chosen inside = simd::maskFor<float>(inBox(p));
+                    if (!simd::any(inside)) continue;
                     simd::store(tile[c], Kind::sample(src, job.box, p, inside));
                     first = simd::min(first, simd::select(inside, Ints(c), Ints(N)));
                     last = simd::select(inside, Ints(c), last);
                 }
-                for (int k = 0; k < 3; ++k) p[k] = p[k] + m[k][0];
             }
             const simd::Spilled from(first), to(last);
             for (int r = 0; r < rows; ++r) {
