@@ -13,6 +13,7 @@ struct CubicAxis {
     Floats weights[4];
     Chosen interior;
 
+    CubicAxis() = default;
     /// `base` is the truncated coordinate and `fraction` the distance above it. Any lane may hold any value: the
     /// distances are held at 2, so every table entry read lies in the table.
     RVX_INLINE CubicAxis(const float* table, Ints base, Floats fraction, int32_t last) {
@@ -30,6 +31,25 @@ struct CubicAxis {
             taps[k] = simd::select(low, Ints(std::max(k - 1, 0)), simd::min(base + (k - 1), last));
         interior = ~low & (base <= last - 2);
     }
+};
+
+/// The axes of the last vector of voxels, kept so that an axis whose bases and fractions are the same in every lane,
+/// as in a plane that a row does not leave, is not weighed again.
+class KeptAxes {
+public:
+    RVX_INLINE const CubicAxis& operator()(int a, const float* table, Ints base, Floats fraction, int32_t last) {
+        const Ints bits = simd::bitCast<int32_t>(fraction);
+        if (!kept_[a] || !simd::all((base == bases_[a]) & (bits == fractions_[a]))) {
+            axes_[a] = CubicAxis(table, base, fraction, last);
+            bases_[a] = base, fractions_[a] = bits, kept_[a] = true;
+        }
+        return axes_[a];
+    }
+
+private:
+    CubicAxis axes_[3] = {};
+    Ints bases_[3] = {Ints(0), Ints(0), Ints(0)}, fractions_[3] = {Ints(0), Ints(0), Ints(0)};
+    bool kept_[3] = {};
 };
 
 /// The four elements from each lane's address on, one piece a lane.

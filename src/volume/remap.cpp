@@ -113,15 +113,22 @@ struct Cubic {
         out = cubicSample(src, axis(0), axis(1), axis(2));
         return true;
     }
+    /// Rows and planes that a row of the maps does not leave are weighed once.
     template <class T>
-    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds& b, const lanes::Floats (&c)[3],
-                                         lanes::Chosen inside) {
-        const auto axis = [&](int a) RVX_INLINE_LAMBDA {
-            const lanes::Ints base = simd::toInt32<simd::Rounding::towardZero>(c[a]);  // a NaN gives -2^31
-            return lanes::CubicAxis(kTable, base, c[a] - simd::convert<float>(base), b.last[a]);
-        };
-        return lanes::cubic(src, axis(0), axis(1), axis(2), inside);
+    RVX_INLINE lanes::Ints sample(const lanes::Source<T>& src, const LaneBounds& b, const lanes::Floats (&c)[3],
+                                  lanes::Chosen inside) {
+        lanes::Ints base[3];
+        lanes::Floats fraction[3];
+        for (int a = 0; a < 3; ++a) {
+            base[a] = simd::toInt32<simd::Rounding::towardZero>(c[a]);  // a NaN gives -2^31
+            fraction[a] = c[a] - simd::convert<float>(base[a]);
+        }
+        return lanes::cubic(src, lanes::CubicAxis(kTable, base[0], fraction[0], b.last[0]),
+                            kept(1, kTable, base[1], fraction[1], b.last[1]),
+                            kept(2, kTable, base[2], fraction[2], b.last[2]), inside);
     }
+
+    lanes::KeptAxes kept;
 };
 
 /// Cubic sampling lets a coordinate that is not a number through; the others do not.
@@ -158,6 +165,7 @@ RVX_OUT_OF_LINE void remapInLanes(const Remap<T>& job, const lanes::Source<T>& s
         b.lower[a] = float(job.bounds.min[a]), b.upper[a] = float(job.bounds.max[a]);
         b.last[a] = int32_t(job.bounds.max[a]);
     }
+    Kind kind;
     for (int64_t k = 0; k < job.size.depth; ++k)
         for (int64_t j = 0; j < job.size.height; ++j) {
             const float* maps[3] = {job.maps[0][k][j], job.maps[1][k][j], job.maps[2][k][j]};
@@ -174,7 +182,7 @@ RVX_OUT_OF_LINE void remapInLanes(const Remap<T>& job, const lanes::Source<T>& s
                 if (!simd::any(inside)) return;
                 int n = lanes::kLanes;
                 if constexpr (!std::is_same_v<decltype(count), simd::Whole>) n = int(count);
-                remap::vector::storeChosen(pDst + i, Kind::sample(src, b, c, inside), inside, n);
+                remap::vector::storeChosen(pDst + i, kind.sample(src, b, c, inside), inside, n);
             });
         }
 }

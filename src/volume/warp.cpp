@@ -145,16 +145,22 @@ struct Cubic {
         };
         return cubicSample(src, axis(0), axis(1), axis(2));
     }
+    /// Rows and planes that the block's rows do not leave are weighed once.
     template <class T>
-    RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const Box& box, const Doubles (&p)[3],
-                                         lanes::Chosen inside) {
-        const auto axis = [&](int k) RVX_INLINE_LAMBDA {
-            const lanes::Ints base = simd::toInt32<simd::Rounding::towardZero>(p[k]);
-            const lanes::Floats fraction = simd::convert<float>(p[k]) - simd::convert<float>(base);
-            return lanes::CubicAxis(kTable, base, fraction, int32_t(box.max[k]));
-        };
-        return lanes::cubic(src, axis(0), axis(1), axis(2), inside);
+    RVX_INLINE lanes::Ints sample(const lanes::Source<T>& src, const Box& box, const Doubles (&p)[3],
+                                  lanes::Chosen inside) {
+        lanes::Ints base[3];
+        lanes::Floats fraction[3];
+        for (int k = 0; k < 3; ++k) {
+            base[k] = simd::toInt32<simd::Rounding::towardZero>(p[k]);
+            fraction[k] = simd::convert<float>(p[k]) - simd::convert<float>(base[k]);
+        }
+        return lanes::cubic(src, lanes::CubicAxis(kTable, base[0], fraction[0], int32_t(box.max[0])),
+                            kept(1, kTable, base[1], fraction[1], int32_t(box.max[1])),
+                            kept(2, kTable, base[2], fraction[2], int32_t(box.max[2])), inside);
     }
+
+    lanes::KeptAxes kept;
 };
 
 template <class T>
@@ -241,6 +247,7 @@ RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src
         for (int k = 0; k < 3; ++k) within = within & (at[k] >= job.box.min[k]) & (at[k] <= job.box.max[k]);
         return within;
     };
+    Kind kind;
     alignas(64) int32_t tile[2 * N][N] = {};  // a row's run reads N columns from its first; only N are written
     Doubles points[N][3];  // the points of N columns
     forEachRowBlock<N>(job, [&](int64_t z, int64_t y, int rows, const double(&starts)[3][N]) {
@@ -265,7 +272,7 @@ RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src
             if (simd::all(throughout | beyond)) {
                 const lanes::Chosen inside = simd::maskFor<float>(throughout);
                 if (!simd::any(inside)) continue;
-                for (int c = 0; c < columns; ++c) simd::store(tile[c], Kind::sample(src, job.box, points[c], inside));
+                for (int c = 0; c < columns; ++c) simd::store(tile[c], kind.sample(src, job.box, points[c], inside));
                 first = simd::select(inside, Ints(0), Ints(N));
                 last = simd::select(inside, Ints(columns - 1), Ints(-1));
             } else {
@@ -273,7 +280,7 @@ RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src
                     const Doubles(&p)[3] = points[c];
                     const lanes::Chosen inside = simd::maskFor<float>(inBox(p));
                     if (!simd::any(inside)) continue;
-                    simd::store(tile[c], Kind::sample(src, job.box, p, inside));
+                    simd::store(tile[c], kind.sample(src, job.box, p, inside));
                     first = simd::min(first, simd::select(inside, Ints(c), Ints(N)));
                     last = simd::select(inside, Ints(c), last);
                 }
