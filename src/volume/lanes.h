@@ -127,13 +127,6 @@ RVX_INLINE Floats samplesOf(Ints v) {
     else return simd::convert<float>(v);
 }
 
-/// The voxels at x and x + 1, as floats.
-template <class T>
-RVX_INLINE std::pair<Floats, Floats> pair(const Source<T>& src, Ints plane, Ints offset, Chosen chosen) {
-    const auto [first, second] = elements<T, true>(src, plane, offset, chosen);
-    return {samplesOf<T>(first), samplesOf<T>(second)};
-}
-
 /// Calls use(lower, upper) with the pairs of planes z and z + 1: lower(dy) gives the voxels at x and x + 1 of row
 /// y + dy of plane z as floats. Each lane's address is read once a plane, or once where the planes lie a step apart:
 /// the word of a row below or a plane behind lies as far from its pair, and inside its plane, as the first.
