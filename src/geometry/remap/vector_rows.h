@@ -365,7 +365,7 @@ void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const flo
                 const auto [qx, qy] = fixedFractions<kClampFraction>(p);
                 WindowPlaces at;
                 if (whole && simd::all((qx >= 0) & (qx <= kFixedOne) & (qy >= 0) & (qy <= kFixedOne)) &&
-                    placeInWindows<T>(step, span, p.ix, p.iy, at)) {
+                    placeInWindows<T>(src, step, span, p.ix, p.iy, at)) {
                     const auto [upper, lower] = windowPairs(src, step, at);
                     return storeChosen(dst + i, fixedBlendPairs(upper, lower, qx, qy), p.chosen, count);
                 }

@@ -30,8 +30,8 @@ struct WindowPlaces {
 /// Places the taps of a batch, when every point has its taps within the windows of its half and the windows lie in
 /// the image of `span` bytes. The next column and row are there.
 template <class T>
-RVX_INLINE bool placeInWindows(int32_t step, int64_t span, simd::Vec<int32_t> ix, simd::Vec<int32_t> iy,
-                               WindowPlaces& at) {
+RVX_INLINE bool placeInWindows(const void* src, int32_t step, int64_t span, simd::Vec<int32_t> ix,
+                               simd::Vec<int32_t> iy, WindowPlaces& at) {
     using Ints = simd::Vec<int32_t>;
     constexpr int kLanes = simd::kLanes<int32_t>, kHalf = kLanes / 2, kWidth = kWindowElements<T>;
     alignas(64) int32_t columns[kLanes], rows[kLanes];
@@ -43,6 +43,11 @@ RVX_INLINE bool placeInWindows(int32_t step, int64_t span, simd::Vec<int32_t> ix
     at.a = int64_t{yA} * step + int64_t{xA} * int64_t{sizeof(T)};
     at.b = int64_t{yB} * step + int64_t{xB} * int64_t{sizeof(T)};
     if (std::max(at.a, at.b) + 2 * int64_t{step} + kWidth * int64_t{sizeof(T)} > span) return false;
+    // The rows of the next few destination rows' points lie just below.
+    if (std::max(at.a, at.b) + 4 * int64_t{step} + kWidth * int64_t{sizeof(T)} <= span) {
+        simd::prefetch(static_cast<const std::byte*>(src) + at.a + 3 * int64_t{step});
+        simd::prefetch(static_cast<const std::byte*>(src) + at.b + 3 * int64_t{step});
+    }
     const auto lower = simd::firstLanes<int32_t, kLanes>(kHalf);
     at.dx = ix - simd::select(lower, Ints(xA), Ints(xB));
     at.dy = iy - simd::select(lower, Ints(yA), Ints(yB));
@@ -74,7 +79,7 @@ requires kHasWindows<T> RVX_INLINE bool windowTaps(const void* src, int32_t step
     using Ints = simd::Vec<int32_t>;
     constexpr int kHalf = simd::kLanes<int32_t> / 2;
     WindowPlaces at;
-    if (!placeInWindows<T>(step, span, ix, iy, at)) return false;
+    if (!placeInWindows<T>(src, step, span, ix, iy, at)) return false;
     if constexpr (sizeof(T) == 1) {
         const auto [upper, lower] = windowPairs(src, step, at);
         const auto second = [](Ints pair) RVX_INLINE_LAMBDA {
