@@ -172,8 +172,7 @@ RVX_INLINE std::array<std::array<Elements<T>, kColors>, Count> gatherRun(const v
 
 /// Whether loadRun serves runs of `Count` pixels of type T in a layout.
 template <class T, class Layout, int Count>
-inline constexpr bool kLoadsRuns = Layout::kChannels == 1 &&
-                                   (std::is_same_v<T, float> || (sizeof(T) == 1 && Count == 6));
+inline constexpr bool kLoadsRuns = Layout::kChannels == 1 && (std::is_same_v<T, float> || sizeof(T) == 1);
 
 /// The offsets of the chosen lanes, and in the others that of the first chosen lane, for loads that read every lane.
 RVX_INLINE Ints chosenEverywhere(Ints offsets, Lanes chosen) {
@@ -181,20 +180,24 @@ RVX_INLINE Ints chosenEverywhere(Ints offsets, Lanes chosen) {
 }
 
 /// A run of one channel as gatherRun gives it, from loads a lane, which cost less than gathers; every lane is read.
-/// 32f comes from sixteen bytes, and eight more for a run of six; six 8u elements come from the eight bytes that end
-/// at the last of them, which needs offsets of at least 2.
+/// 32f comes from sixteen bytes, and eight more for a run of six; four 8u elements from their word, six from the
+/// eight bytes that end at the last of them, which needs offsets of at least 2.
 template <class T, int Count>
 RVX_INLINE std::array<std::array<Ints, 1>, Count> loadRun(const void* origin, Ints offsets) {
     static_assert(kLoadsRuns<T, C1, Count> && (Count == 4 || Count == 6));
     alignas(64) int32_t lanes[kLanes];
     simd::store(lanes, offsets);
     const auto* bytes = static_cast<const uint8_t*>(origin);
+    const auto top = [](Ints v) RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(v) >> 24); };
     std::array<std::array<Ints, 1>, Count> run;
-    if constexpr (sizeof(T) == 1) {
+    if constexpr (sizeof(T) == 1 && Count == 4) {
+        const Ints word =
+            simd::loadPieces<int32_t, kLanes, 1>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i]; });
+        for (int k = 0; k < 3; ++k) run[k][0] = word >> 8 * k & 0xFF;
+        run[3][0] = top(word);
+    } else if constexpr (sizeof(T) == 1) {
         const auto [low, high] =
             simd::loadPieceColumns<int32_t, kLanes, 2>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i] - 2; });
-        const auto top = [](Ints v)
-                             RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(v) >> 24); };
         run[0][0] = low >> 16 & 0xFF, run[1][0] = top(low);
         for (int k = 2; k < 5; ++k) run[k][0] = high >> 8 * (k - 2) & 0xFF;
         run[5][0] = top(high);
