@@ -183,20 +183,42 @@ RVX_INLINE void filterPairedRows(const Job& job, const PairedKernel& kernel, int
         block(std::min(left, job.width - kPairedColumns), simd::whole);
 }
 
-/// The paired route: the sums of each block of voxels in registers, through all planes of the kernel.
+/// Whether no two destination planes share a byte, so that the order in which the planes' rows are written is not
+/// seen. Plane pointers are judged only where they lie a fixed step apart.
+bool planesApart(const Planes<int16_t>& dst, int64_t width, int64_t height, int64_t depth) {
+    const int64_t span = (height - 1) * std::abs(dst.rowStep) + width * int64_t{sizeof(int16_t)};
+    if (depth == 1) return true;
+    if (!dst.pointers) return std::abs(dst.planeStep) >= span;
+    const auto address = [&](int64_t z) { return int64_t(reinterpret_cast<uintptr_t>(dst.pointers[z])); };
+    const int64_t step = address(1) - address(0);
+    for (int64_t z = 2; z < depth; ++z)
+        if (address(z) - address(z - 1) != step) return false;
+    return std::abs(step) >= span;
+}
+
+/// The paired route: the sums of each block of voxels in registers, through all planes of the kernel. Where the
+/// destination planes lie apart, the volume is walked in slabs of rows, each through all planes, so that the rows of
+/// the kernel's planes stay in the cache for the destination planes after; otherwise plane by plane.
 template <class Shape, class ToIntegers>
 [[gnu::noinline]] void filterPairedVolume(const Job& job, const PairedKernel& kernel, ToIntegers toIntegers) {
     constexpr int kHeight = 4;
-    for (int64_t z = 0; z < job.depth; ++z) {
-        int64_t y = 0;
-        for (; y + kHeight <= job.height; y += kHeight) {
-            filterPairedRows<Shape, kHeight>(job, kernel, z, y, toIntegers);
-        }
-        switch (job.height - y) {
-        case 3: filterPairedRows<Shape, 3>(job, kernel, z, y, toIntegers); break;
-        case 2: filterPairedRows<Shape, 2>(job, kernel, z, y, toIntegers); break;
-        case 1: filterPairedRows<Shape, 1>(job, kernel, z, y, toIntegers); break;
-        default: break;
+    constexpr int64_t kSlabBytes = 128 * 1024;
+    const int64_t windowRowBytes = job.kernelDepth * (job.width + job.kernelWidth - 1) * int64_t{sizeof(int16_t)};
+    const int64_t slab =
+        !planesApart(job.dst, job.width, job.height, job.depth)
+            ? job.height
+            : std::max<int64_t>(kHeight, (kSlabBytes / windowRowBytes - job.kernelHeight + 1) / kHeight * kHeight);
+    for (int64_t top = 0; top < job.height; top += slab) {
+        const int64_t bottom = std::min(top + slab, job.height);
+        for (int64_t z = 0; z < job.depth; ++z) {
+            int64_t y = top;
+            for (; y + kHeight <= bottom; y += kHeight) filterPairedRows<Shape, kHeight>(job, kernel, z, y, toIntegers);
+            switch (bottom - y) {
+            case 3: filterPairedRows<Shape, 3>(job, kernel, z, y, toIntegers); break;
+            case 2: filterPairedRows<Shape, 2>(job, kernel, z, y, toIntegers); break;
+            case 1: filterPairedRows<Shape, 1>(job, kernel, z, y, toIntegers); break;
+            default: break;
+            }
         }
     }
 }
