@@ -322,7 +322,7 @@ private:
         simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
             const auto change = simd::bitCast<int16_t>(simd::load<kLanes>(line + x + m - 1, count) -
                                                        simd::load<kLanes>(line + x - 1, count));
-            const Sums odd = simd::prefixSums(simd::dotPairs(change, int16_t(1))) + before;
+            const Sums odd = prefixSumsOf(simd::dotPairs(change, int16_t(1))) + before;
             const Sums even = odd - (simd::bitCast<int32_t>(change) >> 16);
             before = simd::spreadLast(odd);
             if constexpr (kSums) {
