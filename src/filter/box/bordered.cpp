@@ -9,8 +9,10 @@
 #include <cstring>
 #include <limits>
 
+#include "base/carver.h"
 #include "base/checks.h"
 #include "base/layout.h"
+#include "base/streaming.h"
 #include "filter/border/regions.h"
 #include "filter/box/box.h"
 #include "filter/box/float_rows.h"
@@ -119,11 +121,14 @@ public:
     static constexpr int kChannels = Layout::kChannels;
     using Out = OutputOf<T, kSums>;
 
-    BlockSums(Size mask, uint8_t* line)
+    /// With `streams`, the rows of blocks filtered from separate windows go past the caches; the caller then ends
+    /// with simd::fenceStreams.
+    BlockSums(Size mask, uint8_t* line, bool streams = false)
         : mask_(mask),
           finishes_{finishOf<T, Layout, kSums>(mask, false), finishOf<T, Layout, kSums>(mask, true)},
           line_(line),
-          exact_(mask.width * mask.height <= kLargestExactArea<T>) {}
+          exact_(mask.width * mask.height <= kLargestExactArea<T>),
+          streams_(streams && !Layout::kKeepsAlpha) {}
 
     /// Computes the rows of a block in order; target(y) gives where row y goes, just before it is computed. The means
     /// of a block in place, through a ring, may round otherwise than those of separate windows.
@@ -159,11 +164,12 @@ private:
     static constexpr int64_t kTallestPaired = 128;
 
     template <class Sum>
-    RVX_INLINE static void store(Out* out, Vec<Sum, kLanes> sums, auto count, const Finish& finish) {
+    RVX_INLINE static void store(Out* out, Vec<Sum, kLanes> sums, auto count, const Finish& finish,
+                                 bool stream = false) {
         using simd::Rounding;
         Vec<int32_t, kLanes> means;
         if constexpr (kSums) {
-            storeMeans(out, simd::convert<int32_t>(sums), count);
+            storeMeans(out, simd::convert<int32_t>(sums), count, stream);
             return;
         } else if constexpr (sizeof(Sum) == 2) {
             // (S M + R) >> k keeps only the high half of S M: M / 2^j fits 16 bits, and the low half never carries.
@@ -172,19 +178,19 @@ private:
                 const Sum multiplier = Sum(finish.multiplier >> lowBits);
                 const int shift = finish.shift - lowBits - 16;
                 const auto high = simd::mulHigh(sums, multiplier);
-                storeMeans(out, simd::bitCast<int16_t>((high + Sum(1 << (shift - 1))) >> shift), count);
+                storeMeans(out, simd::bitCast<int16_t>((high + Sum(1 << (shift - 1))) >> shift), count, stream);
                 return;
             }
             if (finish.rule == Rule::quotient) {
                 const auto high = simd::mulHigh(sums + Sum(finish.addend), Sum(finish.multiplier));
-                storeMeans(out, simd::bitCast<int16_t>(high >> finish.shift), count);
+                storeMeans(out, simd::bitCast<int16_t>(high >> finish.shift), count, stream);
                 return;
             }
             means = simd::toInt32<Rounding::current>(simd::convert<float>(sums) * finish.reciprocal);
         } else {
             means = meansOf(sums, finish);
         }
-        storeMeans(out, means, count);
+        storeMeans(out, means, count, stream);
     }
 
     /// The means of 32-bit window sums.
@@ -207,14 +213,27 @@ private:
 
     /// Stores means or sums; 16-bit means are those of 8-bit pixels, from 0 to 255.
     template <class Mean>
-    RVX_INLINE static void storeMeans(Out* out, Vec<Mean, kLanes> means, auto count) {
+    RVX_INLINE static void storeMeans(Out* out, Vec<Mean, kLanes> means, auto count, bool stream = false) {
         Vec<Out, kLanes> values;
         if constexpr (std::is_same_v<Mean, Out>) values = means;
         else if constexpr (std::is_same_v<Out, float>) values = simd::convert<float>(means);
         else values = simd::saturate<Out>(means);
         if constexpr (Layout::kKeepsAlpha)
             simd::storeBlended(out, values, simd::generate<Out, kLanes>([](int i) { return i % 4 < 3; }) != 0, count);
+        else if (std::is_same_v<decltype(count), simd::Whole> && stream) simd::stream(out, values);
         else simd::store(out, values, count);
+    }
+
+    /// Calls block(x, count, stream) for the blocks of a row of outputs whose lanes are independent. Where the row
+    /// goes past the caches, its whole blocks start at 64-byte boundaries and are streamed.
+    template <class F>
+    RVX_INLINE void forEachOutput(const Out* out, int64_t outputs, F&& block) const {
+        const int64_t gap = bytesToAlignment(out);
+        const bool streams = streams_ && gap % int64_t{sizeof(Out)} == 0 && outputs >= 2 * kLanes;
+        int64_t x = streams ? gap / int64_t{sizeof(Out)} : 0;
+        if (x) block(0, x, false);
+        for (; x + kLanes <= outputs; x += kLanes) block(x, simd::whole, streams);
+        if (x < outputs) block(x, outputs - x, false);
     }
 
     /// Column sums of type Sum, window sums of type Window.
@@ -244,17 +263,17 @@ private:
                     simd::store(pairs + x,
                                 simd::load<kLanes>(line + x, count) + simd::load<kLanes>(line + x + ch, count), count);
                 });
-                simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                forEachOutput(out, outputs, [&](int64_t x, auto count, bool stream) RVX_INLINE_LAMBDA {
                     auto sums = simd::load<kLanes>(pairs + x, count);
                     for (int64_t k = 2; k + 1 < m; k += 2) sums += simd::load<kLanes>(pairs + x + k * ch, count);
                     if (m % 2) sums += simd::load<kLanes>(line + x + (m - 1) * ch, count);
-                    store(out + x, sums, count, finish);
+                    store(out + x, sums, count, finish, stream);
                 });
             } else if (m < kNarrowestSlide) {
-                simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                forEachOutput(out, outputs, [&](int64_t x, auto count, bool stream) RVX_INLINE_LAMBDA {
                     auto sums = simd::loadAs<Window, kLanes>(line + x, count);
                     for (int64_t k = 1; k < m; ++k) sums += simd::loadAs<Window, kLanes>(line + x + k * ch, count);
-                    store(out + x, sums, count, finish);
+                    store(out + x, sums, count, finish, stream);
                 });
             } else {
                 slide<Window>(line, m, outputs, out, finish);
@@ -570,7 +589,7 @@ private:
     Size mask_;
     Finish finishes_[2];
     uint8_t* line_;
-    bool exact_;
+    bool exact_, streams_;
 };
 
 /// The five blocks of a banded ROI, in the order in which they are filtered: inner, top, bottom, left, right. With a
@@ -606,6 +625,7 @@ struct Filter {
 
     const BorderedSource& source;
     uint8_t* buffer;
+    bool streams = false;  ///< Whether the destination goes past the caches.
 
     Size windowSize(Size block) const {
         return {block.width + source.mask.width - 1, block.height + source.mask.height - 1};
@@ -642,7 +662,7 @@ struct Filter {
         const auto areas = bufferLayout(roi, mask, kDataType, Layout::kChannels);
         uint8_t* const line = buffer + areas[0].as();
         uint8_t* const wide = line + areas[1].as();
-        const Sums sums(mask, line);
+        const Sums sums(mask, line, streams);
         const int64_t p = kPixel.bytes();
         const bool allInMemory = (source.border.type & rvxBorderInMem) == rvxBorderInMem;
         // The window sums are never in place: their pixels differ from the source's.
@@ -734,7 +754,10 @@ RvxStatus filterBox(const T* pSrc, int srcStep, OutputOf<T, kSums>* pDst, int ds
     const bool inPlace = static_cast<const void*>(pSrc) == pDst && !kSums;
     const BorderedSource source{
         Rows{pSrc, inPlace ? dstStep : srcStep}, roiSize, kFormat<T, Layout>, maskSize, {borderType, value}};
-    Filter<T, Layout, kSums>{source, pBuffer}.run(Rows{pDst, dstStep});
+    const int64_t bytes = int64_t{roiSize.width} * roiSize.height * Layout::kChannels * sizeof(*pDst);
+    const bool streams = !inPlace && worthStreaming(bytes);
+    Filter<T, Layout, kSums>{source, pBuffer, streams}.run(Rows{pDst, dstStep});
+    if (streams) simd::fenceStreams();
     return rvxStsNoError;
 }
 

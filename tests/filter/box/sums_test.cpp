@@ -97,6 +97,11 @@ TEST(SumWindow8u32s, MatchesDirectSums) { checkRandomCalls(kForms8u, 400); }
 TEST(SumWindow16s32f, MatchesDirectSums) { checkRandomCalls(kForms16s, 400); }
 TEST(SumWindow16u32f, MatchesDirectSums) { checkRandomCalls(kForms16u, 400); }
 
+TEST(SumWindow8u32s, LargeDestinationsGoPastTheCaches) {
+    // Over 16 MiB of sums, in rows that start anywhere: direct and paired windows.
+    for (const RvxiSize mask : {RvxiSize{3, 3}, RvxiSize{9, 2}}) check(kForms8u[2], {1030, 1040}, mask, 0x51);
+}
+
 /// Calls a form on a constant image with all sides in memory, and returns its first sum.
 template <class T, class D>
 D sumOfConstant(const Form<T, D>& form, RvxiSize mask, T value, RvxiSize roi = {3, 2}) {
