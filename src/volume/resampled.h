@@ -80,6 +80,9 @@ private:
     Entry slots_[Slots];
 };
 
+/// Runs of voxels shorter than this are written one by one.
+constexpr int64_t kFewVoxels = 8;
+
 /// Band voxels of 8u and 16u round half up through a bias a little above one half; interior ones are truncated.
 /// Floats are stored as they are. Both give lanes that storeAs saturates to T.
 template <class T, int N>
@@ -103,14 +106,23 @@ T innerVoxel(float v) {
     else return T(std::clamp<float>(std::trunc(v), 0, kHighest<T>));
 }
 
-/// Writes `count` elements from value(at), where at(pRow) loads the block at hand from a row of floats.
+/// Writes `count` elements from value(at), where at(pRow) loads the block at hand from a row of floats. A row of a
+/// vector or more ends in a whole vector that overlaps the one before, which costs less than a partial one; the
+/// destination must therefore not be a source.
 template <class D, class Convert, class Value>
 RVX_INLINE void writeFloats(D* pDst, int64_t count, Convert convert, Value value) {
     constexpr int N = simd::kLanes<float>;
-    simd::forEachBlock<N>(count, [&](int64_t x, auto lanes) RVX_INLINE_LAMBDA {
+    const auto block = [&](int64_t x, auto lanes) RVX_INLINE_LAMBDA {
         const auto v = value([&](const float* pRow) RVX_INLINE_LAMBDA { return simd::load<N>(pRow + x, lanes); });
         simd::storeAs(pDst + x, convert(v), lanes);
-    });
+    };
+    if (count < N) {
+        if (count > 0) block(0, count);
+        return;
+    }
+    int64_t x = 0;
+    for (; x + N <= count; x += N) block(x, simd::whole);
+    if (x < count) block(count - N, simd::whole);
 }
 
 }  // namespace rvx::volume

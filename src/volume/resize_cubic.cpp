@@ -135,6 +135,13 @@ void combinePlanes(const Rows<const float> (&planes)[4], const float* w, const P
         const float* b[4] = {planes[0][r], planes[1][r], planes[2][r], planes[3][r]};
         T* const pDst = dst[r];
         const auto band = [&](int64_t, int64_t first, int64_t count) {
+            if (count < kFewVoxels) {
+                // Side bands are a few voxels wide: one by one, they cost less than partial vectors.
+                for (int64_t c = first; c < first + count; ++c)
+                    storeValue(pDst + c, bandVoxel<T>(std::fma(b[1][c], w[1], w[2] * b[2][c]) +
+                                                      std::fma(b[0][c], w[0], w[3] * b[3][c])));
+                return;
+            }
             writeFloats(
                 pDst + first, count, [](auto v) RVX_INLINE_LAMBDA { return bandVoxels<T>(v); },
                 [&](auto at) RVX_INLINE_LAMBDA {

@@ -177,6 +177,12 @@ void blendPlanes(Rows<const Slot<T>> lower, Rows<const Slot<T>> upper, Weight<T>
                     storeValue(pDst + c, uint8_t((pLower[c] * (kOne - w) + pUpper[c] * w + kOne / 2) >> 14));
             } else {
                 const float v = 1 - w;
+                if (count < kFewVoxels) {
+                    // Side bands are a few voxels wide: one by one, they cost less than partial vectors.
+                    for (int64_t c = first; c < first + count; ++c)
+                        storeValue(pDst + c, bandVoxel<T>(std::fma(w, pUpper[c], v * pLower[c])));
+                    return;
+                }
                 writeFloats(
                     pDst + first, count, [](auto x) RVX_INLINE_LAMBDA { return bandVoxels<T>(x); },
                     [&](auto at) RVX_INLINE_LAMBDA {
