@@ -87,8 +87,9 @@ void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
                         if (loads) return loadRun<T, 6>(src, row);
                     return gatherRun<T, C, kColors, 6>(src, row, inner);
                 }();
-                for (int k = 0; k < 6; ++k)
+                simd::unroll<6>([&](int k) RVX_INLINE_LAMBDA {
                     for (int c = 0; c < kColors; ++c) h[c] = simd::fma(wx[k], valuesOf<T>(taps[k][c]), h[c]);
+                });
                 for (int c = 0; c < kColors; ++c) v[c] = simd::fma(wy[j], h[c], v[c]);
             }
             std::array<Elements<T>, kColors> result;
