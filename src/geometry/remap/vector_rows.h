@@ -179,6 +179,14 @@ RVX_INLINE Ints chosenEverywhere(Ints offsets, Lanes chosen) {
     return simd::select(chosen, offsets, simd::lane(offsets, __builtin_ctzll(simd::toBits(chosen))));
 }
 
+/// The 4-byte word at each byte offset, from loads a lane, which cost less than a gather; every lane is read.
+RVX_INLINE Ints loadWords(const void* origin, Ints offsets) {
+    alignas(64) int32_t lanes[kLanes];
+    simd::store(lanes, offsets);
+    const auto* bytes = static_cast<const uint8_t*>(origin);
+    return simd::loadPieces<int32_t, kLanes, 1>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i]; });
+}
+
 /// A run of one channel as gatherRun gives it, from loads a lane, which cost less than gathers; every lane is read.
 /// 32f comes from sixteen bytes, and eight more for a run of six; four 8u elements from their word, six from the
 /// eight bytes that end at the last of them, which needs offsets of at least 2.
@@ -191,8 +199,7 @@ RVX_INLINE std::array<std::array<Ints, 1>, Count> loadRun(const void* origin, In
     const auto top = [](Ints v) RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(v) >> 24); };
     std::array<std::array<Ints, 1>, Count> run;
     if constexpr (sizeof(T) == 1 && Count == 4) {
-        const Ints word =
-            simd::loadPieces<int32_t, kLanes, 1>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i]; });
+        const Ints word = loadWords(origin, offsets);
         for (int k = 0; k < 3; ++k) run[k][0] = word >> 8 * k & 0xFF;
         run[3][0] = top(word);
     } else if constexpr (sizeof(T) == 1) {
@@ -442,8 +449,8 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map
         if constexpr (kForm == CubicForm::table) {
             const auto weights = [&](Floats d) RVX_INLINE_LAMBDA {
                 const Ints q = simd::clamp(simd::toInt32<simd::Rounding::current>(d * 512.0f), 0, 1536);
-                const Ints low = simd::gather<int32_t>(detail::kCubicTable.data(), q * 4, chosen),
-                           high = simd::gather<int32_t>(detail::kCubicTable.data(), (1536 - q) * 4, chosen);
+                const Ints low = loadWords(detail::kCubicTable.data(), q * 4),
+                           high = loadWords(detail::kCubicTable.data(), (1536 - q) * 4);
                 return std::array<Ints, 4>{(low << 16) >> 16, low >> 16, high >> 16, (high << 16) >> 16};
             };
             const auto wx = weights(dx), wy = weights(dy);
