@@ -65,23 +65,43 @@ float combined(const float (&rows)[4], const float* w) {
     return std::fma(rows[0], w[0], rows[1] * w[1]) + std::fma(rows[2], w[2], rows[3] * w[3]);
 }
 
+/// The values along x of one column in the source rows that a column of destination voxels takes, each formed once
+/// while the rows that the voxels take rise: four taps span at most four rows, which get a slot each.
+template <class Across>
+class ColumnValues {
+public:
+    explicit ColumnValues(Across across) : across_(across) {}
+
+    float at(int64_t row) {
+        const int slot = int(row & 3);
+        if (rows_[slot] != row) rows_[slot] = row, values_[slot] = across_(row);
+        return values_[slot];
+    }
+
+private:
+    Across across_;
+    int64_t rows_[4] = {-1, -1, -1, -1};
+    float values_[4] = {};
+};
+
 template <class T>
 void resamplePlane(Rows<const T> src, Rows<float> out, const PlaneSplit& split, const Axis& x, const Axis& y) {
     const auto [width, height] = split.size;
-    // Voxels one by one, taps clamped into the source, in the sums of the ring body.
+    // Voxels one by one, a column at a time, taps clamped into the source, in the sums of the ring body.
     const auto columnsOneByOne = [&](int64_t first, int64_t end) {
-        for (int64_t r = 0; r < height; ++r) {
-            const float* wy = y.weightsOf(r);
-            for (int64_t c = first; c < end; ++c) {
-                const float* wx = x.weightsOf(c);
-                float rows[4];
-                for (int j = 0; j < 4; ++j) {
-                    const T* row = src[y.tap(r, j)];
-                    float p[4];
-                    for (int k = 0; k < 4; ++k) p[k] = wx[k] * float(loadValue(row + x.tap(c, k)));
-                    rows[j] = (p[0] + p[1]) + (p[2] + p[3]);
-                }
-                storeValue(out[r] + c, combined(rows, wy));
+        for (int64_t c = first; c < end; ++c) {
+            const float* wx = x.weightsOf(c);
+            const int64_t taps[4] = {x.tap(c, 0), x.tap(c, 1), x.tap(c, 2), x.tap(c, 3)};
+            ColumnValues column([&](int64_t row) {
+                const T* pRow = src[row];
+                float p[4];
+                for (int k = 0; k < 4; ++k) p[k] = wx[k] * float(loadValue(pRow + taps[k]));
+                return (p[0] + p[1]) + (p[2] + p[3]);
+            });
+            for (int64_t r = 0; r < height; ++r) {
+                const float rows[4] = {column.at(y.tap(r, 0)), column.at(y.tap(r, 1)), column.at(y.tap(r, 2)),
+                                       column.at(y.tap(r, 3))};
+                storeValue(out[r] + c, combined(rows, y.weightsOf(r)));
             }
         }
     };
@@ -112,17 +132,20 @@ void resamplePlane(Rows<const T> src, Rows<float> out, const PlaneSplit& split, 
                                                   1,   x.table().from(split.x.low),        y.table().from(split.y.low)};
     // The last columns of each row take other forms: fma(e0, w0, w2 e2) + fma(e1, w1, w3 e3) along x, and products
     // added in pairs down the rows.
-    for (int64_t r = 0; r < inner.height; ++r) {
-        const float* wy = block.rows.weightsOf(r);
-        for (int64_t c = inner.width - inner.width % 4; c < inner.width; ++c) {
-            const float* wx = block.columns.weightsOf(c);
+    for (int64_t c = inner.width - inner.width % 4; c < inner.width; ++c) {
+        const float* wx = block.columns.weightsOf(c);
+        const int64_t left = block.columns.index[c] - 1;
+        ColumnValues column([&](int64_t row) {
+            const T* pRow = src[row] + left;
+            float e[4];
+            for (int k = 0; k < 4; ++k) e[k] = float(loadValue(pRow + k));
+            return std::fma(e[0], wx[0], e[2] * wx[2]) + std::fma(e[1], wx[1], e[3] * wx[3]);
+        });
+        for (int64_t r = 0; r < inner.height; ++r) {
+            const float* wy = block.rows.weightsOf(r);
+            const int64_t top = block.rows.index[r] - 1;
             float h[4];
-            for (int j = 0; j < 4; ++j) {
-                const T* row = src[block.rows.index[r] - 1 + j] + block.columns.index[c] - 1;
-                float e[4];
-                for (int k = 0; k < 4; ++k) e[k] = float(loadValue(row + k));
-                h[j] = std::fma(e[0], wx[0], e[2] * wx[2]) + std::fma(e[1], wx[1], e[3] * wx[3]);
-            }
+            for (int j = 0; j < 4; ++j) h[j] = column.at(top + j);
             storeValue(block.dst[r] + c, (h[0] * wy[0] + h[1] * wy[1]) + (h[2] * wy[2] + h[3] * wy[3]));
         }
     }
