@@ -555,13 +555,32 @@ void linearPixelRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, con
     constexpr int C = Layout::kChannels, kColors = Layout::kColors;
     constexpr int32_t kPixel = C * int32_t{sizeof(T)};
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
+    const int64_t span = int64_t{b.yLast} * step + int64_t{b.xLast + 1} * kPixel;
+    const bool windows = sizeof(T) == 1 && (C == 3 || C == 4) && nextX && nextY;
     eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY,
-                             [&](int i, int, const LinearPoints<R>& p) RVX_INLINE_LAMBDA {
-                                 const Ints top = p.iy * step + p.ix * kPixel, bottom = top + step * nextY;
-                                 const auto a = gatherPixels<T, C, kColors>(src, top, p.chosen),
-                                            c = gatherPixels<T, C, kColors>(src, top + kPixel * nextX, p.chosen),
-                                            d = gatherPixels<T, C, kColors>(src, bottom, p.chosen),
-                                            e = gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, p.chosen);
+                             [&](int i, int count, const LinearPoints<R>& p) RVX_INLINE_LAMBDA {
+                                 std::array<std::array<Elements<T>, kColors>, 4> taps;
+                                 const auto inWindows = [&] RVX_INLINE_LAMBDA {
+                                     if constexpr (sizeof(T) == 1 && (C == 3 || C == 4)) {
+                                         BlockPlaces at;
+                                         if (!windows || count < kLanes || !simd::all(p.chosen) ||
+                                             !placeInBlocks<C>(src, step, span, p.ix, p.iy, at))
+                                             return false;
+                                         const auto pixels = blockPixels<C>(src, step, at);
+                                         for (int k = 0; k < 4; ++k)
+                                             for (int c = 0; c < kColors; ++c) taps[k][c] = pixels[k] >> 8 * c & 0xFF;
+                                         return true;
+                                     }
+                                     return false;
+                                 };
+                                 if (!inWindows()) {
+                                     const Ints top = p.iy * step + p.ix * kPixel, bottom = top + step * nextY;
+                                     taps = {gatherPixels<T, C, kColors>(src, top, p.chosen),
+                                             gatherPixels<T, C, kColors>(src, top + kPixel * nextX, p.chosen),
+                                             gatherPixels<T, C, kColors>(src, bottom, p.chosen),
+                                             gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, p.chosen)};
+                                 }
+                                 const auto& [a, c, d, e] = taps;
                                  std::array<Elements<T>, kColors> result;
                                  if constexpr (kForm == LinearForm::fixedPoint) {
                                      const auto [qx, qy] = fixedFractions<kClampFraction>(p);

@@ -110,4 +110,64 @@ requires kHasWindows<T> RVX_INLINE bool windowTaps(const void* src, int32_t step
     return true;
 }
 
+/// Where the taps of 8u pixels of C channels lie in windows of their own for each 16-byte block of a batch, four
+/// points: the window rows' offsets, and each point's pixel and row within its block's window.
+struct BlockPlaces {
+    int64_t at[4];
+    simd::Vec<int32_t> dx, dy;
+};
+
+/// Places the taps of a batch of 8u pixels, when every point has its left taps within the 16 bytes of its block's
+/// window from the first tap pixel on, its right taps within the 16 bytes a pixel further, and the windows lie in the
+/// image of `span` bytes. The next column and row are there.
+template <int C>
+RVX_INLINE bool placeInBlocks(const void* src, int32_t step, int64_t span, simd::Vec<int32_t> ix, simd::Vec<int32_t> iy,
+                              BlockPlaces& at) {
+    constexpr int kLanes = simd::kLanes<int32_t>, kBlock = 4, kMost = (16 - C) / C;
+    alignas(64) int32_t columns[kLanes], rows[kLanes];
+    simd::store(columns, ix);
+    simd::store(rows, iy);
+    int64_t furthest = 0;
+    for (int b = 0; b < kLanes / kBlock; ++b) {
+        const int first = kBlock * b, last = first + kBlock - 1;
+        at.at[b] =
+            int64_t{std::min(rows[first], rows[last])} * step + int64_t{std::min(columns[first], columns[last])} * C;
+        furthest = std::max(furthest, at.at[b]);
+    }
+    if (furthest + 2 * int64_t{step} + C + 16 > span) return false;
+    if (furthest + 4 * int64_t{step} + C + 16 <= span) {
+        simd::prefetch(static_cast<const std::byte*>(src) + at.at[0] + 3 * int64_t{step});
+        simd::prefetch(static_cast<const std::byte*>(src) + at.at[3] + 3 * int64_t{step} + 16);
+    }
+    // Points that run either way along a row start their block at one end.
+    const auto blockStart = [](simd::Vec<int32_t> v) RVX_INLINE_LAMBDA {
+        return simd::min(simd::shuffle(v, [](int i) { return i / 4 * 4; }),
+                         simd::shuffle(v, [](int i) { return i / 4 * 4 + 3; }));
+    };
+    at.dx = ix - blockStart(ix);
+    at.dy = iy - blockStart(iy);
+    return simd::all((at.dx >= 0) & (at.dx <= kMost) & (at.dy >= 0) & (at.dy <= 1));
+}
+
+/// The left and right taps of the upper row, then of the lower row, as placeInBlocks found them: each pixel's C bytes
+/// in the low bytes of a lane, the others zero.
+template <int C>
+RVX_INLINE std::array<simd::Vec<int32_t>, 4> blockPixels(const void* src, int32_t step, const BlockPlaces& at) {
+    const auto* origin = static_cast<const std::byte*>(src);
+    const auto row = [&](int j, int shift) RVX_INLINE_LAMBDA {
+        return simd::loadPieces<uint8_t, simd::kLanes<uint8_t>, 16>(
+            [&](int i) RVX_INLINE_LAMBDA { return origin + at.at[i] + j * int64_t{step} + shift; });
+    };
+    const auto first =
+        simd::bitCast<int32_t>(simd::permuteInBlocks(simd::bitCast<uint8_t>(C == 4 ? at.dx << 2 : (at.dx << 1) + at.dx),
+                                                     simd::generate<uint8_t>([](int i) { return i / 4 * 4; })));
+    const auto picks = simd::bitCast<uint8_t>(first + simd::Vec<int32_t>(C == 4 ? 0x03020100 : int32_t(0x80020100u)));
+    const auto pick = [&](simd::Vec<uint8_t> window)
+                          RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::permuteInBlocks(window, picks)); };
+    const auto same = at.dy == 0;
+    const auto l0 = row(0, 0), l1 = row(1, 0), l2 = row(2, 0), r0 = row(0, C), r1 = row(1, C), r2 = row(2, C);
+    return {simd::select(same, pick(l0), pick(l1)), simd::select(same, pick(r0), pick(r1)),
+            simd::select(same, pick(l1), pick(l2)), simd::select(same, pick(r1), pick(r2))};
+}
+
 }  // namespace rvx::remap::vector

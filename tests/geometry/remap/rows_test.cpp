@@ -188,6 +188,7 @@ TEST(RemapRows, LinearRowsOfPointsCloseTogetherGiveTheBitsOfOnePoint) {
     randomState = 49;
     expectLinearRunsAsPoints<Rvx8u, 1>();
     expectLinearRunsAsPoints<Rvx8u, 3>();
+    expectLinearRunsAsPoints<Rvx8u, 4>();
     expectLinearRunsAsPoints<Rvx16u, 1>();
     expectLinearRunsAsPoints<Rvx32f, 1>();
     expectLinearRunsAsPoints<Rvx32f, 4>();
