@@ -501,7 +501,7 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map
                 const auto taps = rowTaps(j);
                 for (int c = 0; c < kColors; ++c) {
                     V h = R(0);
-                    for (int k = 0; k < 4; ++k) h += wx[k] * valuesOf<T>(taps[k][c]);
+                    simd::unroll<4>([&](int k) RVX_INLINE_LAMBDA { h += wx[k] * valuesOf<T>(taps[k][c]); });
                     v[c] += wy[j] * h;
                 }
             }
@@ -623,8 +623,9 @@ void catmullRomRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, cons
                 if constexpr (kLoadsRuns<T, Layout, 4>) return loadRun<T, 4>(src, row);
                 else return gatherRun<T, C, kColors, 4>(src, row, inner);
             }();
-            for (int k = 0; k < 4; ++k)
+            simd::unroll<4>([&](int k) RVX_INLINE_LAMBDA {
                 for (int c = 0; c < kColors; ++c) h[c] += wx[k] * valuesOf<T>(taps[k][c]);
+            });
             for (int c = 0; c < kColors; ++c) v[c] += wy[j] * h[c];
         }
         std::array<Elements<T>, kColors> result;
