@@ -80,6 +80,25 @@ private:
     Entry slots_[Slots];
 };
 
+/// The values along x of one column in the source rows that a column of destination voxels takes, each formed once
+/// while the rows that the voxels take rise: the taps of a voxel span at most four rows, which get a slot each.
+template <class Across>
+class ColumnValues {
+public:
+    explicit ColumnValues(Across across) : across_(across) {}
+
+    float at(int64_t row) {
+        const int slot = int(row & 3);
+        if (rows_[slot] != row) rows_[slot] = row, values_[slot] = across_(row);
+        return values_[slot];
+    }
+
+private:
+    Across across_;
+    int64_t rows_[4] = {-1, -1, -1, -1};
+    float values_[4] = {};
+};
+
 /// Runs of voxels shorter than this are written one by one.
 constexpr int64_t kFewVoxels = 8;
 

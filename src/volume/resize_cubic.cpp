@@ -65,25 +65,6 @@ float combined(const float (&rows)[4], const float* w) {
     return std::fma(rows[0], w[0], rows[1] * w[1]) + std::fma(rows[2], w[2], rows[3] * w[3]);
 }
 
-/// The values along x of one column in the source rows that a column of destination voxels takes, each formed once
-/// while the rows that the voxels take rise: four taps span at most four rows, which get a slot each.
-template <class Across>
-class ColumnValues {
-public:
-    explicit ColumnValues(Across across) : across_(across) {}
-
-    float at(int64_t row) {
-        const int slot = int(row & 3);
-        if (rows_[slot] != row) rows_[slot] = row, values_[slot] = across_(row);
-        return values_[slot];
-    }
-
-private:
-    Across across_;
-    int64_t rows_[4] = {-1, -1, -1, -1};
-    float values_[4] = {};
-};
-
 template <class T>
 void resamplePlane(Rows<const T> src, Rows<float> out, const PlaneSplit& split, const Axis& x, const Axis& y) {
     const auto [width, height] = split.size;

@@ -125,18 +125,18 @@ void resamplePlane(Rows<const T> src, Size srcSize, Rows<D> out, const PlaneSpli
                                                       1,   x.table.from(corner.x),       y.table.from(corner.y)};
         resample(block, InteriorRows<T, D>{});
         if constexpr (sizeof(T) > 1) {
-            for (int64_t r = 0; r < inner.height; ++r) {
-                const int64_t k = block.rows.index[r];
-                const float t = block.rows.weights[r], s = 1 - t;
-                for (int64_t c = inner.width - inner.width % 4; c < inner.width; ++c) {
-                    const int64_t i = block.columns.index[c];
-                    const float tx = block.columns.weights[c];
-                    const auto across = [&](const T* row) {
-                        const float p0 = loadValue(row + i), p1 = loadValue(row + i + 1);
-                        if constexpr (std::is_integral_v<T>) return p0 + (p1 - p0) * tx;
-                        else return std::fma(p1 - p0, tx, p0);
-                    };
-                    const float upper = across(src[k]), lower = across(src[k + 1]);
+            for (int64_t c = inner.width - inner.width % 4; c < inner.width; ++c) {
+                const int64_t i = block.columns.index[c];
+                const float tx = block.columns.weights[c];
+                ColumnValues column([&](int64_t row) {
+                    const float p0 = loadValue(src[row] + i), p1 = loadValue(src[row] + i + 1);
+                    if constexpr (std::is_integral_v<T>) return p0 + (p1 - p0) * tx;
+                    else return std::fma(p1 - p0, tx, p0);
+                });
+                for (int64_t r = 0; r < inner.height; ++r) {
+                    const int64_t k = block.rows.index[r];
+                    const float t = block.rows.weights[r], s = 1 - t;
+                    const float upper = column.at(k), lower = column.at(k + 1);
                     if constexpr (std::is_same_v<D, uint16_t>)
                         storeValue(block.dst[r] + c, innerVoxel<D>(upper + (lower - upper) * t));
                     else storeValue(block.dst[r] + c, upper * s + lower * t);
