@@ -35,10 +35,10 @@ void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
             const auto weights = [&](Floats f) RVX_INLINE_LAMBDA {
                 std::array<Floats, 6> a, low, high;
                 std::array<Ints, 6> j;
-                for (int k = 0; k < 6; ++k) {
+                simd::unroll<6>([&](int k) RVX_INLINE_LAMBDA {
                     a[k] = simd::min(simd::abs((-f - 2.0f) + float(k)), 3.0f);
                     j[k] = simd::toInt32<simd::Rounding::towardZero>(a[k] * 100.0f);
-                }
+                });
                 const Lanes apart =
                     (j[1] != j[2] + 100) | (j[0] != j[2] + 200) | (j[4] != j[3] + 100) | (j[5] != j[3] + 200);
                 if (!simd::any(inner & apart)) {
@@ -64,12 +64,12 @@ void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
                 }
                 std::array<Floats, 6> w;
                 Floats sum = 0.0f;
-                for (int k = 0; k < 6; ++k) {
+                simd::unroll<6>([&](int k) RVX_INLINE_LAMBDA {
                     const Floats u = simd::fma(a[k], 100.0f, -simd::convert<float>(j[k]));
                     w[k] = simd::select(a[k] >= 3.0f, 0.0f, simd::fma(u, high[k] - low[k], low[k]));
                     sum += w[k];
-                }
-                for (int k = 0; k < 6; ++k) w[k] = w[k] / sum;
+                });
+                simd::unroll<6>([&](int k) RVX_INLINE_LAMBDA { w[k] = w[k] / sum; });
                 return w;
             };
             const auto wx = weights(p.x - simd::convert<float>(p.n)), wy = weights(p.y - simd::convert<float>(p.m));
