@@ -159,6 +159,25 @@ RVX_INLINE Vec<T, N> loadPieces(F address) {
     }
 }
 
+/// Joins pieces of eight bytes, of which piece i lies at address(i), each byte widened to a 32-bit lane of To as it is
+/// loaded. No blends: on AVX2 each half register is one widening load.
+template <class To, int N, class From, int First = 0, class F>
+requires(sizeof(From) == 1 && sizeof(To) == 4) RVX_INLINE Vec<To, N> loadPiecesAs(F address) {
+    constexpr int kPiece = 8;
+    if constexpr (detail::kSplit<To, N>) {
+        return {loadPiecesAs<To, N / 2, From, First>(address),
+                loadPiecesAs<To, N / 2, From, First + N / 2 / kPiece>(address)};
+    } else {
+        __m128i bytes = detail::loadSmall<kPiece>(address(First));
+#if RVX_AVX512
+        int64_t second;
+        std::memcpy(&second, address(First + 1), sizeof second);
+        bytes = _mm_insert_epi64(bytes, second, 1);
+#endif
+        return convert<To>(detail::bytesToWords<From, N>(bytes));
+    }
+}
+
 /// Lane i of vector k is element k of the piece of `Elements` 32-bit elements, 2 or 4, at address(i): each lane's
 /// piece split into one vector for each element. The pieces are placed so that shuffles inside 16-byte blocks sort
 /// them.

@@ -187,6 +187,18 @@ TEST(Simd, PiecesComeFromTheirAddresses) {
     });
 }
 
+TEST(Simd, WidenedPiecesComeFromTheirAddresses) {
+    // The last piece ends on the last byte before the guard.
+    const Buffer bytes(80, Guard::behind);
+    const auto start = [](int piece) { return 72 - piece * 37 % 64; };
+    const auto from = [&](int i) { return bytes.data<uint8_t>() + start(i); };
+    expectLanes(simd::loadPiecesAs<float, 32, uint8_t>(from),
+                [&](int i) { return float(bytes.data<uint8_t>()[start(i / 8) + i % 8]); });
+    expectLanes(
+        simd::loadPiecesAs<int32_t, 16, int8_t>([&](int i) { return reinterpret_cast<const int8_t*>(from(i)); }),
+        [&](int i) { return int32_t(int8_t(bytes.data<uint8_t>()[start(i / 8) + i % 8])); });
+}
+
 TEST(Simd, PieceColumnsComeFromTheirAddresses) {
     const Image<int32_t> table({80, 1}, 1, randomValue<int32_t>);
     const auto start = [](int lane) { return 76 - lane * 37 % 64; };
