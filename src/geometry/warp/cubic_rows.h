@@ -258,41 +258,57 @@ struct InteriorSampler : CubicSampler<T, C> {
         storePixels<T, C>(values, dst, count);
     }
 
-    /// Pixels of three or four bytes, four at a time with a lane for each channel, each row weighed first. A window row
-    /// is read as two pieces of eight bytes, the second from byte kSecond on.
+    /// Pixels of three or four bytes, two at a time with a lane for each byte of their window rows: a row is read as
+    /// two pieces of eight bytes that widen as they load, the second from byte kSecond on, and the columns are summed
+    /// where they lie. Four pixels then take a lane for each channel, and their columns are weighed.
     static constexpr int kSecond = C == 4 ? 8 : 4;
 
     RVX_INLINE void writeBytePixels(const Batch& batch, const Weights<Values<T>>& wx, const Weights<Values<T>>& wy,
                                     std::byte* dst, int count) const {
+        using simd::joinAll, simd::shuffle;
+        const std::array<simd::Spilled<float, kBatch>, 4> rowWeights{simd::Spilled(wy[0]), simd::Spilled(wy[1]),
+                                                                     simd::Spilled(wy[2]), simd::Spilled(wy[3])};
         std::array<simd::Vec<int32_t>, 4> groups;
         simd::unroll<4>([&](auto group) RVX_INLINE_LAMBDA {
             constexpr int G = decltype(group)::value;
-            const auto spread = [](Values<T> w)
-                                    RVX_INLINE_LAMBDA { return simd::shuffle(w, [](int i) { return 4 * G + i / 4; }); };
-            Weights<Values<T>> gx, gy;
-            for (int k = 0; k < 4; ++k) gx[k] = spread(wx[k]), gy[k] = spread(wy[k]);
-            Values<T> value;
-            simd::unroll<4>([&](auto row) RVX_INLINE_LAMBDA {
-                constexpr int R = decltype(row)::value;
-                const std::byte* const line = this->src.origin + R * this->src.step;
-                const auto bytes = simd::loadPieces<uint8_t, 64, 8>(
-                    [&](int i) RVX_INLINE_LAMBDA { return line + batch.offsets[4 * G + i / 2] + i % 2 * kSecond; });
-                Values<T> sum;
-                simd::unroll<4>([&](auto tap) RVX_INLINE_LAMBDA {
-                    constexpr int J = decltype(tap)::value;
-                    const auto picks = simd::generate<uint8_t>([](int i) {
-                        const int slot = i % 16 / 4, at = C * J + slot;
-                        return uint8_t(i % 4 != 0 || slot >= C ? 0x80 : at < 8 ? at : at - kSecond + 8);
+            // Half h of pair k holds the taps 2h and 2h + 1 of pixels 4G + 2k and 4G + 2k + 1, one in each half.
+            std::array<std::array<Values<T>, 2>, 2> columns;
+            simd::unroll<2>([&](auto pair) RVX_INLINE_LAMBDA {
+                constexpr int P = 4 * G + 2 * decltype(pair)::value;
+                simd::unroll<4>([&](auto row) RVX_INLINE_LAMBDA {
+                    constexpr int R = decltype(row)::value;
+                    const Values<T> weight = shuffle<kBatch>(
+                        joinAll(std::array{Values<T>(rowWeights[R][P]), Values<T>(rowWeights[R][P + 1])}),
+                        [](int i) { return i < 8 ? i : i + 8; });
+                    const std::byte* const line = this->src.origin + R * this->src.step;
+                    simd::unroll<2>([&](auto half) RVX_INLINE_LAMBDA {
+                        const Values<T> taps = simd::loadPiecesAs<float, kBatch, uint8_t>([&](int i) RVX_INLINE_LAMBDA {
+                            return reinterpret_cast<const uint8_t*>(line + batch.offsets[P + i] + half * kSecond);
+                        });
+                        Values<T>& sum = columns[pair][half];
+                        if constexpr (R == 0) sum = weight * taps;
+                        else sum = simd::fma(weight, taps, sum);
                     });
-                    const Values<T> value_ =
-                        simd::convert<float>(simd::bitCast<int32_t>(simd::permuteInBlocks(bytes, picks)));
-                    if constexpr (J == 0) sum = gx[0] * value_;
-                    else sum = simd::fma(gx[J], value_, sum);
                 });
-                if constexpr (R == 0) value = gy[0] * sum;
-                else value = simd::fma(gy[R], sum, value);
+                // Four lanes to a tap; three channels repeat their last in the fourth.
+                if constexpr (C == 3) {
+                    simd::unroll<2>([&](auto half) RVX_INLINE_LAMBDA {
+                        constexpr int kFirst = 2 * decltype(half)::value;
+                        columns[pair][half] = shuffle(columns[pair][half], [](int i) {
+                            const int k = i % 8;
+                            return i / 8 * 8 + kFirst + (k < 4 ? std::min(k, 2) : 3 + std::min(k - 4, 2));
+                        });
+                    });
+                }
             });
-            const Values<T> lowest(0.0f), highest(255.0f);
+            Weights<Values<T>> taps, gx;
+            simd::unroll<4>([&](auto tap) RVX_INLINE_LAMBDA {
+                constexpr int J = decltype(tap)::value, kBlock = J % 2;
+                taps[J] = shuffle<kBatch>(joinAll(std::array{columns[0][J / 2], columns[1][J / 2]}),
+                                          [](int i) { return i / 8 * 16 + i / 4 % 2 * 8 + 4 * kBlock + i % 4; });
+                gx[J] = shuffle(wx[J], [](int i) { return 4 * G + i / 4; });
+            });
+            const Values<T> value = across<T, C, true>(gx, taps), lowest(0.0f), highest(255.0f);
             groups[G] = rounded(simd::select(value > lowest, simd::min(value, highest), lowest));
         });
         alignas(64) uint8_t slots[4 * kBatch];
