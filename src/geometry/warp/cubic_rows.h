@@ -56,8 +56,8 @@ RVX_INLINE Values<T> elementOfPieces(simd::Vec<T, 4 * kBatch> pieces) {
 
 /// Weighs the four column sums of a channel. The groupings of 16-bit pixels of three and four channels, and those of
 /// an affine float warp's edges and its interior of three floats, are their own.
-template <class T, int C, bool kInterior, bool kAffineFloat = false>
-RVX_INLINE Values<T> across(const Weights<Values<T>>& wx, const Weights<Values<T>>& v) {
+template <class T, int C, bool kInterior, bool kAffineFloat = false, class W>
+RVX_INLINE Values<T> across(const W& wx, const Weights<Values<T>>& v) {
     using simd::fma;
     if constexpr (kAffineFloat && !kInterior && sizeof(T) == 8 && C == 1) {
         return fma(v[3], wx[3], v[1] * wx[1]) + fma(v[2], wx[2], v[0] * wx[0]);
@@ -73,6 +73,16 @@ RVX_INLINE Values<T> across(const Weights<Values<T>>& wx, const Weights<Values<T
         return (v[0] * wx[0] + v[1] * wx[1]) + (v[2] * wx[2] + v[3] * wx[3]);
     }
 }
+
+/// The weights of a fraction's taps, each worked out where it is used, so that a kernel short of registers keeps them
+/// for its taps.
+template <class V, class R>
+struct TapWeights {
+    V t;
+    const CubicMatrix<R>& m;
+
+    RVX_INLINE V operator[](int k) const { return weightsOf<Form::horner>(t, m)[k]; }
+};
 
 template <class T, int C>
 struct CubicSampler {
@@ -138,6 +148,11 @@ struct InteriorSampler : CubicSampler<T, C> {
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
         const Values<T> tx = simd::load<kBatch>(batch.tx), ty = simd::load<kBatch>(batch.ty);
         constexpr Form kForm = kInPowers ? Form::powers : Form::horner;
+        if constexpr (sizeof(T) == 1 && C == 1) {
+            writeColumnsFirst(batch, TapWeights{tx, this->coefficients}, TapWeights{ty, this->coefficients}, dst,
+                              count);
+            return;
+        }
         auto wx = weightsOf<kForm>(tx, this->coefficients), wy = weightsOf<kForm>(ty, this->coefficients);
         if constexpr (C == 1 && std::is_floating_point_v<T>) {
             writeOneChannel(batch, wx, wy, dst, count);
@@ -189,8 +204,8 @@ struct InteriorSampler : CubicSampler<T, C> {
         storePixels<T, 1>({pairs(pairs(products))}, dst, count);
     }
 
-    RVX_INLINE void writeColumnsFirst(const Batch& batch, const Weights<Values<T>>& wx, const Weights<Values<T>>& wy,
-                                      std::byte* dst, int count) const {
+    template <class W>
+    RVX_INLINE void writeColumnsFirst(const Batch& batch, const W& wx, const W& wy, std::byte* dst, int count) const {
         // One channel sums its columns from the last row, more channels from the first; 16-bit pixels and floats of
         // three channels take the third row of their first column last.
         constexpr bool kFromLast = C == 1, kThirdRowLast = C == 3 && (sizeof(T) == 2 || kSingleFloats);
@@ -198,13 +213,14 @@ struct InteriorSampler : CubicSampler<T, C> {
         Planes<T, C> thirdRow;
         simd::unroll<4>([&](auto step) RVX_INLINE_LAMBDA {
             constexpr int r = kFromLast ? 3 - decltype(step)::value : decltype(step)::value;
+            const Values<T> weight = wy[r];
             const auto add = [&](int c, int j, Values<T> tap) RVX_INLINE_LAMBDA {
                 if constexpr (decltype(step)::value == 0) {
-                    columns[c][j] = wy[r] * tap;
+                    columns[c][j] = weight * tap;
                 } else if (kThirdRowLast && j == 0 && r == 2) {
                     thirdRow[c] = tap;
                 } else {
-                    columns[c][j] = simd::fma(wy[r], tap, columns[c][j]);
+                    columns[c][j] = simd::fma(weight, tap, columns[c][j]);
                     if (kThirdRowLast && j == 0 && r == 3) columns[c][0] = simd::fma(wy[2], thirdRow[c], columns[c][0]);
                 }
             };
