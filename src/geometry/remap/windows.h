@@ -99,13 +99,19 @@ requires kHasWindows<T> RVX_INLINE bool windowTaps(const void* src, int32_t step
             };
             return Window{part(0), part(kHalf)};
         };
-        const Window r0 = row(0), r1 = row(1), r2 = row(2);
+        const Window r0 = row(0), r1 = row(1);
         const auto pick = [](const Window& w, Ints k)
                               RVX_INLINE_LAMBDA { return simd::permuteInHalves(w.first, w.second, k); };
         const auto same = at.dy == 0;
         const Ints dx = at.dx, next = dx + 1;
-        taps = {simd::select(same, pick(r0, dx), pick(r1, dx)), simd::select(same, pick(r0, next), pick(r1, next)),
-                simd::select(same, pick(r1, dx), pick(r2, dx)), simd::select(same, pick(r1, next), pick(r2, next))};
+        // Most batches keep to the rows of their halves' first points, and then take no third row.
+        if (simd::all(same)) {
+            taps = {pick(r0, dx), pick(r0, next), pick(r1, dx), pick(r1, next)};
+        } else {
+            const Window r2 = row(2);
+            taps = {simd::select(same, pick(r0, dx), pick(r1, dx)), simd::select(same, pick(r0, next), pick(r1, next)),
+                    simd::select(same, pick(r1, dx), pick(r2, dx)), simd::select(same, pick(r1, next), pick(r2, next))};
+        }
     }
     return true;
 }
