@@ -229,7 +229,15 @@ struct InteriorSampler : CubicSampler<T, C> {
                 return simd::loadPieces<T, 4 * kBatch, 4>(
                     [&](int i) RVX_INLINE_LAMBDA { return row + batch.offsets[i] + skip * int(sizeof(T)); });
             };
-            if constexpr (C == 1) {
+            if constexpr (C == 1 && sizeof(T) == 2) {
+                // Each window row is two words of taps; shuffles inside 16-byte blocks sort them.
+                const auto words = simd::loadPieceColumns<uint32_t, kBatch, 2>(
+                    [&](int i) RVX_INLINE_LAMBDA { return row + batch.offsets[i]; });
+                simd::unroll<4>([&](auto j) RVX_INLINE_LAMBDA {
+                    constexpr int J = decltype(j)::value;
+                    add(0, j, fieldOf<T>(words[J / 2], J % 2));
+                });
+            } else if constexpr (C == 1) {
                 const auto taps = pieces(0);
                 simd::unroll<4>([&](auto j)
                                     RVX_INLINE_LAMBDA { add(0, j, elementOfPieces<decltype(j)::value>(taps)); });
