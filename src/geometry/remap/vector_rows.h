@@ -460,7 +460,7 @@ void cubicRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, const Map
                 const auto taps = rowTaps(j);
                 for (int c = 0; c < kColors; ++c) {
                     Ints h = 0;
-                    for (int k = 0; k < 4; ++k) h += wx[k] * taps[k][c];
+                    simd::unroll<4>([&](int k) RVX_INLINE_LAMBDA { h += wx[k] * taps[k][c]; });
                     r[c] += wy[j] * (h >> 8);
                 }
             }
