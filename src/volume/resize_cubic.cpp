@@ -90,7 +90,7 @@ void resamplePlane(Rows<const T> src, Rows<float> out, const PlaneSplit& split, 
 
     // The left columns, the middle ones and the right ones are three blocks of the ring body, whose taps are
     // clamped to the rows of the source and to at most one side of its columns. The middle goes first, so that the
-    // sides find their source rows in the cache; sides narrower than a vector cost less one voxel at a time.
+    // sides find their source rows in the cache; a side of one column costs less one voxel at a time.
     const resize::Block<T, float, float> whole = {src, out, split.size, 1, x.table(), y.table()};
     const int64_t columns[4] = {0, split.x.low, width - split.x.high, width};
     resize::Limits rowLimits;
@@ -98,7 +98,7 @@ void resamplePlane(Rows<const T> src, Rows<float> out, const PlaneSplit& split, 
     for (const int j : {1, 0, 2}) {
         const Size size = {columns[j + 1] - columns[j], height};
         if (isEmpty(size)) continue;
-        if (j != 1 && size.width < simd::kLanes<float>) {
+        if (j != 1 && size.width < 2) {
             columnsOneByOne(columns[j], columns[j + 1]);
             continue;
         }
