@@ -280,8 +280,11 @@ private:
             }
             if (y + 1 == size.height) break;
             const T *leaving = windows[y], *entering = windows[y + mask_.height];
+            // The row that enters after this one is asked for while this one is added.
+            const T* const next = y + 2 < size.height ? windows[y + 1 + mask_.height] : entering;
             simd::forEachBlock<kLanes>(read, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
                 const int64_t x = first + i;
+                for (int k = 0; k < int(sizeof(T)); ++k) simd::prefetch(next + x + k * kLanes / int(sizeof(T)));
                 const Sums change =
                     simd::loadAs<Sum, kLanes>(entering + x, count) - simd::loadAs<Sum, kLanes>(leaving + x, count);
                 simd::store(line + x, simd::load<kLanes>(line + x, count) + change, count);
