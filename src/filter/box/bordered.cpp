@@ -134,6 +134,10 @@ public:
     /// of a block in place, through a ring, may round otherwise than those of separate windows.
     /// Whether the means depend only on the window sums, so that any partition of the ROI gives the same bits.
     bool exact() const { return !std::is_same_v<T, float> && exact_; }
+    /// Whether a block through the ring rounds as one filtered from separate windows.
+    bool ringRoundsAlike() const {
+        return finishes_[0].rule == finishes_[1].rule && finishes_[0].offset == finishes_[1].offset;
+    }
 
     template <class Target>
     void sweep(Rows<const T> windows, Size size, Target&& target, bool throughRing = false,
@@ -640,7 +644,7 @@ struct Filter {
     }
 
     /// Filters a block of the image itself. Output row y waits in the ring until no later window needs source row y.
-    void filterInPlace(const Sums& sums, DstRows image, Size size, uint8_t* ringArea) const {
+    void filterInPlace(const Sums& sums, DstRows image, Size size, uint8_t* ringArea, const Edges& edges = {}) const {
         if (isEmpty(size)) return;
         const int64_t n = (source.mask.height - 1) / 2 + 1, pitch = roundUp(size.width * kPixel.bytes(), 32);
         uint8_t* const ring = ringArea + (-reinterpret_cast<uintptr_t>(ringArea) & 63);
@@ -656,7 +660,7 @@ struct Filter {
                 if (y >= n) writeBack(y - n);
                 return reinterpret_cast<Out*>(slot(y));
             },
-            true);
+            true, edges);
         for (int64_t y = std::max<int64_t>(size.height - n, 0); y < size.height; ++y) writeBack(y);
     }
 
@@ -691,14 +695,21 @@ struct Filter {
             return;
         }
         const std::array<Region, 5> blocks = blocksOf(roi, mask, source.border);
-        if (!inPlace && sums.exact()) {
+        if (sums.exact() && (!inPlace || sums.ringRoundsAlike())) {
             // Exact sums: the rows between the top and bottom bands are one block read where it lies, whose columns
-            // beyond the left and right edges are made from its column sums.
+            // beyond the left and right edges are made from its column sums. In place, the bands' windows are saved
+            // first, the block goes through the ring, and the bands are filtered last.
             const Border& border = source.border;
             const bool top = !border.inMemory(rvxBorderInMemTop), bottom = !border.inMemory(rvxBorderInMemBottom);
-            if (top && !isEmpty(blocks[1].size))
-                filterBlock(sums, source.windowsOf(blocks[1], buffer), dst, blocks[1].size);
-            if (bottom && !isEmpty(blocks[2].size))
+            const bool hasTop = top && !isEmpty(blocks[1].size), hasBottom = bottom && !isEmpty(blocks[2].size);
+            SrcRows topWindows(buffer, 0), bottomWindows(buffer, 0);
+            if (hasTop) topWindows = saved(blocks[1], buffer);
+            if (hasBottom && inPlace) {
+                const Size size = windowSize(blocks[1].size);
+                bottomWindows = saved(blocks[2], buffer + (hasTop ? size.width * size.height * p : 0));
+            }
+            if (hasTop && !inPlace) filterBlock(sums, topWindows, dst, blocks[1].size);
+            if (hasBottom && !inPlace)
                 filterBlock(sums, source.windowsOf(blocks[2], buffer), placed(blocks[2]), blocks[2].size);
             const int64_t ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
             const int64_t y0 = top ? blocks[1].size.height : 0, y1 = roi.height - (bottom ? blocks[2].size.height : 0);
@@ -708,9 +719,15 @@ struct Filter {
                 for (int c = 0; c < Layout::kChannels; ++c)
                     edges.value[c] = loadValue(static_cast<const T*>(border.value) + c);
             const Rows<Out> out = dst.as<Out>();
-            sums.sweep(
-                SrcRows(source.pixels.from(-ax * p, y0 - ay)).as<T>(), {roi.width, y1 - y0},
-                [&](int64_t y) { return out[y0 + y]; }, false, edges);
+            if (!inPlace) {
+                sums.sweep(
+                    SrcRows(source.pixels.from(-ax * p, y0 - ay)).as<T>(), {roi.width, y1 - y0},
+                    [&](int64_t y) { return out[y0 + y]; }, false, edges);
+                return;
+            }
+            filterInPlace(sums, DstRows(dst.from(0, y0)), {roi.width, y1 - y0}, wide, edges);
+            if (hasTop) filterBlock(sums, topWindows, dst, blocks[1].size);
+            if (hasBottom) filterBlock(sums, bottomWindows, placed(blocks[2]), blocks[2].size);
             return;
         }
         if (!inPlace) {
