@@ -64,11 +64,14 @@ RVX_INLINE std::pair<simd::Vec<int32_t>, simd::Vec<int32_t>> windowPairs(const v
         return simd::loadPieces<uint8_t, simd::kLanes<uint8_t>, 16>(
             [&](int i) RVX_INLINE_LAMBDA { return origin + (i < 2 ? at.a : at.b) + j * int64_t{step}; });
     };
-    const auto r0 = row(0), r1 = row(1), r2 = row(2);
+    const auto r0 = row(0), r1 = row(1);
     const auto picks = simd::bitCast<uint8_t>(at.dx | (at.dx + 1) << 16 | int32_t(0x80008000u));
     const auto pick = [&](simd::Vec<uint8_t> window)
                           RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::permuteInBlocks(window, picks)); };
     const auto same = at.dy == 0;
+    // Most batches keep to the rows of their halves' first points, and then take no third row.
+    if (simd::all(same)) return {pick(r0), pick(r1)};
+    const auto r2 = row(2);
     return {simd::select(same, pick(r0), pick(r1)), simd::select(same, pick(r1), pick(r2))};
 }
 
@@ -171,7 +174,10 @@ RVX_INLINE std::array<simd::Vec<int32_t>, 4> blockPixels(const void* src, int32_
     const auto pick = [&](simd::Vec<uint8_t> window)
                           RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::permuteInBlocks(window, picks)); };
     const auto same = at.dy == 0;
-    const auto l0 = row(0, 0), l1 = row(1, 0), l2 = row(2, 0), r0 = row(0, C), r1 = row(1, C), r2 = row(2, C);
+    const auto l0 = row(0, 0), l1 = row(1, 0), r0 = row(0, C), r1 = row(1, C);
+    // Most batches keep to the rows of their blocks' first points, and then take no third row.
+    if (simd::all(same)) return {pick(l0), pick(r0), pick(l1), pick(r1)};
+    const auto l2 = row(2, 0), r2 = row(2, C);
     return {simd::select(same, pick(l0), pick(l1)), simd::select(same, pick(r0), pick(r1)),
             simd::select(same, pick(l1), pick(l2)), simd::select(same, pick(r1), pick(r2))};
 }
