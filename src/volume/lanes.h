@@ -127,11 +127,21 @@ RVX_INLINE Floats samplesOf(Ints v) {
     else return simd::convert<float>(v);
 }
 
+/// Whether the plane z + 1 of a linear cell must be read. Integer voxels give finite plane sums, so a plane weighed by 0
+/// in every chosen lane adds a zero of either sign, as a plane of zeros does, and no stored integer changes. Floats
+/// always count: 0 times an infinity or a NaN is a NaN.
+template <class T>
+RVX_INLINE bool upperPlaneCounts(Floats weight, Chosen chosen) {
+    if constexpr (std::is_same_v<T, float>) return true;
+    else return !simd::all((weight == 0.0f) | ~chosen);
+}
+
 /// Calls use(lower, upper) with the pairs of planes z and z + 1: lower(dy) gives the voxels at x and x + 1 of row
-/// y + dy of plane z as floats. Each lane's address is read once a plane, or once where the planes lie a step apart:
-/// the word of a row below or a plane behind lies as far from its pair, and inside its plane, as the first.
+/// y + dy of plane z as floats; upper gives zeros where `upperCounts` is false. Each lane's address is read once a
+/// plane, or once where the planes lie a step apart: the word of a row below or a plane behind lies as far from its
+/// pair, and inside its plane, as the first.
 template <class T, class Use>
-RVX_INLINE auto withCell(const Source<T>& src, Ints x, Ints y, Ints z, Chosen chosen, Use use) {
+RVX_INLINE auto withCell(const Source<T>& src, Ints x, Ints y, Ints z, Chosen chosen, bool upperCounts, Use use) {
     const int64_t rowStep = src.rowStep;
     const auto pairsOf = [&](const Addresses& at, Ints back, int64_t planeShift) RVX_INLINE_LAMBDA {
         return [&at, back, planeShift, rowStep](int dy) RVX_INLINE_LAMBDA {
@@ -143,6 +153,10 @@ RVX_INLINE auto withCell(const Source<T>& src, Ints x, Ints y, Ints z, Chosen ch
     };
     const Ints plane = src.plane(z), offset = src.at(plane, x, y), start = wordStarts<T, true>(plane, offset);
     const Addresses at(src.origin, start, chosen);
+    if (!upperCounts) {
+        const auto zeros = [](int) RVX_INLINE_LAMBDA { return std::pair{Floats(0.0f), Floats(0.0f)}; };
+        return use(pairsOf(at, offset - start, 0), zeros);
+    }
     if (!src.offsets) return use(pairsOf(at, offset - start, 0), pairsOf(at, offset - start, src.planeStep));
     const Ints upper = src.plane(z + 1), upperOffset = src.at(upper, x, y);
     const Ints upperStart = wordStarts<T, true>(upper, upperOffset);

@@ -87,15 +87,17 @@ struct Linear {
             f[a] = c[a] - simd::convert<float>(base[a]);
             g[a] = 1 - f[a];
         }
-        return lanes::withCell(src, base[0], base[1], base[2], inside, [&](auto lower, auto upper) RVX_INLINE_LAMBDA {
-            const auto plane = [&](auto rows) RVX_INLINE_LAMBDA {
-                const auto [a0, b0] = rows(0);
-                const auto [a1, b1] = rows(1);
-                const lanes::Floats lowerRow = a0 * g[1], sum = lowerRow + simd::fma(f[0], b1, g[0] * a1) * f[1];
-                return simd::fma(f[0], simd::fms(g[1], b0, lowerRow), sum);
-            };
-            return lanes::rounded<T>(plane(lower) * g[2] + plane(upper) * f[2]);
-        });
+        const bool upperCounts = lanes::upperPlaneCounts<T>(f[2], inside);
+        return lanes::withCell(
+            src, base[0], base[1], base[2], inside, upperCounts, [&](auto lower, auto upper) RVX_INLINE_LAMBDA {
+                const auto plane = [&](auto rows) RVX_INLINE_LAMBDA {
+                    const auto [a0, b0] = rows(0);
+                    const auto [a1, b1] = rows(1);
+                    const lanes::Floats lowerRow = a0 * g[1], sum = lowerRow + simd::fma(f[0], b1, g[0] * a1) * f[1];
+                    return simd::fma(f[0], simd::fms(g[1], b0, lowerRow), sum);
+                };
+                return lanes::rounded<T>(plane(lower) * g[2] + plane(upper) * f[2]);
+            });
     }
 };
 

@@ -120,16 +120,18 @@ struct Linear {
             t[k] = simd::convert<float>(p[k]) - simd::convert<float>(base[k]);
             a[k] = 1 - t[k];
         }
-        return lanes::withCell(src, base[0], base[1], base[2], inside, [&](auto lower, auto upper) RVX_INLINE_LAMBDA {
-            const auto plane = [&](auto rows) RVX_INLINE_LAMBDA {
-                const auto row = [&](int dy) RVX_INLINE_LAMBDA {
-                    const auto [v0, v1] = rows(dy);
-                    return simd::fma(t[0], v1, a[0] * v0);
-                };
-                return simd::fma(row(0), a[1], t[1] * row(1));
-            };
-            return lanes::rounded<T>(t[2] * plane(upper) + a[2] * plane(lower));
-        });
+        const bool upperCounts = lanes::upperPlaneCounts<T>(t[2], inside);
+        return lanes::withCell(src, base[0], base[1], base[2], inside, upperCounts,
+                               [&](auto lower, auto upper) RVX_INLINE_LAMBDA {
+                                   const auto plane = [&](auto rows) RVX_INLINE_LAMBDA {
+                                       const auto row = [&](int dy) RVX_INLINE_LAMBDA {
+                                           const auto [v0, v1] = rows(dy);
+                                           return simd::fma(t[0], v1, a[0] * v0);
+                                       };
+                                       return simd::fma(row(0), a[1], t[1] * row(1));
+                                   };
+                                   return lanes::rounded<T>(t[2] * plane(upper) + a[2] * plane(lower));
+                               });
     }
 };
 

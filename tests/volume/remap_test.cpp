@@ -176,6 +176,25 @@ T remapOne(RvxrVolume size, Value value, float x, float y, float z, int kind) {
     return dst.at(0, 0, 0);
 }
 
+TEST(VolumeRemap, PointsOnPlanesSampleByTheRule) {
+    // Rows of points on planes, but for one point in some of them: integers may leave a plane weighed by 0 unread.
+    struct OnPlanes : GridPoints {
+        float operator()(int axis, int length, const int64_t (&at)[3]) const {
+            if (axis < 2) return GridPoints::operator()(axis, length, at);
+            return float(at[2]) + (at[0] == 13 && at[1] % 2 ? 0.5f : 0.0f);
+        }
+    };
+    const OnPlanes points = {{{41, 12, 5}}};
+    for (const bool stacked : {false, true}) {
+        SCOPED_TRACE(stacked ? "V" : "PV");
+        checkRemap<uint8_t>({40, 12, 6}, {0, 0, 0, 40, 12, 6}, rvxInterpLinear, stacked, points);
+        checkRemap<uint16_t>({40, 12, 6}, {1, 0, 1, 38, 12, 4}, rvxInterpLinear, stacked, points);
+    }
+    // Floats read that plane all the same: 0 times an infinity is a NaN.
+    const auto infinite = [](int64_t, int64_t, int64_t z) { return z == 4 ? INFINITY : 1.0f; };
+    EXPECT_TRUE(std::isnan(remapOne<float>({8, 8, 8}, infinite, 2.5f, 3, 3, rvxInterpLinear)));
+}
+
 TEST(VolumeRemap, WorkedValues) {
     const auto column = [](int64_t x, int64_t, int64_t) { return x; };
     EXPECT_EQ(remapOne<uint8_t>({8, 8, 8}, column, 2.5f, 1, 1, rvxInterpNearest), 2);

@@ -126,6 +126,7 @@ TEST(VolumeWarp, EveryKindSamplesByItsRule) {
         {{{2, 0, 0, 0}, {0, 1.5, 0, 0}, {0, 0, 0.5, 1}}},
         rotationAboutZ(30, 5, 4),
         {{{0.9, 0.2, -0.1, 0.3}, {-0.15, 1.1, 0.05, 0.7}, {0.1, 0.2, 0.8, -0.4}}},
+        {{{1, 0, 0, 0.5}, {0, 1, 0, 0}, {0, -1, 2, 0}}},  // rows alternately on a plane and between two
     };
     const struct {
         RvxrVolume src;
@@ -168,6 +169,14 @@ TEST(VolumeWarp, WorkedValues) {
               rvxStsNoError);
     EXPECT_EQ(row.at(10, 0, 0), 9);
     EXPECT_NE(row.at(11, 0, 0), 9);
+    // A plane weighed by 0 still counts for floats: 0 times an infinity is a NaN.
+    TestVolume<float> floats(8, 8, 8), sampled(16, 1, 1);
+    floats.fill([](int64_t, int64_t, int64_t z) { return z == 4 ? INFINITY : 1.0f; });
+    const Matrix onPlane = {{{1, 0, 0, -0.5}, {0, 1, 0, -2}, {0, 0, 1, -3}}};
+    ASSERT_EQ(
+        callWarp(floats, {0, 0, 0, 8, 8, 8}, sampled, {0, 0, 0, 6, 1, 1}, onPlane, rvxInterpLinear, nullptr, true),
+        rvxStsNoError);
+    EXPECT_TRUE(std::isnan(sampled.at(3, 0, 0)));
 }
 
 TEST(VolumeWarp, ChecksComeInOrder) {
