@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "lanes.h"
+#include "simd/pieces.h"
 
 namespace rvx::test {
 namespace {
@@ -197,6 +198,22 @@ TEST(Simd, WidenedPiecesComeFromTheirAddresses) {
     expectLanes(
         simd::loadPiecesAs<int32_t, 16, int8_t>([&](int i) { return reinterpret_cast<const int8_t*>(from(i)); }),
         [&](int i) { return int32_t(int8_t(bytes.data<uint8_t>()[start(i / 8) + i % 8])); });
+}
+
+TEST(Simd, PiecesGoToTheirAddresses) {
+    simd::unroll<2>([&](auto wide) {
+        constexpr int kLanes = wide ? 8 : 4, kPieces = 16 / kLanes;
+        const auto start = [](int piece) { return 80 - kLanes - piece * 37 % 64; };
+        Image<float> table({80, 1}, 1, randomValue<float>);
+        const Image<float> before = table;
+        const Lanes<float> v;
+        simd::storePieces<kLanes>(v.vec(), [&](int i) { return table.data(start(i)); });
+        expectPixels("storePieces", table, [&](int x, int, int) {
+            for (int p = 0; p < kPieces; ++p)
+                if (x >= start(p) && x < start(p) + kLanes) return v[p * kLanes + x - start(p)];
+            return before(x, 0);
+        });
+    });
 }
 
 TEST(Simd, PieceColumnsComeFromTheirAddresses) {
