@@ -16,6 +16,7 @@
 #include "filter/border/regions.h"
 #include "filter/box/box.h"
 #include "filter/box/float_rows.h"
+#include "filter/box/lane_rows.h"
 #include "filter/box/prefix.h"
 #include "frame/export.h"
 #include "simd/control.h"
@@ -122,11 +123,12 @@ public:
     using Out = OutputOf<T, kSums>;
 
     /// With `streams`, the rows of blocks filtered from separate windows go past the caches; the caller then ends
-    /// with simd::fenceStreams.
-    BlockSums(Size mask, uint8_t* line, bool streams = false)
+    /// with simd::fenceStreams. `spare` is room that the sweeps may use beside the line.
+    BlockSums(Size mask, uint8_t* line, bool streams = false, Spare spare = {})
         : mask_(mask),
           finishes_{finishOf<T, Layout, kSums>(mask, false), finishOf<T, Layout, kSums>(mask, true)},
           line_(line),
+          spare_(spare),
           exact_(mask.width * mask.height <= kLargestExactArea<T>),
           streams_(streams && !Layout::kKeepsAlpha) {}
 
@@ -375,12 +377,10 @@ private:
                 sum = sum + simd::convert<float>(simd::loadAs<int32_t, kLanes>(windows[r] + x, count) + finish.offset);
             simd::store(line + x, sum, count);
         });
-        // Four zeros after the column sums, which the four-column sums of the last columns read.
-        if (sizeof(T) == 2 && ch == 1 && kSums) std::memset(line + entries, 0, 4 * sizeof(float));
+        if constexpr (sizeof(T) == 2 && ch == 1 && kSums) return laneSums(windows, size, mask_, line, spare_, target);
         for (int64_t y = 0; y < size.height; ++y) {
             Out* const out = target(y);
-            if constexpr (sizeof(T) == 2 && ch == 1 && kSums) laneRow(line, size.width, out);
-            else if constexpr (sizeof(T) == 2 && ch == 1) fourColumnRow(line, size.width, out, finish);
+            if constexpr (sizeof(T) == 2 && ch == 1) fourColumnRow(line, size.width, out, finish);
             else runningRow(line, size.width, out, finish);
             if (y + 1 == size.height) break;
             const T *leaving = windows[y], *entering = windows[y + mask_.height];
@@ -450,85 +450,6 @@ private:
         return ((f[0] + f[6]) + (f[2] + f[4])) + ((f[1] + f[7]) + (f[3] + f[5]));
     }
 
-    /// Window sums of one 16-bit channel: four running sums, one for each output modulo 4, of sums P of four columns
-    /// (three and the first, when mask.width mod 4 is 1), and a head of the last mask.width mod 4 columns. The P of
-    /// every column is formed first, behind the column sums and their four zeros.
-    void laneRow(float* line, int64_t width, float* out) const {
-        const int64_t mw = mask_.width;
-        if (mw == 1) {
-            copyRegion(SrcRows(line, 0), DstRows(out, 0), {width, 1}, kFormat<float>);
-            return;
-        }
-        float* const partials = line + roundUp(width + mw + 3, 16);
-        withCount<0>(int(mw % 4),
-                     [&](auto k) RVX_INLINE_LAMBDA { laneRowOf<decltype(k)::value>(line, partials, width, out); });
-    }
-
-    template <int K>
-    void laneRowOf(const float* line, float* partials, int64_t width, float* out) const {
-        using Floats = Vec<float, simd::kLanes<float>>;
-        constexpr int lanes = Floats::kSize;
-        const int64_t m = mask_.width - K;
-        const auto c = [&](int64_t i) { return loadValue(line + i); };
-        const auto head = [&](int64_t z) {
-            if constexpr (K == 1) return c(z);
-            else if constexpr (K == 2) return c(z) + c(z + 1);
-            else return (c(z + 1) + c(z + 2)) + c(z);
-        };
-        // P[z] as the start of the row (z below m) or a block step stores it.
-        const auto at = [&](int64_t z, auto count) RVX_INLINE_LAMBDA { return simd::load<lanes>(line + z, count); };
-        const auto fourColumns = [&](int64_t z, auto count) RVX_INLINE_LAMBDA {
-            return ((at(z + 1, count) + at(z + 2, count)) + at(z + 3, count)) + at(z, count);
-        };
-        const auto threeColumns = [&](int64_t z, auto count) RVX_INLINE_LAMBDA {
-            return at(z + 1, count) + (at(z + 2, count) + at(z + 3, count));
-        };
-        simd::forEachBlock<lanes>(std::min(m, width + m), [&](int64_t z, auto count) RVX_INLINE_LAMBDA {
-            simd::store(partials + z, K == 1 ? threeColumns(z, count) : fourColumns(z, count), count);
-        });
-        simd::forEachBlock<lanes>(width, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
-            const int64_t z = m + j;
-            Floats p;
-            if constexpr (K == 0) p = fourColumns(z, count);
-            else if constexpr (K == 1) p = threeColumns(z, count);
-            else if constexpr (K == 2) p = (at(z, count) + at(z + 1, count)) + (at(z + 2, count) + at(z + 3, count));
-            else p = ((at(z + 1, count) + at(z + 2, count)) + at(z, count)) + at(z + 3, count);
-            simd::store(partials + z, p, count);
-        });
-        const auto p = [&](int64_t z) { return loadValue(partials + z); };
-        float v[4] = {};
-        for (int64_t i = 0; i < m / 4; ++i)
-            for (int t = 0; t < 4; ++t) {
-                const int64_t z = 4 * i + t;
-                v[t] += K == 1 ? p(z) + c(z) : p(z);
-            }
-        int64_t x0 = 0;
-        for (; x0 + 3 < width; x0 += 4)
-            for (int t = 0; t < 4; ++t) {
-                const int64_t x = x0 + t, z = x + m;
-                float d = v[t];
-                if constexpr (K != 0) d = v[t] + head(z);
-                storeValue(out + x, d);
-                if constexpr (K == 1) v[t] = (d - (c(x) + p(x))) + p(z);
-                else v[t] = (p(z) - p(x)) + v[t];
-            }
-        const auto tail = [&](int t) {
-            const int64_t z = x0 + t + m;
-            if constexpr (K == 0) return 0.0f;
-            else if constexpr (K == 3) return (c(z) + c(z + 1)) + c(z + 2);
-            else return head(z);
-        };
-        const auto last = [&](int t) { return K == 0 ? v[t] : v[t] + tail(t); };
-        if (width - x0 >= 2) {
-            storeValue(out + x0, last(0));
-            storeValue(out + x0 + 1, last(1));
-            v[0] = K == 0 ? v[2] : (v[2] + tail(2)) - tail(2);
-            v[1] = K == 0 ? v[3] : (v[3] + tail(3)) - tail(3);
-            x0 += 2;
-        }
-        if (width - x0 == 1) storeValue(out + x0, last(0));
-    }
-
     /// Floats: column sums from +0 down the mask, each then updated by the entering less the leaving value, and a sum
     /// along each row from the first mask.width of them, updated by the entering less the leaving column sum. Under a
     /// 3x3 mask each window adds its three rows and then its three columns directly.
@@ -596,6 +517,7 @@ private:
     Size mask_;
     Finish finishes_[2];
     uint8_t* line_;
+    Spare spare_;
     bool exact_, streams_;
 };
 
@@ -669,9 +591,15 @@ struct Filter {
         const auto areas = bufferLayout(roi, mask, kDataType, Layout::kChannels);
         uint8_t* const line = buffer + areas[0].as();
         uint8_t* const wide = line + areas[1].as();
-        const Sums sums(mask, line, streams);
         const int64_t p = kPixel.bytes();
         const bool allInMemory = (source.border.type & rvxBorderInMem) == rvxBorderInMem;
+        const bool copiesAll = !allInMemory && (roi.width <= mask.width || roi.height <= mask.height);
+        // The window sums have the rest of the buffer behind the line, or behind the copy of the whole ROI.
+        const Size copied = windowSize(roi);
+        uint8_t* const rest = kSums && copiesAll ? wide + copied.width * copied.height * p : wide;
+        const Sums sums(
+            mask, line, streams,
+            kSums ? Spare{rest, buffer + bufferBytes(roi, mask, kDataType, Layout::kChannels).as()} : Spare{});
         // The window sums are never in place: their pixels differ from the source's.
         const bool inPlace = !kSums && source.pixels.origin == dst.origin;
         constexpr int64_t q = sizeof(Out) * Layout::kChannels;
@@ -685,7 +613,7 @@ struct Filter {
             copyRegion(windows, DstRows(place, size.width * p), size, whole);
             return SrcRows(place, size.width * p);
         };
-        if (!allInMemory && (roi.width <= mask.width || roi.height <= mask.height)) {
+        if (copiesAll) {
             filterBlock(sums, saved({{0, 0}, roi}, wide), dst, roi);
             return;
         }

@@ -200,30 +200,35 @@ std::vector<float> laneSums(const std::vector<T>& bordered, int width, int heigh
 }
 
 template <class T, class D>
-void checkLanes(const Form<T, D>& form) {
-    for (const RvxiSize mask :
-         {RvxiSize{17, 17}, RvxiSize{6, 50}, RvxiSize{3, 100}, RvxiSize{20, 15}, RvxiSize{1, 300}})
-        for (const int width : {1, 2, 3, 5, 6, 7, 11}) {
-            const int height = 3, n = width + mask.width - 1, rows = height + mask.height - 1;
-            std::vector<T> bordered(size_t(n) * rows);
-            constexpr int top = std::numeric_limits<T>::max();
-            for (T& v : bordered) v = randomBits() % 8 ? T(top - randomBits() % 3) : T(randomBits());
-            std::vector<float> dst(size_t(width) * height, 7.0f);
-            int bytes = 0;
-            ASSERT_EQ(rvxiSumWindowGetBufferSize({width, height}, mask, kDataType<T>, 1, &bytes), 0);
-            const Buffer buffer(bytes);
-            const T* first = bordered.data() + size_t((mask.height - 1) / 2) * n + (mask.width - 1) / 2;
-            ASSERT_EQ(form.filter(first, n * int(sizeof(T)), dst.data(), width * 4, {width, height}, mask,
-                                  rvxBorderInMem, nullptr, buffer.data()),
-                      rvxStsNoError);
-            EXPECT_EQ(dst, laneSums(bordered, width, height, mask))
-                << form.filter.name << ", mask " << mask.width << " x " << mask.height << ", width " << width;
-        }
+void checkLanes(const Form<T, D>& form, RvxiSize mask, int width, int height) {
+    const int n = width + mask.width - 1, rows = height + mask.height - 1;
+    std::vector<T> bordered(size_t(n) * rows);
+    constexpr int top = std::numeric_limits<T>::max();
+    for (T& v : bordered) v = randomBits() % 8 ? T(top - randomBits() % 3) : T(randomBits());
+    std::vector<float> dst(size_t(width) * height, 7.0f);
+    int bytes = 0;
+    ASSERT_EQ(rvxiSumWindowGetBufferSize({width, height}, mask, kDataType<T>, 1, &bytes), 0);
+    const Buffer buffer(bytes);
+    const T* first = bordered.data() + size_t((mask.height - 1) / 2) * n + (mask.width - 1) / 2;
+    ASSERT_EQ(form.filter(first, n * int(sizeof(T)), dst.data(), width * 4, {width, height}, mask, rvxBorderInMem,
+                          nullptr, buffer.data()),
+              rvxStsNoError);
+    EXPECT_EQ(dst, laneSums(bordered, width, height, mask))
+        << form.filter.name << ", mask " << mask.width << " x " << mask.height << ", " << width << " x " << height;
 }
 
 TEST(SumWindow, OneChannelOf16BitsRunsFourLanes) {
-    checkLanes(kForms16u[0]);
-    checkLanes(kForms16s[0]);
+    // Rows go four at a time where the buffer has room, the last group short of rows; the wide ROI under a mask two
+    // rows high leaves no room, and goes a row at a time.
+    const auto check = [](const auto& form) {
+        for (const RvxiSize mask :
+             {RvxiSize{17, 17}, RvxiSize{6, 50}, RvxiSize{3, 100}, RvxiSize{20, 15}, RvxiSize{1, 300}})
+            for (const int width : {1, 2, 3, 5, 6, 7, 11, 37})
+                for (const int height : {1, 3, 4, 9}) checkLanes(form, mask, width, height);
+        checkLanes(form, {200, 2}, 2000, 9);
+    };
+    check(kForms16u[0]);
+    check(kForms16s[0]);
 }
 
 TEST(SumWindow, ChecksInOrder) {
