@@ -64,6 +64,8 @@ struct RowKernels {
 
     /// The window sums of one channel under a mask 3 wide add their taps in order below whole vectors of 32.
     void rowSums(const float* src, float* line, int64_t length) const {
+        // A copy that no store can reach, so that the scale stays in a register.
+        const Policy policy = this->policy;
         int64_t fast = 0;
         if (Policy::kSums && Ch == 1 && maskWidth == 3) {
             fast = length / 32 * 32;
@@ -79,6 +81,7 @@ struct RowKernels {
 
     /// One channel reorders the taps of the columns that a vector of 32 or 64 further elements stays within.
     void update(const float* src, float* ring, const float* prev, float* next, int64_t length) const {
+        const Policy policy = this->policy;
         const int64_t m = maskWidth;
         const auto general = [&](int64_t i, auto sum, auto count) RVX_INLINE_LAMBDA {
             constexpr int lanes = decltype(sum)::kSize;
