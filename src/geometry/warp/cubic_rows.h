@@ -119,11 +119,16 @@ struct InteriorSampler : CubicSampler<T, C> {
     /// fractions.
     const bool lastSingleApart;
 
+    /// From a window's first row to the source row that the next destination row's windows reach first, for the one
+    /// channel of floats.
+    const int64_t nextRow;
+
     explicit InteriorSampler(const Tile& tile)
         : CubicSampler<T, C>(tile),
           lastSingleApart(
               kAffine && C > 1 &&
-              (sizeof(T) == 2 || (kSingleFloats && (C == 3 || !tile.spec.border.inMemory(rvxBorderInMem))))) {}
+              (sizeof(T) == 2 || (kSingleFloats && (C == 3 || !tile.spec.border.inMemory(rvxBorderInMem))))),
+          nextRow(tile.spec.toSource.c11 >= 0 ? 4 * tile.src.step : -tile.src.step) {}
 
     struct alignas(64) Batch {
         int64_t offsets[kBatch];  ///< Of each window's first tap.
@@ -202,6 +207,9 @@ struct InteriorSampler : CubicSampler<T, C> {
                    simd::shuffle<kHalf>(v, [](int i) { return 2 * i + 1; });
         };
         storePixels<T, 1>({pairs(pairs(products))}, dst, count);
+        // The rows that the next destination row reads first are seldom in the cache yet.
+        simd::unroll<kBatch>([&](int i)
+                                 RVX_INLINE_LAMBDA { simd::prefetch(this->src.origin + nextRow + batch.offsets[i]); });
     }
 
     template <class W>
