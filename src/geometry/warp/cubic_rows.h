@@ -74,6 +74,76 @@ RVX_INLINE Values<T> across(const W& wx, const Weights<Values<T>>& v) {
     }
 }
 
+/// Which of the four columns that a window row of bytes holds each tap takes: beside a clamped edge, every tap may take
+/// the first or the last.
+enum class ByteTaps { inOrder, first, last };
+
+/// Pixels of three or four bytes, two at a time with a lane for each byte of their window rows: row R of pixel p
+/// starts at line(R, p), and is read as two pieces of eight bytes that widen as they load, the second from byte 4 on
+/// for three channels, and the columns are summed where they lie. Four pixels then take a lane for each channel, and
+/// their columns are weighed.
+template <int C, ByteTaps kTaps, class Line>
+RVX_INLINE void writeByteWindows(Line line, const Weights<Values<Rvx8u>>& wx, const Weights<Values<Rvx8u>>& wy,
+                                 std::byte* dst, int count) {
+    using T = Rvx8u;
+    using simd::joinAll, simd::shuffle;
+    constexpr int kSecond = C == 4 ? 8 : 4;
+    const std::array<simd::Spilled<float, kBatch>, 4> rowWeights{simd::Spilled(wy[0]), simd::Spilled(wy[1]),
+                                                                 simd::Spilled(wy[2]), simd::Spilled(wy[3])};
+    std::array<simd::Vec<int32_t>, 4> groups;
+    simd::unroll<4>([&](auto group) RVX_INLINE_LAMBDA {
+        constexpr int G = decltype(group)::value;
+        // Half h of pair k holds the taps 2h and 2h + 1 of pixels 4G + 2k and 4G + 2k + 1, one in each half.
+        std::array<std::array<Values<T>, 2>, 2> columns;
+        simd::unroll<2>([&](auto pair) RVX_INLINE_LAMBDA {
+            constexpr int P = 4 * G + 2 * decltype(pair)::value;
+            simd::unroll<4>([&](auto row) RVX_INLINE_LAMBDA {
+                constexpr int R = decltype(row)::value;
+                const Values<T> weight =
+                    shuffle<kBatch>(joinAll(std::array{Values<T>(rowWeights[R][P]), Values<T>(rowWeights[R][P + 1])}),
+                                    [](int i) { return i < 8 ? i : i + 8; });
+                simd::unroll<2>([&](auto half) RVX_INLINE_LAMBDA {
+                    const Values<T> taps = simd::loadPiecesAs<float, kBatch, uint8_t>([&](int i) RVX_INLINE_LAMBDA {
+                        return reinterpret_cast<const uint8_t*>(line(R, P + i) + half * kSecond);
+                    });
+                    Values<T>& sum = columns[pair][half];
+                    if constexpr (R == 0) sum = weight * taps;
+                    else sum = simd::fma(weight, taps, sum);
+                });
+            });
+            // Four lanes to a tap; three channels repeat their last in the fourth.
+            if constexpr (C == 3) {
+                simd::unroll<2>([&](auto half) RVX_INLINE_LAMBDA {
+                    constexpr int kFirst = 2 * decltype(half)::value;
+                    columns[pair][half] = shuffle(columns[pair][half], [](int i) {
+                        const int k = i % 8;
+                        return i / 8 * 8 + kFirst + (k < 4 ? std::min(k, 2) : 3 + std::min(k - 4, 2));
+                    });
+                });
+            }
+        });
+        Weights<Values<T>> taps, gx;
+        simd::unroll<4>([&](auto tap) RVX_INLINE_LAMBDA {
+            constexpr int J = decltype(tap)::value;
+            constexpr int kTap = kTaps == ByteTaps::inOrder ? J : kTaps == ByteTaps::first ? 0 : 3, kBlock = kTap % 2;
+            taps[J] = shuffle<kBatch>(joinAll(std::array{columns[0][kTap / 2], columns[1][kTap / 2]}),
+                                      [](int i) { return i / 8 * 16 + i / 4 % 2 * 8 + 4 * kBlock + i % 4; });
+            gx[J] = shuffle(wx[J], [](int i) { return 4 * G + i / 4; });
+        });
+        const Values<T> value = across<T, C, true>(gx, taps), lowest(0.0f), highest(255.0f);
+        groups[G] = rounded(simd::select(value > lowest, simd::min(value, highest), lowest));
+    });
+    alignas(64) uint8_t slots[4 * kBatch];
+    for (int g = 0; g < 4; ++g) simd::storeAs(slots + 16 * g, groups[g]);
+    if constexpr (C == 4) {
+        std::memcpy(dst, slots, count * 4);
+    } else {
+        uint8_t pixels[3 * kBatch];
+        for (int k = 0; k < kBatch; ++k) std::memcpy(pixels + 3 * k, slots + 4 * k, 3);
+        std::memcpy(dst, pixels, count * 3);
+    }
+}
+
 /// The weights of a fraction's taps, each worked out where it is used, so that a kernel short of registers keeps them
 /// for its taps.
 template <class V, class R>
@@ -290,68 +360,13 @@ struct InteriorSampler : CubicSampler<T, C> {
         storePixels<T, C>(values, dst, count);
     }
 
-    /// Pixels of three or four bytes, two at a time with a lane for each byte of their window rows: a row is read as
-    /// two pieces of eight bytes that widen as they load, the second from byte kSecond on, and the columns are summed
-    /// where they lie. Four pixels then take a lane for each channel, and their columns are weighed.
-    static constexpr int kSecond = C == 4 ? 8 : 4;
-
     RVX_INLINE void writeBytePixels(const Batch& batch, const Weights<Values<T>>& wx, const Weights<Values<T>>& wy,
                                     std::byte* dst, int count) const {
-        using simd::joinAll, simd::shuffle;
-        const std::array<simd::Spilled<float, kBatch>, 4> rowWeights{simd::Spilled(wy[0]), simd::Spilled(wy[1]),
-                                                                     simd::Spilled(wy[2]), simd::Spilled(wy[3])};
-        std::array<simd::Vec<int32_t>, 4> groups;
-        simd::unroll<4>([&](auto group) RVX_INLINE_LAMBDA {
-            constexpr int G = decltype(group)::value;
-            // Half h of pair k holds the taps 2h and 2h + 1 of pixels 4G + 2k and 4G + 2k + 1, one in each half.
-            std::array<std::array<Values<T>, 2>, 2> columns;
-            simd::unroll<2>([&](auto pair) RVX_INLINE_LAMBDA {
-                constexpr int P = 4 * G + 2 * decltype(pair)::value;
-                simd::unroll<4>([&](auto row) RVX_INLINE_LAMBDA {
-                    constexpr int R = decltype(row)::value;
-                    const Values<T> weight = shuffle<kBatch>(
-                        joinAll(std::array{Values<T>(rowWeights[R][P]), Values<T>(rowWeights[R][P + 1])}),
-                        [](int i) { return i < 8 ? i : i + 8; });
-                    const std::byte* const line = this->src.origin + R * this->src.step;
-                    simd::unroll<2>([&](auto half) RVX_INLINE_LAMBDA {
-                        const Values<T> taps = simd::loadPiecesAs<float, kBatch, uint8_t>([&](int i) RVX_INLINE_LAMBDA {
-                            return reinterpret_cast<const uint8_t*>(line + batch.offsets[P + i] + half * kSecond);
-                        });
-                        Values<T>& sum = columns[pair][half];
-                        if constexpr (R == 0) sum = weight * taps;
-                        else sum = simd::fma(weight, taps, sum);
-                    });
-                });
-                // Four lanes to a tap; three channels repeat their last in the fourth.
-                if constexpr (C == 3) {
-                    simd::unroll<2>([&](auto half) RVX_INLINE_LAMBDA {
-                        constexpr int kFirst = 2 * decltype(half)::value;
-                        columns[pair][half] = shuffle(columns[pair][half], [](int i) {
-                            const int k = i % 8;
-                            return i / 8 * 8 + kFirst + (k < 4 ? std::min(k, 2) : 3 + std::min(k - 4, 2));
-                        });
-                    });
-                }
-            });
-            Weights<Values<T>> taps, gx;
-            simd::unroll<4>([&](auto tap) RVX_INLINE_LAMBDA {
-                constexpr int J = decltype(tap)::value, kBlock = J % 2;
-                taps[J] = shuffle<kBatch>(joinAll(std::array{columns[0][J / 2], columns[1][J / 2]}),
-                                          [](int i) { return i / 8 * 16 + i / 4 % 2 * 8 + 4 * kBlock + i % 4; });
-                gx[J] = shuffle(wx[J], [](int i) { return 4 * G + i / 4; });
-            });
-            const Values<T> value = across<T, C, true>(gx, taps), lowest(0.0f), highest(255.0f);
-            groups[G] = rounded(simd::select(value > lowest, simd::min(value, highest), lowest));
-        });
-        alignas(64) uint8_t slots[4 * kBatch];
-        for (int g = 0; g < 4; ++g) simd::storeAs(slots + 16 * g, groups[g]);
-        if constexpr (C == 4) {
-            std::memcpy(dst, slots, count * 4);
-        } else {
-            uint8_t pixels[3 * kBatch];
-            for (int k = 0; k < kBatch; ++k) std::memcpy(pixels + 3 * k, slots + 4 * k, 3);
-            std::memcpy(dst, pixels, count * 3);
-        }
+        const std::byte* const origin = this->src.origin;
+        const int64_t step = this->src.step;
+        writeByteWindows<C, ByteTaps::inOrder>(
+            [&](int row, int pixel) RVX_INLINE_LAMBDA { return origin + row * step + batch.offsets[pixel]; }, wx, wy,
+            dst, count);
     }
 
     /// Three channels take the second row first and the first row next; four channels weigh by the powers of the
@@ -404,6 +419,9 @@ struct EdgeSampler : CubicSampler<T, C> {
     // A single byte is read as a pair, from the byte before it at the last column.
     static constexpr bool kBytePairs = sizeof(T) == 1 && C == 1;
 
+    /// Bytes of several channels read each window row at once where the clamps allow.
+    static constexpr bool kByteWindows = sizeof(T) == 1 && C > 1 && !kConstant;
+
     Real<T> constant[4];
 
     explicit EdgeSampler(const Tile& tile) : CubicSampler<T, C>(tile) {
@@ -417,6 +435,9 @@ struct EdgeSampler : CubicSampler<T, C> {
         Real<T> tx[kBatch], ty[kBatch];
         /// Whether every pixel's four tap rows, or four tap columns, are one, as they are far beside a clamped edge.
         bool rowsAlike, columnsAlike;
+        /// Whether the tap columns of every pixel lie in four columns from the first, all in one order.
+        bool windowed;
+        ByteTaps windows;
     };
 
     RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
@@ -438,6 +459,15 @@ struct EdgeSampler : CubicSampler<T, C> {
             };
             batch.rowsAlike = alike(by, top, double(f.bottom));
             batch.columnsAlike = alike(bx, left, double(f.right));
+        }
+        if constexpr (kByteWindows) {
+            const Coordinates first = bx - 1.0;
+            const double right = double(f.right);
+            batch.windowed = right - left >= 3;
+            if (simd::all((first >= left) & (first + 3.0 <= right))) batch.windows = ByteTaps::inOrder;
+            else if (simd::all(first + 3.0 <= left)) batch.windows = ByteTaps::first;
+            else if (simd::all(first >= right)) batch.windows = ByteTaps::last;
+            else batch.windowed = false;
         }
         simd::unroll<4>([&](auto k) RVX_INLINE_LAMBDA {
             const Coordinates column = bx + double(k - 1), row = by + double(k - 1);
@@ -466,6 +496,21 @@ struct EdgeSampler : CubicSampler<T, C> {
 
     RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
         const auto wx = edgeWeights(simd::load<kBatch>(batch.tx)), wy = edgeWeights(simd::load<kBatch>(batch.ty));
+        if constexpr (kByteWindows) {
+            if (batch.windowed) {
+                // Beside the last column, the window ends there.
+                const int64_t back = batch.windows == ByteTaps::last ? 3 * C : 0;
+                const auto line = [&](int row, int pixel) RVX_INLINE_LAMBDA {
+                    return this->src.origin + batch.rows[row][pixel] + batch.columns[0][pixel] - back;
+                };
+                if (batch.windows == ByteTaps::inOrder)
+                    writeByteWindows<C, ByteTaps::inOrder>(line, wx, wy, dst, count);
+                else if (batch.windows == ByteTaps::first)
+                    writeByteWindows<C, ByteTaps::first>(line, wx, wy, dst, count);
+                else writeByteWindows<C, ByteTaps::last>(line, wx, wy, dst, count);
+                return;
+            }
+        }
         std::array<Weights<Values<T>>, C> columns;
         simd::unroll<4>([&](auto j) RVX_INLINE_LAMBDA {
             // Taps that the clamps make alike are read once, and a column like the first is summed as it was.
