@@ -173,8 +173,9 @@ public:
     Positions take(int64_t remaining) {
         alignas(64) double x[kBatch], y[kBatch];
         const int64_t count = std::min<int64_t>(remaining, kBatch);
+        const Position first = next_;
         for (int64_t i = 0; i < kBatch; ++i) {
-            x[i] = i < count ? next_.x : x[0], y[i] = i < count ? next_.y : y[0];
+            x[i] = i < count ? next_.x : first.x, y[i] = i < count ? next_.y : first.y;
             if (i < count) next_.x += step_.x, next_.y += step_.y;
         }
         return {simd::load<kBatch>(x), simd::load<kBatch>(y)};
