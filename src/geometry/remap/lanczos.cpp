@@ -43,14 +43,12 @@ void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
                     (j[1] != j[2] + 100) | (j[0] != j[2] + 200) | (j[4] != j[3] + 100) | (j[5] != j[3] + 200);
                 if (!simd::any(inner & apart)) {
                     // Two rows of samples a lane: taps 2, 1, 0 from the row of tap 2, taps 3, 4, 5 from that of tap 3.
-                    alignas(64) int32_t rows[2][kLanes];
-                    simd::store(rows[0], simd::clamp(j[2], 0, 100));
-                    simd::store(rows[1], simd::clamp(j[3], 0, 100));
+                    const std::array rows{simd::clamp(j[2], 0, 100), simd::clamp(j[3], 0, 100)};
                     for (int side = 0; side < 2; ++side) {
                         const auto near = simd::loadPieceColumns<float, kLanes, 4>(
-                            [&](int i) RVX_INLINE_LAMBDA { return &kSampleRows[rows[side][i]][0]; });
+                            [&](int i) RVX_INLINE_LAMBDA { return &kSampleRows[simd::lane(rows[side], i)][0]; });
                         const auto far = simd::loadPieceColumns<float, kLanes, 2>(
-                            [&](int i) RVX_INLINE_LAMBDA { return &kSampleRows[rows[side][i]][4]; });
+                            [&](int i) RVX_INLINE_LAMBDA { return &kSampleRows[simd::lane(rows[side], i)][4]; });
                         const int first = side ? 3 : 2, next = side ? 1 : -1;
                         low[first] = near[0], high[first] = near[1];
                         low[first + next] = near[2], high[first + next] = near[3];

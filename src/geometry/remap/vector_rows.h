@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "geometry/remap/catmull_rom.h"
 #include "geometry/remap/cubic.h"
@@ -96,8 +98,7 @@ RVX_INLINE void storeChosen(T* dst, Elements<T> values, Lanes chosen, int count)
         if (simd::all(chosen | ~simd::firstLanes<float, kLanes>(count))) {
             simd::storeAs(reinterpret_cast<U*>(dst), values & kMask, count);
         } else {
-            alignas(64) int32_t lanes[kLanes];
-            simd::store(lanes, values);
+            const simd::Spilled lanes(values);
             for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
                 const int k = __builtin_ctzll(left);
                 const U element = U(lanes[k]);
@@ -123,11 +124,11 @@ template <int Stride, int kColors, size_t N>
 RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, N>& colours, Lanes chosen) {
     Ints packed = colours[0];
     for (int c = 1; c < kColors; ++c) packed = packed | colours[c] << 8 * c;
-    alignas(64) int32_t lanes[kLanes];
-    simd::store(lanes, packed);
+    const simd::Spilled lanes(packed);
     for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
         const int k = __builtin_ctzll(left);
-        std::memcpy(dst + Stride * k, lanes + k, kColors);
+        const int32_t pixel = lanes[k];
+        std::memcpy(dst + Stride * k, &pixel, kColors);
     }
 }
 
@@ -179,12 +180,12 @@ RVX_INLINE Ints chosenEverywhere(Ints offsets, Lanes chosen) {
     return simd::select(chosen, offsets, simd::lane(offsets, __builtin_ctzll(simd::toBits(chosen))));
 }
 
-/// The 4-byte word at each byte offset, from loads a lane, which cost less than a gather; every lane is read.
+/// The 4-byte word at each byte offset, from loads a lane, which cost less than a gather; every lane is read. The
+/// offsets come out of registers, which was faster here than reading them back from memory.
 RVX_INLINE Ints loadWords(const void* origin, Ints offsets) {
-    alignas(64) int32_t lanes[kLanes];
-    simd::store(lanes, offsets);
     const auto* bytes = static_cast<const uint8_t*>(origin);
-    return simd::loadPieces<int32_t, kLanes, 1>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i]; });
+    return simd::loadPieces<int32_t, kLanes, 1>([&](int i)
+                                                    RVX_INLINE_LAMBDA { return bytes + simd::lane(offsets, i); });
 }
 
 /// A run of one channel as gatherRun gives it, from loads a lane, which cost less than gathers; every lane is read.
@@ -193,8 +194,7 @@ RVX_INLINE Ints loadWords(const void* origin, Ints offsets) {
 template <class T, int Count>
 RVX_INLINE std::array<std::array<Ints, 1>, Count> loadRun(const void* origin, Ints offsets) {
     static_assert(kLoadsRuns<T, C1, Count> && (Count == 4 || Count == 6));
-    alignas(64) int32_t lanes[kLanes];
-    simd::store(lanes, offsets);
+    const auto lanes = [&](int i) RVX_INLINE_LAMBDA { return simd::lane(offsets, i); };
     const auto* bytes = static_cast<const uint8_t*>(origin);
     const auto top = [](Ints v) RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(v) >> 24); };
     std::array<std::array<Ints, 1>, Count> run;
@@ -204,17 +204,17 @@ RVX_INLINE std::array<std::array<Ints, 1>, Count> loadRun(const void* origin, In
         run[3][0] = top(word);
     } else if constexpr (sizeof(T) == 1) {
         const auto [low, high] =
-            simd::loadPieceColumns<int32_t, kLanes, 2>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i] - 2; });
+            simd::loadPieceColumns<int32_t, kLanes, 2>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes(i) - 2; });
         run[0][0] = low >> 16 & 0xFF, run[1][0] = top(low);
         for (int k = 2; k < 5; ++k) run[k][0] = high >> 8 * (k - 2) & 0xFF;
         run[5][0] = top(high);
     } else {
         const auto front =
-            simd::loadPieceColumns<int32_t, kLanes, 4>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i]; });
+            simd::loadPieceColumns<int32_t, kLanes, 4>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes(i); });
         for (int k = 0; k < 4; ++k) run[k][0] = front[k];
         if constexpr (Count == 6) {
             const auto back = simd::loadPieceColumns<int32_t, kLanes, 2>(
-                [&](int i) RVX_INLINE_LAMBDA { return bytes + lanes[i] + 16; });
+                [&](int i) RVX_INLINE_LAMBDA { return bytes + lanes(i) + 16; });
             run[4][0] = back[0], run[5][0] = back[1];
         }
     }
@@ -231,15 +231,18 @@ RVX_INLINE void storePixels(T* dst, const std::array<Elements<T>, kColors>& chan
         storeColours<C, kColors>(dst, channels, chosen);
     } else {
         using Lane = typename Elements<T>::Lane;
-        alignas(64) Lane lanes[kColors][kLanes];
-        for (int c = 0; c < kColors; ++c) simd::store(lanes[c], channels[c]);
+        const auto lanes = [&]<size_t... c>(std::index_sequence<c...>) RVX_INLINE_LAMBDA {
+            return std::array{simd::Spilled(channels[c])...};
+        }
+        (std::make_index_sequence<kColors>{});
         for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
             const int k = __builtin_ctzll(left);
             for (int c = 0; c < kColors; ++c) {
+                const Lane lane = lanes[c][k];
                 if constexpr (sizeof(Lane) == sizeof(T)) {
-                    std::memcpy(dst + C * k + c, &lanes[c][k], sizeof(T));
+                    std::memcpy(dst + C * k + c, &lane, sizeof(T));
                 } else {
-                    const auto element = simd::Unsigned<T>(lanes[c][k]);
+                    const auto element = simd::Unsigned<T>(lane);
                     std::memcpy(dst + C * k + c, &element, sizeof(T));
                 }
             }

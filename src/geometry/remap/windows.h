@@ -34,12 +34,12 @@ RVX_INLINE bool placeInWindows(const void* src, int32_t step, int64_t span, simd
                                simd::Vec<int32_t> iy, WindowPlaces& at) {
     using Ints = simd::Vec<int32_t>;
     constexpr int kLanes = simd::kLanes<int32_t>, kHalf = kLanes / 2, kWidth = kWindowElements<T>;
-    alignas(64) int32_t columns[kLanes], rows[kLanes];
-    simd::store(columns, ix);
-    simd::store(rows, iy);
-    // Points that run either way along a row start their half at one end.
-    const int32_t xA = std::min(columns[0], columns[kHalf - 1]), xB = std::min(columns[kHalf], columns[kLanes - 1]),
-                  yA = std::min(rows[0], rows[kHalf - 1]), yB = std::min(rows[kHalf], rows[kLanes - 1]);
+    // Points that run either way along a row start their half at one end. Four lanes are taken out of registers
+    // faster than from memory.
+    const auto ends = [](Ints v, int first, int last)
+                          RVX_INLINE_LAMBDA { return std::min(simd::lane(v, first), simd::lane(v, last)); };
+    const int32_t xA = ends(ix, 0, kHalf - 1), xB = ends(ix, kHalf, kLanes - 1), yA = ends(iy, 0, kHalf - 1),
+                  yB = ends(iy, kHalf, kLanes - 1);
     at.a = int64_t{yA} * step + int64_t{xA} * int64_t{sizeof(T)};
     at.b = int64_t{yB} * step + int64_t{xB} * int64_t{sizeof(T)};
     if (std::max(at.a, at.b) + 2 * int64_t{step} + kWidth * int64_t{sizeof(T)} > span) return false;
@@ -133,9 +133,7 @@ template <int C>
 RVX_INLINE bool placeInBlocks(const void* src, int32_t step, int64_t span, simd::Vec<int32_t> ix, simd::Vec<int32_t> iy,
                               BlockPlaces& at) {
     constexpr int kLanes = simd::kLanes<int32_t>, kBlock = 4, kMost = (16 - C) / C;
-    alignas(64) int32_t columns[kLanes], rows[kLanes];
-    simd::store(columns, ix);
-    simd::store(rows, iy);
+    const simd::Spilled columns(ix), rows(iy);
     int64_t furthest = 0;
     for (int b = 0; b < kLanes / kBlock; ++b) {
         const int first = kBlock * b, last = first + kBlock - 1;
