@@ -227,6 +227,36 @@ TEST(Simd, PieceColumnsComeFromTheirAddresses) {
     });
 }
 
+// Pieces that would start before the buffer's first byte, against an inaccessible page, start there and keep their
+// bytes in place; the others, and pieces read as far again further on, come as they lie before their ends.
+TEST(Simd, PiecesEndingAtOffsetsStartNoEarlierThanTheirBounds) {
+    const Buffer bytes(96, Guard::inFront);
+    const uint8_t* const p = bytes.data();
+    simd::unroll<2>([&](auto wide) {
+        constexpr int kBytes = wide ? 8 : 4, N = simd::kLanes<int32_t>;
+        // Lanes 0 to kBytes - 1 end within kBytes of the buffer's start; the others end further on, bounded a byte or
+        // two before their starts, on them, or a byte after.
+        const auto end = [](int i) { return i < kBytes ? i + 1 : 9 + i * 29 % 71; };
+        const auto bound = [&](int i) { return i < kBytes ? 0 : end(i) - kBytes + i % 4 - 2; };
+        const Vec<int32_t, N> ends = simd::generate<int32_t, N>(end), lowest = simd::generate<int32_t, N>(bound);
+        const simd::PiecesEnding<kBytes, N> pieces(ends, lowest);
+        expectLanes(pieces.starts(), [&](int i) { return std::max(end(i) - kBytes, bound(i)); });
+        for (const int further : {0, 7}) {
+            const simd::Spilled starts(pieces.starts());
+            const auto words = pieces.load([&](int i) { return p + starts[i] + further; });
+            for (int w = 0; w < kBytes / 4; ++w)
+                expectLanes(words[w], [&](int i) {
+                    uint32_t word = 0;
+                    for (int b = 0; b < 4; ++b) {
+                        const int at = end(i) - kBytes + 4 * w + b;
+                        if (at >= bound(i)) word |= uint32_t{p[at + further]} << 8 * b;
+                    }
+                    return int32_t(word);
+                });
+        }
+    });
+}
+
 TEST(Simd, PicksFromWindowsAndStoresParts) {
     using simd::kPartBytes, simd::kPickParts;
     simd::unroll<2>([](auto wide) {
