@@ -386,6 +386,10 @@ RVX_INLINE Vec<T, N> prefixSums(Vec<T, N> v) {
         return {lo, prefixSums(v.hi) + spreadLast(lo)};
     } else if constexpr (Run == N) {
         return v;
+    } else if constexpr (Run == 1 && std::is_integral_v<T> && sizeof(T) <= 4) {
+        // Each odd lane takes the even one below it: one shift of the pairs as lanes of twice the width, which costs
+        // less than a shuffle and a mask.
+        return prefixSums<2>(v + bitCast<T>(bitCast<Unsigned<Wider<T>>>(v) << 8 * int(sizeof(T))));
     } else {
         // Runs of `Run` lanes are summed; every second one now takes the total of the one before it.
         const auto totals = shuffle(v, [](int i) { return i / (2 * Run) * (2 * Run) + Run - 1; });

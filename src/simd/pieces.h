@@ -1,5 +1,5 @@
-// Stores of pieces of a vector, each to an address of its own: the inverse of loadPieces for whole blocks; and loads of
-// pieces that end at given offsets. Kept out of simd.h, so that only the kernels that move pieces so include it.
+// Loads of pieces that end at given offsets. Kept out of simd.h, so that only the kernels that read pieces so include
+// it.
 #pragma once
 
 #include "simd/arithmetic.h"
@@ -8,30 +8,6 @@
 #include "simd/vec.h"
 
 namespace rvx::simd {
-
-/// Stores the pieces of `Lanes` lanes, 16 or 32 bytes each, piece i at address(i), and writes no other byte.
-template <int Lanes, class T, int N, class F>
-RVX_INLINE void storePieces(Vec<T, N> v, F address) {
-    constexpr int kBytes = Lanes * int(sizeof(T));
-    static_assert(kBytes == 16 || kBytes == 32);
-    if constexpr (detail::kSplit<T, N>) {
-        storePieces<Lanes>(v.lo, address);
-        storePieces<Lanes>(v.hi, [&](int i) RVX_INLINE_LAMBDA { return address(i + N / 2 / Lanes); });
-    } else if constexpr (kBytes == detail::kRegisterBytes) {
-        store(address(0), v);
-    } else {
-        unroll<detail::kRegisterBytes / kBytes>([&](auto i) RVX_INLINE_LAMBDA {
-            void* const to = address(int(i));
-#if RVX_AVX512
-            if constexpr (kBytes == 16)
-                _mm_storeu_si128(static_cast<__m128i_u*>(to), _mm512_extracti32x4_epi32(v.raw(), i));
-            else _mm256_storeu_si256(static_cast<__m256i_u*>(to), _mm512_extracti64x4_epi64(v.raw(), i));
-#else
-            _mm_storeu_si128(static_cast<__m128i_u*>(to), _mm256_extracti128_si256(v.raw(), i));
-#endif
-        });
-    }
-}
 
 /// Pieces of `Bytes` bytes, 4 or 8, each ending at a byte offset of its own lane but starting at no offset below a
 /// bound of its own: a piece that would start below its bound starts at the bound and reads as much further on.

@@ -178,6 +178,31 @@ requires(sizeof(From) == 1 && sizeof(To) == 4) RVX_INLINE Vec<To, N> loadPiecesA
     }
 }
 
+/// Stores the pieces of `Lanes` lanes, 16 or 32 bytes each, piece i at address(i), and writes no other byte: the
+/// inverse of loadPieces for whole blocks.
+template <int Lanes, class T, int N, class F>
+RVX_INLINE void storePieces(Vec<T, N> v, F address) {
+    constexpr int kBytes = Lanes * int(sizeof(T));
+    static_assert(kBytes == 16 || kBytes == 32);
+    if constexpr (detail::kSplit<T, N>) {
+        storePieces<Lanes>(v.lo, address);
+        storePieces<Lanes>(v.hi, [&](int i) RVX_INLINE_LAMBDA { return address(i + N / 2 / Lanes); });
+    } else if constexpr (kBytes == detail::kRegisterBytes) {
+        store(address(0), v);
+    } else {
+        unroll<detail::kRegisterBytes / kBytes>([&](auto i) RVX_INLINE_LAMBDA {
+            void* const to = address(int(i));
+#if RVX_AVX512
+            if constexpr (kBytes == 16)
+                _mm_storeu_si128(static_cast<__m128i_u*>(to), _mm512_extracti32x4_epi32(v.raw(), i));
+            else _mm256_storeu_si256(static_cast<__m256i_u*>(to), _mm512_extracti64x4_epi64(v.raw(), i));
+#else
+            _mm_storeu_si128(static_cast<__m128i_u*>(to), _mm256_extracti128_si256(v.raw(), i));
+#endif
+        });
+    }
+}
+
 /// Lane i of vector k is element k of the piece of `Elements` 32-bit elements, 2 or 4, at address(i): each lane's
 /// piece split into one vector for each element. The pieces are placed so that shuffles inside 16-byte blocks sort
 /// them.

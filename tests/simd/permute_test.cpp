@@ -97,7 +97,7 @@ TEST(Simd, ChannelsSplitAndMerge) {
 }
 
 TEST(Simd, ReductionsFoldHalves) {
-    forTypes<uint8_t, int16_t, uint32_t, uint64_t>([]<class T>(T) {
+    forTypes<uint8_t, int16_t, int32_t, uint32_t, uint64_t>([]<class T>(T) {
         const Lanes<T> a;
         EXPECT_EQ(reduceSum(a.vec()), std::accumulate(a.begin(), a.end(), T{0}));
         EXPECT_EQ(reduceMin(a.vec()), std::ranges::min(a));

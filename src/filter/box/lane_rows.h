@@ -14,7 +14,6 @@
 #include "base/rows.h"
 #include "core/copy/regions.h"
 #include "filter/box/sums.h"
-#include "simd/pieces.h"
 #include "simd/simd.h"
 
 namespace rvx::filter::box {
