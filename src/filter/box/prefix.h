@@ -18,25 +18,11 @@ RVX_INLINE Vec<T, N> lastOfEachChannel(Vec<T, N> v) {
     else return simd::shuffle(v, [](int i) { return N - Stride + i % Stride; });
 }
 
-/// Lane i plus the lanes before it, wrapping. Of 32-bit lanes, the first pairs are summed by a shift of 64-bit lanes, which
-/// costs less than a shuffle.
-template <class T, int N>
-RVX_INLINE Vec<T, N> prefixSumsOf(Vec<T, N> v) {
-    if constexpr (simd::detail::kSplit<T, N>) {
-        const auto lo = prefixSumsOf(v.lo);
-        return {lo, prefixSumsOf(v.hi) + simd::spreadLast(lo)};
-    } else if constexpr (std::is_integral_v<T> && sizeof(T) == 4) {
-        return simd::prefixSums<2>(v + simd::bitCast<T>(simd::bitCast<uint64_t>(v) << 32));
-    } else {
-        return simd::prefixSums(v);
-    }
-}
-
 /// Lane i plus the lanes i - Stride, i - 2 Stride, and so on.
 template <int Stride, int Distance = Stride, class T, int N>
 RVX_INLINE Vec<T, N> stridedPrefixSums(Vec<T, N> v) {
     if constexpr (Stride == 1) {
-        return prefixSumsOf(v);
+        return simd::prefixSums(v);
     } else if constexpr (simd::detail::kSplit<T, N>) {
         const auto lo = stridedPrefixSums<Stride>(v.lo);
         return {lo, stridedPrefixSums<Stride>(v.hi) + lastOfEachChannel<Stride>(lo)};

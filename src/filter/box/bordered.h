@@ -1,6 +1,8 @@
 // The bordered box filters. The ROI is cut into an inner block, read where it lies, and four bands whose windows are
 // built in the work buffer; in place, the bands' windows are saved first and the inner block goes through a ring of
 // delayed rows. Within a block the sums run down the columns and then slide along the rows.
+#pragma once
+
 #include <rvxip/box.h>
 
 #include <algorithm>
@@ -18,12 +20,10 @@
 #include "filter/box/float_rows.h"
 #include "filter/box/lane_rows.h"
 #include "filter/box/prefix.h"
-#include "frame/export.h"
 #include "simd/control.h"
 #include "simd/simd.h"
 
 namespace rvx::filter::box {
-namespace {
 
 using simd::Vec;
 
@@ -350,7 +350,7 @@ private:
         simd::forEachBlock<kLanes>(outputs, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
             const auto change = simd::bitCast<int16_t>(simd::load<kLanes>(line + x + m - 1, count) -
                                                        simd::load<kLanes>(line + x - 1, count));
-            const Sums odd = prefixSumsOf(simd::dotPairs(change, int16_t(1))) + before;
+            const Sums odd = simd::prefixSums(simd::dotPairs(change, int16_t(1))) + before;
             const Sums even = odd - (simd::bitCast<int32_t>(change) >> 16);
             before = simd::spreadLast(odd);
             if constexpr (kSums) {
@@ -523,7 +523,7 @@ private:
 
 /// The five blocks of a banded ROI, in the order in which they are filtered: inner, top, bottom, left, right. With a
 /// mirrored side of a mask of 2, that side's band is 2 pixels deep, so that its windows hold the pixel they reflect.
-std::array<Region, 5> blocksOf(Size roi, Size mask, Border border) {
+inline std::array<Region, 5> blocksOf(Size roi, Size mask, Border border) {
     const auto [w, h] = roi;
     const int64_t ax = (mask.width - 1) / 2, ay = (mask.height - 1) / 2;
     const int64_t ex = mask.width - 1 - ax, ey = mask.height - 1 - ay;
@@ -708,34 +708,5 @@ RvxStatus filterBox(const T* pSrc, int srcStep, OutputOf<T, kSums>* pDst, int ds
     if (streams) simd::fenceStreams();
     return rvxStsNoError;
 }
-
-}  // namespace
-
-RVX_EXPORT(rvxiFilterBoxBorder_8u_C1R, filterBox<Order::typeLast, Rvx8u, C1>);
-RVX_EXPORT(rvxiFilterBoxBorder_8u_C3R, filterBox<Order::typeFirst, Rvx8u, C3>);
-RVX_EXPORT(rvxiFilterBoxBorder_8u_C4R, filterBox<Order::typeFirst, Rvx8u, C4>);
-RVX_EXPORT(rvxiFilterBoxBorder_8u_AC4R, filterBox<Order::typeLast, Rvx8u, AC4>);
-RVX_EXPORT(rvxiFilterBoxBorder_16s_C1R, filterBox<Order::typeFirst, Rvx16s, C1>);
-RVX_EXPORT(rvxiFilterBoxBorder_16s_C3R, filterBox<Order::typeFirst, Rvx16s, C3>);
-RVX_EXPORT(rvxiFilterBoxBorder_16s_C4R, filterBox<Order::typeFirst, Rvx16s, C4>);
-RVX_EXPORT(rvxiFilterBoxBorder_16s_AC4R, filterBox<Order::typeFirst, Rvx16s, AC4>);
-RVX_EXPORT(rvxiFilterBoxBorder_16u_C1R, filterBox<Order::typeFirst, Rvx16u, C1>);
-RVX_EXPORT(rvxiFilterBoxBorder_16u_C3R, filterBox<Order::typeFirst, Rvx16u, C3>);
-RVX_EXPORT(rvxiFilterBoxBorder_16u_C4R, filterBox<Order::typeFirst, Rvx16u, C4>);
-RVX_EXPORT(rvxiFilterBoxBorder_16u_AC4R, filterBox<Order::typeLast, Rvx16u, AC4>);
-RVX_EXPORT(rvxiFilterBoxBorder_32f_AC4R, filterBox<Order::typeFirst, Rvx32f, AC4>);
-RVX_EXPORT(rvxiSumWindow_8u32s_C1R, filterBox<Order::typeLast, Rvx8u, C1, true>);
-RVX_EXPORT(rvxiSumWindow_8u32s_C3R, filterBox<Order::typeFirst, Rvx8u, C3, true>);
-RVX_EXPORT(rvxiSumWindow_8u32s_C4R, filterBox<Order::typeFirst, Rvx8u, C4, true>);
-RVX_EXPORT(rvxiSumWindow_8u32s_AC4R, filterBox<Order::typeLast, Rvx8u, AC4, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_C1R, filterBox<Order::typeFirst, Rvx16s, C1, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_C3R, filterBox<Order::typeFirst, Rvx16s, C3, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_C4R, filterBox<Order::typeFirst, Rvx16s, C4, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_AC4R, filterBox<Order::typeFirst, Rvx16s, AC4, true>);
-RVX_EXPORT(rvxiSumWindow_16u32f_C1R, filterBox<Order::typeFirst, Rvx16u, C1, true>);
-RVX_EXPORT(rvxiSumWindow_16u32f_C3R, filterBox<Order::typeFirst, Rvx16u, C3, true>);
-RVX_EXPORT(rvxiSumWindow_16u32f_C4R, filterBox<Order::typeFirst, Rvx16u, C4, true>);
-RVX_EXPORT(rvxiSumWindow_16u32f_AC4R, filterBox<Order::typeLast, Rvx16u, AC4, true>);
-RVX_EXPORT(rvxiSumWindow_32f_AC4R, filterBox<Order::typeFirst, Rvx32f, AC4, true>);
 
 }  // namespace rvx::filter::box
