@@ -13,6 +13,21 @@ if(RVX_CCACHE AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${RVX_CCACHE})
 endif()
 
+# Sources that instantiate many kernels need several GiB each to compile, most of all with the sanitizers: up to 4 GiB
+# there, and 2 GiB in the other builds. The families name them LARGE, and they take turns in this pool, so that a
+# parallel build cannot run the machine out of memory: one at a time for each 6 GiB of it with the sanitizers, or
+# each 3 GiB without.
+cmake_host_system_information(RESULT memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+if(RVX_SANITIZE)
+  math(EXPR large_compiles "${memory_mib} / 6144")
+else()
+  math(EXPR large_compiles "${memory_mib} / 3072")
+endif()
+if(large_compiles LESS 1)
+  set(large_compiles 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS rvx_large=${large_compiles})
+
 set(best_isa avx2)
 if(EXISTS /proc/cpuinfo)
   file(STRINGS /proc/cpuinfo cpu_flags REGEX "^flags" LIMIT_COUNT 1)

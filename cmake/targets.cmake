@@ -22,19 +22,29 @@ function(rvx_shared_library name)
   endif()
 endfunction()
 
-# rvx_family(<name> SOURCES <file>... [USES <family>...])
+# rvx_family(<name> SOURCES <file>... [LARGE <file>...] [USES <family>...])
 # A part of the library. Its objects also form the archive rvx_<name>, so that its tests need no unrelated family.
+# The LARGE sources compile in the pool rvx_large (see options.cmake).
 function(rvx_family name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LARGE;USES")
   list(TRANSFORM arg_USES PREPEND rvx_)
   add_library(rvx_${name} STATIC ${arg_SOURCES})
-  target_include_directories(rvx_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(rvx_${name} PUBLIC rvxcore rvx_options rvx_isa ${arg_USES})
+  set(parts rvx_${name})
+  if(arg_LARGE)
+    add_library(rvx_${name}_large OBJECT ${arg_LARGE})
+    set_target_properties(rvx_${name}_large PROPERTIES JOB_POOL_COMPILE rvx_large)
+    target_sources(rvx_${name} PRIVATE $<TARGET_OBJECTS:rvx_${name}_large>)
+    list(APPEND parts rvx_${name}_large)
+  endif()
   # Sanitizers and emulated instructions keep vectors on the stack, so only the other builds bound its frames.
   set(bounded_frames $<NOT:$<OR:$<BOOL:${RVX_SANITIZE}>,$<STREQUAL:${RVX_ISA},avx512-emulated>>>)
-  target_compile_options(rvx_${name} PRIVATE -fvisibility=hidden -fno-exceptions -fno-rtti
-                         $<${bounded_frames}:-Wframe-larger-than=32768>)
-  target_sources(rvxip PRIVATE $<TARGET_OBJECTS:rvx_${name}>)
+  foreach(part IN LISTS parts)
+    target_include_directories(${part} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${part} PUBLIC rvxcore rvx_options rvx_isa ${arg_USES})
+    target_compile_options(${part} PRIVATE -fvisibility=hidden -fno-exceptions -fno-rtti
+                           $<${bounded_frames}:-Wframe-larger-than=32768>)
+    target_sources(rvxip PRIVATE $<TARGET_OBJECTS:${part}>)
+  endforeach()
 endfunction()
 
 # rvx_test(<name> SOURCES <file>... [USES <family>...])
