@@ -15,11 +15,11 @@ endif()
 
 # Sources that instantiate many kernels need several GiB each to compile, most of all with the sanitizers: up to 4 GiB
 # there, and 2 GiB in the other builds. The families name them LARGE, and they take turns in this pool, so that a
-# parallel build cannot run the machine out of memory: one at a time for each 6 GiB of it with the sanitizers, or
+# parallel build cannot run the machine out of memory: one at a time for each 5 GiB of it with the sanitizers, or
 # each 3 GiB without.
 cmake_host_system_information(RESULT memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
 if(RVX_SANITIZE)
-  math(EXPR large_compiles "${memory_mib} / 6144")
+  math(EXPR large_compiles "${memory_mib} / 5120")
 else()
   math(EXPR large_compiles "${memory_mib} / 3072")
 endif()

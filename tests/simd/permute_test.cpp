@@ -99,10 +99,12 @@ TEST(Simd, ChannelsSplitAndMerge) {
 TEST(Simd, ReductionsFoldHalves) {
     forTypes<uint8_t, int16_t, int32_t, uint32_t, uint64_t>([]<class T>(T) {
         const Lanes<T> a;
-        EXPECT_EQ(reduceSum(a.vec()), std::accumulate(a.begin(), a.end(), T{0}));
+        // The sums wrap.
+        const auto sum = [&](int n) { return T(std::accumulate(a.begin(), a.begin() + n, simd::Unsigned<T>{0})); };
+        EXPECT_EQ(reduceSum(a.vec()), sum(int(a.size())));
         EXPECT_EQ(reduceMin(a.vec()), std::ranges::min(a));
         EXPECT_EQ(reduceMax(a.vec()), std::ranges::max(a));
-        expectLanes(prefixSums(a.vec()), [&](int i) { return std::accumulate(a.begin(), a.begin() + i + 1, T{0}); });
+        expectLanes(prefixSums(a.vec()), [&](int i) { return sum(i + 1); });
     });
     // Only the stated order cancels the large lanes before they swallow the small ones.
     const double lanes[] = {1e30, 1, 1e20, 1, -1e30, 1, -1e20, 1};
