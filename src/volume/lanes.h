@@ -5,6 +5,7 @@
 #include <array>
 
 #include "geometry/remap/vector_rows.h"
+#include "simd/pieces.h"
 #include "volume/sampling.h"
 
 namespace rvx::volume::lanes {
@@ -80,37 +81,59 @@ RVX_INLINE Ints words(const uint8_t* origin, Ints starts, Chosen chosen) {
     return simd::loadPieces<int32_t, kLanes, 1>(Addresses(origin, starts, chosen));
 }
 
-/// How far before the element (or the pair, when `kPair`) its word starts where the plane allows: the word ends there.
+/// The words of each lane's element, and of the one after it when `kPair`. Elements that fill a word (floats, pairs of
+/// 16u) come in the word from the element on; smaller ones in the word that ends at the element (or the pair) where
+/// the plane allows, and starts at the plane otherwise.
 template <class T, bool kPair>
-inline constexpr int32_t kWordBack = sizeof(T) == 4 ? 0 : 4 - int32_t{sizeof(T)} * (kPair ? 2 : 1);
+class ElementWords {
+public:
+    RVX_INLINE ElementWords(Ints plane, Ints offsets) : words_(wordsOf(plane, offsets)) {}
 
-/// The element and the one after it when `kPair`, from the words at address(i), which start `back` bytes before the
-/// element. Floats come by their bits, a word each.
-template <class T, bool kPair, class Address>
-RVX_INLINE std::array<Ints, 2> elementsFrom(Address address, Ints back) {
-    if constexpr (sizeof(T) == 4) {
-        if constexpr (kPair) return simd::loadPieceColumns<int32_t, kLanes, 2>(address);
-        else return {simd::loadPieces<int32_t, kLanes, 1>(address), Ints(0)};
-    } else {
-        constexpr int32_t kBits = 8 * sizeof(T), kMask = (1 << kBits) - 1;
-        const Ints word = simd::loadPieces<int32_t, kLanes, 1>(address) >> (back * 8);
-        return {word & kMask, kPair ? word >> kBits & kMask : Ints(0)};
+    /// Where each word is read.
+    RVX_INLINE Ints starts() const {
+        if constexpr (kFromElement) return words_;
+        else return words_.starts();
     }
-}
 
-/// Where each word starts: `kWordBack` bytes before the offset, but not before the plane.
-template <class T, bool kPair>
-RVX_INLINE Ints wordStarts(Ints plane, Ints offsets) {
-    constexpr int32_t kBack = kWordBack<T, kPair>;
-    return kBack ? simd::max(offsets - kBack, plane) : offsets;
-}
+    /// The elements from the words at address(i): where the word of lane i starts, or as far from there as every other
+    /// lane's. Floats come by their bits, a word each.
+    template <class Address>
+    RVX_INLINE std::array<Ints, 2> elements(Address address) const {
+        constexpr int32_t kBits = 8 * sizeof(T), kMask = sizeof(T) == 4 ? -1 : (1 << kBits) - 1;
+        const auto top = [](Ints word, int32_t bits) RVX_INLINE_LAMBDA {
+            return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(word) >> bits);
+        };
+        if constexpr (sizeof(T) == 4) {
+            if constexpr (kPair) return simd::loadPieceColumns<int32_t, kLanes, 2>(address);
+            else return {simd::loadPieces<int32_t, kLanes, 1>(address), Ints(0)};
+        } else if constexpr (kFromElement) {
+            const Ints word = simd::loadPieces<int32_t, kLanes, 1>(address);
+            return {word & kMask, top(word, kBits)};
+        } else {
+            const Ints word = words_.load(address)[0];
+            if constexpr (kPair) return {top(word, 32 - 2 * kBits) & kMask, top(word, 32 - kBits)};
+            else return {top(word, 32 - kBits), Ints(0)};
+        }
+    }
 
-/// The element at each offset and the one after it when `kPair`, from one word that ends at the element (or the pair)
-/// where the plane allows, and starts at the plane otherwise. Floats come by their bits, a word each.
+private:
+    static constexpr int32_t kBytes = int32_t{sizeof(T)} * (kPair ? 2 : 1);
+    static constexpr bool kFromElement = kBytes >= 4;
+    using Words = std::conditional_t<kFromElement, Ints, simd::PiecesEnding<4, kLanes>>;
+
+    RVX_INLINE static Words wordsOf(Ints plane, Ints offsets) {
+        if constexpr (kFromElement) return offsets;
+        else return Words(offsets + kBytes, plane);
+    }
+
+    Words words_;
+};
+
+/// The element at each offset and the one after it when `kPair`, as ElementWords gives them.
 template <class T, bool kPair>
 RVX_INLINE std::array<Ints, 2> elements(const Source<T>& src, Ints plane, Ints offsets, Chosen chosen) {
-    const Ints start = wordStarts<T, kPair>(plane, offsets);
-    return elementsFrom<T, kPair>(Addresses(src.origin, start, chosen), offsets - start);
+    const ElementWords<T, kPair> words(plane, offsets);
+    return words.elements(Addresses(src.origin, words.starts(), chosen));
 }
 
 /// The voxels at the chosen lanes' points, as 32-bit integers (floats by their bits).
@@ -143,25 +166,26 @@ RVX_INLINE bool upperPlaneCounts(Floats weight, Chosen chosen) {
 template <class T, class Use>
 RVX_INLINE auto withCell(const Source<T>& src, Ints x, Ints y, Ints z, Chosen chosen, bool upperCounts, Use use) {
     const int64_t rowStep = src.rowStep;
-    const auto pairsOf = [&](const Addresses& at, Ints back, int64_t planeShift) RVX_INLINE_LAMBDA {
-        return [&at, back, planeShift, rowStep](int dy) RVX_INLINE_LAMBDA {
+    using Words = ElementWords<T, true>;
+    const auto pairsOf = [&](const Addresses& at, const Words& words, int64_t planeShift) RVX_INLINE_LAMBDA {
+        return [&at, &words, planeShift, rowStep](int dy) RVX_INLINE_LAMBDA {
             const int64_t shift = dy * rowStep + planeShift;
-            const auto [first, second] =
-                elementsFrom<T, true>([&](int i) RVX_INLINE_LAMBDA { return at(i) + shift; }, back);
+            const auto [first, second] = words.elements([&](int i) RVX_INLINE_LAMBDA { return at(i) + shift; });
             return std::pair{samplesOf<T>(first), samplesOf<T>(second)};
         };
     };
-    const Ints plane = src.plane(z), offset = src.at(plane, x, y), start = wordStarts<T, true>(plane, offset);
-    const Addresses at(src.origin, start, chosen);
+    const Ints plane = src.plane(z);
+    const Words words(plane, src.at(plane, x, y));
+    const Addresses at(src.origin, words.starts(), chosen);
     if (!upperCounts) {
         const auto zeros = [](int) RVX_INLINE_LAMBDA { return std::pair{Floats(0.0f), Floats(0.0f)}; };
-        return use(pairsOf(at, offset - start, 0), zeros);
+        return use(pairsOf(at, words, 0), zeros);
     }
-    if (!src.offsets) return use(pairsOf(at, offset - start, 0), pairsOf(at, offset - start, src.planeStep));
-    const Ints upper = src.plane(z + 1), upperOffset = src.at(upper, x, y);
-    const Ints upperStart = wordStarts<T, true>(upper, upperOffset);
-    const Addresses upperAt(src.origin, upperStart, chosen);
-    return use(pairsOf(at, offset - start, 0), pairsOf(upperAt, upperOffset - upperStart, 0));
+    if (!src.offsets) return use(pairsOf(at, words, 0), pairsOf(at, words, src.planeStep));
+    const Ints upper = src.plane(z + 1);
+    const Words upperWords(upper, src.at(upper, x, y));
+    const Addresses upperAt(src.origin, upperWords.starts(), chosen);
+    return use(pairsOf(at, words, 0), pairsOf(upperAt, upperWords, 0));
 }
 
 /// A float sum as the lanes of a voxel: floats by their bits, integers rounded in the current mode.

@@ -73,17 +73,21 @@ void lanczosRow(const T* src, int64_t srcStep, T* dst, const float* xs, const fl
             const auto wx = weights(p.x - simd::convert<float>(p.n)), wy = weights(p.y - simd::convert<float>(p.m));
             std::array<Floats, kColors> v;
             v.fill(0.0f);
-            // 8u runs are loaded from two bytes before them, which the image's first two bytes lack.
+            // 8u runs are loaded from two bytes before them: one in the image's first two bytes would be read as far
+            // past its end, so such batches gather.
             const Ints first = chosenEverywhere((p.m - 2) * step + (p.n - 2) * kPixel, inner);
             const bool loads = kLoadsRuns<T, Layout, 6> && (sizeof(T) > 1 || simd::all(first >= 2));
+            [[maybe_unused]] const auto runs = [&] RVX_INLINE_LAMBDA {
+                if constexpr (kLoadsRuns<T, Layout, 6>) return RunLoads<T, 6>(src, first);
+                else return 0;
+            }();
             for (int j = 0; j < 6; ++j) {
                 std::array<Floats, kColors> h;
                 h.fill(0.0f);
-                const Ints row = first + j * step;
                 const auto taps = [&] {
                     if constexpr (kLoadsRuns<T, Layout, 6>)
-                        if (loads) return loadRun<T, 6>(src, row);
-                    return gatherRun<T, C, kColors, 6>(src, row, inner);
+                        if (loads) return runs(j * int64_t{step});
+                    return gatherRun<T, C, kColors, 6>(src, first + j * step, inner);
                 }();
                 simd::unroll<6>([&](int k) RVX_INLINE_LAMBDA {
                     for (int c = 0; c < kColors; ++c) h[c] = simd::fma(wx[k], valuesOf<T>(taps[k][c]), h[c]);

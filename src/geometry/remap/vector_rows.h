@@ -10,6 +10,7 @@
 #include "geometry/remap/cubic.h"
 #include "geometry/remap/linear.h"
 #include "geometry/remap/windows.h"
+#include "simd/pieces.h"
 #include "simd/simd.h"
 
 namespace rvx::remap::vector {
@@ -188,37 +189,67 @@ RVX_INLINE Ints loadWords(const void* origin, Ints offsets) {
                                                     RVX_INLINE_LAMBDA { return bytes + simd::lane(offsets, i); });
 }
 
-/// A run of one channel as gatherRun gives it, from loads a lane, which cost less than gathers; every lane is read.
+/// Runs of one channel as gatherRun gives them, from loads a lane, which cost less than gathers; every lane is read.
 /// 32f comes from sixteen bytes, and eight more for a run of six; four 8u elements from their word, six from the
-/// eight bytes that end at the last of them, which needs offsets of at least 2.
+/// eight bytes that end at the last of them, or from the image's first byte on.
+template <class T, int Count>
+class RunLoads {
+    static_assert(kLoadsRuns<T, C1, Count> && (Count == 4 || Count == 6));
+    static constexpr bool kEnding = sizeof(T) == 1 && Count == 6;
+    using Pieces = std::conditional_t<kEnding, simd::PiecesEnding<8, kLanes>, Ints>;
+
+public:
+    /// The runs from each byte offset.
+    RVX_INLINE RunLoads(const void* origin, Ints offsets)
+        : bytes_(static_cast<const uint8_t*>(origin)), pieces_(piecesOf(offsets)) {}
+
+    /// The runs `shift` bytes further on, which the image holds as it holds the first: those of a row below, say.
+    RVX_INLINE std::array<std::array<Ints, 1>, Count> operator()(int64_t shift = 0) const {
+        const uint8_t* const at = bytes_ + shift;
+        const Ints starts = startsOf(pieces_);
+        const auto from = [&](int i) RVX_INLINE_LAMBDA { return at + simd::lane(starts, i); };
+        const auto top = [](Ints v)
+                             RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(v) >> 24); };
+        std::array<std::array<Ints, 1>, Count> run;
+        if constexpr (sizeof(T) == 1 && Count == 4) {
+            const Ints word = simd::loadPieces<int32_t, kLanes, 1>(from);
+            for (int k = 0; k < 3; ++k) run[k][0] = word >> 8 * k & 0xFF;
+            run[3][0] = top(word);
+        } else if constexpr (kEnding) {
+            const auto [low, high] = pieces_.load(from);
+            run[0][0] = low >> 16 & 0xFF, run[1][0] = top(low);
+            for (int k = 2; k < 5; ++k) run[k][0] = high >> 8 * (k - 2) & 0xFF;
+            run[5][0] = top(high);
+        } else {
+            const auto front = simd::loadPieceColumns<int32_t, kLanes, 4>(from);
+            for (int k = 0; k < 4; ++k) run[k][0] = front[k];
+            if constexpr (Count == 6) {
+                const auto back =
+                    simd::loadPieceColumns<int32_t, kLanes, 2>([&](int i) RVX_INLINE_LAMBDA { return from(i) + 16; });
+                run[4][0] = back[0], run[5][0] = back[1];
+            }
+        }
+        return run;
+    }
+
+private:
+    RVX_INLINE static Pieces piecesOf(Ints offsets) {
+        if constexpr (kEnding) return Pieces(offsets + 6, Ints(0));
+        else return offsets;
+    }
+    RVX_INLINE static Ints startsOf(const Pieces& pieces) {
+        if constexpr (kEnding) return pieces.starts();
+        else return pieces;
+    }
+
+    const uint8_t* bytes_;
+    Pieces pieces_;
+};
+
+/// The run at each byte offset, as RunLoads gives it.
 template <class T, int Count>
 RVX_INLINE std::array<std::array<Ints, 1>, Count> loadRun(const void* origin, Ints offsets) {
-    static_assert(kLoadsRuns<T, C1, Count> && (Count == 4 || Count == 6));
-    const auto lanes = [&](int i) RVX_INLINE_LAMBDA { return simd::lane(offsets, i); };
-    const auto* bytes = static_cast<const uint8_t*>(origin);
-    const auto top = [](Ints v) RVX_INLINE_LAMBDA { return simd::bitCast<int32_t>(simd::bitCast<uint32_t>(v) >> 24); };
-    std::array<std::array<Ints, 1>, Count> run;
-    if constexpr (sizeof(T) == 1 && Count == 4) {
-        const Ints word = loadWords(origin, offsets);
-        for (int k = 0; k < 3; ++k) run[k][0] = word >> 8 * k & 0xFF;
-        run[3][0] = top(word);
-    } else if constexpr (sizeof(T) == 1) {
-        const auto [low, high] =
-            simd::loadPieceColumns<int32_t, kLanes, 2>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes(i) - 2; });
-        run[0][0] = low >> 16 & 0xFF, run[1][0] = top(low);
-        for (int k = 2; k < 5; ++k) run[k][0] = high >> 8 * (k - 2) & 0xFF;
-        run[5][0] = top(high);
-    } else {
-        const auto front =
-            simd::loadPieceColumns<int32_t, kLanes, 4>([&](int i) RVX_INLINE_LAMBDA { return bytes + lanes(i); });
-        for (int k = 0; k < 4; ++k) run[k][0] = front[k];
-        if constexpr (Count == 6) {
-            const auto back = simd::loadPieceColumns<int32_t, kLanes, 2>(
-                [&](int i) RVX_INLINE_LAMBDA { return bytes + lanes(i) + 16; });
-            run[4][0] = back[0], run[5][0] = back[1];
-        }
-    }
-    return run;
+    return RunLoads<T, Count>(origin, offsets)();
 }
 
 /// Writes the first `kColors` channels of each chosen pixel of C elements, and no other element; integers keep their
