@@ -69,8 +69,11 @@ RvxStatus rvxiFilterBilateralBorderInit_L(RvxiBilateralType filterType, RvxiSize
  * last pixels of a row), and for 8u one channel of radius 3 and above in a narrow region on the
  * source address; so results at a half-way mean, or in the last bits for 32f, may differ with them.
  * 8u means are rounded to an integer and saturated to 0..255: in the caller's rounding mode in the
- * ROI and bands of a ROI at least 16 wide, half up elsewhere; a NaN mean gives 0. On 32f a NaN or an
- * infinity in a window makes a result NaN, though its weight is 0.
+ * ROI and in the top and bottom bands of a ROI at least 16 wide, half up elsewhere (in its left and
+ * right strips too); a NaN mean gives 0. On 32f a NaN or an infinity in a window makes the results
+ * around it NaN, though its weight is 0, and of three channels only the channel that holds it. An
+ * infinite centre itself stays infinite with three channels, and with one at radius 1 and 2; with
+ * one channel at radius 3 and above it gives NaN.
  *
  * The steps are not checked, nor is the size of the work buffer. Source and destination must not
  * overlap.

@@ -22,8 +22,8 @@ RVX_BEGIN_DECLS
  * cubic, below 4 the cubics become linear, and at 1 every kind is nearest.
  *
  * - Nearest copies the pixel in column trunc(x + 0.5) and row trunc(y + 0.5).
- * - Linear 8u works in 14-bit fixed point and rounds its last half down (127.5 gives 127); the other types round to
- *   the nearest in the current rounding mode.
+ * - Linear 8u works in 14-bit fixed point and rounds its result down after adding 33 units of 2^-20, which is nearly
+ *   truncation: 127.5 gives 127, and 3.75 gives 3. The other types round to the nearest in the current rounding mode.
  * - The Lagrange cubic shifts its four taps inward at the image's edge. The Catmull-Rom cubic and Lanczos repeat the
  *   edge pixels; where they do, the sums are doubles, halves round upward and 32f values below 2^-126 become +0.
  * - Integer results saturate. A point with a NaN coordinate is left alone, but the Catmull-Rom cubic, and Lanczos for
