@@ -3,6 +3,7 @@
 #   make demo      build the library and run the example, on IMAGE=file.ppm if you name one
 #   make test      build and run the tests
 #   make bench     time the speed cases
+#   make compare   time our calls beside other libraries' on the same inputs, CASES=pattern picking some by name
 #   make format    format the sources
 #   make check     all that CI does
 #
@@ -17,7 +18,7 @@ COMPILE = cmake --build $(BUILD) --parallel $(JOBS)
 PACKAGES = scripts/install-packages build test $(filter windows avx512-emulated,$(PRESET))
 SOURCES = $(shell find bench examples include rvxcore src tests -name '*.cpp' -o -name '*.h' -o -name '*.c')
 
-.PHONY: demo test bench format check-format check
+.PHONY: demo test bench compare format check-format check
 
 demo:
 	@$(PACKAGES)
@@ -36,6 +37,12 @@ bench:
 	$(CONFIGURE) -DRVX_BENCHMARKS=ON
 	$(COMPILE) --target $(if $(FAMILY),$(FAMILY)_bench,benchmarks)
 	@for program in $(BUILD)/$(or $(FAMILY),*)_bench; do $$program || exit; done
+
+compare:
+	@$(PACKAGES) bench
+	$(CONFIGURE) -DRVX_BENCHMARKS=ON
+	$(COMPILE) --target compare
+	$(BUILD)/compare $(if $(CASES),'$(CASES)')
 
 format:
 	@scripts/install-packages format

@@ -1,34 +1,16 @@
 #include "support/bench.h"
 
+#include "support/timing.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
 namespace rvx::bench {
 namespace {
-
-// Calls and copies take turns, so that a busy moment of the machine cannot spoil all runs of one of them.
-constexpr int kRounds = 12;
-constexpr double kSecondsPerTurn = 0.01;
-constexpr int kLeastRunsPerTurn = 3;
-
-template <class F>
-double bestSeconds(const F& work) {
-    double best = std::numeric_limits<double>::infinity(), total = 0;
-    for (int run = 0; run < kLeastRunsPerTurn || total < kSecondsPerTurn; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        benchmark::ClobberMemory();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        best = std::min(best, seconds);
-        total += seconds;
-    }
-    return best;
-}
 
 class TableReporter : public benchmark::BenchmarkReporter {
 public:
