@@ -68,4 +68,7 @@ if(RVX_SANITIZE)
 endif()
 if(WIN32)
   target_link_options(rvx_options INTERFACE -static)
+  # GCC takes an inline function that it compiled out of line there for the copy that the linker keeps, and lets a
+  # caller keep values in registers that its own copy leaves alone, but another copy (of a test, say) may overwrite.
+  target_compile_options(rvx_options INTERFACE -fno-ipa-ra)
 endif()
