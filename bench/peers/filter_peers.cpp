@@ -1,6 +1,9 @@
 #include <rvxip/bilateral.h>
+#include <rvxip/box.h>
 #include <rvxip/convolution.h>
 #include <rvxip/extrema.h>
+#include <rvxip/filter.h>
+#include <rvxip/fixed_filter.h>
 #include <rvxip/gradient.h>
 #include <rvxip/median.h>
 
@@ -8,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "base/layout.h"
 #include "peers/peers.h"
@@ -15,33 +19,61 @@
 namespace rvx::bench {
 namespace {
 
-using Peer = std::function<void(const cv::Mat& src, cv::Mat& dst)>;
-
-/// A one-channel filter of a mask, with a replicated border, whose result is exact.
-template <class T, auto Query, auto Filter>
-auto bordered(RvxiSize mask, Peer peer) {
+/// A one-channel filter of a mask, with a replicated border and the border value that the filter takes; its buffer
+/// comes from `Query`.
+template <class Src, class Dst, auto Query, auto Filter>
+auto bordered(auto mask, auto value, Peer peer, double tolerance = 0) {
     return [=](Race& race) {
-        const Image<T> src, dst;
+        Images<Src, Dst> io;
         int bytes = 0;
-        Query(dst.size(), mask, kDataType<T>, 1, &bytes);
+        if constexpr (std::is_same_v<Src, Dst>) Query(io.src.size(), mask, kDataType<Src>, 1, &bytes);
+        else Query(io.src.size(), mask, kDataType<Src>, kDataType<Dst>, 1, &bytes);
         const Buffer buffer(bytes);
-        const cv::Mat in = mat(src);
-        cv::Mat out(in.size(), in.type());
         race.run(
             [&] {
-                return Filter(src.data(), src.step(), dst.data(), dst.step(), dst.size(), mask, rvxBorderReplicate, T(),
-                              buffer.data());
+                return Filter(io.src.data(), io.src.step(), io.dst.data(), io.dst.step(), io.src.size(), mask,
+                              rvxBorderReplicate, value, buffer.data());
             },
-            [&] { peer(in, out); }, [&] { return alike(mat(dst), out, 0); });
+            [&] { peer(io.in, io.out); }, [&] { return io.alike(tolerance); });
     };
 }
 
 template <class T, auto Filter>
 auto extremum(RvxiSize mask, cv::MorphTypes operation) {
     const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, {mask.width, mask.height});
-    return bordered<T, rvxiFilterMaxBorderGetBufferSize, Filter>(mask, [=](const cv::Mat& src, cv::Mat& dst) {
+    return bordered<T, T, rvxiFilterMaxBorderGetBufferSize, Filter>(mask, T(), [=](const cv::Mat& src, cv::Mat& dst) {
         cv::morphologyEx(src, dst, operation, element, {-1, -1}, 1, cv::BORDER_REPLICATE);
     });
+}
+
+template <class T, auto Filter>
+auto median(int side) {
+    return bordered<T, T, rvxiFilterMedianBorderGetBufferSize, Filter>(
+        RvxiSize{side, side}, T(), [=](const cv::Mat& src, cv::Mat& dst) { cv::medianBlur(src, dst, side); });
+}
+
+/// A kernel of random single-precision coefficients that sum to 1, not mirrored, with a replicated border.
+template <class T, auto Filter>
+void filter(Race& race) {
+    constexpr RvxiSize kMask = {5, 5};
+    Image<Rvx32f> kernel(1, kMask);
+    mat(kernel) /= cv::sum(mat(kernel))[0];
+    int specBytes = 0, bufferBytes = 0;
+    rvxiFilterBorderGetSize(kMask, kFullHd, kDataType<T>, rvxDataType32f, 1, &specBytes, &bufferBytes);
+    const Buffer block(specBytes), buffer(bufferBytes);
+    auto* const spec = block.data<RvxiFilterBorderSpec>();
+    rvxiFilterBorderInit_32f(kernel.data(), kMask, kDataType<T>, 1, rvxRndNear, spec);
+    Images<T> io;
+    const T value[1] = {};
+    race.run(
+        [&] {
+            return Filter(io.src.data(), io.src.step(), io.dst.data(), io.dst.step(), io.src.size(), rvxBorderReplicate,
+                          value, spec, buffer.data());
+        },
+        [&] {
+            cv::filter2D(io.in, io.out, -1, mat(kernel), {-1, -1}, 0, cv::BORDER_REPLICATE);
+        },
+        [&] { return io.alike(std::is_integral_v<T> ? 1 : 1e-3); });
 }
 
 /// Range variance 900 and spatial variance 4, that is sigmas of 30 and 2.
@@ -139,8 +171,21 @@ const Contests kContests = {
     {"Maximum 3x3 8u C1", extremum<Rvx8u, rvxiFilterMaxBorder_8u_C1R>({3, 3}, cv::MORPH_DILATE)},
     {"Maximum 15x15 8u C1", extremum<Rvx8u, rvxiFilterMaxBorder_8u_C1R>({15, 15}, cv::MORPH_DILATE)},
     {"Minimum 5x5 32f C1", extremum<Rvx32f, rvxiFilterMinBorder_32f_C1R>({5, 5}, cv::MORPH_ERODE)},
-    {"Median 3x3 32f C1", bordered<Rvx32f, rvxiFilterMedianBorderGetBufferSize, rvxiFilterMedianBorder_32f_C1R>(
-                              {3, 3}, [](const cv::Mat& src, cv::Mat& dst) { cv::medianBlur(src, dst, 3); })},
+    {"Median 3x3 32f C1", median<Rvx32f, rvxiFilterMedianBorder_32f_C1R>(3)},
+    {"Median 3x3 8u C1", median<Rvx8u, rvxiFilterMedianBorder_8u_C1R>(3)},
+    {"Median 5x5 8u C1", median<Rvx8u, rvxiFilterMedianBorder_8u_C1R>(5)},
+    {"Box 5x5 8u C1", bordered<Rvx8u, Rvx8u, rvxiFilterBoxBorderGetBufferSize, rvxiFilterBoxBorder_8u_C1R>(
+                          RvxiSize{5, 5}, static_cast<const Rvx8u*>(nullptr),
+                          [](const cv::Mat& src, cv::Mat& dst) {
+                              cv::blur(src, dst, {5, 5}, {-1, -1}, cv::BORDER_REPLICATE);
+                          },
+                          1)},
+    {"Sobel horizontal 3x3 8u16s C1",
+     bordered<Rvx8u, Rvx16s, rvxiFilterSobelHorizBorderGetBufferSize, rvxiFilterSobelHorizBorder_8u16s_C1R>(
+         rvxMaskSize3x3, Rvx8u(),
+         [](const cv::Mat& src, cv::Mat& dst) { cv::Sobel(src, dst, CV_16S, 0, 1, 3, 1, 0, cv::BORDER_REPLICATE); })},
+    {"Filter 5x5 32f C1", filter<Rvx32f, rvxiFilterBorder_32f_C1R>},
+    {"Filter 5x5 8u C1", filter<Rvx8u, rvxiFilterBorder_8u_C1R>},
     {"Bilateral 8u C1 radius 2", bilateral},
     {"Gradient vectors Sobel L2 32f, four outputs", gradientVectors},
     {"Conv full 5x5 32f", convolveFull},

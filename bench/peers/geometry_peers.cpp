@@ -1,5 +1,7 @@
 #include <rvxip/bilinear.h>
+#include <rvxip/perspective.h>
 #include <rvxip/remap.h>
+#include <rvxip/resize.h>
 #include <rvxip/warp.h>
 
 #include <opencv2/imgproc.hpp>
@@ -19,17 +21,39 @@ constexpr RvxiRect kAll = {0, 0, kFullHd.width, kFullHd.height};
 // and treats the pixels whose taps reach past the edge in its own way.
 constexpr double kPlacement = 8, kEdges = 0.01;
 
-/// Our call and the peer's remap with `xs` and `ys` of a source of `channels` 8u channels, whose destinations start
-/// alike, so that the pixels that neither writes compare equal.
-void sampled(Race& race, int channels, const std::function<RvxStatus(const Image<Rvx8u>&, const Image<Rvx8u>&)>& ours,
-             const cv::Mat& xs, const cv::Mat& ys) {
-    const Image<Rvx8u> src(channels), dst(channels);
-    const cv::Mat in = mat(src);
-    cv::Mat out = cv::Mat::zeros(in.size(), in.type());
-    mat(dst).setTo(0);
-    race.run([&] { return ours(src, dst); },
-             [&] { cv::remap(in, out, xs, ys, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT); },
-             [&] { return alike(mat(dst), out, kPlacement, kEdges); });
+/// Where a warp leaves the source.
+constexpr double kValue = 10;
+
+using Ours = std::function<RvxStatus(const Image<Rvx8u>& src, const Image<Rvx8u>& dst)>;
+
+/// Our call against the peer's on 8u images of `channels`, each placing taps by its own rule.
+void placed(Race& race, int channels, const Ours& ours, const Peer& peer) {
+    Images<Rvx8u> io(channels);
+    race.run([&] { return ours(io.src, io.dst); }, [&] { peer(io.in, io.out); },
+             [&] { return io.alike(kPlacement, kEdges); });
+}
+
+/// The peer's remap with `xs` and `ys`, leaving alone the pixels that map outside the source.
+void sampled(Race& race, int channels, const Ours& ours, const cv::Mat& xs, const cv::Mat& ys) {
+    placed(race, channels, ours, [&](const cv::Mat& src, cv::Mat& dst) {
+        cv::remap(src, dst, xs, ys, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    });
+}
+
+/// Our warp of one channel by the specification in `block`.
+void warped(Race& race, const Buffer& block,
+            RvxStatus (*apply)(const Rvx8u*, int, Rvx8u*, int, RvxiPoint, RvxiSize, const RvxiWarpSpec*, Rvx8u*),
+            const Peer& peer) {
+    auto* const spec = block.data<RvxiWarpSpec>();
+    int bytes = 0;
+    rvxiWarpGetBufferSize(spec, kFullHd, &bytes);
+    const Buffer buffer(bytes);
+    placed(
+        race, 1,
+        [&](const Image<Rvx8u>& src, const Image<Rvx8u>& dst) {
+            return apply(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, kFullHd, spec, buffer.data());
+        },
+        peer);
 }
 
 /// A turn by 10 degrees about the centre.
@@ -83,32 +107,70 @@ void rotate(Race& race) {
     double coeffs[2][3], x, y;
     rvxiGetRotateShift(kFullHd.width / 2, kFullHd.height / 2, 30, &x, &y);
     rvxiGetRotateTransform(30, x, y, coeffs);
-    const double value[1] = {10};
-    int specBytes = 0, initBytes = 0, bufferBytes = 0;
+    int specBytes = 0, initBytes = 0;
     rvxiWarpAffineGetSize(kFullHd, kFullHd, rvxDataType8u, coeffs, rvxInterpLinear, rvxWarpForward, rvxBorderConst,
                           &specBytes, &initBytes);
     const Buffer block(specBytes);
-    auto* const spec = block.data<RvxiWarpSpec>();
-    rvxiWarpAffineLinearInit(kFullHd, kFullHd, rvxDataType8u, coeffs, rvxWarpForward, 1, rvxBorderConst, value, 0,
-                             spec);
-    rvxiWarpGetBufferSize(spec, kFullHd, &bufferBytes);
-    const Buffer buffer(bufferBytes);
-    const Image<Rvx8u> src, dst;
-    const cv::Mat in = mat(src), transform(2, 3, CV_64F, coeffs);
-    cv::Mat out(in.size(), in.type());
+    rvxiWarpAffineLinearInit(kFullHd, kFullHd, rvxDataType8u, coeffs, rvxWarpForward, 1, rvxBorderConst, &kValue, 0,
+                             block.data<RvxiWarpSpec>());
+    const cv::Mat transform(2, 3, CV_64F, coeffs);
+    warped(race, block, rvxiWarpAffineLinear_8u_C1R, [&](const cv::Mat& src, cv::Mat& dst) {
+        cv::warpAffine(src, dst, transform, src.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, kValue);
+    });
+}
+
+/// The whole image onto a quadrangle that leans back.
+void perspective(Race& race) {
+    const double quad[4][2] = {{100, 60}, {1820, 0}, {1920, 1080}, {0, 1020}};
+    double coeffs[3][3];
+    rvxiGetPerspectiveTransform(kAll, quad, coeffs);
+    int specBytes = 0, initBytes = 0;
+    const RvxiRect whole = rvxiWarpGetRectInfinite();
+    rvxiWarpPerspectiveGetSize(kFullHd, whole, kFullHd, rvxDataType8u, coeffs, rvxInterpLinear, rvxWarpForward,
+                               rvxBorderConst, &specBytes, &initBytes);
+    const Buffer block(specBytes);
+    rvxiWarpPerspectiveLinearInit(kFullHd, whole, kFullHd, rvxDataType8u, coeffs, rvxWarpForward, 1, rvxBorderConst,
+                                  &kValue, 0, block.data<RvxiWarpSpec>());
+    const cv::Mat transform(3, 3, CV_64F, coeffs);
+    warped(race, block, rvxiWarpPerspectiveLinear_8u_C1R, [&](const cv::Mat& src, cv::Mat& dst) {
+        cv::warpPerspective(src, dst, transform, src.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, kValue);
+    });
+}
+
+/// Full HD to 1280 x 720, linear with a replicated border or super-sampling, against the peer's `interpolation`.
+template <auto Resize, RvxiInterpolationType Kind>
+void resize(Race& race, int interpolation) {
+    constexpr RvxiSizeL kFrom = {kFullHd.width, kFullHd.height}, kTo = {1280, 720};
+    int64_t specBytes = 0, initBytes = 0, workBytes = 0;
+    rvxiResizeGetSize_L(kFrom, kTo, rvxDataType8u, Kind, 0, &specBytes, &initBytes);
+    const Buffer block(specBytes);
+    auto* const spec = block.data<RvxiResizeSpec>();
+    if (Kind == rvxInterpSuper) rvxiResizeSuperInit_L(kFrom, kTo, rvxDataType8u, spec);
+    else rvxiResizeLinearInit_L(kFrom, kTo, rvxDataType8u, spec);
+    rvxiResizeGetBufferSize_L(spec, kTo, 1, &workBytes);
+    const Buffer work(workBytes);
+    Images<Rvx8u> io(1, {int(kTo.width), int(kTo.height)});
     race.run(
         [&] {
-            return rvxiWarpAffineLinear_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, kFullHd, spec,
-                                               buffer.data());
+            const auto call = [&](auto... border) {
+                return Resize(io.src.data(), io.src.step(), io.dst.data(), io.dst.step(), {0, 0}, kTo, border..., spec,
+                              work.data());
+            };
+            if constexpr (Kind == rvxInterpSuper) return call();
+            else return call(rvxBorderReplicate, static_cast<const Rvx8u*>(nullptr));
         },
-        [&] { cv::warpAffine(in, out, transform, in.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, value[0]); },
-        [&] { return alike(mat(dst), out, kPlacement, kEdges); });
+        [&] { cv::resize(io.in, io.out, io.out.size(), 0, 0, interpolation); }, [&] { return io.alike(1, kEdges); });
 }
 
 const Contests kContests = {
     {"Quadrangle warp linear 8u C3", quadrangle},
     {"Remap linear 8u C3", remap},
     {"Rotate 30 degrees linear 8u C1", rotate},
+    {"Perspective linear 8u C1", perspective},
+    {"Resize linear 8u C1, to 1280 x 720",
+     [](Race& race) { resize<rvxiResizeLinear_8u_C1R_L, rvxInterpLinear>(race, cv::INTER_LINEAR); }},
+    {"Resize super 8u C1, to 1280 x 720",
+     [](Race& race) { resize<rvxiResizeSuper_8u_C1R_L, rvxInterpSuper>(race, cv::INTER_AREA); }},
 };
 
 }  // namespace

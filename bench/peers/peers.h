@@ -43,4 +43,34 @@ cv::Mat mat(const Image<T>& image) {
 /// Whether two arrays of one size agree within `tolerance` in every element but a `share` of them.
 bool alike(const cv::Mat& ours, const cv::Mat& theirs, double tolerance, double share = 0);
 
+/// A source of random content, and our destination and the peer's, which start alike so that the pixels that
+/// neither call writes compare equal.
+template <class Src, class Dst = Src>
+struct Images {
+    explicit Images(int channels = 1, RvxiSize dstSize = kFullHd, RvxiSize srcSize = kFullHd)
+        : src(channels, srcSize), dst(channels, dstSize), in(mat(src)), out(mat(dst).clone()) {}
+
+    bool alike(double tolerance, double share = 0) const { return bench::alike(mat(dst), out, tolerance, share); }
+
+    const Image<Src> src;
+    const Image<Dst> dst;
+    const cv::Mat in;
+    cv::Mat out;
+};
+
+using Peer = std::function<void(const cv::Mat& src, cv::Mat& dst)>;
+
+/// Our `Function(src, srcStep, dst, dstStep, size, more...)` against the peer on images of one size.
+template <class Src, class Dst, auto Function>
+auto pointwise(Peer peer, double tolerance, int channels = 1, auto... more) {
+    return [=](Race& race) {
+        Images<Src, Dst> io(channels);
+        race.run(
+            [&] {
+                return Function(io.src.data(), io.src.step(), io.dst.data(), io.dst.step(), io.src.size(), more...);
+            },
+            [&] { peer(io.in, io.out); }, [&] { return io.alike(tolerance); });
+    };
+}
+
 }  // namespace rvx::bench

@@ -1,5 +1,6 @@
 #include <rvxip/features.h>
 #include <rvxip/histogram.h>
+#include <rvxip/proximity.h>
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
@@ -70,9 +71,28 @@ void hog(Race& race) {
         });
 }
 
+/// The correlation coefficient of a 32 x 32 template with every window inside the image.
+void matchTemplate(Race& race) {
+    constexpr RvxiSize kTemplate = {32, 32};
+    constexpr RvxAlgType kWord = rvxAlgShapeValid | rvxAlgNormMean;
+    const Image<Rvx32f> tpl(1, kTemplate);
+    Images<Rvx32f> io(1, {kFullHd.width - kTemplate.width + 1, kFullHd.height - kTemplate.height + 1});
+    int bytes = 0;
+    rvxiCrossCorrNormGetBufferSize(kFullHd, kTemplate, kWord, &bytes);
+    const Buffer buffer(bytes);
+    const cv::Mat pattern = mat(tpl);
+    race.run(
+        [&] {
+            return rvxiCrossCorrNorm_32f_C1R(io.src.data(), io.src.step(), kFullHd, tpl.data(), tpl.step(), kTemplate,
+                                             io.dst.data(), io.dst.step(), kWord, buffer.data());
+        },
+        [&] { cv::matchTemplate(io.in, pattern, io.out, cv::TM_CCOEFF_NORMED); }, [&] { return io.alike(1e-4); });
+}
+
 const Contests kContests = {
     {"Histogram 8u C1, 256 levels", histogram},
     {"HOG 8u, 240 windows of 64 x 128", hog},
+    {"Match template 32f 32x32, correlation coefficient", matchTemplate},
 };
 
 }  // namespace
