@@ -10,6 +10,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <type_traits>
 
@@ -148,10 +149,13 @@ void convolveFull(Race& race) {
         [&] { return alike(mat(dst), out, 1e-5 * cv::norm(out, cv::NORM_INF)); });
 }
 
-/// Valid: the peer filters the inner part of the image, reading the pixels around it.
+/// Valid: the peer filters the inner part of the image, reading the pixels around it. The kernel's taps are 1 and 2,
+/// so that most sums stay below saturation, and none is 0, which the peer would skip.
 void convolveValid(Race& race) {
     const RvxiSize mask = {5, 5}, valid = {kFullHd.width - 4, kFullHd.height - 4};
-    const Image<Rvx8u> src, kernel(1, mask), dst(1, valid);
+    const Image<Rvx8u> src, dst(1, valid);
+    Image<Rvx8u> kernel(1, mask);
+    kernel.fill([] { return Rvx8u(1 + std::rand() % 2); });
     int bytes = 0;
     rvxiConvGetBufferSize(src.size(), mask, rvxDataType8u, 1, rvxConvValid, &bytes);
     const Buffer buffer(bytes);

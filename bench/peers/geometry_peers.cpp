@@ -9,7 +9,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/layout.h"
 #include "peers/peers.h"
 
 namespace rvx::bench {
