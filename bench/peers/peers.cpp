@@ -50,12 +50,12 @@ Contests::Contests(std::initializer_list<Contest> list) { contests().insert(cont
 bool alike(const cv::Mat& ours, const cv::Mat& theirs, double tolerance, double share) {
     if (ours.size() != theirs.size() || ours.type() != theirs.type()) return false;
     cv::Mat a, b, difference;
-    ours.convertTo(a, CV_64F);
-    theirs.convertTo(b, CV_64F);
+    ours.reshape(1).convertTo(a, CV_64F);
+    theirs.reshape(1).convertTo(b, CV_64F);
     cv::absdiff(a, b, difference);
     // NaN compares false, so the two are alike where both are NaN and apart where only one is.
     const cv::Mat apart = (difference > tolerance) | ((a == a) ^ (b == b));
-    return double(cv::countNonZero(apart.reshape(1))) <= share * double(apart.total() * apart.channels());
+    return double(cv::countNonZero(apart)) <= share * double(apart.total());
 }
 
 }  // namespace rvx::bench
