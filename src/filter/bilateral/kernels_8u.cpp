@@ -155,17 +155,19 @@ template <int C, bool Edge>
 struct Radius2 {
     template <class W>
     RVX_INLINE Sums<C> operator()(const W& at, Spatial2 s) const {
-        const Ring2<C> q(at);
-        const auto p = [](const Neighbour<C>& n, int ch) { return n.p[ch]; };
-        const Floats b4 = q.s2.g + (q.e2.g + (q.n2.g + q.w2.g));
-        const auto a4 = [&](int ch) {
-            return fma(q.s2.g, p(q.s2, ch), fma(q.e2.g, p(q.e2, ch), fma(q.n2.g, p(q.n2, ch), q.w2.g * p(q.w2, ch))));
-        };
-        const auto a2Edge = [&](int ch) {
-            return fma(q.se.g, p(q.se, ch), fma(q.sw.g, p(q.sw, ch), fma(q.nw.g, p(q.nw, ch), q.ne.g * p(q.ne, ch))));
-        };
-        const Floats b2Edge = q.se.g + (q.sw.g + (q.nw.g + q.ne.g));
         if constexpr (C == 3) {
+            const Ring2<C> q(at);
+            const auto p = [](const Neighbour<C>& n, int ch) { return n.p[ch]; };
+            const Floats b4 = q.s2.g + (q.e2.g + (q.n2.g + q.w2.g));
+            const auto a4 = [&](int ch) {
+                return fma(q.s2.g, p(q.s2, ch),
+                           fma(q.e2.g, p(q.e2, ch), fma(q.n2.g, p(q.n2, ch), q.w2.g * p(q.w2, ch))));
+            };
+            const auto a2Edge = [&](int ch) {
+                return fma(q.se.g, p(q.se, ch),
+                           fma(q.sw.g, p(q.sw, ch), fma(q.nw.g, p(q.nw, ch), q.ne.g * p(q.ne, ch))));
+            };
+            const Floats b2Edge = q.se.g + (q.sw.g + (q.nw.g + q.ne.g));
             const Floats b1 = q.s1.g + (q.n1.g + (q.w1.g + q.e1.g));
             return {forChannels<C>([&](int ch) {
                         const Floats a1 = fma(q.n1.g, p(q.n1, ch),
@@ -174,20 +176,36 @@ struct Radius2 {
                     }),
                     1.F + fma(b2Edge, s.s2, fma(b4, s.s4, b1 * s.s1))};
         } else {
-            const Floats b1 = q.s1.g + (q.e1.g + (q.n1.g + q.w1.g));
-            const Floats a1 =
-                fma(q.s1.g, p(q.s1, 0), fma(q.e1.g, p(q.e1, 0), fma(q.n1.g, p(q.n1, 0), q.w1.g * p(q.w1, 0))));
+            // One class at a time, the farthest first, so that few neighbours are live at once.
+            const Sums<1> far = chain(at, {{{-2, 0}, {0, -2}, {2, 0}, {0, 2}}});
+            Floats n, d;
             if constexpr (Edge) {
-                return {{fma(a1, s.s1, fma(a2Edge(0), s.s2, a4(0) * s.s4) + at.c[0])},
-                        fma(b1, s.s1, fma(b2Edge, s.s2, b4 * s.s4) + 1.F)};
+                const Sums<1> diagonal = chain(at, {{{1, -1}, {-1, -1}, {-1, 1}, {1, 1}}});
+                n = fma(diagonal.n[0], s.s2, far.n[0] * s.s4) + at.c[0];
+                d = fma(diagonal.d, s.s2, far.d * s.s4) + 1.F;
             } else {
-                const Floats a2 =
-                    fma(q.nw.g, p(q.nw, 0), fma(q.sw.g, p(q.sw, 0), fma(q.se.g, p(q.se, 0), q.ne.g * p(q.ne, 0))));
-                const Floats b2 = (q.nw.g + q.ne.g) + (q.sw.g + q.se.g);
-                return {{fma(a1, s.s1, fma(a2, s.s2, fma(a4(0), s.s4, at.c[0])))},
-                        fma(b1, s.s1, fma(b2, s.s2, fma(b4, s.s4, 1.F)))};
+                n = fma(far.n[0], s.s4, at.c[0]), d = fma(far.d, s.s4, 1.F);
+                const auto ne = at(1, -1), se = at(1, 1), sw = at(-1, 1), nw = at(-1, -1);
+                n = fma(fma(nw.g, nw.p[0], fma(sw.g, sw.p[0], fma(se.g, se.p[0], ne.g * ne.p[0]))), s.s2, n);
+                d = fma((nw.g + ne.g) + (sw.g + se.g), s.s2, d);
             }
+            const Sums<1> near = chain(at, {{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}});
+            return {{fma(near.n[0], s.s1, n)}, fma(near.d, s.s1, d)};
         }
+    }
+
+private:
+    /// Four neighbours of one channel added in turn, the first alone: the sum of g p, and that of g.
+    template <class W>
+    RVX_INLINE static Sums<1> chain(const W& at, const std::array<std::array<int, 2>, 4>& offsets) {
+        const auto first = at(offsets[0][0], offsets[0][1]);
+        Sums<1> sums{{first.g * first.p[0]}, first.g};
+        simd::unroll<3>([&](auto i) RVX_INLINE_LAMBDA {
+            const auto next = at(offsets[i + 1][0], offsets[i + 1][1]);
+            sums.n[0] = fma(next.g, next.p[0], sums.n[0]);
+            sums.d = next.g + sums.d;
+        });
+        return sums;
     }
 };
 
@@ -351,28 +369,21 @@ void filterPiece(SrcRows src, DstRows dst, int64_t y, int64_t from, int64_t to, 
     });
 }
 
-/// The range weight of a pair of bytes, by the distance of their values.
-struct LookUp {
-    const float* range;
-    RVX_INLINE Floats operator()(Floats p, Floats c) const {
-        return simd::gather<float>(range, simd::toInt32<simd::Rounding::towardZero>(abs(p - c)) * 4);
-    }
-};
-
-/// A window of one channel whose weights come from the pairs' rings.
-template <class Count, class Weights>
+/// A window of one channel whose weights come from the pairs' rings, and its values from the tile's rows of floats.
+template <class Count>
 struct SharedWindow {
-    Pixels<uint8_t, 1, Count> pixels;
-    const Weights& weights;
+    const PairWeights& weights;
+    int64_t x;
+    Count count;
     float centre;
     Colour<1> c;
 
-    SharedWindow(Rows<const uint8_t> src, int64_t x, int64_t y, Count count, const Weights& w, const float* tables)
-        : pixels{src, x, y, count}, weights(w), centre(loadValue(tables)), c(pixels.colour(0, 0)) {}
+    SharedWindow(int64_t x, Count count, const PairWeights& w, const float* tables)
+        : weights(w), x(x), count(count), centre(loadValue(tables)), c{w.value(0, 0, x, count)} {}
 
     RVX_INLINE Neighbour<1> operator()(int64_t dx, int64_t dy) const {
-        const Floats g = dx == 0 && dy == 0 ? Floats(centre) : weights.at(dx, dy, pixels.x, pixels.count);
-        return {{pixels.at(dx, dy)}, g};
+        const Floats g = dx == 0 && dy == 0 ? Floats(centre) : weights.at(dx, dy, x, count);
+        return {{weights.value(dx, dy, x, count)}, g};
     }
 };
 
@@ -380,14 +391,12 @@ struct SharedWindow {
 /// piece(from, to, form) for the places of row y.
 template <class Pieces>
 void filterSharing(SrcRows src, DstRows dst, Size size, int64_t r, const float* tables, Spatial2 s, Pieces pieces) {
-    const auto source = src.as<uint8_t>();
-    const bool shared =
-        forTilesSharing(source, size, r, LookUp{tables}, [&](int64_t y, const auto& weights, int64_t x0, int64_t x1) {
+    const bool shared = forTilesSharing(
+        src.as<uint8_t>(), size, r, tables, [&](int64_t y, const auto& weights, int64_t x0, int64_t x1) {
             pieces(y, [&](int64_t from, int64_t to, auto form) {
-                filterPieceIn<1, Rounding::current>(dst, y, std::max(from, x0), std::min(to, x1), form, s,
-                                                    [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
-                                                        return SharedWindow(source, at, y, count, weights, tables);
-                                                    });
+                filterPieceIn<1, Rounding::current>(
+                    dst, y, std::max(from, x0), std::min(to, x1), form, s,
+                    [&](int64_t at, auto count) RVX_INLINE_LAMBDA { return SharedWindow(at, count, weights, tables); });
             });
         });
     if (shared) return;

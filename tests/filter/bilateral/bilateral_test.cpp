@@ -209,11 +209,13 @@ TEST(BilateralApply, BytesFollowTheirKernelsOrders) {
                 const auto pixel = [] { return Rvx8u(randomIn(0, 5) ? randomIn(100, 140) : randomIn(0, 255)); };
                 ASSERT_TRUE(check<Rvx8u>(filter, p, call.border, pixel, model8u(filter.isLong())));
             }
-    // Rows wider than the column tiles in which one channel shares the weights of its pairs.
-    for (const auto& [roi, radius] : {std::pair{RvxiSize{1700, 3}, 1}, {{400, 9}, 3}, {{300, 11}, 4}, {{200, 16}, 7}})
+    // Rows wider than the column tiles in which one channel shares the weights of its pairs, with distances that reach
+    // every entry of the range table.
+    for (const auto& [roi, radius] :
+         {std::pair{RvxiSize{1700, 3}, 1}, {{700, 7}, 2}, {{400, 9}, 3}, {{300, 11}, 4}, {{200, 16}, 7}})
         ASSERT_TRUE(check<Rvx8u>(
             k8u[0], {roi, radius, rvxDataType8u, 1, 900, 4}, rvxBorderMirror | rvxBorderInMemTop,
-            [] { return Rvx8u(randomIn(90, 160)); }, model8u(false)));
+            [] { return Rvx8u(randomIn(0, 3) ? randomIn(90, 160) : randomIn(0, 255)); }, model8u(false)));
 }
 
 /// Orders show only where a mean lies within a few units in the last place of a half-way point, which one pixel in
