@@ -158,9 +158,11 @@ requires(N <= 64) RVX_INLINE Mask<T, N> maskFromBits(uint64_t bits) {
     }
 }
 
-/// The first `count` lanes; any count from 0 to N.
+/// The first `count` lanes: none for a count below 1, all for one above N.
 template <class T, int N = kLanes<T>>
 RVX_INLINE Mask<T, N> firstLanes(int64_t count) {
+    // bzhi reads the low byte of its count, and narrow lanes compare with a truncated one.
+    count = count < 0 ? 0 : count > N ? N : count;
     if constexpr (RVX_AVX512 && N <= 64) return maskFromBits<T, N>(_bzhi_u64(~uint64_t{0}, unsigned(count)));
     else if constexpr (N <= 64) return iota<Signed<T>, N>() < Signed<T>(count);
     else

@@ -1,7 +1,8 @@
 // Loads and stores. Addresses may have any alignment, and only streaming stores ask for one.
 //
-// A `count` is either a number of lanes, from 0 to N, or `whole`. Nothing beyond the counted lanes is touched and the
-// other lanes load as zero, so that one generic lambda serves a row's full vectors and its tail.
+// A `count` is either a number of lanes, from 0 to N, or `whole`; a number below 0 counts no lane, and one above N
+// every lane. Nothing beyond the counted lanes is touched and the other lanes load as zero, so that one generic lambda
+// serves a row's full vectors and its tail.
 #pragma once
 
 #include <array>

@@ -20,6 +20,22 @@ TEST(Simd, IntegersConvertAndSaturate) {
     });
 }
 
+// Each byte from its own lane, also where several registers of 64 bytes are packed at once.
+TEST(Simd, BytesSaturateInTheirLanesOrder) {
+    forTypes<int16_t, uint16_t, int32_t, uint32_t>([]<class From>(From) {
+        simd::unroll<2>([](auto twice) {
+            constexpr int N = 64 << twice;
+            std::array<From, N> values;
+            for (int i = 0; i < N; ++i) values[i] = From(std::is_signed_v<From> ? 7 * i - 100 : 7 * i);
+            expectLanes(simd::saturate<uint8_t>(simd::load<N>(values.data())),
+                        [&](int i) { return saturated<uint8_t>(values[i]); });
+            std::array<uint8_t, N> stored;
+            simd::storeAs(stored.data(), simd::load<N>(values.data()), N - 1);
+            for (int i = 0; i < N - 1; ++i) EXPECT_EQ(stored[i], saturated<uint8_t>(values[i])) << i;
+        });
+    });
+}
+
 TEST(Simd, ConversionsToFloatingPointRoundOnce) {
     forTypes<uint8_t, int16_t, uint32_t, int32_t, float, double>([]<class From>(From) {
         forFloats([]<class To>(To) {

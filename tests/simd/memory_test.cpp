@@ -34,6 +34,28 @@ TEST(Simd, PartialMovesTouchOnlyTheirLanes) {
     });
 }
 
+// Counts out of range, such as a tail's length computed past the row's end: nothing before the inaccessible page.
+TEST(Simd, CountsBelowZeroTakeNoLaneAndAboveTheSizeAll) {
+    forTypes<uint8_t, int16_t, float, double>([]<class T>(T) {
+        constexpr int N = 64;
+        const Lanes<T, N> a;
+        const Image<T> row({N, 1}, 1, randomValue<T>), before = row;
+        T* const end = row.data() + N;
+        for (const int64_t count : {int64_t{-1}, int64_t{-N}, int64_t{-200}, int64_t{-1000}, INT64_MIN}) {
+            SCOPED_TRACE(count);
+            EXPECT_EQ(simd::toBits(simd::firstLanes<T, N>(count)), 0u);
+            expectLanes(simd::load<N>(end, count), [](int) { return 0; });
+            simd::store(end, a.vec(), count);
+            simd::storeBlended(end, a.vec(), ~simd::Mask<T, N>{}, count);
+        }
+        for (const int64_t count : {int64_t{N + 1}, int64_t{200}, int64_t{256}, int64_t{1000}, INT64_MAX}) {
+            SCOPED_TRACE(count);
+            EXPECT_TRUE(simd::all(simd::firstLanes<T, N>(count)));
+            expectLanes(simd::load<N>(row.data(), count), [&](int i) { return before(i, 0); });
+        }
+    });
+}
+
 // Masked stores of narrow lanes go out run by run: runs of every length, at both ends of a guarded row.
 TEST(Simd, MaskedStoresWriteOnlyTheirRuns) {
     forTypes<uint8_t, int16_t>([]<class T>(T) {
