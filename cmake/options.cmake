@@ -61,9 +61,11 @@ target_compile_options(rvx_options INTERFACE
   $<$<COMPILE_LANGUAGE:C,CXX>:-Wall -Wextra -ffp-contract=off -frounding-math -fno-math-errno -fno-strict-aliasing>)
 if(RVX_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-  # Scope tracking and null checks on `this` would pin every vector temporary to the stack. A null access still faults.
+  # Scope tracking and the checks of null and aligned `this` and references would pin every vector temporary to the
+  # stack, which makes the largest sources take five times as long and twice the memory to compile. A null access
+  # still faults, and the tests' images lie at odd addresses, where an aligned vector access would fault too.
   target_compile_options(rvx_options INTERFACE ${sanitizers} -fno-sanitize-address-use-after-scope
-                         -fno-sanitize=null,vptr,object-size,nonnull-attribute,pointer-overflow)
+                         -fno-sanitize=null,alignment,vptr,object-size,nonnull-attribute,pointer-overflow)
   target_link_options(rvx_options INTERFACE ${sanitizers})
 endif()
 if(WIN32)
