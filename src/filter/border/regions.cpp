@@ -21,8 +21,6 @@ Margins bandsOf(int64_t mask, int kind, MirrorOfTwo rule = MirrorOfTwo::widened)
     return mask == 2 && kind == rvxBorderMirror && rule == MirrorOfTwo::widened ? Margins{0, 2} : reachOf(mask);
 }
 
-bool exceeds(Size roi, Size mask) { return roi.width > mask.width && roi.height > mask.height; }
-
 /// Keeps the margins on the sides that are not in memory.
 Margins whereBuilt(Margins margins, Border border, int sideBefore, int sideAfter) {
     return {border.inMemory(sideBefore) ? 0 : margins.before, border.inMemory(sideAfter) ? 0 : margins.after};

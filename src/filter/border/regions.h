@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "base/byte_count.h"
 #include "base/checks.h"
@@ -62,6 +63,23 @@ struct BorderedSource {
     /// memory, they are built at `strip`, without gaps between the rows.
     SrcRows windowsOf(Region region, uint8_t* strip) const;
 };
+
+/// Whether the ROI is larger than the mask both ways, which the strips of the edges need.
+constexpr bool exceeds(Size roi, Size mask) { return roi.width > mask.width && roi.height > mask.height; }
+
+/// The line that a border names in place of one the constant fills.
+inline constexpr int64_t kConstantLine = INT64_MIN;
+
+/// The source line that stands at index i of an axis of `length` lines, before or after which the memory may hold
+/// lines: the line itself where it lies in the ROI or in memory, else the one that the kind repeats or reflects, or
+/// kConstantLine. A reflection stays inside the ROI where the ROI exceeds the mask.
+constexpr int64_t borderedLine(int64_t i, int64_t length, bool beforeInMemory, bool afterInMemory, int kind) {
+    const bool before = i < 0 && !beforeInMemory, after = i >= length && !afterInMemory;
+    if (!before && !after) return i;
+    if (kind == rvxBorderReplicate) return before ? 0 : length - 1;
+    if (kind == rvxBorderMirror) return before ? -i : 2 * (length - 1) - i;
+    return kConstantLine;
+}
 
 /// The most pixels that windowsOf builds, for any border.
 ByteCount stripPixels(Size roi, Size mask);

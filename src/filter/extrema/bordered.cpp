@@ -55,6 +55,15 @@ void filterWithBorder(SrcRows src, DstRows dst, Size roi, Size mask, Border bord
     uint8_t* const ring = alignedUp(pBuffer, 32);
     uint8_t* const strip = ring + ringBytes(roi.width, mask.height, kStrip.bytes());
     const BorderedSource source{src, roi, kStrip, mask, border, MirrorOfTwo::shifted};
+    // Integers of small masks go through the source once; the strip area holds a spare ring row where it has room.
+    if constexpr (std::is_integral_v<T>) {
+        if (exceeds(roi, mask) && mask.width < kLeastRunMask && mask.height < kLeastRunMask) {
+            const int64_t row = roundUp(roi.width * kStrip.bytes(), 32);
+            const bool room = (stripAreaPixels(roi, mask) * kStrip.bytes()).as() >= row;
+            return filterInOnePass<Op>(source, dst.as<T>(), Layout::kKeepsAlpha, reinterpret_cast<T*>(ring),
+                                       room ? reinterpret_cast<T*>(strip) : nullptr);
+        }
+    }
     filterBordered(source, dst, PassBuffer{strip}, [&](const Pass& pass) {
         filterByRing<Op, T>(pass.windows.as<T>(), pass.dst.as<T>(), pass.size, mask, Layout::kChannels,
                             Layout::kKeepsAlpha, reinterpret_cast<T*>(ring));

@@ -8,6 +8,7 @@
 
 #include "base/geometry.h"
 #include "base/rows.h"
+#include "filter/border/regions.h"
 #include "simd/simd.h"
 
 namespace rvx::filter::extrema {
@@ -30,18 +31,27 @@ struct Min {
     }
 };
 
+/// Vectors folded side by side, so that their chains of dependent steps overlap.
+inline constexpr int64_t kFoldGroup = 4;
+
 /// Folds `taps` elements `stride` apart, left to right, for each of `length` outputs.
 template <class Op, class T>
 void foldAcross(const T* src, T* out, int64_t length, int64_t taps, int64_t stride) {
     constexpr int64_t kN = simd::kLanes<T>;
-    const auto fold = [&](int64_t i, auto count) {
-        auto r = simd::load(src + i, count);
-        for (int64_t k = 1; k < taps; ++k) r = Op{}(r, simd::load(src + i + k * stride, count));
-        simd::store(out + i, r, count);
-    };
     int64_t i = 0;
-    for (; i + kN <= length; i += kN) fold(i, simd::whole);
-    if (i < length) fold(i, length - i);
+    for (; i + kFoldGroup * kN <= length; i += kFoldGroup * kN) {
+        simd::Vec<T> r[kFoldGroup];
+        simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { r[g] = simd::load(src + i + g * kN); });
+        for (int64_t k = 1; k < taps; ++k)
+            simd::unroll<kFoldGroup>(
+                [&](auto g) RVX_INLINE_LAMBDA { r[g] = Op{}(r[g], simd::load(src + i + g * kN + k * stride)); });
+        simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { simd::store(out + i + g * kN, r[g]); });
+    }
+    simd::forEachBlock<kN>(length - i, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+        auto r = simd::load(src + i + j, count);
+        for (int64_t k = 1; k < taps; ++k) r = Op{}(r, simd::load(src + i + j + k * stride, count));
+        simd::store(out + i + j, r, count);
+    });
 }
 
 /// Stores a row of results; with `keepsAlpha` the fourth element of each pixel is not written.
@@ -57,10 +67,21 @@ RVX_INLINE void storeResults(T* dst, simd::Vec<T> v, Count count, bool keepsAlph
 /// Folds the `slots` rows of the ring, `pitch` elements apart, in address order.
 template <class Op, class T>
 void foldDown(const T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha) {
-    simd::forEachBlock<simd::kLanes<T>>(length, [&](int64_t i, auto count) {
-        auto r = simd::load(ring + i, count);
-        for (int64_t s = 1; s < slots; ++s) r = Op{}(r, simd::load(ring + s * pitch + i, count));
-        storeResults(dst + i, r, count, keepsAlpha);
+    constexpr int64_t kN = simd::kLanes<T>;
+    int64_t i = 0;
+    for (; i + kFoldGroup * kN <= length; i += kFoldGroup * kN) {
+        simd::Vec<T> r[kFoldGroup];
+        simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { r[g] = simd::load(ring + i + g * kN); });
+        for (int64_t s = 1; s < slots; ++s)
+            simd::unroll<kFoldGroup>(
+                [&](auto g) RVX_INLINE_LAMBDA { r[g] = Op{}(r[g], simd::load(ring + s * pitch + i + g * kN)); });
+        simd::unroll<kFoldGroup>(
+            [&](auto g) RVX_INLINE_LAMBDA { storeResults(dst + i + g * kN, r[g], simd::whole, keepsAlpha); });
+    }
+    simd::forEachBlock<kN>(length - i, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+        auto r = simd::load(ring + i + j, count);
+        for (int64_t s = 1; s < slots; ++s) r = Op{}(r, simd::load(ring + s * pitch + i + j, count));
+        storeResults(dst + i + j, r, count, keepsAlpha);
     });
 }
 
@@ -85,6 +106,9 @@ void foldAcrossByDoubling(const T* src, T* out, int64_t n, int64_t taps, int64_t
     each(n, fold(out, run, (taps - w) * stride));
 }
 
+/// The least mask side that filterByRuns takes.
+inline constexpr int64_t kLeastRunMask = 7;
+
 /// Down by blocks of mask-height rows from the first window row: each output row is the fold of the next block's
 /// prefix and a block's suffix, the order of the ring's slots. Integers fold across by doubling runs, which overlap, as
 /// their extremes do not depend on the order; floats fold across directly, and a suffix that holds a NaN is passed on
@@ -95,7 +119,7 @@ bool filterByRuns(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int 
     constexpr bool kFloat = std::is_floating_point_v<T>;
     constexpr int64_t kN = simd::kLanes<T>, kScratch = 24 * 1024 / int64_t{sizeof(T)};
     const int64_t mh = mask.height, margin = kFloat ? 0 : (mask.width - 1) * channels, length = size.width * channels;
-    if (mh < 7 && (kFloat || mask.width < 7)) return false;
+    if (mh < kLeastRunMask && (kFloat || mask.width < kLeastRunMask)) return false;
     const int64_t rowsNeeded = kFloat ? 3 * mh + 1 : 2 * mh + 2;
     const int64_t tile = std::min((kScratch - margin) / rowsNeeded / kN * kN, roundUp(length, kN));
     if (tile < kN) return false;
@@ -183,6 +207,109 @@ void filterByRing(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int 
     for (int64_t y = 0; y < size.height; ++y) {
         across(y + mask.height - 1);
         foldDown<Op>(ring, pitch, mask.height, dst[y], length, keepsAlpha);
+    }
+}
+
+/// Folds two output rows down at once: the rows that both windows hold, then the one above and the one below.
+template <class Op, class T>
+void foldDownPair(const T* const* shared, int64_t count, const T* above, const T* below, T* upperDst, T* lowerDst,
+                  int64_t length, bool keepsAlpha) {
+    constexpr int64_t kN = simd::kLanes<T>, kGroup = 2;
+    const auto fold = [&](int64_t i, auto c) RVX_INLINE_LAMBDA {
+        auto m = simd::load(shared[0] + i, c);
+        for (int64_t k = 1; k < count; ++k) m = Op{}(m, simd::load(shared[k] + i, c));
+        storeResults(upperDst + i, Op{}(m, simd::load(above + i, c)), c, keepsAlpha);
+        storeResults(lowerDst + i, Op{}(m, simd::load(below + i, c)), c, keepsAlpha);
+    };
+    int64_t i = 0;
+    for (; i + kGroup * kN <= length; i += kGroup * kN) {
+        simd::Vec<T> m[kGroup];
+        simd::unroll<kGroup>([&](auto g) RVX_INLINE_LAMBDA { m[g] = simd::load(shared[0] + i + g * kN); });
+        for (int64_t k = 1; k < count; ++k)
+            simd::unroll<kGroup>([&](auto g)
+                                     RVX_INLINE_LAMBDA { m[g] = Op{}(m[g], simd::load(shared[k] + i + g * kN)); });
+        simd::unroll<kGroup>([&](auto g) RVX_INLINE_LAMBDA {
+            const int64_t x = i + g * kN;
+            storeResults(upperDst + x, Op{}(m[g], simd::load(above + x)), simd::whole, keepsAlpha);
+            storeResults(lowerDst + x, Op{}(m[g], simd::load(below + x)), simd::whole, keepsAlpha);
+        });
+    }
+    simd::forEachBlock<kN>(length - i, [&](int64_t j, auto c) RVX_INLINE_LAMBDA { fold(i + j, c); });
+}
+
+/// The longest side of a mask that filterInOnePass takes: it builds the edges of a row on the stack.
+inline constexpr int64_t kOnePassMask = 16;
+
+/// The filter of a ROI that exceeds its mask both ways, in one pass over the source. The rows beyond the top and the
+/// bottom are the source rows that the border repeats or reflects, or the constant; the columns beyond the left and
+/// the right are built for the few outputs that reach them. With a `spare` ring row, output rows come in pairs, which
+/// fold the rows that they share once: integers only, whose extremes do not depend on the order of the folds.
+template <class Op, class T>
+void filterInOnePass(const BorderedSource& source, Rows<T> dst, bool keepsAlpha, T* ring, T* spare) {
+    static_assert(std::is_integral_v<T>);
+    const auto [w, h] = source.roi;
+    const auto [mw, mh] = source.mask;
+    const Border& border = source.border;
+    const int64_t c = source.format.channels, length = w * c;
+    const int64_t ax = (mw - 1) / 2, rx = mw - 1 - ax, ay = (mh - 1) / 2, ry = mh - 1 - ay;
+    const int64_t left = border.inMemory(rvxBorderInMemLeft) ? 0 : ax;
+    const int64_t right = border.inMemory(rvxBorderInMemRight) ? 0 : rx;
+    const int64_t pitch = roundUp(length * int64_t{sizeof(T)}, 32) / int64_t{sizeof(T)};
+    const Rows<const T> src = source.pixels.as<T>();
+    const T* const value = static_cast<const T*>(border.value);
+    const int kind = border.kind();
+
+    // Folds window row r, counted from the first row of the ROI, across into `out`.
+    const auto across = [&](int64_t r, T* out) {
+        const int64_t line =
+            borderedLine(r, h, border.inMemory(rvxBorderInMemTop), border.inMemory(rvxBorderInMemBottom), kind);
+        if (line == kConstantLine) {
+            for (int64_t i = 0; i < length; ++i) out[i] = value[i % c];
+            return;
+        }
+        const T* const row = src[line];
+        foldAcross<Op>(row + (left - ax) * c, out + left * c, (w - left - right) * c, mw, c);
+        // The few outputs whose windows reach a built side, one element at a time.
+        const auto at = [&](int64_t column, int64_t channel) {
+            const int64_t bordered = borderedLine(column, w, left == 0, right == 0, kind);
+            return bordered == kConstantLine ? value[channel] : loadValue(row + bordered * c + channel);
+        };
+        const auto edge = [&](int64_t first, int64_t count) {
+            for (int64_t x = first; x < first + count; ++x)
+                for (int64_t channel = 0; channel < c; ++channel) {
+                    T e = at(x - ax, channel);
+                    for (int64_t k = 1; k < mw; ++k) e = Op{}(e, at(x - ax + k, channel));
+                    out[x * c + channel] = e;
+                }
+        };
+        edge(0, left);
+        edge(w - right, right);
+    };
+
+    if (!spare || mh == 1) {
+        const auto slot = [&](int64_t r) { return ring + (r + ay) % mh * pitch; };
+        for (int64_t r = -ay; r < ry; ++r) across(r, slot(r));
+        for (int64_t y = 0; y < h; ++y) {
+            across(y + ry, slot(y + ry));
+            foldDown<Op>(ring, pitch, mh, dst[y], length, keepsAlpha);
+        }
+        return;
+    }
+    // Window row r lies in ring row (r + ay) mod (mh + 1), the last of which is the spare.
+    const auto slot = [&](int64_t r) {
+        const int64_t k = (r + ay) % (mh + 1);
+        return k == mh ? spare : ring + k * pitch;
+    };
+    const T* shared[kOnePassMask];
+    for (int64_t r = -ay; r < ry; ++r) across(r, slot(r));
+    for (int64_t y = 0; y < h; y += 2) {
+        across(y + ry, slot(y + ry));
+        for (int64_t k = 0; k < mh - 1; ++k) shared[k] = slot(y - ay + 1 + k);
+        // A last row alone is the upper row of a pair whose lower row is the same.
+        const bool alone = y + 1 == h;
+        if (!alone) across(y + 1 + ry, slot(y + 1 + ry));
+        foldDownPair<Op>(shared, mh - 1, slot(y - ay), slot(alone ? y - ay : y + 1 + ry), dst[y],
+                         dst[alone ? y : y + 1], length, keepsAlpha);
     }
 }
 

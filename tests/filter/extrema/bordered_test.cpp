@@ -138,6 +138,22 @@ TEST(Extremum, FiltersLargeMasksAndLongRows) {
     }
 }
 
+/// Integer rows go through the source once, their edges built per row and their output rows made in pairs: widths
+/// whose edges meet the vectors' tails, odd and even heights, and every kind with sides in memory.
+TEST(Extremum, FiltersTheEdgesOfIntegerRowsInOnePass) {
+    const RvxiSize masks[] = {{3, 3}, {2, 2}, {5, 3}, {1, 4}, {6, 6}};
+    const RvxiBorderType borders[] = {rvxBorderReplicate,    rvxBorderMirror,        rvxBorderConst,
+                                      rvxBorderConst | 0x50, rvxBorderMirror | 0xA0, rvxBorderInMem};
+    for (const int width : {7, 17, 67, 130})
+        for (const int height : {7, 8, 11})
+            for (const RvxiSize mask : masks)
+                for (const RvxiBorderType border : borders) {
+                    const Call call{{width, height}, mask, border};
+                    check<Rvx8u>(kExtrema8u[randomIn(0, 7)], call, plainValue<Rvx8u>);
+                    check<Rvx16u>(kExtrema16u[randomIn(0, 7)], call, plainValue<Rvx16u>);
+                }
+}
+
 TEST(Extremum, MatchesWorkedExamples) {
     // 1 2 3 / 4 5 6 / 7 8 9, filtered whole.
     const auto run = [](auto filter, RvxiSize mask, RvxiBorderType border) {
