@@ -34,6 +34,18 @@ struct Min {
 /// Vectors folded side by side, so that their chains of dependent steps overlap.
 inline constexpr int64_t kFoldGroup = 4;
 
+/// Calls step(x, count) for the vectors of [from, length): whole ones, and a last one that ends at `length`, whole where
+/// the row holds a vector, so that it overlaps the one before it. Each output depends only on the inputs, so that one
+/// made twice is the same.
+template <int64_t N, class F>
+RVX_INLINE void forEachVector(int64_t from, int64_t length, F&& step) {
+    int64_t x = from;
+    for (; x + N <= length; x += N) step(x, simd::whole);
+    if (x == length) return;
+    if (length >= N) step(length - N, simd::whole);
+    else step(x, length - x);
+}
+
 /// Folds `taps` elements `stride` apart, left to right, for each of `length` outputs.
 template <class Op, class T>
 void foldAcross(const T* src, T* out, int64_t length, int64_t taps, int64_t stride) {
@@ -47,10 +59,10 @@ void foldAcross(const T* src, T* out, int64_t length, int64_t taps, int64_t stri
                 [&](auto g) RVX_INLINE_LAMBDA { r[g] = Op{}(r[g], simd::load(src + i + g * kN + k * stride)); });
         simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { simd::store(out + i + g * kN, r[g]); });
     }
-    simd::forEachBlock<kN>(length - i, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
-        auto r = simd::load(src + i + j, count);
-        for (int64_t k = 1; k < taps; ++k) r = Op{}(r, simd::load(src + i + j + k * stride, count));
-        simd::store(out + i + j, r, count);
+    forEachVector<kN>(i, length, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+        auto r = simd::load(src + j, count);
+        for (int64_t k = 1; k < taps; ++k) r = Op{}(r, simd::load(src + j + k * stride, count));
+        simd::store(out + j, r, count);
     });
 }
 
@@ -78,10 +90,10 @@ void foldDown(const T* ring, int64_t pitch, int64_t slots, T* dst, int64_t lengt
         simd::unroll<kFoldGroup>(
             [&](auto g) RVX_INLINE_LAMBDA { storeResults(dst + i + g * kN, r[g], simd::whole, keepsAlpha); });
     }
-    simd::forEachBlock<kN>(length - i, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
-        auto r = simd::load(ring + i + j, count);
-        for (int64_t s = 1; s < slots; ++s) r = Op{}(r, simd::load(ring + s * pitch + i + j, count));
-        storeResults(dst + i + j, r, count, keepsAlpha);
+    forEachVector<kN>(i, length, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
+        auto r = simd::load(ring + j, count);
+        for (int64_t s = 1; s < slots; ++s) r = Op{}(r, simd::load(ring + s * pitch + j, count));
+        storeResults(dst + j, r, count, keepsAlpha);
     });
 }
 
@@ -234,7 +246,7 @@ void foldDownPair(const T* const* shared, int64_t count, const T* above, const T
             storeResults(lowerDst + x, Op{}(m[g], simd::load(below + x)), simd::whole, keepsAlpha);
         });
     }
-    simd::forEachBlock<kN>(length - i, [&](int64_t j, auto c) RVX_INLINE_LAMBDA { fold(i + j, c); });
+    forEachVector<kN>(i, length, fold);
 }
 
 /// The longest side of a mask that filterInOnePass takes: it builds the edges of a row on the stack.
@@ -259,6 +271,19 @@ void filterInOnePass(const BorderedSource& source, Rows<T> dst, bool keepsAlpha,
     const T* const value = static_cast<const T*>(border.value);
     const int kind = border.kind();
 
+    // The outputs whose windows reach a built side, and the columns that they read, the same in every row.
+    struct Edge {
+        int64_t first, count;
+        int64_t columns[2 * kOnePassMask];
+    };
+    const auto edgeOf = [&](int64_t first, int64_t count) {
+        Edge e{first, count, {}};
+        for (int64_t i = 0; i < count + mw - 1; ++i)
+            e.columns[i] = borderedLine(first - ax + i, w, left == 0, right == 0, kind);
+        return e;
+    };
+    const Edge leftEdge = edgeOf(0, left), rightEdge = edgeOf(w - right, right);
+
     // Folds window row r, counted from the first row of the ROI, across into `out`.
     const auto across = [&](int64_t r, T* out) {
         const int64_t line =
@@ -269,21 +294,21 @@ void filterInOnePass(const BorderedSource& source, Rows<T> dst, bool keepsAlpha,
         }
         const T* const row = src[line];
         foldAcross<Op>(row + (left - ax) * c, out + left * c, (w - left - right) * c, mw, c);
-        // The few outputs whose windows reach a built side, one element at a time.
-        const auto at = [&](int64_t column, int64_t channel) {
-            const int64_t bordered = borderedLine(column, w, left == 0, right == 0, kind);
-            return bordered == kConstantLine ? value[channel] : loadValue(row + bordered * c + channel);
+        // The few outputs whose windows reach a built side, one element at a time from a copy of their columns.
+        const auto edge = [&](const Edge& e) {
+            T piece[2 * kOnePassMask * 4];
+            for (int64_t i = 0; i < e.count + mw - 1; ++i)
+                for (int64_t channel = 0; channel < c; ++channel)
+                    piece[i * c + channel] =
+                        e.columns[i] == kConstantLine ? value[channel] : loadValue(row + e.columns[i] * c + channel);
+            for (int64_t i = 0; i < e.count * c; ++i) {
+                T v = piece[i];
+                for (int64_t k = 1; k < mw; ++k) v = Op{}(v, piece[i + k * c]);
+                out[e.first * c + i] = v;
+            }
         };
-        const auto edge = [&](int64_t first, int64_t count) {
-            for (int64_t x = first; x < first + count; ++x)
-                for (int64_t channel = 0; channel < c; ++channel) {
-                    T e = at(x - ax, channel);
-                    for (int64_t k = 1; k < mw; ++k) e = Op{}(e, at(x - ax + k, channel));
-                    out[x * c + channel] = e;
-                }
-        };
-        edge(0, left);
-        edge(w - right, right);
+        edge(leftEdge);
+        edge(rightEdge);
     };
 
     if (!spare || mh == 1) {
