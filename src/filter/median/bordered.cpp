@@ -16,8 +16,9 @@ RvxStatus checkMask(Size mask) {
     return require(!isEmpty(mask) && mask.width % 2 == 1 && mask.height % 2 == 1, rvxStsBadMaskSize);
 }
 
-/// The room that the query reports for the kernel of a one-channel mask, at the start of the buffer. The selection
-/// on keys uses at most n keys of it.
+/// The room that the query reports for the kernel of a one-channel mask, at the start of the buffer; the regions
+/// behind it start where it ends. The selection on keys uses at most n keys of it. A 32f window of 51 to 624 values
+/// also counts a radix sort's room, one row or column wide or not.
 ByteCount kernelArea(Size mask, int elementBytes) {
     const auto [w, h] = mask;
     if (w <= 5 && h <= 5 && (w == 1 || h == 1 || w == h)) return 0;
@@ -25,13 +26,12 @@ ByteCount kernelArea(Size mask, int elementBytes) {
     if (elementBytes == 1) return (ByteCount(4) * n).roundedUp(32);
     if (elementBytes == 2) return (ByteCount(8) * n).roundedUp(32);
     const auto up16 = [](ByteCount v) { return v.roundedUp(16); };
+    const int64_t count = w * h;
     ByteCount bytes = ByteCount(4) * n;
-    if (w != 1 && h != 1) {
-        const int64_t count = w * h;
+    if (w != 1 && h != 1)
         bytes = count < 625 ? ByteCount(12) * up16(n) + ByteCount(4) * up16(std::max(w, h))
                             : ByteCount(28672) + ByteCount(8) * up16(n);
-        if (count >= 51 && count <= 624) bytes += ByteCount(4) * n + 20576;
-    }
+    if (count >= 51 && count <= 624) bytes += ByteCount(4) * n + 20576;
     return bytes.roundedUp(32);
 }
 

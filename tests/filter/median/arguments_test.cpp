@@ -10,9 +10,14 @@ TEST(MedianBufferSize, IsWhatCallersLayTheirBuffersOutBy) {
         RvxDataType type;
         int channels, bytes;
     } cases[] = {
-        {{64, 48}, {3, 3}, rvxDataType8u, 1, 928},   {{100, 100}, {7, 7}, rvxDataType32f, 1, 15776},
-        {{100, 3}, {5, 5}, rvxDataType8u, 1, 1280},  {{64, 48}, {3, 3}, rvxDataType8u, 3, 608},
+        {{64, 48}, {3, 3}, rvxDataType8u, 1, 928},
+        {{100, 100}, {7, 7}, rvxDataType32f, 1, 15776},
+        {{100, 3}, {5, 5}, rvxDataType8u, 1, 1280},
+        {{64, 48}, {3, 3}, rvxDataType8u, 3, 608},
         {{64, 48}, {3, 5}, rvxDataType16s, 4, 3288},
+        // A radix sort's room for a window of 51 to 624 values, also one pixel wide or high.
+        {{40, 30}, {1, 51}, rvxDataType32f, 1, 37312},
+        {{64, 48}, {77, 1}, rvxDataType32f, 1, 48096},
     };
     for (const auto& c : cases) {
         int bytes = -1;

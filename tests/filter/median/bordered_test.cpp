@@ -22,7 +22,7 @@ TEST(BorderedMedian, RanksEveryWindowOnEveryRoadOf16s) { runRandomCalls(kBordere
 TEST(BorderedMedian, RanksEveryWindowOnEveryRoadOf32f) { runRandomCalls(kBordered32f, 120); }
 
 TEST(BorderedMedian, RanksWindowsOfLargeMasksAndLongRows) {
-    const RvxiSize masks[] = {{15, 15}, {25, 25}, {3, 17}, {31, 1}, {1, 31}};
+    const RvxiSize masks[] = {{15, 15}, {25, 25}, {3, 17}, {31, 1}, {1, 31}, {1, 51}, {77, 1}};
     for (const RvxiSize mask : masks) {
         const Call call{{randomIn(20, 200), randomIn(20, 40)}, mask, randomBorder()};
         check<Rvx8u>(kBordered8u[0], call, randomValue<Rvx8u>);
