@@ -60,7 +60,7 @@ RvxStatus getSize(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType inte
     RVX_CHECK(require(std::ranges::count(kKnown, interpolation) != 0, rvxStsBadInterpolation));
     RVX_CHECK(require(interpolation == rvxInterpSuper || interpolation == rvxInterpLanczos, rvxStsNotSupported));
     int64_t specBytes = 0, initBytes = 0;
-    const int64_t dw = dstSize.width, dh = dstSize.height;
+    const int64_t dw = even(dstSize.width), dh = even(dstSize.height);  // the lengths that the Init stores
     if (interpolation == rvxInterpLanczos) {
         RVX_CHECK(require(antialiasing == 0, rvxStsNotSupported));
         RVX_CHECK(require(srcSize.width >= 8 && srcSize.height >= 8, rvxStsBadSize));
@@ -70,7 +70,7 @@ RvxStatus getSize(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType inte
         initBytes = 4 * (up32(dw) + up32(dh));
     } else {
         RVX_CHECK(shrinks(srcSize, dstSize));
-        const Period x = periodOf(even(srcSize.width), even(dw)), y = periodOf(even(srcSize.height), even(dh));
+        const Period x = periodOf(even(srcSize.width), dw), y = periodOf(even(srcSize.height), dh);
         const int64_t nx = x.dst * x.taps, ny = y.dst * y.taps;
         specBytes = 4 * (up32(dw) + up32(dh)) + 4 * (up32(nx) + nx + ny + up32(ny));
     }

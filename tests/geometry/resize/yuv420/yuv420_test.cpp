@@ -62,6 +62,17 @@ TEST(ResizeYuv420Queries, RefuseBadArgumentsInOrder) {
     EXPECT_EQ(bytes, 4 * (320 + 256) + 4 * (32 + 2 + 2 + 32) + 64);
     EXPECT_EQ(init, 64);
     EXPECT_EQ(rvxiResizeYUV420GetSize({641, 480}, {320, 240}, 8, 1, &bytes, &init), rvxStsSizeReduced);
+    // Odd destination lengths are stored rounded down to even, and sized so.
+    EXPECT_EQ(rvxiResizeYUV420GetSize({640, 480}, {321, 241}, 16, 0, &bytes, &init), rvxStsSizeReduced);
+    EXPECT_EQ(bytes, 17344);
+    EXPECT_EQ(init, 2368);
+    EXPECT_EQ(rvxiResizeYUV420GetSize({640, 480}, {320, 240}, 8, 0, &even, &evenInit), rvxStsNoError);
+    EXPECT_EQ(rvxiResizeYUV420GetSize({640, 480}, {321, 241}, 8, 0, &bytes, &init), rvxStsSizeReduced);
+    EXPECT_EQ(bytes, even);
+    for (const RvxiInterpolationType kind : {rvxInterpLanczos, rvxInterpSuper}) {
+        const Spec odd({640, 480}, {321, 241}, kind);  // built in a block of exactly the reported size
+        EXPECT_EQ(odd.fields().axisX.dstLen, 320);
+    }
 
     Buffer block(1 << 16), initBuffer(1 << 12);
     auto* pSpec = block.data<RvxiResizeSpec>();
