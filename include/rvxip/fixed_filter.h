@@ -188,7 +188,7 @@ RvxStatus rvxiFilterRobertsUpBorder_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rv
 /** Bytes of the work buffer: 64 for 8u to 16s; two rows of the width rounded up to 16 elements and 64 more for
  * 16s and for 32f. The Up query gives what the Down query gives.
  * @return In this order: #rvxStsNullPointer; #rvxStsBadSize; #rvxStsBadMaskSize; #rvxStsBadDataType;
- *         #rvxStsBadChannelCount; #rvxStsSizeOverflow, with 0. */
+ *         #rvxStsBadChannelCount; #rvxStsSizeOverflow. Nothing is written on failure. */
 RvxStatus rvxiFilterRobertsDownBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
                                                    RvxDataType dstDataType, int numChannels, int* pBufferSize);
 RvxStatus rvxiFilterRobertsUpBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
@@ -204,7 +204,7 @@ RvxStatus rvxiFilterRobertsUpBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize 
  *
  * @return In this order: #rvxStsNullPointer; #rvxStsBadSize; #rvxStsBadMaskSize; #rvxStsBadDataType, decided on
  *         the destination type first; #rvxStsBadChannelCount for other than one channel; #rvxStsSizeOverflow for a
- *         size above `INT_MAX`.
+ *         size above `INT_MAX`. Nothing is written on failure.
  * @{ */
 RvxStatus rvxiFilterSobelVertBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
                                                  RvxDataType dstDataType, int numChannels, int* pBufferSize);
@@ -368,8 +368,8 @@ RvxStatus rvxiFilterSharpenBorder_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx3
  * examines only `pBufferSize`, taking any type but 16s and 32f as 8u.
  *
  * @return In this order: #rvxStsBadMaskSize first for Hipass and Sharpen; #rvxStsNullPointer; #rvxStsBadSize;
- *         #rvxStsBadMaskSize; #rvxStsBadDataType; #rvxStsBadChannelCount; #rvxStsSizeOverflow, with 0, for a size
- *         above `INT_MAX` or below 0.
+ *         #rvxStsBadMaskSize; #rvxStsBadDataType; #rvxStsBadChannelCount; #rvxStsSizeOverflow for a size above
+ *         `INT_MAX` or below 0. Nothing is written on failure.
  * @{ */
 RvxStatus rvxiFilterLaplaceBorderGetBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataType srcDataType,
                                                RvxDataType dstDataType, int numChannels, int* pBufferSize);

@@ -13,7 +13,7 @@ RVX_BEGIN_DECLS
  * more: 7 x 100 pixels of 8u in three channels with the 5 x 5 mask need 3460 bytes, 8 x 100 only 1904.
  *
  * @return In this order: #rvxStsNullPointer; #rvxStsBadSize; #rvxStsBadMaskSize; #rvxStsBadDataType;
- *         #rvxStsBadChannelCount; #rvxStsSizeOverflow, with 0, for a size above `INT_MAX`.
+ *         #rvxStsBadChannelCount; #rvxStsSizeOverflow for a size above `INT_MAX`. Nothing is written on failure.
  */
 RvxStatus rvxiGradientVectorGetBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType dataType, int numChannels,
                                           int* pBufferSize);

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/byte_count.h"
 #include "base/checks.h"
 #include "filter/fixed/border_rule.h"
+#include "filter/fixed/buffer_size.h"
 #include "filter/fixed/derivatives.h"
 #include "frame/export.h"
 #include "simd/simd.h"
@@ -100,9 +100,9 @@ RvxStatus robertsBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType src
     const bool same = srcDataType == dstDataType && (srcDataType == rvxDataType16s || srcDataType == rvxDataType32f);
     RVX_CHECK(require(bytes || same, rvxStsBadDataType));
     RVX_CHECK(require(numChannels == 1, rvxStsBadChannelCount));
-    if (bytes) return report(64, pBufferSize);
+    if (bytes) return reportBufferSize(64, pBufferSize);
     const int64_t element = srcDataType == rvxDataType16s ? 2 : 4;
-    return report(ByteCount(2) * ByteCount(roiSize.width).roundedUp(16) * element + 64, pBufferSize);
+    return reportBufferSize(ByteCount(2) * ByteCount(roiSize.width).roundedUp(16) * element + 64, pBufferSize);
 }
 
 }  // namespace

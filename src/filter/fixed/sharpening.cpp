@@ -9,6 +9,7 @@
 #include "base/checks.h"
 #include "base/layout.h"
 #include "filter/border/regions.h"
+#include "filter/fixed/buffer_size.h"
 #include "filter/fixed/long_rows.h"
 #include "filter/fixed/stores.h"
 #include "frame/export.h"
@@ -392,13 +393,6 @@ constexpr auto hipass = maskFilter<Shape::laplace3, Shape::hipass5, T, Layout>;
 template <class T, class Layout>
 constexpr auto sharpen = maskFilter<Shape::sharpen3, Shape::sharpen3, T, Layout>;
 
-/// Reports a size that fits an int and is not negative; any other is rvxStsSizeOverflow, with 0.
-RvxStatus reportSize(ByteCount bytes, int* pBufferSize) {
-    if (!bytes.fits<int>() || bytes.as() >= 0) return report(bytes, pBufferSize);
-    storeValue(pBufferSize, 0);
-    return rvxStsSizeOverflow;
-}
-
 RvxStatus laplaceBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType srcDataType, RvxDataType dstDataType,
                             int numChannels, int* pBufferSize) {
     RVX_CHECK(notNull(pBufferSize));
@@ -408,8 +402,8 @@ RvxStatus laplaceBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType src
     RVX_CHECK(require(known && dstDataType == srcDataType, rvxStsBadDataType));
     RVX_CHECK(require(numChannels == 1 || numChannels == 3 || numChannels == 4, rvxStsBadChannelCount));
     const Shape shape = mask == rvxMaskSize3x3 ? Shape::laplace3 : Shape::laplace5;
-    return reportSize(bufferBytes(shape, roiSize.width, roiSize.height, numChannels, elementBytes(srcDataType)),
-                      pBufferSize);
+    return reportBufferSize(bufferBytes(shape, roiSize.width, roiSize.height, numChannels, elementBytes(srcDataType)),
+                            pBufferSize);
 }
 
 /// The 5 x 5 form looks at nothing but its pointer, and takes a type other than 16s and 32f as 8u.
@@ -420,7 +414,8 @@ RvxStatus hipassBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType srcD
         return laplaceBufferSize(roiSize, mask, srcDataType, dstDataType, numChannels, pBufferSize);
     RVX_CHECK(notNull(pBufferSize));
     const int bytes = dstDataType == rvxDataType16s || dstDataType == rvxDataType32f ? elementBytes(dstDataType) : 1;
-    return reportSize(bufferBytes(Shape::hipass5, roiSize.width, roiSize.height, numChannels, bytes), pBufferSize);
+    return reportBufferSize(bufferBytes(Shape::hipass5, roiSize.width, roiSize.height, numChannels, bytes),
+                            pBufferSize);
 }
 
 RvxStatus sharpenBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType srcDataType, RvxDataType dstDataType,

@@ -1,8 +1,8 @@
 // Work buffers of the derivative filters.
 #include <rvxip/fixed_filter.h>
 
-#include "base/byte_count.h"
 #include "base/checks.h"
+#include "filter/fixed/buffer_size.h"
 #include "frame/export.h"
 
 namespace rvx::filter::fixed {
@@ -16,13 +16,13 @@ RvxStatus derivativeBufferSize(RvxiSize roiSize, RvxiMaskSize maskSize, RvxDataT
     RVX_CHECK(require(maskSize == rvxMaskSize3x3 || maskSize == rvxMaskSize5x5, rvxStsBadMaskSize));
     if (dstDataType == rvxDataType16s && srcDataType == rvxDataType8u) {
         RVX_CHECK(require(numChannels == 1, rvxStsBadChannelCount));
-        return report(32, pBufferSize);
+        return reportBufferSize(32, pBufferSize);
     }
     const bool sameType = dstDataType == srcDataType;
     RVX_CHECK(require(sameType && (dstDataType == rvxDataType16s || dstDataType == rvxDataType32f), rvxStsBadDataType));
     RVX_CHECK(require(numChannels == 1, rvxStsBadChannelCount));
     const ByteCount aligned = ByteCount(roiSize.width).roundedUp(16);
-    return report(aligned * (maskSize == rvxMaskSize3x3 ? 12 : 20) + 32, pBufferSize);
+    return reportBufferSize(aligned * (maskSize == rvxMaskSize3x3 ? 12 : 20) + 32, pBufferSize);
 }
 
 /// The forms that have only a 3 x 3 mask.

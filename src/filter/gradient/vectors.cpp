@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "base/byte_count.h"
 #include "base/checks.h"
 #include "base/layout.h"
 #include "filter/border/regions.h"
+#include "filter/fixed/buffer_size.h"
 #include "filter/fixed/long_rows.h"
 #include "filter/fixed/stores.h"
 #include "filter/gradient/gradient.h"
@@ -144,7 +144,7 @@ RvxStatus gradientBufferSize(RvxiSize roiSize, RvxiMaskSize mask, RvxDataType da
     const int64_t shorter = std::min(w, h), rows = shorter < (k == 3 ? 4 : 8) ? k + shorter - 1 : k + k / 2 - 1;
     const int64_t gradientBytes = dataType == rvxDataType8u ? 2 : 4;
     const ByteCount copy = ByteCount(numChannels) * (std::max(w, h) + k - 1) * rows * elementBytes(dataType);
-    return report(copy + ByteCount(2 * w) * gradientBytes, pBufferSize);
+    return fixed::reportBufferSize(copy + ByteCount(2 * w) * gradientBytes, pBufferSize);
 }
 
 /// The magnitude of the Sobel gradient alone; no mirror. Its checks come first, then those of the gradients.

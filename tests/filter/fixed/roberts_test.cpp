@@ -91,6 +91,7 @@ TEST(Roberts, ChecksAndSizes) {
     EXPECT_EQ(rvxiFilterRobertsDownBorderGetBufferSize({100, 2}, 33, 7, 7, 3, &bytes), rvxStsBadChannelCount);
     EXPECT_EQ(rvxiFilterRobertsDownBorderGetBufferSize({100, 2}, 55, 7, 7, 3, &bytes), rvxStsBadMaskSize);
     EXPECT_EQ(rvxiFilterRobertsDownBorderGetBufferSize({0x7FFFFFF0, 2}, 33, 13, 13, 1, &bytes), rvxStsSizeOverflow);
+    EXPECT_EQ(bytes, 64);  // left as it was
 }
 
 }  // namespace

@@ -243,14 +243,18 @@ TEST(Sharpening, BufferSizes) {
     EXPECT_EQ(bytes, 576);
     // The 5 x 5 high-pass query looks at nothing but its pointer; a negative result no longer passes.
     EXPECT_EQ(rvxiFilterHipassBorderGetBufferSize({100, 50}, 55, 99, 5, 7, &bytes), rvxStsNoError);
+    bytes = -7;
     EXPECT_EQ(rvxiFilterHipassBorderGetBufferSize({100, 50}, 55, 1, 1, -3, &bytes), rvxStsSizeOverflow);
-    EXPECT_EQ(bytes, 0);
+    EXPECT_EQ(bytes, -7);  // a failure writes nothing
     EXPECT_EQ(rvxiFilterHipassBorderGetBufferSize({100, 50}, 35, 1, 1, 1, nullptr), rvxStsBadMaskSize);
     EXPECT_EQ(rvxiFilterHipassBorderGetBufferSize({100, 50}, 55, 1, 1, 1, nullptr), rvxStsNullPointer);
     EXPECT_EQ(rvxiFilterSharpenBorderGetBufferSize({100, 50}, 55, 1, 1, 1, nullptr), rvxStsBadMaskSize);
     EXPECT_EQ(rvxiFilterLaplaceBorderGetBufferSize({100, 50}, 33, 1, 7, 1, &bytes), rvxStsBadDataType);
     EXPECT_EQ(rvxiFilterLaplaceBorderGetBufferSize({100, 50}, 33, 1, 1, 2, &bytes), rvxStsBadChannelCount);
     EXPECT_EQ(rvxiFilterLaplaceBorderGetBufferSize({1 << 30, 50}, 33, 13, 13, 4, &bytes), rvxStsSizeOverflow);
+    EXPECT_EQ(rvxiFilterSharpenBorderGetBufferSize({1 << 30, 50}, 33, 13, 13, 4, &bytes), rvxStsSizeOverflow);
+    EXPECT_EQ(rvxiFilterHipassBorderGetBufferSize({1 << 30, 50}, 55, 13, 13, 4, &bytes), rvxStsSizeOverflow);
+    EXPECT_EQ(bytes, -7);
 }
 
 }  // namespace

@@ -21,10 +21,8 @@ void expectSizes(const char* name, Query query, const std::vector<SizeCase>& cas
         EXPECT_EQ(query(c.roi, c.mask, c.src, c.dst, c.channels, &bytes), c.status)
             << name << " " << c.roi.width << " x " << c.roi.height << " mask " << c.mask << " " << c.src << " "
             << c.dst;
-        EXPECT_EQ(bytes, c.status == rvxStsNoError        ? c.bytes
-                         : c.status == rvxStsSizeOverflow ? 0
-                                                          : -7)
-            << name << " " << c.roi.width;
+        // A failure, an overflow included, leaves the size as it was.
+        EXPECT_EQ(bytes, c.status == rvxStsNoError ? c.bytes : -7) << name << " " << c.roi.width;
     }
 }
 

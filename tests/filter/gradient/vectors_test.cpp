@@ -207,7 +207,10 @@ TEST(GradientVectors, BufferSizes) {
     EXPECT_EQ(rvxiGradientVectorGetBufferSize({5, 5}, 35, 9, 1, &bytes), rvxStsBadMaskSize);
     EXPECT_EQ(rvxiGradientVectorGetBufferSize({0, 5}, 35, 9, 1, &bytes), rvxStsBadSize);
     EXPECT_EQ(rvxiGradientVectorGetBufferSize({5, 5}, 33, 1, 1, nullptr), rvxStsNullPointer);
+    bytes = -7;  // a failure, an overflow included, writes nothing
     EXPECT_EQ(rvxiGradientVectorGetBufferSize({1 << 28, 1 << 28}, 55, 13, 3, &bytes), rvxStsSizeOverflow);
+    EXPECT_EQ(rvxiFilterSobelGetBufferSize({1 << 28, 1 << 28}, 55, 2, 13, 13, 1, &bytes), rvxStsSizeOverflow);
+    EXPECT_EQ(bytes, -7);
     EXPECT_EQ(rvxiFilterSobelGetBufferSize({640, 480}, 33, 4, 1, 7, 1, &bytes), rvxStsNoError);
     EXPECT_EQ(bytes, 4486);
     EXPECT_EQ(rvxiFilterSobelGetBufferSize({640, 480}, 35, 7, 1, 7, 1, nullptr), rvxStsBadMaskSize);
