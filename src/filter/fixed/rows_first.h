@@ -86,6 +86,9 @@ void filterRowsFirst(Rows<const Src> src, Rows<Dst> dst, Size roi, const BorderR
         if (r == kConstant) {
             Mid along;
             if constexpr (requires { RowOp::ofConstant(Mid{}); }) along = RowOp::ofConstant(Mid(value));
+            // The ring takes a derivative along a constant row as +0, even of an infinity or a NaN; the per-pixel
+            // path computes it.
+            else if (RowOp::kCancels && !smallPath) along = 0;
             else along = RowOp::template apply<Mid>([&](int) { return Mid(value); });
             std::fill_n(ring[slot], width, along);
         } else if (v >= height && !rule.bottom) {

@@ -35,6 +35,8 @@ struct Taps {
             if (kWeight[kRadius - k] != -kWeight[kRadius + k]) return false;
         return true;
     }();
+    /// The weights cancel: a derivative, which is 0 along a constant run.
+    static constexpr bool kCancels = (Weights + ...) == 0;
     static_assert(sizeof...(Weights) % 2 == 1);
 
     /// The taps at -K and K, oriented so that their weight is positive.
@@ -83,7 +85,7 @@ private:
 /// 3 (a + c) + 10 b with the product by 10 rounded and the product by 3 fused.
 struct Scharr3CentreFirst {
     static constexpr int kRadius = 1;
-    static constexpr bool kAntisymmetric = false;
+    static constexpr bool kAntisymmetric = false, kCancels = false;
     template <class V, class At>
     RVX_INLINE static V apply(At&& at) {
         return fused(at(-1) + at(1), 3, at(0) * V(10));

@@ -1,5 +1,7 @@
 // The Sobel, Prewitt and Scharr derivatives against full mask sums over the border rule.
+#include <bit>
 #include <memory>
+#include <numeric>
 #include <thread>
 
 #include "reference.h"
@@ -367,6 +369,36 @@ void lifeCycle(const std::vector<Derivative<Src, Dst>>& table) {
         for (const auto& result : results)
             ASSERT_TRUE(expectPixels(d.name, *result, [&](int x, int y, int) { return first(x, y); }, {.anyNan = true}))
                 << "mask " << mask << " border " << border << " " << shape;
+    }
+}
+
+TEST(Derivatives, FloatRingTakesTheDifferenceAlongAConstantRowAsZero) {
+    // Ones under a constant border of an infinity: on the ring the border rows' differences are +0, so every row
+    // equals the middle one, [inf, 0, ..., 0, -inf] or the like; the per-pixel path, 16 wide, computes inf - inf.
+    const auto cancels = [](const std::vector<int>& w) { return std::accumulate(w.begin(), w.end(), 0) == 0; };
+    for (const auto& d : kFloats) {
+        if (!cancels(d.row3)) continue;
+        for (const RvxiMaskSize mask : {rvxMaskSize3x3, rvxMaskSize5x5}) {
+            if (mask == rvxMaskSize5x5 && d.column5.empty()) continue;
+            const int height = mask == rvxMaskSize3x3 ? 3 : 5;
+            for (const float value : {INFINITY, -INFINITY})
+                for (const int width : {24, 16}) {
+                    const Framed<float> ones({width, height}, 2, [] { return 1.0f; });
+                    const Image<float> out = run(d, ones, mask, rvxBorderConst, value);
+                    for (int y = 0; y < height; ++y)
+                        for (int x = 0; x < width; ++x) {
+                            const float middle = out(x, height / 2);
+                            ASSERT_FALSE(std::isnan(middle)) << d.name << " " << x;
+                            const bool besideBorder = y < height / 2 || y >= height - height / 2;
+                            if (width == 16) {
+                                ASSERT_EQ(std::isnan(out(x, y)), besideBorder) << d.name << " (" << x << ", " << y;
+                            } else {
+                                ASSERT_EQ(std::bit_cast<uint32_t>(out(x, y)), std::bit_cast<uint32_t>(middle))
+                                    << d.name << " mask " << mask << " (" << x << ", " << y << ")";
+                            }
+                        }
+                }
+        }
     }
 }
 
