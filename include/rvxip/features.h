@@ -40,10 +40,11 @@ typedef struct RvxiHOGSpec RvxiHOGSpec;
  *         #rvxStsNotSupported for a cell size, block size, stride (a multiple of the cell size, and positive), bin
  *         count, `sigma` or `clipThreshold` out of range, in that order; #rvxStsBadSize for a window side below the
  *         block size, then for a width and a height that the blocks do not tile; #rvxStsSizeOverflow for a
- *         descriptor of more bytes than an `int` holds. rvxiHOGInit: #rvxStsNullPointer, then the same checks,
+ *         descriptor of more floats than an `int` holds. rvxiHOGInit: #rvxStsNullPointer, then the same checks,
  *         writing nothing on failure. The two queries of a specification: #rvxStsNullPointer, #rvxStsBadSpec for a
  *         block that is none; rvxiHOGGetBufferSize then #rvxStsBadSize for an ROI lower, then narrower, than the
- *         window, and #rvxStsSizeOverflow, with nothing written, for a size beyond an `int`.
+ *         window. Each query then gives #rvxStsSizeOverflow, with nothing written, for a size of more bytes than an
+ *         `int` holds.
  * @{ */
 RvxStatus rvxiHOGGetSize(const RvxiHOGParams* pParams, int* pSpecSize);
 RvxStatus rvxiHOGInit(const RvxiHOGParams* pParams, RvxiHOGSpec* pSpec);

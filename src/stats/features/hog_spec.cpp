@@ -26,8 +26,9 @@ RvxStatus checkParams(const RvxiHOGParams* pParams) {
     RVX_CHECK(require(width >= block && height >= block, rvxStsBadSize));
     RVX_CHECK(require(width == block + (width - block) / stride * stride, rvxStsBadSize));
     RVX_CHECK(require(height == block + (height - block) / stride * stride, rvxStsBadSize));
+    // The specification keeps the descriptor's length, in floats, in 32 bits.
     const int64_t blocks = ((width - block) / stride + 1) * ((height - block) / stride + 1);
-    RVX_CHECK(require(blocks * 16 * p.binCount <= std::numeric_limits<int32_t>::max(), rvxStsSizeOverflow));
+    RVX_CHECK(require(blocks * 4 * p.binCount <= std::numeric_limits<int32_t>::max(), rvxStsSizeOverflow));
     return rvxStsNoError;
 }
 
@@ -88,7 +89,9 @@ RvxStatus descriptorSize(const RvxiHOGSpec* pSpec, int* pDescriptorSize) {
     RVX_CHECK(notNull(pSpec, pDescriptorSize));
     Header h;
     RVX_CHECK(require(readHeader(pSpec, h), rvxStsBadSpec));
-    storeValue(pDescriptorSize, int(h.descriptorLength * 4));
+    const int64_t bytes = int64_t{h.descriptorLength} * 4;
+    RVX_CHECK(require(bytes <= std::numeric_limits<int32_t>::max(), rvxStsSizeOverflow));
+    storeValue(pDescriptorSize, int(bytes));
     return rvxStsNoError;
 }
 

@@ -100,6 +100,11 @@ TEST(HogSpec, ChecksTheParametersInOrder) {
              p.blockStride = 16, p.windowSize = {INT32_MAX - 15, INT32_MAX - 15};
          }),
          rvxStsSizeOverflow},
+        // 33,558,849 blocks of 64 floats: the length itself passes 31 bits.
+        {with([](auto& p) {
+             p.cellSize = 2, p.blockSize = 4, p.blockStride = 2, p.binCount = 16, p.windowSize = {11588, 11588};
+         }),
+         rvxStsSizeOverflow},
         {with([](auto& p) { p.windowSize.width = 16; }), rvxStsNoError},
         {with([](auto& p) { p.blockOrderByColumns = -7; }), rvxStsNoError},
     };
@@ -113,6 +118,12 @@ TEST(HogSpec, ChecksTheParametersInOrder) {
         }
     }
     int size = -1;
+    // 575,616,064 floats fit the specification; their bytes are refused by the query that reports them.
+    const Spec huge(with([](auto& p) {
+        p.cellSize = 2, p.blockSize = 4, p.blockStride = 2, p.binCount = 16, p.windowSize = {6000, 6000};
+    }));
+    EXPECT_EQ(rvxiHOGGetDescriptorSize(huge.get(), &size), rvxStsSizeOverflow);
+    EXPECT_EQ(size, -1);
     EXPECT_EQ(rvxiHOGGetSize(nullptr, nullptr), rvxStsNullPointer);
     EXPECT_EQ(rvxiHOGGetSize(nullptr, &size), rvxStsNullPointer);
     EXPECT_EQ(rvxiHOGInit(&kDefault, nullptr), rvxStsNullPointer);
