@@ -262,12 +262,18 @@ RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPo
     const auto bins = reinterpret_cast<int32_t*>(pBuffer);
     const auto first = reinterpret_cast<float*>(pBuffer + 4 * n), second = reinterpret_cast<float*>(pBuffer + 8 * n);
     const auto scale = float(h.binCount / std::numbers::pi);
+    // The rows of votes are made, top down, when the first window that reaches them comes, so that windows that come
+    // down the image find them in the caches. `finite` says whether every vote made so far, the window's among them,
+    // is finite.
+    int64_t made = 0;
     bool finite = true;
-    for (int64_t y = 0; y < height; ++y) {
-        gradientRow(src, y, first + y * width, second + y * width);
-        finite &= voteRow(first + y * width, second + y * width, bins + y * width, width, scale, h.binCount);
-    }
-    const auto kernel = finite ? window<true> : window<false>;
+    const auto makeRows = [&](int64_t end) {
+        for (; made < end; ++made) {
+            const int64_t offset = made * width;
+            gradientRow(src, made, first + offset, second + offset);
+            finite &= voteRow(first + offset, second + offset, bins + offset, width, scale, h.binCount);
+        }
+    };
 
     const Votes votes{bins, first, second, width};
     float* out = pDst;
@@ -275,7 +281,8 @@ RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPo
         const RvxiPoint at = pLocations ? loadValue(pLocations + i) : RvxiPoint{0, 0};
         if (at.x < 0 || at.y < 0 || at.x + int64_t{h.windowWidth} > width || at.y + int64_t{h.windowHeight} > height)
             continue;
-        kernel(out, votes.from(at.y * width + at.x), pSpec, h);
+        makeRows(at.y + h.windowHeight);
+        (finite ? window<true> : window<false>)(out, votes.from(at.y * width + at.x), pSpec, h);
         out += h.descriptorLength;
     }
     return rvxStsNoError;
