@@ -16,7 +16,21 @@ template <int Tables, int TableStride, class T>
         const T* p = src[y];
         const auto count = [&](int i)
                                RVX_INLINE_LAMBDA { increment(counters + i % Tables * TableStride + loadValue(p + i)); };
-        for (int64_t blocks = length / kBlock; blocks; --blocks, p += kBlock) simd::unroll<kBlock>(count);
+        for (int64_t blocks = length / kBlock; blocks; --blocks, p += kBlock) {
+            if constexpr (sizeof(T) == 1) {
+                // Eight bytes a load: each pixel then costs the load and the store of its counter alone.
+                simd::unroll<kBlock / 8>([&](auto w) RVX_INLINE_LAMBDA {
+                    uint64_t word;
+                    std::memcpy(&word, p + 8 * w, 8);
+                    simd::unroll<8>([&](auto b) RVX_INLINE_LAMBDA {
+                        constexpr int i = 8 * w + b;
+                        increment(counters + i % Tables * TableStride + (word >> 8 * b & 0xFF));
+                    });
+                });
+            } else {
+                simd::unroll<kBlock>(count);
+            }
+        }
         for (int i = 0; i < length % kBlock; ++i) count(i);
     }
 }
