@@ -48,9 +48,11 @@ void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
 /// columns of a part of a row wait in planes on the stack, from which each output loads them shifted. This pays where
 /// a column sort costs more than the loads and stores that it saves: from 5 x 5 on, and for floats from 3 x 3.
 template <int Side, class T, class Sort, class Combine>
-void walkSortedColumns(const Job<T>& job, Sort sort, Combine combine) {
+void walkSortedColumns(const Job<T>& caller, Sort sort, Combine combine) {
     using V = Register<T>;
     constexpr int64_t kLanes = kRegisterLanes<T>, kPart = 16 * kLanes, kMostSpan = 4 * (Side - 1);
+    // A copy of its own, which no store to the planes can change, so that its fields stay in registers.
+    const Job<T> job = caller;
     const Windows<T>& windows = job.windows;
     const int64_t span = (Side - 1) * windows.channels;
     alignas(64) T planes[Side][kPart + kMostSpan + kLanes] = {};
