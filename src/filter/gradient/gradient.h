@@ -9,7 +9,7 @@
 
 #include "base/carver.h"
 #include "base/rows.h"
-#include "core/math/rows.h"
+#include "core/math/atan2.h"
 #include "core/rows/arithmetic.h"
 #include "filter/fixed/taps.h"
 #include "simd/simd.h"
@@ -155,21 +155,18 @@ RVX_INLINE void put(T* p, simd::Vec<T, N> v, Count count, bool stream) {
     simd::store(p, v, count);
 }
 
-template <class Grad>
-void angleRow(const Grad* gx, const Grad* gy, float* out, int64_t width) {
-    if constexpr (std::is_same_v<Grad, float>) {
-        ownsAtan2_32f(gy, gx, out, width);
+/// Stores the angles of vectors of gradients, those of 16-bit gradients a vector of floats at a time.
+template <class V, class Count>
+RVX_INLINE void putAngles(float* p, V gx, V gy, Count count, bool stream) {
+    if constexpr (std::is_same_v<typename V::Lane, float>) {
+        put(p, math::arctangent::of(gy, gx, count), count, stream);
     } else {
-        constexpr int64_t kChunk = 64;
-        alignas(64) float x[kChunk], y[kChunk];
-        for (int64_t first = 0; first < width; first += kChunk) {
-            const int64_t n = std::min(kChunk, width - first);
-            simd::forEachBlock<simd::kLanes<float>>(n, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-                simd::store(x + i, simd::loadAs<float>(gx + first + i, count), count);
-                simd::store(y + i, simd::loadAs<float>(gy + first + i, count), count);
-            });
-            ownsAtan2_32f(y, x, out + first, n);
-        }
+        constexpr int N = simd::kLanes<float>;
+        const auto x = simd::convert<float>(gx), y = simd::convert<float>(gy);
+        put(p, math::arctangent::of(y.lo, x.lo, simd::countFrom<N>(count, 0)), simd::countFrom<N>(count, 0), stream);
+        if (simd::countOf<2 * N>(count) > N)
+            put(p + N, math::arctangent::of(y.hi, x.hi, simd::countFrom<N>(count, N)), simd::countFrom<N>(count, N),
+                stream);
     }
 }
 
@@ -177,38 +174,39 @@ void angleRow(const Grad* gx, const Grad* gy, float* out, int64_t width) {
 
 /// Computes the results of a region of `size` pixels whose windows start at `windows`: r rows above and r pixels
 /// left of its first pixel, all in memory, of `Channels` interleaved elements a pixel. Three channels keep the
-/// gradient of the one with the largest Gx^2 + Gy^2, the first of equals; a NaN measure never wins. Gx and Gy that
-/// the angle needs and the caller does not go to two rows of size.width values at `scratch`. With `stream` the
-/// outputs may be stored past the caches; the caller then fences the streams.
+/// gradient of the one with the largest Gx^2 + Gy^2, the first of equals; a NaN measure never wins. The angles come
+/// from the gradients in registers, under the floating-point scope of the math rows, which the caller holds. With
+/// `stream` and no angles the outputs may be stored past the caches; the caller then fences the streams.
 template <class Op, int Channels, class Src, class Grad>
-void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm, Grad* scratch,
+void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm,
                     bool stream = false) {
     using L = GradientLane<Src>;
     using V = simd::Vec<L>;
     constexpr int R = Op::kRadius, C = Channels, N = simd::kLanes<L>;
-    constexpr int64_t kChunk = 256;
+    constexpr int64_t kChunk = 256, kAhead = 3;
     alignas(64) L smooth[(kChunk + 2 * R) * C + N], difference[(kChunk + 2 * R) * C + N];
     alignas(64) L gxs[kChunk * C + N], gys[kChunk * C + N];
     const int64_t width = size.width;
+    // Measured, streams lose where the angles' arithmetic sets the pace.
+    const bool streams = stream && !out.angle.origin;
     // 32f Prewitt of one channel sums Gy the other way in every whole block of 16 but the last.
     const int64_t early = Op::kEarlyBlocks && width / 16 >= 2 ? (width / 16 - 1) * 16 : 0;
 
     for (int64_t y = 0; y < size.height; ++y) {
-        // Gx and Gy go to scratch rows only when the angle needs them and the caller does not.
-        Grad* const gxRow = out.gx.origin ? out.gx[y] : scratch;
-        Grad* const gyRow = out.gy.origin ? out.gy[y] : scratch + width;
-        const bool keepX = out.gx.origin || out.angle.origin, keepY = out.gy.origin || out.angle.origin;
+        Grad* const gxRow = out.gx.origin ? out.gx[y] : nullptr;
+        Grad* const gyRow = out.gy.origin ? out.gy[y] : nullptr;
         Grad* const magnitudeRow = out.magnitude.origin ? out.magnitude[y] : nullptr;
+        float* const angleRow = out.angle.origin ? out.angle[y] : nullptr;
         const auto finish = [&](int64_t x, auto gx, auto gy, auto count) RVX_INLINE_LAMBDA {
-            // The angle reads Gx and Gy back, so they then stay in the caches.
-            if (keepX) detail::put(gxRow + x, gx, count, stream && out.gx.origin && !out.angle.origin);
-            if (keepY) detail::put(gyRow + x, gy, count, stream && out.gy.origin && !out.angle.origin);
-            if (magnitudeRow) detail::put(magnitudeRow + x, detail::magnitudeOf(gx, gy, norm), count, stream);
+            if (gxRow) detail::put(gxRow + x, gx, count, streams);
+            if (gyRow) detail::put(gyRow + x, gy, count, streams);
+            if (magnitudeRow) detail::put(magnitudeRow + x, detail::magnitudeOf(gx, gy, norm), count, streams);
+            if (angleRow) detail::putAngles(angleRow + x, gx, gy, count, streams);
         };
         // A short first chunk brings the blocks of the main output to 64-byte boundaries, where they can stream.
-        Grad* const main = magnitudeRow ? magnitudeRow : out.gx.origin ? gxRow : gyRow;
-        const int64_t misalignment = bytesToAlignment(main);
-        const int64_t head = stream && misalignment % sizeof(Grad) == 0
+        Grad* const main = magnitudeRow ? magnitudeRow : gxRow ? gxRow : gyRow;
+        const int64_t misalignment = main ? bytesToAlignment(main) : 0;
+        const int64_t head = streams && misalignment % sizeof(Grad) == 0
                                  ? std::min<int64_t>(width, misalignment / int64_t{sizeof(Grad)})
                                  : 0;
         for (int64_t x0 = 0, n = 0; x0 < width; x0 += n) {
@@ -219,6 +217,8 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
                 const auto at = [&](int k) RVX_INLINE_LAMBDA {
                     return simd::loadAs<L, N>(windows[y + R + k] + x0 * C + e, count);
                 };
+                // The row that enters the windows a few rows on is in no cache yet; the outputs keep the caches busy.
+                simd::prefetch(windows[y + 2 * R + kAhead] + x0 * C + e);
                 simd::store(smooth + e, Op::ColumnSmooth::template apply<V>(at), count);
                 simd::store(difference + e, Op::ColumnDifference::template apply<V>(at), count);
             });
@@ -242,7 +242,6 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
                     finish(x0 + i, gx, gy, count);
                 });
         }
-        if (out.angle.origin) detail::angleRow(gxRow, gyRow, out.angle[y], width);
     }
 }
 

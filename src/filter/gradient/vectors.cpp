@@ -4,6 +4,7 @@
 #include <rvxip/gradient.h>
 
 #include <cstring>
+#include <optional>
 
 #include "base/checks.h"
 #include "base/layout.h"
@@ -48,8 +49,8 @@ RvxStatus checkGradients(const Src* pSrc, int srcStep, const Grad* pGx, int gxSt
 /// The gradients of a region; a narrow one of an 8-bit source without angles as long rows, whose results are exact
 /// integers wherever they lie in a row.
 template <class Op, int Channels, class Src, class Grad>
-void gradientsOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm, Grad* scratch,
-                 bool stream, int64_t roiWidth) {
+void gradientsOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm, bool stream,
+                 int64_t roiWidth) {
     constexpr int64_t kLongest = 512;  // pixels of a long row
     const int64_t w = size.width, pitch = w + 2 * Op::kRadius;
     if constexpr (std::is_same_v<Src, uint8_t>) {
@@ -58,10 +59,9 @@ void gradientsOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& o
             const Rows<Grad> given[3] = {out.gx, out.gy, out.magnitude};
             const auto longRow = [&](int i) { return Rows<Grad>{given[i].origin ? values[i] : nullptr, 0}; };
             const GradientRows<Grad> results{longRow(0), longRow(1), longRow(2), {}};
-            // The scratch rows, which the angle alone would use, hold a row as long as the ROI's.
             const int64_t longest = std::min(roiWidth, kLongest);
             fixed::forEachLongRow(w, size.height, pitch, longest, [&](int64_t y, int64_t rows, int64_t length) {
-                gradientRegion<Op, Channels>(windows.from(0, y), {length, 1}, results, norm, scratch);
+                gradientRegion<Op, Channels>(windows.from(0, y), {length, 1}, results, norm);
                 for (int64_t i = 0; i < rows; ++i)
                     for (int j = 0; j < 3; ++j)
                         if (given[j].origin) std::memcpy(given[j][y + i], values[j] + i * pitch, w * sizeof(Grad));
@@ -69,11 +69,12 @@ void gradientsOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& o
             return;
         }
     }
-    gradientRegion<Op, Channels>(windows, size, out, norm, scratch, stream);
+    gradientRegion<Op, Channels>(windows, size, out, norm, stream);
 }
 
 /// Each region of the ROI from its windows: the interior where it lies, the bands at the edges from bordered copies
-/// built after the two scratch rows.
+/// built after two rows of gradients, which no path uses now. Angles are computed under the math rows' floating-point
+/// scope.
 template <template <int> class Family, bool FiveByFive, int Channels, class Src, class Grad>
 RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, Grad* pGy, int gyStep, Grad* pMag,
                           int magStep, float* pAngle, int angleStep, RvxiSize roiSize, RvxiMaskSize maskSize,
@@ -92,9 +93,9 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
     const int k = maskSize == rvxMaskSize5x5 ? 5 : 3;
     const BorderedSource source{{pSrc, srcStep}, roi, {sizeof(Src), Channels}, {k, k}, Border{borderType, value}};
     const GradientRows<Grad> all{{pGx, gxStep}, {pGy, gyStep}, {pMag, magStep}, {pAngle, angleStep}};
-    auto* const scratch = reinterpret_cast<Grad*>(pBuffer);
     const bool stream = fixed::worthStreamingRows(roi.width * roi.height * int64_t{sizeof(Grad)});
     uint8_t* const strip = pBuffer + 2 * roi.width * int64_t{sizeof(Grad)};
+    const std::optional<math::MathRowScope> scope = pAngle ? std::make_optional<math::MathRowScope>() : std::nullopt;
     for (const Region& region : source.regions()) {
         if (isEmpty(region.size)) continue;
         const auto [x, y] = region.corner;
@@ -103,9 +104,9 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
         const auto windows = source.windowsOf(region, strip).template as<Src>();
         if (k == 5) {
             if constexpr (FiveByFive)
-                gradientsOf<Family<2>, Channels>(windows, region.size, out, normType, scratch, stream, roi.width);
+                gradientsOf<Family<2>, Channels>(windows, region.size, out, normType, stream, roi.width);
         } else {
-            gradientsOf<Family<1>, Channels>(windows, region.size, out, normType, scratch, stream, roi.width);
+            gradientsOf<Family<1>, Channels>(windows, region.size, out, normType, stream, roi.width);
         }
     }
     if (stream) simd::fenceStreams();

@@ -1,0 +1,70 @@
+// The angle of a point, of vectors of floats: the common path of the row's first body, for kernels that find the angle
+// of values still in registers. Its results are those of ownsAtan2_32f.
+#pragma once
+
+#include <cmath>
+
+#include "core/math/lanes.h"
+#include "core/math/polynomial.h"
+#include "core/math/row_frame.h"
+
+namespace rvx::math::arctangent {
+
+constexpr float kPi = floatOf(0x40490FDB), kHalfPi = kPi / 2;
+/// Between these, no reciprocal or sum of the common paths leaves the normal range.
+constexpr float kSmallest = 0x1p-125F, kTooLarge = 0x1p123F;
+
+/// Zeros are frequent in gradients, so the common paths are arranged to get them right.
+RVX_INLINE simd::Mask<float> isSpecial(Floats y, Floats x) {
+    const auto bitsX = bitsOf(abs(x)), bitsY = bitsOf(abs(y));
+    return (max(bitsX, bitsY) >= bitsOf(kTooLarge)) | (min(bitsX - 1, bitsY - 1) < bitsOf(kSmallest) - 1);
+}
+
+RVX_INLINE simd::Mask<float> hasSignBit(Floats x) { return simd::bitCast<int32_t>(x) < 0; }
+
+RVX_INLINE Block<float> inQuadrantOf(Floats y, Floats x, Floats angle, float pi) {
+    return {{select(hasSignBit(x), pi - angle, angle) | signOf(y)}, isSpecial(y, x)};
+}
+
+/// The angle is base + atan(numerator / denominator), a quotient in [-1, 1].
+struct Octant {
+    Floats numerator, denominator, base;
+};
+
+RVX_INLINE Octant octantOf(Floats y, Floats x) {
+    const Floats run = max(abs(x), kSmallest);  // gives the origin the angle 0
+    const auto flat = abs(y) < run;
+    return {select(flat, abs(y), -abs(x)), max(abs(y), run), select(flat, 0, Floats(kHalfPi))};
+}
+
+RVX_INLINE Block<float> common(Floats y, Floats x) {
+    const auto [numerator, denominator, base] = octantOf(y, x);
+    // Dividing the mantissas keeps the remainder exact; only the last scaling can round, into the subnormal range.
+    const Floats exponentField = kInfinity<float>;
+    const Floats top = (numerator & ~exponentField) | 1, bottom = (denominator & ~exponentField) | 1;
+    const Floats reciprocal = 1 / bottom, estimate = top * reciprocal;
+    const Floats inverseScale = simd::bitCast<float>(bitsOf(0x1p127F) - bitsOf(denominator & exponentField));
+    const Floats r =
+        fma(fnma(estimate, bottom, top), reciprocal, estimate) * (numerator & exponentField) * inverseScale;
+
+    const Floats r2 = r * r, r4 = r2 * r2;
+    const Floats even =
+        horner(r4, floatOf(0x3B322CC0), floatOf(0x3D2BC384), floatOf(0x3DD96474), floatOf(0x3E4CB79F), 1.0F);
+    const Floats odd = horner(r4, floatOf(0xBC7F2631), floatOf(0xBD987629), floatOf(0xBE1161F8), floatOf(0xBEAAAA49));
+    return inQuadrantOf(y, x, fma(fma(odd, r2, even), r, base), kPi);
+}
+
+/// The angle of one point in extended precision, rounded once; a NaN is passed on.
+float inExtended(float y, float x);
+
+/// The angles of a vector of points whose first `count` lanes count, as the row computes them. Whoever calls this
+/// outside a row has the row's floating-point scope.
+template <class Count>
+RVX_INLINE Floats of(Floats y, Floats x, Count count) {
+    const Block<float> block = common(y, x);
+    if (const auto special = block.special & simd::firstLanes<float>(count); any(special)) [[unlikely]]
+        return select(special, laneByLane(special, inExtended, y, x), block.results[0]);
+    return block.results[0];
+}
+
+}  // namespace rvx::math::arctangent
