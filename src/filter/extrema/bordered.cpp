@@ -63,6 +63,10 @@ void filterWithBorder(SrcRows src, DstRows dst, Size roi, Size mask, Border bord
             return filterInOnePass<Op>(source, dst.as<T>(), Layout::kKeepsAlpha, reinterpret_cast<T*>(ring),
                                        room ? reinterpret_cast<T*>(strip) : nullptr);
         }
+        if (exceeds(roi, mask) && mask.width <= kMostBuiltWidth) {
+            BuiltWindows<T> windows(source);
+            if (filterByRuns<Op>(windows, dst.as<T>(), roi, mask, Layout::kChannels, Layout::kKeepsAlpha)) return;
+        }
     }
     filterBordered(source, dst, PassBuffer{strip}, [&](const Pass& pass) {
         filterByRing<Op, T>(pass.windows.as<T>(), pass.dst.as<T>(), pass.size, mask, Layout::kChannels,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "base/geometry.h"
@@ -118,6 +119,78 @@ void foldAcrossByDoubling(const T* src, T* out, int64_t n, int64_t taps, int64_t
     each(n, fold(out, run, (taps - w) * stride));
 }
 
+/// Windows whose rows all lie in memory.
+template <class T>
+struct InMemory {
+    Rows<const T> rows;
+    /// The `count` elements from `first` on of window row r.
+    const T* elements(int64_t r, int64_t first, int64_t) const { return rows[r] + first; }
+};
+
+/// The scratch of filterByRuns, on the stack.
+inline constexpr int64_t kRunScratchBytes = 24 * 1024;
+/// The widest mask whose rows BuiltWindows build in pieces on the stack.
+inline constexpr int64_t kMostBuiltWidth = 64;
+
+/// The windows of a ROI that exceeds its mask, taken from the source where they lie in it or in memory: the rows beyond
+/// the top and the bottom are those that the border repeats or reflects, or the constant, and a piece of a row that
+/// reaches a built side is copied with its border. Integers only, whose extremes do not depend on the bands of rows
+/// that the floats' folds keep apart. A piece holds the most that filterByRuns asks for: a tile of at least four rows
+/// of its scratch, and the mask's reach.
+template <class T>
+class BuiltWindows {
+public:
+    static_assert(std::is_integral_v<T>);
+    static constexpr int64_t kMostElements = kRunScratchBytes / 4 / int64_t{sizeof(T)} + 4 * kMostBuiltWidth;
+
+    explicit BuiltWindows(const BorderedSource& source)
+        : src_(source.pixels.as<T>()),
+          value_(static_cast<const T*>(source.border.value)),
+          w_(source.roi.width),
+          h_(source.roi.height),
+          c_(source.format.channels),
+          ax_((source.mask.width - 1) / 2),
+          ay_((source.mask.height - 1) / 2),
+          kind_(source.border.kind()),
+          border_(source.border) {}
+
+    /// The `count` elements from `first` on of window row r, counted from the top left of the first window.
+    const T* elements(int64_t r, int64_t first, int64_t count) {
+        const int64_t line = borderedLine(r - ay_, h_, border_.inMemory(rvxBorderInMemTop),
+                                          border_.inMemory(rvxBorderInMemBottom), kind_);
+        if (line == kConstantLine) {
+            for (int64_t i = 0; i < count; ++i) piece_[i] = value_[(first + i) % c_];
+            return piece_;
+        }
+        const T* const row = src_[line];
+        const bool leftInMemory = border_.inMemory(rvxBorderInMemLeft),
+                   rightInMemory = border_.inMemory(rvxBorderInMemRight);
+        // Elements of the row, counted from its first pixel.
+        const int64_t start = first - ax_ * c_, end = start + count, length = w_ * c_;
+        const int64_t from = leftInMemory ? start : std::max<int64_t>(start, 0);
+        const int64_t to = rightInMemory ? end : std::min(end, length);
+        if (from == start && to == end) return row + start;
+        std::memcpy(piece_ + (from - start), row + from, (to - from) * sizeof(T));
+        const auto build = [&](int64_t i) {
+            const int64_t column =
+                borderedLine(i < 0 ? (i - c_ + 1) / c_ : i / c_, w_, leftInMemory, rightInMemory, kind_);
+            const int64_t channel = (i % c_ + c_) % c_;
+            piece_[i - start] = column == kConstantLine ? value_[channel] : loadValue(row + column * c_ + channel);
+        };
+        for (int64_t i = start; i < from; ++i) build(i);
+        for (int64_t i = to; i < end; ++i) build(i);
+        return piece_;
+    }
+
+private:
+    Rows<const T> src_;
+    const T* value_;
+    int64_t w_, h_, c_, ax_, ay_;
+    int kind_;
+    Border border_;
+    alignas(64) T piece_[kMostElements];
+};
+
 /// The least mask side that filterByRuns takes.
 inline constexpr int64_t kLeastRunMask = 7;
 
@@ -126,10 +199,10 @@ inline constexpr int64_t kLeastRunMask = 7;
 /// their extremes do not depend on the order; floats fold across directly, and a suffix that holds a NaN is passed on
 /// unchanged, as a left fold passes on the part after its last NaN. Returns false where the tile would not fit on the
 /// stack, or the direct folds cost less.
-template <class Op, class T>
-bool filterByRuns(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha) {
+template <class Op, class T, class Windows>
+bool filterByRuns(Windows& windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha) {
     constexpr bool kFloat = std::is_floating_point_v<T>;
-    constexpr int64_t kN = simd::kLanes<T>, kScratch = 24 * 1024 / int64_t{sizeof(T)};
+    constexpr int64_t kN = simd::kLanes<T>, kScratch = kRunScratchBytes / int64_t{sizeof(T)};
     const int64_t mh = mask.height, margin = kFloat ? 0 : (mask.width - 1) * channels, length = size.width * channels;
     if (mh < kLeastRunMask && (kFloat || mask.width < kLeastRunMask)) return false;
     const int64_t rowsNeeded = kFloat ? 3 * mh + 1 : 2 * mh + 2;
@@ -146,8 +219,9 @@ bool filterByRuns(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int 
     for (int64_t x = 0; x < length; x += tile) {
         const int64_t n = std::min(tile, length - x);
         const auto across = [&](int64_t r, T* out) {
-            if constexpr (kFloat) foldAcross<Op>(windows[r] + x, out, n, mask.width, channels);
-            else foldAcrossByDoubling<Op>(windows[r] + x, out, n, mask.width, channels, run);
+            const T* const from = windows.elements(r, x, n + (mask.width - 1) * channels);
+            if constexpr (kFloat) foldAcross<Op>(from, out, n, mask.width, channels);
+            else foldAcrossByDoubling<Op>(from, out, n, mask.width, channels, run);
         };
         const auto suffixes = [&](T* block) {
             if constexpr (kFloat)
@@ -209,7 +283,8 @@ bool filterByRuns(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int 
 /// to ring slot r mod mask.height, so that each band restarts the ring. The ring rows are rounded up to 32 bytes.
 template <class Op, class T>
 void filterByRing(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha, T* ring) {
-    if (filterByRuns<Op>(windows, dst, size, mask, channels, keepsAlpha)) return;
+    InMemory<T> inMemory{windows};
+    if (filterByRuns<Op>(inMemory, dst, size, mask, channels, keepsAlpha)) return;
     const int64_t length = size.width * channels;
     const int64_t pitch = (length * int64_t{sizeof(T)} + 31) / 32 * 32 / int64_t{sizeof(T)};
     const auto across = [&](int64_t r) {

@@ -154,6 +154,21 @@ TEST(Extremum, FiltersTheEdgesOfIntegerRowsInOnePass) {
                 }
 }
 
+/// Large integer masks take their rows from the source, or from pieces with the border where they reach it.
+TEST(Extremum, FiltersIntegerRowsOfLargeMasksFromTheSource) {
+    const RvxiSize masks[] = {{15, 15}, {9, 2}, {7, 8}, {31, 3}, {2, 16}};
+    const RvxiBorderType borders[] = {rvxBorderReplicate, rvxBorderMirror, rvxBorderConst, rvxBorderConst | 0x90,
+                                      rvxBorderReplicate | 0x60};
+    for (const int width : {33, 67, 130})
+        for (const int height : {17, 30})
+            for (const RvxiSize mask : masks)
+                for (const RvxiBorderType border : borders) {
+                    const Call call{{width, height}, mask, border};
+                    check<Rvx8u>(kExtrema8u[randomIn(0, 7)], call, plainValue<Rvx8u>);
+                    check<Rvx16s>(kExtrema16s[randomIn(0, 7)], call, plainValue<Rvx16s>);
+                }
+}
+
 TEST(Extremum, MatchesWorkedExamples) {
     // 1 2 3 / 4 5 6 / 7 8 9, filtered whole.
     const auto run = [](auto filter, RvxiSize mask, RvxiBorderType border) {
