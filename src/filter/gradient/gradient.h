@@ -176,10 +176,11 @@ RVX_INLINE void putAngles(float* p, V gx, V gy, Count count, bool stream) {
 /// left of its first pixel, all in memory, of `Channels` interleaved elements a pixel. Three channels keep the
 /// gradient of the one with the largest Gx^2 + Gy^2, the first of equals; a NaN measure never wins. The angles come
 /// from the gradients in registers, under the floating-point scope of the math rows, which the caller holds. With
-/// `stream` and no angles the outputs may be stored past the caches; the caller then fences the streams.
-template <class Op, int Channels, class Src, class Grad>
-void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm,
-                    bool stream = false) {
+/// `stream` and no angles the outputs may be stored past the caches; the caller then fences the streams. Regions with
+/// angles have a loop of their own, so that the others' loop does not carry the angles' code.
+template <class Op, int Channels, class Src, class Grad, bool Angles>
+void gradientRegionOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm,
+                      bool stream) {
     using L = GradientLane<Src>;
     using V = simd::Vec<L>;
     constexpr int R = Op::kRadius, C = Channels, N = simd::kLanes<L>;
@@ -188,7 +189,7 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
     alignas(64) L gxs[kChunk * C + N], gys[kChunk * C + N];
     const int64_t width = size.width;
     // Measured, streams lose where the angles' arithmetic sets the pace.
-    const bool streams = stream && !out.angle.origin;
+    const bool streams = stream && !Angles;
     // 32f Prewitt of one channel sums Gy the other way in every whole block of 16 but the last.
     const int64_t early = Op::kEarlyBlocks && width / 16 >= 2 ? (width / 16 - 1) * 16 : 0;
 
@@ -196,12 +197,12 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
         Grad* const gxRow = out.gx.origin ? out.gx[y] : nullptr;
         Grad* const gyRow = out.gy.origin ? out.gy[y] : nullptr;
         Grad* const magnitudeRow = out.magnitude.origin ? out.magnitude[y] : nullptr;
-        float* const angleRow = out.angle.origin ? out.angle[y] : nullptr;
+        float* const angleRow = Angles ? out.angle[y] : nullptr;
         const auto finish = [&](int64_t x, auto gx, auto gy, auto count) RVX_INLINE_LAMBDA {
             if (gxRow) detail::put(gxRow + x, gx, count, streams);
             if (gyRow) detail::put(gyRow + x, gy, count, streams);
             if (magnitudeRow) detail::put(magnitudeRow + x, detail::magnitudeOf(gx, gy, norm), count, streams);
-            if (angleRow) detail::putAngles(angleRow + x, gx, gy, count, streams);
+            if constexpr (Angles) detail::putAngles(angleRow + x, gx, gy, count, false);
         };
         // A short first chunk brings the blocks of the main output to 64-byte boundaries, where they can stream.
         Grad* const main = magnitudeRow ? magnitudeRow : gxRow ? gxRow : gyRow;
@@ -217,8 +218,9 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
                 const auto at = [&](int k) RVX_INLINE_LAMBDA {
                     return simd::loadAs<L, N>(windows[y + R + k] + x0 * C + e, count);
                 };
-                // The row that enters the windows a few rows on is in no cache yet; the outputs keep the caches busy.
-                simd::prefetch(windows[y + 2 * R + kAhead] + x0 * C + e);
+                // Outputs that stay in the caches keep them busy: the row that enters the windows a few rows on is
+                // asked for ahead.
+                if (!streams) simd::prefetch(windows[y + 2 * R + kAhead] + x0 * C + e);
                 simd::store(smooth + e, Op::ColumnSmooth::template apply<V>(at), count);
                 simd::store(difference + e, Op::ColumnDifference::template apply<V>(at), count);
             });
@@ -243,6 +245,13 @@ void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>
                 });
         }
     }
+}
+
+template <class Op, int Channels, class Src, class Grad>
+void gradientRegion(Rows<const Src> windows, Size size, const GradientRows<Grad>& out, RvxNormType norm,
+                    bool stream = false) {
+    if (out.angle.origin) gradientRegionOf<Op, Channels, Src, Grad, true>(windows, size, out, norm, stream);
+    else gradientRegionOf<Op, Channels, Src, Grad, false>(windows, size, out, norm, stream);
 }
 
 }  // namespace rvx::filter::gradient
