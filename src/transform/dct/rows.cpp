@@ -102,100 +102,126 @@ RvxStatus powerOfTwoInverse(const float* x, float* out, const RvxDctSpec1D& spec
     return rvxStsNoError;
 }
 
-/// The DFT of length L of the first L values by a convolution with the chirp, in place.
-RvxStatus chirpDft(const RvxDctSpec1D& spec, Rvx32fc* z, int64_t l) {
-    const int64_t m = spec.fftLen;
-    void* const fftWork = z + m;
-    RVX_CHECK(ownFftFwd_CToC_32fc(z, z, spec.pFftSpec, fftWork));
-    ownsMul_32fc_I(spec.pFilter, z, m);
-    RVX_CHECK(ownFftInv_CToC_32fc(z, z, spec.pFftSpec, fftWork));
-    ownsMul_32fc_I(spec.pChirp, z, l);
-    return rvxStsNoError;
+/// The DFT of length L of the first L values, in place, by a convolution with the chirp, but for its last product by the
+/// chirp, which the reader of each value makes. `used` values were loaded, multiplied by the chirp unless `factors` is
+/// the chirp.
+RvxStatus chirpConvolution(const RvxDctSpec1D& spec, Rvx32fc* z, int64_t used, const Rvx32fc* factors) {
+    return ownFftConvolve_32fc(z, used, factors, spec.pFilter, spec.pFftSpec, z + spec.fftLen);
+}
+
+/// `count` values of the DFT from k on, the convolution's values times the chirp, as their real and imaginary parts.
+template <class Count = simd::Whole>
+RVX_INLINE std::array<V, 2> chirpedAt(const float* z, const float* chirp, int64_t k, Count count = {}) {
+    const auto floats = count * 2;
+    const auto first = simd::countFrom<kLanes>(floats, 0), second = simd::countFrom<kLanes>(floats, kLanes);
+    const float *const p = z + 2 * k, *const c = chirp + 2 * k;
+    return simd::deinterleave(
+        std::array{complexProduct(simd::load(p, first), simd::load(c, first)),
+                   complexProduct(simd::load(p + kLanes, second), simd::load(c + kLanes, second))});
+}
+template <class Count>
+RVX_INLINE std::array<V, 2> chirpedBefore(const float* z, const float* chirp, int64_t last, Count count) {
+    const auto [re, im] = chirpedAt(z, chirp, last - simd::countOf<kLanes>(count) + 1, count);
+    return {reversedFirst(re, count), reversedFirst(im, count)};
+}
+Rvx32fc chirpedValue(const float* z, const float* chirp, int64_t k) {
+    const auto [re, im] = chirpedAt(z, chirp, k, int64_t{1});
+    Rvx32fc value;
+    simd::store(&value.re, re, 1), simd::store(&value.im, im, 1);
+    return value;
 }
 
 RvxStatus chirpForward(const float* x, float* out, const RvxDctSpec1D& spec, float* work) {
-    const int64_t n = spec.len, l = n % 2 ? n : n / 2, m = spec.fftLen;
+    const int64_t n = spec.len, l = n % 2 ? n : n / 2;
     auto* const z = reinterpret_cast<Rvx32fc*>(work);
     const Rvx32fc* const c = spec.pChirp;
     if (n % 2 == 0) {
         reorder(x, work, n, l);
-        ownsMul_32fc_I(c, z, l);
+        RVX_CHECK(chirpConvolution(spec, z, l, c));
     } else {
         const int64_t pairs = (n - 1) / 2;
         ownsMul_32fc(reinterpret_cast<const Rvx32fc*>(x), c, z, pairs);
         const float last = loadValue(x + n - 1);
         z[pairs] = {last * c[pairs].re, last * c[pairs].im};
+        RVX_CHECK(chirpConvolution(spec, z, pairs + 1, nullptr));
     }
-    const int64_t loaded = n % 2 ? n + 1 : n;
-    std::fill(work + loaded, work + 2 * m, 0.0F);
-    RVX_CHECK(chirpDft(spec, z, l));
 
+    // The split of each pair of values k and L - k, then the post-twiddle: even lengths give the bins k and N - k of
+    // each value k from 1 on, odd ones bin k of each value k.
+    const float *const zf = work, *const cf = reinterpret_cast<const float*>(c);
     const float* const s = reinterpret_cast<const float*>(spec.pSplit);
-    float* const zf = work;
-    z[0] = {z[0].re + z[0].im, z[0].re - z[0].im};
-    forEachMirroredPair(l, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
-        const auto [aRe, aIm] = complexAt(zf, k, count);
-        const auto [bRe, bIm] = complexBefore(zf, l - k, count);
-        const auto [c, sine] = complexAt(s, k, count);
-        const auto re = aRe - bRe, im = aIm + bIm;
-        const auto u = re * sine + im * c, v = im * sine - re * c;
-        setComplexAt(zf, k, u + bRe, v - bIm, count);
-        setComplexBefore(zf, l - k, aRe - u, v - aIm, count);
-    });
-    if (l % 2 == 0) z[l / 2].im = -z[l / 2].im;
-
-    // Even lengths give the bins k and N - k of each value k from 1 on, odd ones bin k of each value k.
     const float* const p = reinterpret_cast<const float*>(spec.pTwiddle);
-    const int64_t first = n % 2 ? 0 : 1, last = n % 2 ? n : l;
-    simd::forEachBlock<kLanes>(last - first, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-        const int64_t k = first + i;
-        const auto [zr, zi] = complexAt(zf, k, count);
+    const bool even = n % 2 == 0;
+    forEachMirroredPair(l, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
+        const auto [aRe, aIm] = chirpedAt(zf, cf, k, count);
+        const auto [bRe, bIm] = chirpedBefore(zf, cf, l - k, count);
+        const auto [cosine, sine] = complexAt(s, k, count);
+        const auto re = aRe - bRe, im = aIm + bIm;
+        const auto u = re * sine + im * cosine, v = im * sine - re * cosine;
+        const V lowRe = u + bRe, lowIm = v - bIm, highRe = aRe - u, highIm = v - aIm;
         const auto [pr, pi] = complexAt(p, k, count);
-        simd::store(out + k, zr * pr + zi * pi, count);
-        if (n % 2 == 0) storeBefore(out + n - k, zr * pi - zi * pr, count);
+        simd::store(out + k, lowRe * pr + lowIm * pi, count);
+        if (even) storeBefore(out + n - k, lowRe * pi - lowIm * pr, count);
+        const auto [qr, qi] = complexBefore(p, l - k, count);
+        storeBefore(out + l - k, highRe * qr + highIm * qi, count);
+        if (even) simd::store(out + l + k, highRe * qi - highIm * qr, count);
     });
-    if (n % 2 == 0) {
-        storeValue(out, z[0].re * spec.pTwiddle[0].re);
-        storeValue(out + l, z[0].im * spec.pTwiddle[0].re);
+    const Rvx32fc* const twiddle = spec.pTwiddle;
+    const Rvx32fc z0 = chirpedValue(zf, cf, 0);
+    const float re0 = z0.re + z0.im, im0 = z0.re - z0.im;
+    if (even) {
+        storeValue(out, re0 * twiddle[0].re);
+        storeValue(out + l, im0 * twiddle[0].re);
+    } else {
+        storeValue(out, re0 * twiddle[0].re + im0 * twiddle[0].im);
+    }
+    if (l % 2 == 0) {
+        const int64_t k = l / 2;
+        const Rvx32fc zk = chirpedValue(zf, cf, k);
+        const float re = zk.re, im = -zk.im;
+        storeValue(out + k, re * twiddle[k].re + im * twiddle[k].im);
+        storeValue(out + n - k, re * twiddle[k].im - im * twiddle[k].re);
     }
     return rvxStsNoError;
 }
 
 RvxStatus chirpInverse(const float* x, float* out, const RvxDctSpec1D& spec, float* work) {
-    const int64_t n = spec.len, l = n % 2 ? n : n / 2, m = spec.fftLen;
+    const int64_t n = spec.len, l = n % 2 ? n : n / 2;
     auto* const w = reinterpret_cast<Rvx32fc*>(work);
     const float* const p = reinterpret_cast<const float*>(spec.pTwiddle);
+    const float* const s = reinterpret_cast<const float*>(spec.pSplit);
     float* const wf = work;
     const Rvx32fc* const t = spec.pTwiddle;
-    const int64_t first = n % 2 ? 0 : 1, last = n % 2 ? n : l;
-    simd::forEachBlock<kLanes>(last - first, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-        const int64_t k = first + i;
-        const auto [pr, pi] = complexAt(p, k, count);
-        const V low = simd::load(x + k, count);
-        if (n % 2) {
-            setComplexAt(wf, k, low * pr, low * pi, count);
-        } else {
-            const V high = loadBefore(x + n - k, count);
-            setComplexAt(wf, k, pr * low + pi * high, pi * low - pr * high, count);
-        }
-    });
-    if (n % 2 == 0) w[0] = {loadValue(x) * t[0].re, loadValue(x + l) * t[0].re};
-
-    const float* const s = reinterpret_cast<const float*>(spec.pSplit);
-    w[0] = {w[0].re + w[0].im, w[0].re - w[0].im};
+    const bool even = n % 2 == 0;
+    // The pre-twiddle of the pairs of values j and L - j, then their inverse split.
     forEachMirroredPair(l, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
-        const auto [aRe, aIm] = complexAt(wf, j, count);
-        const auto [bRe, bIm] = complexBefore(wf, l - j, count);
+        const auto [pr, pi] = complexAt(p, j, count);
+        const auto [qr, qi] = complexBefore(p, l - j, count);
+        const V low = simd::load(x + j, count), mirroredLow = loadBefore(x + l - j, count);
+        V aRe, aIm, bRe, bIm;
+        if (even) {
+            const V high = loadBefore(x + n - j, count), mirroredHigh = simd::load(x + l + j, count);
+            aRe = pr * low + pi * high, aIm = pi * low - pr * high;
+            bRe = qr * mirroredLow + qi * mirroredHigh, bIm = qi * mirroredLow - qr * mirroredHigh;
+        } else {
+            aRe = low * pr, aIm = low * pi, bRe = mirroredLow * qr, bIm = mirroredLow * qi;
+        }
         const auto [c, sine] = complexAt(s, j, count);
         const auto re = aRe - bRe, im = aIm + bIm;
         const auto pp = re * sine - im * c, q = re * c + im * sine;
         setComplexBefore(wf, l - j, aRe + bRe + pp, aIm - bIm + q, count);
         setComplexAt(wf, j, aRe + bRe - pp, q - (aIm - bIm), count);
     });
-    if (l % 2 == 0) w[l / 2] = {2 * w[l / 2].re, -2 * w[l / 2].im};
+    const float x0 = loadValue(x);
+    const Rvx32fc w0 = even ? Rvx32fc{x0 * t[0].re, loadValue(x + l) * t[0].re} : Rvx32fc{x0 * t[0].re, x0 * t[0].im};
+    w[0] = {w0.re + w0.im, w0.re - w0.im};
+    if (l % 2 == 0) {
+        const int64_t k = l / 2;
+        const float low = loadValue(x + k), high = loadValue(x + n - k);
+        w[k] = {2 * (t[k].re * low + t[k].im * high), -2 * (t[k].im * low - t[k].re * high)};
+    }
+    RVX_CHECK(chirpConvolution(spec, w, l, spec.pChirp));
     ownsMul_32fc_I(spec.pChirp, w, l);
-    std::fill(work + 2 * l, work + 2 * m, 0.0F);
-    RVX_CHECK(chirpDft(spec, w, l));
     if (n % 2) {
         simd::forEachBlock<kLanes>(n, [&](int64_t k, auto count) RVX_INLINE_LAMBDA {
             simd::store(out + k, simd::load(work + k, count), count);

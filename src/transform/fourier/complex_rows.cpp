@@ -3,6 +3,7 @@
 
 #include "core/rows/arithmetic.h"
 #include "core/rows/moves.h"
+#include "transform/fourier/plan.h"
 #include "transform/fourier/recursive.h"
 #include "transform/fourier/rows.h"
 
@@ -25,10 +26,7 @@ void transformBluestein(const Spec1D& spec, Direction direction, float scale, co
     const Spec1D& inner = *spec.innerSpec;
     const int64_t length = spec.complexLength, padded = inner.length;
     multiplyByChirp(spec, src, work, 1);
-    std::memset(work + length, 0, (padded - length) * sizeof(Complex));
-    transformComplex(inner, Direction::forward, work, work, work + padded);
-    ownsMul_32fc_I(spec.chirpSpec, work, padded);
-    transformComplex(inner, Direction::inverse, work, work, work + padded);
+    convolveCyclic(inner, work, length, nullptr, spec.chirpSpec, work + padded);
     multiplyByChirp(spec, work, dst, scale);
     if (direction == Direction::inverse) ownsFlip(dst + 1, dst + 1, length - 1);
 }
@@ -48,6 +46,40 @@ void ComplexTransform::operator()(Rows<const Complex> src, Rows<Complex> dst, in
         transformShortRows(plan, src.from(0, y), dst.from(0, y), std::min<int64_t>(count - y, kWidth), scaling);
     for (; y < count; ++y)
         transformRow(plan, src.from(0, y), spec.workSize > 0 && src[y] != work ? work : dst[y], dst[y], scaling);
+}
+
+void convolveCyclic(const Spec1D& spec, Complex* z, int64_t used, const Complex* factors, const Complex* spectrum,
+                    Complex* work) {
+    const int64_t length = spec.complexLength;
+    const Plan plan = spec.plan;
+    if (spec.method != Method::plan || length <= 1 || plan.count < 2) {
+        if (factors) ownsMul_32fc_I(factors, z, used);
+        std::memset(z + used, 0, (length - used) * sizeof(Complex));
+        transformComplex(spec, Direction::forward, z, z, work);
+        ownsMul_32fc_I(spectrum, z, length);
+        transformComplex(spec, Direction::inverse, z, z, work);
+        return;
+    }
+    // The steps that the calls above take, with the products and the zeros formed as the transforms read them.
+    Complex* const area = spec.workSize > 0 ? work : z;
+    const auto scaling = [&](Direction direction) {
+        return Scaling(direction, spec.scale[int(direction)], plan.scalePoint);
+    };
+    transformRowOf(
+        plan,
+        [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
+            const int64_t left = std::min(simd::countOf<kWidth>(count), used - at);
+            if (left <= 0) return Cv(0);
+            const Cv x = left == kWidth ? loadComplex(z + at) : loadComplex(z + at, left);
+            if (!factors) return x;
+            return complexProduct(x, left == kWidth ? loadComplex(factors + at) : loadComplex(factors + at, left));
+        },
+        area, z, scaling(Direction::forward));
+    transformRowOf(
+        plan,
+        [&](int64_t at, auto count)
+            RVX_INLINE_LAMBDA { return complexProduct(loadComplex(z + at, count), loadComplex(spectrum + at, count)); },
+        area, z, scaling(Direction::inverse));
 }
 
 void transformComplex(const Spec1D& spec, Direction direction, Rows<const Complex> src, Rows<Complex> dst,

@@ -136,6 +136,16 @@ RvxStatus ownFftInvRealCore_32f(const float* pSrc, float* pDst, const RvxFftSpec
     return transform(pSpec, kFftTags, Direction::inverse, pSrc, pDst, pBuffer, SpectrumOrder::perm);
 }
 
+RvxStatus ownFftConvolve_32fc(Rvx32fc* pSrcDst, int64_t used, const Rvx32fc* pFactors, const Rvx32fc* pSpectrum,
+                              const RvxFftSpec1D* pSpec, void* pBuffer) {
+    RVX_CHECK(checkSpec(pSpec, kFftTags[int(Domain::complex)]));
+    RVX_CHECK(notNull(pSrcDst, pSpectrum));
+    RVX_CHECK(require(pBuffer || pSpec->workSize == 0, rvxStsNullPointer));
+    RVX_CHECK(require(used >= 0 && used <= pSpec->length, rvxStsBadSize));
+    convolveCyclic(*pSpec, pSrcDst, used, pFactors, pSpectrum, static_cast<Complex*>(alignedUp(pBuffer)));
+    return rvxStsNoError;
+}
+
 RvxStatus ownDftFwd_CToC_32fc(const Rvx32fc* pSrc, Rvx32fc* pDst, const RvxDftSpec1D* pSpec, void* pBuffer) {
     return transform(alignedUp(pSpec), kDftTags, Direction::forward, pSrc, pDst, pBuffer);
 }

@@ -59,20 +59,15 @@ void runInRow(Plan outer, Complex* row, Complex* dst, Plain entry, const Gate& g
 }
 
 void transformRow(Plan plan, Rows<const Complex> src, Complex* area, Complex* dst, const Scaling& scaling) {
-    const Plan outer = plan.outer(), inner = plan.inner();
-    const int64_t length = inner.length(), stride = plan.length() / length;
-    Cv lanes[kMaxStackLanes];
-    forEachSubsequenceGroup(outer, area, stride,
-                            [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
-                                const GateVectors gate = scaling.in;
-                                placeInLanes(inner, lanes, [&](int64_t i) RVX_INLINE_LAMBDA {
-                                    simd::prefetch(src[1] + first * length + i * kWidth);
-                                    return gate(loadComplex(src[0] + first + i * stride, count));
-                                });
-                                runInLanes(inner, lanes, scaling.entry);
-                                lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length, rows);
-                            });
-    runInRow(outer, area, dst, scaling.entry, scaling.out);
+    const Complex* ahead = src[1];
+    transformRowOf(
+        plan,
+        [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
+            simd::prefetch(ahead);
+            ahead += kWidth;
+            return loadComplex(src[0] + at, count);
+        },
+        area, dst, scaling);
 }
 
 void transformShortRows(Plan plan, Rows<const Complex> src, Rows<Complex> dst, int64_t count, const Scaling& scaling) {

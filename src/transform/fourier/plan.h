@@ -110,9 +110,27 @@ RVX_INLINE void forEachSubsequenceGroup(Plan outer, Complex* area, int64_t strid
     });
 }
 
-/// Transforms a row by a plan of two stages or more. The area holds the row between the stages and may be dst. It may
-/// be src as well if the plan has two stages and the second a radix of at most 8. The row is src[0]; src[1] is fetched
-/// into the cache meanwhile.
+/// Transforms a row by a plan of two stages or more, whose elements from i on are input(i, count): a whole vector of
+/// them, or `count`. Every input is taken before dst is written. The area holds the row between the stages and may be
+/// dst.
+template <class Input>
+void transformRowOf(Plan plan, Input&& input, Complex* area, Complex* dst, const Scaling& scaling) {
+    const Plan outer = plan.outer(), inner = plan.inner();
+    const int64_t length = inner.length(), stride = plan.length() / length;
+    Cv lanes[kMaxStackLanes];
+    forEachSubsequenceGroup(
+        outer, area, stride, [&](int64_t first, auto count, const LaneRows<Complex>& rows) RVX_INLINE_LAMBDA {
+            const GateVectors gate = scaling.in;
+            placeInLanes(inner, lanes,
+                         [&](int64_t i) RVX_INLINE_LAMBDA { return gate(input(first + i * stride, count)); });
+            runInLanes(inner, lanes, scaling.entry);
+            lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length, rows);
+        });
+    runInRow(outer, area, dst, scaling.entry, scaling.out);
+}
+
+/// The same for the row src[0], while src[1] is fetched into the cache. The area may be src as well if the plan has two
+/// stages and the second a radix of at most 8.
 void transformRow(Plan plan, Rows<const Complex> src, Complex* area, Complex* dst, const Scaling& scaling);
 
 /// Transforms up to eight rows of at most kMaxStackLanes elements side by side. They may be transformed in place.

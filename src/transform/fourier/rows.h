@@ -23,6 +23,13 @@ inline void transformComplex(const Spec1D& spec, Direction direction, const Comp
 void transformReal(const Spec1D& spec, Direction direction, SpectrumOrder order, Rows<const float> src, Rows<float> dst,
                    int64_t count, Complex* work);
 
+/// z = the inverse transform of (the forward transform of z) x spectrum: the cyclic convolution, scaled as the
+/// specification scales its transforms, of the first `used` values of z, each first multiplied by its factor if there
+/// are factors, the rest taken as zero, and of the sequence whose spectrum is given. The products are those of
+/// ownsMul_32fc_I(factors, z) and ownsMul_32fc_I(spectrum, z). `work` is the specification's.
+void convolveCyclic(const Spec1D& spec, Complex* z, int64_t used, const Complex* factors, const Complex* spectrum,
+                    Complex* work);
+
 /// The complex transform inside any specification, with a scale of the caller's choice. One of src and dst may be
 /// `work` itself, unless the method is recursive.
 struct ComplexTransform {

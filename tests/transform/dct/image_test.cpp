@@ -131,20 +131,9 @@ void expectTransform(const Layout& form, Shape shape, bool inverse) {
 
 TEST(DctImage, TransformsEveryClassOfSide) {
     // Fixed sides, direct sums, powers of two, and the chirp with even and odd lengths.
-    const std::vector<Shape> shapes = {{1, 1},
-                                       {2, 4},
-                                       {8, 8, 3},
-                                       {8, 8},
-                                       {3, 3, 0, Guard::inFront},
-                                       {35, 6},
-                                       {16, 16, 1},
-                                       {36, 37, 2},
-                                       {64, 1},
-                                       {1, 100, 0, Guard::inFront},
-                                       {8, 20},
-                                       {129, 130},
-                                       {5, 128, 1},
-                                       {131, 2, 0, Guard::behind, 1}};
+    const std::vector<Shape> shapes = {{1, 1},  {2, 4},      {8, 8, 3},     {8, 8},      {3, 3, 0, Guard::inFront},
+                                       {35, 6}, {16, 16, 1}, {36, 37, 2},   {64, 1},     {1, 100, 0, Guard::inFront},
+                                       {8, 20}, {129, 130},  {136, 140, 1}, {5, 128, 1}, {131, 2, 0, Guard::behind, 1}};
     for (const auto& shape : shapes) {
         expectTransform(kLayouts[0], shape, false);
         expectTransform(kLayouts[0], shape, true);
