@@ -126,7 +126,10 @@ public:
         // Kernels up to 8 wide whose taps fit at once take every kernel row per vector, with the terms unrolled.
         if (whole_ && !wide_ && !narrow_ && !(kIs16s && C == 3 && Valid && kw_ < 11) && kw_ <= 8) {
             simd::unroll<8>([&](auto k) {
-                if (kw_ == k + 1) runUnrolled<k + 1>();
+                if (kw_ == k + 1) {
+                    if (kPairRows && tileOfPairRows(k + 1) >= kLanes) runPairRows<k + 1>();
+                    else runUnrolled<k + 1>();
+                }
             });
             return;
         }
@@ -256,6 +259,55 @@ private:
                 const int64_t lanes = std::min<int64_t>(kLanes, samples - x);
                 if constexpr (kIs16s) store(simd::bitCast<int32_t>(sum), out + x, lanes);
                 else store(floatRows_ ? simd::bitCast<int32_t>(rows) : sum, out + x, lanes);
+            }
+        }
+    }
+
+    // One channel of 8u, valid shape: each source row is read once into the pairs of its neighbouring samples, which
+    // every kernel row that meets it then loads.
+    static constexpr bool kPairRows = C == 1 && Valid && !kIs16s;
+    static constexpr int64_t kPairRing = 5632;  // samples: 22 KiB of pairs
+
+    /// The destination samples of a tile, for which every source row's pairs are held at once.
+    int64_t tileOfPairRows(int64_t kw) const { return (kPairRing / kh_ - kw - kLanes) / kLanes * kLanes; }
+
+    template <int KW>
+    [[gnu::noinline]] void runPairRows() {
+        constexpr Terms kTerms(1, KW, true, List::groups);
+        constexpr int kCount = int(kTerms.count());
+        const int64_t tile = tileOfPairRows(KW), rowLength = tile + KW + kLanes;
+        alignas(64) int32_t ring[kPairRing];
+        const Pairs* rowTaps[kBook];
+        for (int64_t i = 0; i < kh_; ++i) rowTaps[i] = book_ + (kh_ - 1 - i) * perRow_;
+        for (int64_t x0 = 0; x0 < dstW_; x0 += tile) {
+            const int64_t samples = std::min(tile, dstW_ - x0);
+            // Pairs from x0 on up to those that the last sample's last term reads.
+            const auto build = [&](int64_t s) {
+                int32_t* const pairs = ring + s % kh_ * rowLength;
+                for (int64_t x = 0; x < samples + KW - 1; x += kLanes)
+                    simd::store(pairs + x, simd::bitCast<int32_t>(pairsAt<1>(this->image_[s], x0 + x, 1, w1_)));
+            };
+            for (int64_t s = 0; s < kh_ - 1; ++s) build(s);
+            for (int64_t y = 0; y < dstH_; ++y) {
+                build(y + kh_ - 1);
+                T* const out = this->dst_[y] + x0;
+                for (int64_t x = 0; x < samples; x += kLanes) {
+                    Lanes sum(0);
+                    Floats rows(0);
+                    for (int64_t i = 0; i < kh_; ++i) {
+                        const int32_t* const pairs = ring + (y + i) % kh_ * rowLength + x;
+                        const Pairs* const taps = rowTaps[i];
+                        Lanes row(0);
+                        simd::unroll<kCount>([&](auto k) RVX_INLINE_LAMBDA {
+                            constexpr Term t = kTerms[k];
+                            row += simd::dotPairs(simd::bitCast<int16_t>(simd::load(pairs + t.first)), taps[k]);
+                        });
+                        if (floatRows_) rows = rows + simd::convert<float>(row);
+                        else sum += row;
+                    }
+                    store(floatRows_ ? simd::bitCast<int32_t>(rows) : sum, out + x,
+                          std::min<int64_t>(kLanes, samples - x));
+                }
             }
         }
     }

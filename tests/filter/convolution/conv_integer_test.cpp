@@ -400,6 +400,10 @@ TEST(Conv8uC1, DividesAsEachPlanStates) {
     expect8uC1({30, 4}, {1, 1}, rvxAlgDirect, 2);
     expect8uC1({26, 25}, {19, 19}, rvxConvValid, 9000);
     expect8uC1({.width = 45, .height = 8, .oddBytes = 3}, {.width = 5, .height = 5, .oddBytes = 1}, rvxConvValid, 25);
+    // Wide images and tall kernels take the source rows in several bands of columns.
+    expect8uC1({1300, 7}, {5, 5}, rvxConvValid, 25);
+    expect8uC1({.width = 261, .height = 45, .guard = Guard::inFront}, {3, 40}, rvxConvValid, 7);
+    expect8uC1({100, 92, 1}, {3, 90}, rvxConvValid, 1 << 13);
 }
 
 TEST(ConvIntegers, FollowTheStatedSumsOnDirectPlans) {
