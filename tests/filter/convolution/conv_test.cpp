@@ -78,6 +78,11 @@ TEST(Conv32f, MatchesDirectSumsOnEveryPlan) {
         {{35, 2}, {15, 6, 1}, rvxAlgAuto, true},
         {{3, 7}, {31, 2}, rvxAlgDirect, true},
         {{64, 5, 0, Guard::behind, 2}, {7, 7}, rvxAlgDirect, true},
+        // Several bands of destination columns, of kernels in one piece and in several.
+        {{1000, 4}, {5, 5}, rvxAlgDirect, true},
+        {{150, 42, 0, Guard::inFront}, {3, 40}, rvxAlgDirect, true},
+        {{200, 5}, {8, 40}, rvxAlgDirect, true},
+        {{300, 3, 1}, {9, 30}, rvxAlgDirect, true},
         {{53, 37}, {11, 11}, rvxAlgAuto, false},
         {{100, 60, 1}, {5, 5}, rvxAlgFFT, false},
         {{20, 21}, {20, 21}, rvxAlgFFT, false},
