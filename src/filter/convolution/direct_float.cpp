@@ -14,11 +14,6 @@ namespace {
 using V = simd::Vec<float>;
 constexpr int kLanes = simd::kLanes<float>;
 
-/// Columns first to end - 1 of a piece's reach.
-struct Span {
-    int64_t first, end;
-};
-
 /// Lanes l of S[x0 + l - t]: zero outside the row, and nothing outside it read.
 RVX_INLINE V shifted(const float* row, int64_t width, int64_t x0, int64_t t) {
     const int64_t first = x0 - t;
@@ -32,13 +27,12 @@ RVX_INLINE V shifted(const float* row, int64_t width, int64_t x0, int64_t t) {
 /// the pointers give: destination row i of `dst` gets kernel row i, over W + N - 1 columns. Each destination value
 /// still receives its terms pass by pass, taps ascending; the rows only share the loads. An opening pass stores its
 /// first term as a plain product; the tail columns leave out tap 0. Row `fresh` starts from 0 instead of from what the
-/// destination holds. The passes cover the piece's columns `columns`.
+/// destination holds.
 template <int N>
 RVX_INLINE void rowPassesOf(const float* src, int64_t width, const float (*taps)[N], int64_t rows, Rows<float> dst,
-                            bool opening, int64_t fresh, Span columns) {
-    if (columns.first >= columns.end) return;
-    simd::forEachBlock<kLanes>(columns.end - columns.first, [&](int64_t offset, auto count) RVX_INLINE_LAMBDA {
-        const int64_t x0 = columns.first + offset;
+                            bool opening, int64_t fresh) {
+    const int64_t span = width + N - 1;
+    simd::forEachBlock<kLanes>(span, [&](int64_t x0, auto count) RVX_INLINE_LAMBDA {
         const bool inside = x0 >= N - 1 && x0 + kLanes <= width;
         V s[N];
         simd::unroll<N>(
@@ -73,7 +67,7 @@ RVX_INLINE void rowPassesOf(const float* src, int64_t width, const float (*taps)
 
 template <int N>
 void rowPasses(const float* src, int64_t width, Rows<const float> kernel, int64_t kh, Rows<float> dst, bool opening,
-               int64_t fresh, Span columns) {
+               int64_t fresh) {
     // The taps of up to kRows kernel rows are copied first, so that no store to the destination makes them reload.
     constexpr int64_t kRows = 32;
     float taps[kRows][N];
@@ -81,11 +75,11 @@ void rowPasses(const float* src, int64_t width, Rows<const float> kernel, int64_
         const int64_t rows = std::min(kRows, kh - i0);
         for (int64_t i = 0; i < rows; ++i)
             for (int t = 0; t < N; ++t) taps[i][t] = loadValue(kernel[i0 + i] + t);
-        rowPassesOf<N>(src, width, taps, rows, dst.from(0, i0), opening, fresh - i0, columns);
+        rowPassesOf<N>(src, width, taps, rows, dst.from(0, i0), opening, fresh - i0);
     }
 }
 
-using RowPasses = void (*)(const float*, int64_t, Rows<const float>, int64_t, Rows<float>, bool, int64_t, Span);
+using RowPasses = void (*)(const float*, int64_t, Rows<const float>, int64_t, Rows<float>, bool, int64_t);
 constexpr RowPasses kByWidth[] = {rowPasses<1>, rowPasses<1>, rowPasses<2>, rowPasses<3>, rowPasses<4>,
                                   rowPasses<5>, rowPasses<6>, rowPasses<7>, rowPasses<8>};
 
@@ -105,24 +99,14 @@ RvxStatus directFull_32f_C1(const Plan& p, const Target& target) {
         constexpr float kZero = 0;
         fillRegion(&kZero, dst, p.dst, kFormat<float>);
     }
-    // Bands of destination columns, each through all its passes, so that the rows that an image row reaches stay in
-    // the first-level cache. Every destination value still takes its terms in the same order.
-    const int64_t band = std::max<int64_t>(64, 5120 / (kh + 1) / kLanes * kLanes);
-    for (int64_t first = 0; first < p.dst.width; first += band) {
-        // The columns of the band that a piece from destination column c0 on reaches.
-        const auto columnsOf = [&](int64_t c0, int64_t n) {
-            return Span{std::max<int64_t>(0, first - c0), std::min(w + n - 1, first + band - c0)};
-        };
-        // Rows are addressed in bytes, whatever their steps.
+    // Rows are addressed in bytes, whatever their steps.
+    for (int64_t j = 0; j < h; ++j)
+        for (int64_t b = 0; b < blocks; ++b)
+            rowPasses<8>(image[j], w, kernel.from(8 * b, 0), kh, dst.from(8 * b, j), j == 0 && b == 0, freshOf(j));
+    if (rest)
         for (int64_t j = 0; j < h; ++j)
-            for (int64_t b = 0; b < blocks; ++b)
-                rowPasses<8>(image[j], w, kernel.from(8 * b, 0), kh, dst.from(8 * b, j), j == 0 && b == 0, freshOf(j),
-                             columnsOf(8 * b, 8));
-        if (rest)
-            for (int64_t j = 0; j < h; ++j)
-                kByWidth[rest](image[j], w, kernel.from(8 * blocks, 0), kh, dst.from(8 * blocks, j),
-                               j == 0 && blocks == 0, freshOf(j), columnsOf(8 * blocks, rest));
-    }
+            kByWidth[rest](image[j], w, kernel.from(8 * blocks, 0), kh, dst.from(8 * blocks, j), j == 0 && blocks == 0,
+                           freshOf(j));
     return rvxStsNoError;
 }
 
