@@ -347,14 +347,18 @@ void filterInOnePass(const BorderedSource& source, Rows<T> dst, bool keepsAlpha,
     const int kind = border.kind();
 
     // The outputs whose windows reach a built side, and the columns that they read, the same in every row.
+    // Each element that they read is named by its offset in the row, or by -1 - channel for the constant.
     struct Edge {
         int64_t first, count;
-        int64_t columns[2 * kOnePassMask];
+        int64_t offsets[2 * kOnePassMask * 4];
     };
     const auto edgeOf = [&](int64_t first, int64_t count) {
         Edge e{first, count, {}};
-        for (int64_t i = 0; i < count + mw - 1; ++i)
-            e.columns[i] = borderedLine(first - ax + i, w, left == 0, right == 0, kind);
+        for (int64_t i = 0; i < count + mw - 1; ++i) {
+            const int64_t column = borderedLine(first - ax + i, w, left == 0, right == 0, kind);
+            for (int64_t channel = 0; channel < c; ++channel)
+                e.offsets[i * c + channel] = column == kConstantLine ? -1 - channel : column * c + channel;
+        }
         return e;
     };
     const Edge leftEdge = edgeOf(0, left), rightEdge = edgeOf(w - right, right);
@@ -369,16 +373,12 @@ void filterInOnePass(const BorderedSource& source, Rows<T> dst, bool keepsAlpha,
         }
         const T* const row = src[line];
         foldAcross<Op>(row + (left - ax) * c, out + left * c, (w - left - right) * c, mw, c);
-        // The few outputs whose windows reach a built side, one element at a time from a copy of their columns.
+        // The few outputs whose windows reach a built side, one element at a time.
         const auto edge = [&](const Edge& e) {
-            T piece[2 * kOnePassMask * 4];
-            for (int64_t i = 0; i < e.count + mw - 1; ++i)
-                for (int64_t channel = 0; channel < c; ++channel)
-                    piece[i * c + channel] =
-                        e.columns[i] == kConstantLine ? value[channel] : loadValue(row + e.columns[i] * c + channel);
+            const auto at = [&](int64_t offset) { return offset < 0 ? value[-1 - offset] : loadValue(row + offset); };
             for (int64_t i = 0; i < e.count * c; ++i) {
-                T v = piece[i];
-                for (int64_t k = 1; k < mw; ++k) v = Op{}(v, piece[i + k * c]);
+                T v = at(e.offsets[i]);
+                for (int64_t k = 1; k < mw; ++k) v = Op{}(v, at(e.offsets[i + k * c]));
                 out[e.first * c + i] = v;
             }
         };
