@@ -24,6 +24,15 @@ T ownSqrt(T x) {
     return std::sqrt(x);
 }
 
+/// -fma(a, b, c), negated after its rounding. Written so, GCC folds the negation into one fused operation that rounds
+/// -(a·b) - c instead, which gives other bits under a directed rounding mode.
+template <std::floating_point T>
+T negatedFma(T a, T b, T c) {
+    T sum = std::fma(a, b, c);
+    asm("" : "+x"(sum));
+    return -sum;
+}
+
 /// e^x, ln x and x^y, each within about half a unit in the last place.
 double ownExp_64f(double x);
 float ownExp_32f(float x);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/math/scalar.h"
+
 namespace rvx::warp {
 
 /// Row r holds the coefficients of t^(3 - r), column k those of the tap at offset k - 1.
@@ -18,7 +20,7 @@ CubicMatrix<R> ownCubicCoeffsBC(double b, double c) {
     const R outerCube = R(std::fma(-kSixth, b, -c)), innerCube = R(std::fma(-1.5, b, 2.0) - c),
             slope = R(std::fma(0.5, b, c)), sixth = R(b * kSixth);
     return {{{outerCube, innerCube, -innerCube, -outerCube},
-             {R(c + std::fma(0.5, b, c)), R(((b - 3.0) + b) + c), R(-std::fma(2.5, b, c) - (c - 3.0)), R(-c)},
+             {R(c + std::fma(0.5, b, c)), R(((b - 3.0) + b) + c), R(negatedFma(2.5, b, c) - (c - 3.0)), R(-c)},
              {-slope, 0, slope, 0},
              {sixth, R(std::fma(b, -kThird, 1.0)), sixth, 0}}};
 }

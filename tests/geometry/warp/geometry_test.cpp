@@ -171,5 +171,19 @@ TEST(WarpGeometry, CubicMatrices) {
     EXPECT_EQ(upwards[2][0], -upwards[2][2]);
 }
 
+// The t² coefficient of offset +1 negates fma(2.5, B, C) after rounding it, in every rounding mode.
+TEST(WarpGeometry, CubicMatricesNegateARoundedSum) {
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        const CallerRounding rounding(mode);
+        for (int k = 0; k < 100; ++k) {
+            const double b = randomIn<double>(-2, 2), c = randomIn<double>(-2, 2);
+            const volatile double sum = std::fma(2.5, b, c);  // volatile, so that the negation is not fused into it
+            const double expected = -sum - (c - 3.0);
+            EXPECT_EQ(warp::ownCubicCoeffsBC<double>(b, c)[1][2], expected) << mode << ": " << b << ", " << c;
+            EXPECT_EQ(warp::ownCubicCoeffsBC<float>(b, c)[1][2], float(expected)) << mode << ": " << b << ", " << c;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rvx::test

@@ -26,17 +26,17 @@ BilinearInverse ownBilinearInverseSetup_64f(const Bounds& rect, const Quad& q) {
         t[2] = std::fma(-t[1], Y0, std::fma(-t[0], X0, -k / twice));
         t[3] = -alpha / beta, t[4] = (e03.y * w) / alpha, t[5] = -sy / beta, t[6] = (-e03.x * w) / alpha;
         t[7] = sx / beta;
-        t[8] = -std::fma(t[4], X0, t[6] * Y0), t[9] = y0 - std::fma(t[5], X0, t[7] * Y0), t[10] = x0;
+        t[8] = negatedFma(t[4], X0, t[6] * Y0), t[9] = y0 - std::fma(t[5], X0, t[7] * Y0), t[10] = x0;
     } else if (e1 == 0 && e2 != 0) {
         inv.kind = 1;
         t[0] = sy, t[1] = -sx, t[2] = std::fma(sx, Y0, std::fma(-sy, X0, k)), t[3] = 0;
         t[4] = -e03.y * w, t[5] = -sy / beta, t[6] = e03.x * w, t[7] = sx / beta;
-        t[8] = -std::fma(t[4], X0, t[6] * Y0), t[9] = y0 - std::fma(t[5], X0, t[7] * Y0), t[10] = x0;
+        t[8] = negatedFma(t[4], X0, t[6] * Y0), t[9] = y0 - std::fma(t[5], X0, t[7] * Y0), t[10] = x0;
     } else if (e1 != 0) {
         inv.kind = 2;
-        t[0] = sy, t[1] = -sx, t[2] = std::fma(-sy, X0, -std::fma(-sx, Y0, k)), t[3] = 0;
+        t[0] = sy, t[1] = -sx, t[2] = std::fma(-sy, X0, negatedFma(-sx, Y0, k)), t[3] = 0;
         t[4] = -sy / alpha, t[5] = e01.y * h, t[6] = sx / alpha, t[7] = -(e01.x * h);
-        t[8] = x0 - std::fma(t[4], X0, t[6] * Y0), t[9] = -std::fma(t[5], X0, t[7] * Y0), t[10] = y0;
+        t[8] = x0 - std::fma(t[4], X0, t[6] * Y0), t[9] = negatedFma(t[5], X0, t[7] * Y0), t[10] = y0;
     } else {
         inv.kind = 3;
         t[4] = (-e03.y * w) / k, t[5] = -(e01.y * h) / k, t[6] = (e03.x * w) / k, t[7] = (e01.x * h) / k;

@@ -1,6 +1,7 @@
 // Bilinear maps, which the bilinear and quadrangle warps share.
 #pragma once
 
+#include "core/math/scalar.h"
 #include "geometry/warp/affine_map.h"
 #include "geometry/warp/polygon.h"
 
@@ -43,7 +44,7 @@ inline BilinearMap ownGetBilinearTransform_64f(const Bounds& rect, const Quad& q
     m.c00 = -(e23.x + e01.x) * r;
     m.c01 = std::fma(e01.x, y1, e23.x * y0) * r;
     m.c02 = std::fma(-e30.x, x1, -(e12.x * x0)) * r;
-    m.c03 = std::fma(-y0, std::fma(m.c00, x0, m.c02), -std::fma(m.c01, x0, -q[0].x));
+    m.c03 = std::fma(-y0, std::fma(m.c00, x0, m.c02), negatedFma(m.c01, x0, -q[0].x));
     m.c10 = -(e23.y + e01.y) * r;
     m.c11 = std::fma(e01.y, y1, e23.y * y0) * r;
     m.c12 = std::fma(-e30.y, x1, -(e12.y * x0)) * r;

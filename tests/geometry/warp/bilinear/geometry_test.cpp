@@ -1,6 +1,9 @@
 // The geometry of bilinear maps and the buffer sizes of their warps, with values worked by hand.
 #include <rvxip/bilinear.h>
 
+#include <cfenv>
+
+#include "geometry/warp/bilinear/warp.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -46,6 +49,63 @@ TEST(BilinearGeometry, QuadBoundAndTransform) {
     // A region past 2^31 - 1 keeps its true corners.
     EXPECT_EQ(RVX_NAMED(rvxiGetBilinearQuad)({INT32_MAX - 1, 0, 10, 2}, quad, kIdentity), rvxStsNoError);
     EXPECT_EQ(quad[1][0], double(INT32_MAX) + 8);
+}
+
+/// -fma(a, b, c) with the negation after the rounding; a volatile keeps the compiler from fusing it into the fma.
+double negatedSum(double a, double b, double c) {
+    const volatile double sum = std::fma(a, b, c);
+    return -sum;
+}
+
+constexpr int kRoundingModes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+
+/// A convex quadrangle near the image of a rectangle of about 30 x 20 at (x, y), with coordinates that are no short
+/// binary fractions. `parallel` 1 makes the images of the top and bottom sides parallel, 2 those of the left and right.
+warp::Quad nearRectangle(double x, double y, int parallel = 0) {
+    const auto near = [&](double px, double py) {
+        return warp::Position{px + randomIn<double>(-3, 3), py + randomIn<double>(-3, 3)};
+    };
+    warp::Quad q = {near(x, y), near(x + 30, y), near(x + 30, y + 20), near(x, y + 20)};
+    if (parallel == 1) q[2] = {q[3].x + 0.75 * (q[1].x - q[0].x), q[3].y + 0.75 * (q[1].y - q[0].y)};
+    if (parallel == 2) q[2] = {q[1].x + 0.75 * (q[3].x - q[0].x), q[1].y + 0.75 * (q[3].y - q[0].y)};
+    return q;
+}
+
+// Where the coefficients and the inverse terms negate a fused sum, they negate it after rounding, in every mode.
+TEST(BilinearGeometry, NegatedSumsAreRoundedFirstInEveryMode) {
+    for (const int mode : kRoundingModes) {
+        const CallerRounding rounding(mode);
+        for (int k = 0; k < 100; ++k) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", case " << k);
+            const RvxiRect roi{randomIn<int>(0, 50), randomIn<int>(0, 50), randomIn<int>(10, 40),
+                               randomIn<int>(10, 40)};
+            const warp::Quad q = nearRectangle(randomIn<double>(-7, 7), randomIn<double>(-7, 7));
+            const double corners[4][2] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}};
+            double coeffs[2][4];
+            ASSERT_EQ(rvxiGetBilinearTransform(roi, corners, coeffs), rvxStsNoError);
+            const double x0 = roi.x, y0 = roi.y;
+            EXPECT_EQ(coeffs[0][3],
+                      std::fma(-y0, std::fma(coeffs[0][0], x0, coeffs[0][2]), negatedSum(coeffs[0][1], x0, -q[0].x)));
+
+            // The inverse, in the three cases whose terms negate sums.
+            const warp::Bounds rect{{x0, y0}, {x0 + roi.width - 1, y0 + roi.height - 1}};
+            for (const int parallel : {0, 1, 2}) {
+                const warp::Quad p = nearRectangle(x0, y0, parallel);
+                const warp::BilinearInverse inv = warp::ownBilinearInverseSetup_64f(rect, p);
+                const double* t = inv.t;
+                const double X0 = p[0].x, Y0 = p[0].y;
+                ASSERT_EQ(inv.kind, parallel);
+                if (parallel < 2) {
+                    EXPECT_EQ(t[8], negatedSum(t[4], X0, t[6] * Y0));
+                } else {
+                    EXPECT_EQ(t[9], negatedSum(t[5], X0, t[7] * Y0));
+                    const warp::Position e01 = p[1] - p[0], e03 = p[0] - p[3];
+                    const double k = std::fma(e01.y, e03.x, -(e03.y * e01.x));
+                    EXPECT_EQ(t[2], std::fma(-t[0], X0, negatedSum(t[1], Y0, k)));
+                }
+            }
+        }
+    }
 }
 
 struct SizeCase {
