@@ -1,4 +1,4 @@
-// The bordered box filters and window sums of signed 16-bit pixels.
+// The bordered box filters of signed 16-bit pixels.
 #include "filter/box/bordered.h"
 #include "frame/export.h"
 
@@ -8,9 +8,5 @@ RVX_EXPORT(rvxiFilterBoxBorder_16s_C1R, filterBox<Order::typeFirst, Rvx16s, C1>)
 RVX_EXPORT(rvxiFilterBoxBorder_16s_C3R, filterBox<Order::typeFirst, Rvx16s, C3>);
 RVX_EXPORT(rvxiFilterBoxBorder_16s_C4R, filterBox<Order::typeFirst, Rvx16s, C4>);
 RVX_EXPORT(rvxiFilterBoxBorder_16s_AC4R, filterBox<Order::typeFirst, Rvx16s, AC4>);
-RVX_EXPORT(rvxiSumWindow_16s32f_C1R, filterBox<Order::typeFirst, Rvx16s, C1, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_C3R, filterBox<Order::typeFirst, Rvx16s, C3, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_C4R, filterBox<Order::typeFirst, Rvx16s, C4, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_AC4R, filterBox<Order::typeFirst, Rvx16s, AC4, true>);
 
 }  // namespace rvx::filter::box

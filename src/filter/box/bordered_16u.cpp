@@ -1,4 +1,4 @@
-// The bordered box filters and window sums of unsigned 16-bit pixels.
+// The bordered box filters of unsigned 16-bit pixels.
 #include "filter/box/bordered.h"
 #include "frame/export.h"
 
@@ -8,9 +8,5 @@ RVX_EXPORT(rvxiFilterBoxBorder_16u_C1R, filterBox<Order::typeFirst, Rvx16u, C1>)
 RVX_EXPORT(rvxiFilterBoxBorder_16u_C3R, filterBox<Order::typeFirst, Rvx16u, C3>);
 RVX_EXPORT(rvxiFilterBoxBorder_16u_C4R, filterBox<Order::typeFirst, Rvx16u, C4>);
 RVX_EXPORT(rvxiFilterBoxBorder_16u_AC4R, filterBox<Order::typeLast, Rvx16u, AC4>);
-RVX_EXPORT(rvxiSumWindow_16u32f_C1R, filterBox<Order::typeFirst, Rvx16u, C1, true>);
-RVX_EXPORT(rvxiSumWindow_16u32f_C3R, filterBox<Order::typeFirst, Rvx16u, C3, true>);
-RVX_EXPORT(rvxiSumWindow_16u32f_C4R, filterBox<Order::typeFirst, Rvx16u, C4, true>);
-RVX_EXPORT(rvxiSumWindow_16u32f_AC4R, filterBox<Order::typeLast, Rvx16u, AC4, true>);
 
 }  // namespace rvx::filter::box

@@ -1,4 +1,4 @@
-// The bordered box filters and window sums of 8-bit pixels.
+// The bordered box filters of 8-bit pixels.
 #include "filter/box/bordered.h"
 #include "frame/export.h"
 
@@ -8,9 +8,5 @@ RVX_EXPORT(rvxiFilterBoxBorder_8u_C1R, filterBox<Order::typeLast, Rvx8u, C1>);
 RVX_EXPORT(rvxiFilterBoxBorder_8u_C3R, filterBox<Order::typeFirst, Rvx8u, C3>);
 RVX_EXPORT(rvxiFilterBoxBorder_8u_C4R, filterBox<Order::typeFirst, Rvx8u, C4>);
 RVX_EXPORT(rvxiFilterBoxBorder_8u_AC4R, filterBox<Order::typeLast, Rvx8u, AC4>);
-RVX_EXPORT(rvxiSumWindow_8u32s_C1R, filterBox<Order::typeLast, Rvx8u, C1, true>);
-RVX_EXPORT(rvxiSumWindow_8u32s_C3R, filterBox<Order::typeFirst, Rvx8u, C3, true>);
-RVX_EXPORT(rvxiSumWindow_8u32s_C4R, filterBox<Order::typeFirst, Rvx8u, C4, true>);
-RVX_EXPORT(rvxiSumWindow_8u32s_AC4R, filterBox<Order::typeLast, Rvx8u, AC4, true>);
 
 }  // namespace rvx::filter::box

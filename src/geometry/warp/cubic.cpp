@@ -4,13 +4,7 @@
 namespace rvx::warp {
 
 RowKernel cubicKernel(const Spec& spec) {
-    switch (spec.dataType) {
-    case rvxDataType8u: return cubic::cubicKernelFor<Rvx8u>(spec);
-    case rvxDataType16u: return cubic::cubicKernelFor<Rvx16u>(spec);
-    case rvxDataType16s: return cubic::cubicKernelFor<Rvx16s>(spec);
-    case rvxDataType32f: return cubic::cubicKernelFor<Rvx32f>(spec);
-    default: return cubic::cubicKernelFor<Rvx64f>(spec);
-    }
+    return withPixelType(spec, [&]<class T, int C>() { return cubic::cubicKernelFor<T, C>(spec); });
 }
 
 }  // namespace rvx::warp

@@ -1,4 +1,4 @@
-// The cubic rows with steps that fit in 31 bits, sixteen pixels at a time. Each element type is compiled on its own.
+// The cubic rows with steps that fit in 31 bits, sixteen pixels at a time.
 #pragma once
 
 #include "geometry/warp/bilinear.h"
@@ -640,35 +640,41 @@ struct EdgeSampler : CubicSampler<T, C> {
     }
 };
 
-/// The row of a specification of element type T.
-template <class T>
+/// The row of a specification of element type T and C channels.
+template <class T, int C>
 RowKernel cubicKernelFor(const Spec& spec) {
     const bool inMemory = spec.border.inMemory(rvxBorderInMem), constant = spec.border.kind() == rvxBorderConst;
-    const bool perspective = spec.transformKind == rvxWarpTransformPerspective;
-    const auto withChannels = [&]<int C>() -> RowKernel {
-        if (perspective) {
-            // A perspective warp's clamped edges take the base below the half for every type.
-            constexpr RunKernel interior = sampleListedRun<InteriorSampler<T, C, false>>;
-            if (inMemory) return listedRow<sampleRow<interior, interior>>;
-            if (constant) return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, true, false>>>>;
-            return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, false, false>>>>;
-        }
-        constexpr bool kWide = std::is_same_v<T, double>;
-        constexpr int kGroup = (C == 1 ? 4 : 2) / (kWide ? 2 : 1);
-        constexpr Seed kSeed = kGroup > 1 ? Seed::twoProducts : Seed::oneProduct;
-        constexpr RunKernel interior = sampleRun<kGroup, kSeed, InteriorSampler<T, C>>;
-        if (inMemory) return sampleRow<interior, interior>;
-        if (constant) return sampleRow<interior, sampleRun<1, Seed::oneProduct, EdgeSampler<T, C, true>>>;
-        return sampleRow<interior, sampleRun<1, Seed::oneProduct, EdgeSampler<T, C, false>>>;
-    };
-    if (spec.numChannels == 1) return withChannels.template operator()<1>();
-    return spec.numChannels == 3 ? withChannels.template operator()<3>() : withChannels.template operator()<4>();
+    if (spec.transformKind == rvxWarpTransformPerspective) {
+        // A perspective warp's clamped edges take the base below the half for every type.
+        constexpr RunKernel interior = sampleListedRun<InteriorSampler<T, C, false>>;
+        if (inMemory) return listedRow<sampleRow<interior, interior>>;
+        if (constant) return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, true, false>>>>;
+        return listedRow<sampleRow<interior, sampleListedRun<EdgeSampler<T, C, false, false>>>>;
+    }
+    constexpr bool kWide = std::is_same_v<T, double>;
+    constexpr int kGroup = (C == 1 ? 4 : 2) / (kWide ? 2 : 1);
+    constexpr Seed kSeed = kGroup > 1 ? Seed::twoProducts : Seed::oneProduct;
+    constexpr RunKernel interior = sampleRun<kGroup, kSeed, InteriorSampler<T, C>>;
+    if (inMemory) return sampleRow<interior, interior>;
+    if (constant) return sampleRow<interior, sampleRun<1, Seed::oneProduct, EdgeSampler<T, C, true>>>;
+    return sampleRow<interior, sampleRun<1, Seed::oneProduct, EdgeSampler<T, C, false>>>;
 }
 
-extern template RowKernel cubicKernelFor<Rvx8u>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx16u>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx16s>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx32f>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx64f>(const Spec&);
+// Each pixel type is compiled on its own, in the sources that its element type and channels name.
+extern template RowKernel cubicKernelFor<Rvx8u, 1>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx8u, 3>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx8u, 4>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx16u, 1>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx16u, 3>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx16u, 4>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx16s, 1>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx16s, 3>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx16s, 4>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx32f, 1>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx32f, 3>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx32f, 4>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx64f, 1>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx64f, 3>(const Spec&);
+extern template RowKernel cubicKernelFor<Rvx64f, 4>(const Spec&);
 
 }  // namespace rvx::warp::cubic

@@ -1,11 +1,13 @@
 // The super-sampling bodies that read the horizontal tables for every pixel, and the one for unscaled columns.
+#pragma once
+
 #include <tuple>
 
 #include "base/carver.h"
 #include "geometry/resize/super_pass.h"
 
 namespace rvx::resize {
-namespace {
+namespace bodies {
 
 using simd::gather;
 
@@ -292,7 +294,7 @@ void reduceColumns(const SuperTile<T>& tile, const float* const* rows, int64_t c
     });
 }
 
-}  // namespace
+}  // namespace bodies
 
 /// Up to this many taps, a destination row sums its source rows a vector at a time in registers, in the accumulator's
 /// order and with its bits, and writes no row of floats.
@@ -341,55 +343,15 @@ void ownResizeSuperHorz(const SuperTile<T>& tile) {
         const T* src = addBytes(tile.src, r * tile.srcStep);
         simd::forEachBlock<kLanes>(
             len, [&](int64_t c, auto n) { simd::store(row + c, simd::loadAs<float>(src + c, n), n); });
-        reduceColumns<false, T, C>(tile, &row, 1, addBytes(tile.dst, r * tile.dstStep));
+        bodies::reduceColumns<false, T, C>(tile, &row, 1, addBytes(tile.dst, r * tile.dstStep));
     }
 }
 
 template <class T, int C>
 void ownResizeSuperGeneric(const SuperTile<T>& tile) {
     forEachVerticalPeriod(tile, C * tile.columns, [&](const float* const* rows, int64_t count, T* dst) {
-        reduceColumns<C == 1, T, C>(tile, rows, count, dst);
+        bodies::reduceColumns<C == 1, T, C>(tile, rows, count, dst);
     });
 }
-
-template void ownResizeSuperVert<uint8_t, 1>(const SuperTile<uint8_t>&);
-template void ownResizeSuperHorz<uint8_t, 1>(const SuperTile<uint8_t>&);
-template void ownResizeSuperGeneric<uint8_t, 1>(const SuperTile<uint8_t>&);
-template void ownResizeSuperVert<uint8_t, 2>(const SuperTile<uint8_t>&);
-template void ownResizeSuperHorz<uint8_t, 2>(const SuperTile<uint8_t>&);
-template void ownResizeSuperGeneric<uint8_t, 2>(const SuperTile<uint8_t>&);
-template void ownResizeSuperVert<uint8_t, 3>(const SuperTile<uint8_t>&);
-template void ownResizeSuperHorz<uint8_t, 3>(const SuperTile<uint8_t>&);
-template void ownResizeSuperGeneric<uint8_t, 3>(const SuperTile<uint8_t>&);
-template void ownResizeSuperVert<uint8_t, 4>(const SuperTile<uint8_t>&);
-template void ownResizeSuperHorz<uint8_t, 4>(const SuperTile<uint8_t>&);
-template void ownResizeSuperGeneric<uint8_t, 4>(const SuperTile<uint8_t>&);
-template void ownResizeSuperVert<uint16_t, 1>(const SuperTile<uint16_t>&);
-template void ownResizeSuperHorz<uint16_t, 1>(const SuperTile<uint16_t>&);
-template void ownResizeSuperGeneric<uint16_t, 1>(const SuperTile<uint16_t>&);
-template void ownResizeSuperVert<uint16_t, 3>(const SuperTile<uint16_t>&);
-template void ownResizeSuperHorz<uint16_t, 3>(const SuperTile<uint16_t>&);
-template void ownResizeSuperGeneric<uint16_t, 3>(const SuperTile<uint16_t>&);
-template void ownResizeSuperVert<uint16_t, 4>(const SuperTile<uint16_t>&);
-template void ownResizeSuperHorz<uint16_t, 4>(const SuperTile<uint16_t>&);
-template void ownResizeSuperGeneric<uint16_t, 4>(const SuperTile<uint16_t>&);
-template void ownResizeSuperVert<int16_t, 1>(const SuperTile<int16_t>&);
-template void ownResizeSuperHorz<int16_t, 1>(const SuperTile<int16_t>&);
-template void ownResizeSuperGeneric<int16_t, 1>(const SuperTile<int16_t>&);
-template void ownResizeSuperVert<int16_t, 3>(const SuperTile<int16_t>&);
-template void ownResizeSuperHorz<int16_t, 3>(const SuperTile<int16_t>&);
-template void ownResizeSuperGeneric<int16_t, 3>(const SuperTile<int16_t>&);
-template void ownResizeSuperVert<int16_t, 4>(const SuperTile<int16_t>&);
-template void ownResizeSuperHorz<int16_t, 4>(const SuperTile<int16_t>&);
-template void ownResizeSuperGeneric<int16_t, 4>(const SuperTile<int16_t>&);
-template void ownResizeSuperVert<float, 1>(const SuperTile<float>&);
-template void ownResizeSuperHorz<float, 1>(const SuperTile<float>&);
-template void ownResizeSuperGeneric<float, 1>(const SuperTile<float>&);
-template void ownResizeSuperVert<float, 3>(const SuperTile<float>&);
-template void ownResizeSuperHorz<float, 3>(const SuperTile<float>&);
-template void ownResizeSuperGeneric<float, 3>(const SuperTile<float>&);
-template void ownResizeSuperVert<float, 4>(const SuperTile<float>&);
-template void ownResizeSuperHorz<float, 4>(const SuperTile<float>&);
-template void ownResizeSuperGeneric<float, 4>(const SuperTile<float>&);
 
 }  // namespace rvx::resize
