@@ -141,8 +141,21 @@ public:
         return finishes_[0].rule == finishes_[1].rule && finishes_[0].offset == finishes_[1].offset;
     }
 
-    template <class Target>
-    void sweep(Rows<const T> windows, Size size, Target&& target, bool throughRing = false,
+    /// Where row y of a sweep goes, asked for just before the row is computed. One type serves every caller, so that
+    /// each sweep is compiled once.
+    class Target {
+    public:
+        template <class F>
+        Target(const F& f)
+            : context_(&f), row_([](const void* c, int64_t y) { return (*static_cast<const F*>(c))(y); }) {}
+        Out* operator()(int64_t y) const { return row_(context_, y); }
+
+    private:
+        const void* context_;
+        Out* (*row_)(const void*, int64_t);
+    };
+
+    void sweep(Rows<const T> windows, Size size, const Target& target, bool throughRing = false,
                const Edges& edges = {}) const {
         if (isEmpty(size)) return;
         const Finish& finish = finishes_[throughRing];
@@ -243,8 +256,9 @@ private:
     }
 
     /// Column sums of type Sum, window sums of type Window.
-    template <class Sum, class Window, class Target>
-    void sweepExact(Rows<const T> windows, Size size, Target& target, const Finish& finish, const Edges& edges) const {
+    template <class Sum, class Window>
+    void sweepExact(Rows<const T> windows, Size size, const Target& target, const Finish& finish,
+                    const Edges& edges) const {
         using Sums = Vec<Sum, kLanes>;
         constexpr int ch = kChannels;
         const int64_t m = mask_.width, entries = (size.width + m - 1) * ch, outputs = size.width * ch;
@@ -365,8 +379,7 @@ private:
 
     /// Single-precision column sums, from zero down the mask and then updated by the difference of the entering and
     /// leaving pixel, and window sums that run along each row: each rounding is the result.
-    template <class Target>
-    void sweepRounded(Rows<const T> windows, Size size, Target& target, const Finish& finish) const {
+    void sweepRounded(Rows<const T> windows, Size size, const Target& target, const Finish& finish) const {
         constexpr int ch = kChannels;
         const int64_t m = mask_.width, entries = (size.width + m - 1) * ch;
         float* const line = reinterpret_cast<float*>(line_);
@@ -453,8 +466,7 @@ private:
     /// Floats: column sums from +0 down the mask, each then updated by the entering less the leaving value, and a sum
     /// along each row from the first mask.width of them, updated by the entering less the leaving column sum. Under a
     /// 3x3 mask each window adds its three rows and then its three columns directly.
-    template <class Target>
-    void sweepFloat(Rows<const float> windows, Size size, Target& target, float scale) const {
+    void sweepFloat(Rows<const float> windows, Size size, const Target& target, float scale) const {
         constexpr int ch = kChannels, lanes = simd::kLanes<float>;
         using Floats = Vec<float, lanes>;
         const int64_t m = mask_.width, entries = (size.width + m - 1) * ch, outputs = size.width * ch;
