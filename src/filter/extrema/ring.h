@@ -77,24 +77,43 @@ RVX_INLINE void storeResults(T* dst, simd::Vec<T> v, Count count, bool keepsAlph
     else simd::storeMasked(dst, v, colors & simd::firstLanes<T>(count));
 }
 
-/// Folds the `slots` rows of the ring, `pitch` elements apart, in address order.
+/// A ring row that foldDown folds across from the source as it goes, and keeps in its slot: `taps` elements `stride`
+/// apart from `src`. With no source, every slot is read from the ring.
+template <class T>
+struct Incoming {
+    const T* src = nullptr;
+    int64_t taps = 0, stride = 0, slot = -1;
+};
+
+/// Folds the `slots` rows of the ring, `pitch` elements apart, in address order, the incoming one from registers.
 template <class Op, class T>
-void foldDown(const T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha) {
+void foldDown(T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha,
+              Incoming<T> incoming = {}) {
     constexpr int64_t kN = simd::kLanes<T>;
+    const auto fold = [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
+        simd::Vec<T> fresh{};
+        if (incoming.src) {
+            fresh = simd::load(incoming.src + i, count);
+            for (int64_t k = 1; k < incoming.taps; ++k)
+                fresh = Op{}(fresh, simd::load(incoming.src + i + k * incoming.stride, count));
+            simd::store(ring + incoming.slot * pitch + i, fresh, count);
+        }
+        const auto slot = [&](int64_t s) RVX_INLINE_LAMBDA {
+            return s == incoming.slot ? fresh : simd::load(ring + s * pitch + i, count);
+        };
+        auto r = slot(0);
+        for (int64_t s = 1; s < slots; ++s) r = Op{}(r, slot(s));
+        return r;
+    };
     int64_t i = 0;
     for (; i + kFoldGroup * kN <= length; i += kFoldGroup * kN) {
         simd::Vec<T> r[kFoldGroup];
-        simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { r[g] = simd::load(ring + i + g * kN); });
-        for (int64_t s = 1; s < slots; ++s)
-            simd::unroll<kFoldGroup>(
-                [&](auto g) RVX_INLINE_LAMBDA { r[g] = Op{}(r[g], simd::load(ring + s * pitch + i + g * kN)); });
+        simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { r[g] = fold(i + g * kN, simd::whole); });
         simd::unroll<kFoldGroup>(
             [&](auto g) RVX_INLINE_LAMBDA { storeResults(dst + i + g * kN, r[g], simd::whole, keepsAlpha); });
     }
     forEachVector<kN>(i, length, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
-        auto r = simd::load(ring + j, count);
-        for (int64_t s = 1; s < slots; ++s) r = Op{}(r, simd::load(ring + s * pitch + j, count));
-        storeResults(dst + j, r, count, keepsAlpha);
+        storeResults(dst + j, fold(j, count), count, keepsAlpha);
     });
 }
 
@@ -292,8 +311,9 @@ void filterByRing(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int 
     };
     for (int64_t r = 0; r < mask.height - 1; ++r) across(r);
     for (int64_t y = 0; y < size.height; ++y) {
-        across(y + mask.height - 1);
-        foldDown<Op>(ring, pitch, mask.height, dst[y], length, keepsAlpha);
+        const int64_t r = y + mask.height - 1;
+        foldDown<Op>(ring, pitch, mask.height, dst[y], length, keepsAlpha,
+                     {windows[r], mask.width, channels, r % mask.height});
     }
 }
 

@@ -53,13 +53,15 @@ TEST(ExtremumOrder, FoldsTheRingInSlotOrder) {
               std::vector<uint32_t>({std::bit_cast<uint32_t>(5.0f), kPlusZero, std::bit_cast<uint32_t>(7.0f)}));
 }
 
-/// Tall masks, whose columns the filter folds by blocks of rows: every window still folds its rows in slot order (the
-/// rows from the last multiple of the mask height first, counted from the first window row), each row left to right.
-TEST(ExtremumOrder, FoldsTallMasksInSlotOrder) {
+/// Short masks, whose newest row is folded across as the ring is folded down, and tall masks, whose columns the filter
+/// folds by blocks of rows: every window folds its rows in slot order (the rows from the last multiple of the mask
+/// height first, counted from the first window row), each row left to right.
+TEST(ExtremumOrder, FoldsEveryWindowInSlotOrder) {
     randomState = 31;
     const float values[] = {+0.0f, -0.0f, 1, -1, kNan, 2};
     for (const bool isMax : {true, false})
-        for (const RvxiSize mask : {RvxiSize{3, 7}, RvxiSize{1, 9}, RvxiSize{4, 12}, RvxiSize{2, 31}}) {
+        for (const RvxiSize mask : {RvxiSize{5, 5}, RvxiSize{3, 2}, RvxiSize{2, 6}, RvxiSize{3, 7}, RvxiSize{1, 9},
+                                    RvxiSize{4, 12}, RvxiSize{2, 31}}) {
             const RvxiSize roi{37, 40};
             const int width = roi.width + mask.width - 1, height = roi.height + mask.height - 1;
             std::vector<float> src(size_t(width) * height);
