@@ -51,8 +51,8 @@ double centralMoment(const Moments& M, int m, int n) {
         default: return fma(centre, fma(-3, m2, 2 * centre * m1), m3);
         }
     }
-    if (m == 2) return fma(2 * x, fma(x, M(0, 1), -M(1, 1)), -fma(y, M(2, 0), -M(2, 1)));
-    if (n == 2) return fma(2 * y, fma(y, M(1, 0), -M(1, 1)), -fma(x, M(0, 2), -M(1, 2)));
+    if (m == 2) return fma(2 * x, fma(x, M(0, 1), -M(1, 1)), negatedFma(y, M(2, 0), -M(2, 1)));
+    if (n == 2) return fma(2 * y, fma(y, M(1, 0), -M(1, 1)), negatedFma(x, M(0, 2), -M(1, 2)));
     return fma(-x, M(0, 1), M(1, 1));
 }
 

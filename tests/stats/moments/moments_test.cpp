@@ -1,5 +1,6 @@
 #include <rvxip/moments.h>
 
+#include <cfenv>
 #include <climits>
 #include <cmath>
 #include <complex>
@@ -82,6 +83,30 @@ TEST(Moments, RawMomentsAreExact) {
     checkRaw<float>(1, RVX_NAMED(rvxiMoments64f_32f_C1R));
     checkRaw<float>(3, RVX_NAMED(rvxiMoments64f_32f_C3R));
     checkRaw<float>(4, RVX_NAMED(rvxiMoments64f_32f_AC4R));
+}
+
+// μ(2, 1) is 2x̄·d1 - d2 in one fused step, and μ(1, 2) likewise, with d2 rounded before it is negated.
+TEST(Moments, CentralMomentsOfThirdOrderRoundTheirTermsInEveryMode) {
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        const CallerRounding rounding(mode);
+        for (int k = 0; k < 20; ++k) {
+            const Image<float> src({7, 5}, 1, [](int, int, int) { return randomIn(1, 999) / 7.0f; });
+            const State state(src);
+            double M[4][4], mu21, mu12;
+            forEachOrder([&](int m, int n) {
+                ASSERT_EQ(rvxiGetSpatialMoment_64f(state, m, n, 0, {0, 0}, &M[m][n]), rvxStsNoError);
+            });
+            const double r = 1 / M[0][0], x = M[1][0] * r, y = r * M[0][1];
+            const auto minusFma = [](double a, double b, double c) {
+                const volatile double sum = std::fma(a, b, c);  // volatile, so that the negation is not fused into it
+                return -sum;
+            };
+            ASSERT_EQ(rvxiGetCentralMoment_64f(state, 2, 1, 0, &mu21), rvxStsNoError);
+            ASSERT_EQ(rvxiGetCentralMoment_64f(state, 1, 2, 0, &mu12), rvxStsNoError);
+            EXPECT_EQ(mu21, std::fma(2 * x, std::fma(x, M[0][1], -M[1][1]), minusFma(y, M[2][0], -M[2][1]))) << mode;
+            EXPECT_EQ(mu12, std::fma(2 * y, std::fma(y, M[1][0], -M[1][1]), minusFma(x, M[0][2], -M[1][2]))) << mode;
+        }
+    }
 }
 
 TEST(Moments, QueriesFollowTheirDefinitions) {
