@@ -125,6 +125,14 @@ template <int Stride, int kColors, size_t N>
 RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, N>& colours, Lanes chosen) {
     Ints packed = colours[0];
     for (int c = 1; c < kColors; ++c) packed = packed | colours[c] << 8 * c;
+    if constexpr (Stride == 3 && kColors == 3) {
+        // A whole batch of three-byte pixels lies side by side: 48 bytes, stored at once.
+        if (simd::all(chosen))
+            return simd::store(dst,
+                               simd::shuffle(simd::bitCast<uint8_t>(packed),
+                                             [](int i) { return i < 3 * kLanes ? i / 3 * 4 + i % 3 : -1; }),
+                               3 * kLanes);
+    }
     const simd::Spilled lanes(packed);
     for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
         const int k = __builtin_ctzll(left);
@@ -593,6 +601,24 @@ void linearPixelRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, con
     const bool windows = sizeof(T) == 1 && (C == 3 || C == 4) && nextX && nextY;
     eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY,
                              [&](int i, int count, const LinearPoints<R>& p) RVX_INLINE_LAMBDA {
+                                 if constexpr (sizeof(T) == 1 && C == 3 && kForm == LinearForm::fixedPoint) {
+                                     // Fractions of 0 to 1 keep the weights and the rows' sums within 16 bits.
+                                     const auto [qx, qy] = fixedFractions<kClampFraction>(p);
+                                     BlockPlaces at;
+                                     if (windows && count == kLanes && simd::all(p.chosen) &&
+                                         simd::all((qx >= 0) & (qx <= kFixedOne) & (qy >= 0) & (qy <= kFixedOne))) {
+                                         const auto blend = [&](const auto& pairs) RVX_INLINE_LAMBDA {
+                                             std::array<Elements<T>, kColors> result;
+                                             for (int k = 0; k < kColors; ++k)
+                                                 result[k] = fixedBlendPairs(pairs[2 * k], pairs[2 * k + 1], qx, qy);
+                                             storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
+                                         };
+                                         if (placeInBlocks<C, true>(src, step, span, p.ix, p.iy, at))
+                                             return blend(blockPairs<C, true>(src, step, at));
+                                         if (placeInBlocks<C, false>(src, step, span, p.ix, p.iy, at))
+                                             return blend(blockPairs<C, false>(src, step, at));
+                                     }
+                                 }
                                  std::array<std::array<Elements<T>, kColors>, 4> taps;
                                  const auto inWindows = [&] RVX_INLINE_LAMBDA {
                                      if constexpr (sizeof(T) == 1 && (C == 3 || C == 4)) {

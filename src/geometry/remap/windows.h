@@ -127,33 +127,32 @@ struct BlockPlaces {
 };
 
 /// Places the taps of a batch of 8u pixels, when every point has its left taps within the 16 bytes of its block's
-/// window from the first tap pixel on, its right taps within the 16 bytes a pixel further, and the windows lie in the
-/// image of `span` bytes. The next column and row are there.
-template <int C>
+/// window from the first tap pixel on, its right taps within the 16 bytes a pixel further (with `kOneWindow`, within
+/// the same 16 bytes), and the windows lie in the image of `span` bytes. The next column and row are there.
+template <int C, bool kOneWindow = false>
 RVX_INLINE bool placeInBlocks(const void* src, int32_t step, int64_t span, simd::Vec<int32_t> ix, simd::Vec<int32_t> iy,
                               BlockPlaces& at) {
-    constexpr int kLanes = simd::kLanes<int32_t>, kBlock = 4, kMost = (16 - C) / C;
-    const simd::Spilled columns(ix), rows(iy);
-    int64_t furthest = 0;
-    for (int b = 0; b < kLanes / kBlock; ++b) {
-        const int first = kBlock * b, last = first + kBlock - 1;
-        at.at[b] =
-            int64_t{std::min(rows[first], rows[last])} * step + int64_t{std::min(columns[first], columns[last])} * C;
-        furthest = std::max(furthest, at.at[b]);
-    }
-    if (furthest + 2 * int64_t{step} + C + 16 > span) return false;
-    if (furthest + 4 * int64_t{step} + C + 16 <= span) {
-        simd::prefetch(static_cast<const std::byte*>(src) + at.at[0] + 3 * int64_t{step});
-        simd::prefetch(static_cast<const std::byte*>(src) + at.at[3] + 3 * int64_t{step} + 16);
-    }
+    using Ints = simd::Vec<int32_t>;
+    constexpr int kMost = (16 - (kOneWindow ? 2 : 1) * C) / C;
     // Points that run either way along a row start their block at one end.
-    const auto blockStart = [](simd::Vec<int32_t> v) RVX_INLINE_LAMBDA {
+    const auto blockStart = [](Ints v) RVX_INLINE_LAMBDA {
         return simd::min(simd::shuffle(v, [](int i) { return i / 4 * 4; }),
                          simd::shuffle(v, [](int i) { return i / 4 * 4 + 3; }));
     };
-    at.dx = ix - blockStart(ix);
-    at.dy = iy - blockStart(iy);
-    return simd::all((at.dx >= 0) & (at.dx <= kMost) & (at.dy >= 0) & (at.dy <= 1));
+    const Ints columns = blockStart(ix), rows = blockStart(iy);
+    at.dx = ix - columns;
+    at.dy = iy - rows;
+    if (!simd::all((at.dx >= 0) & (at.dx <= kMost) & (at.dy >= 0) & (at.dy <= 1))) return false;
+    // The windows' rows and the two below them lie in the image; offsets within it fit in 32 bits.
+    const int64_t room = span - 2 * int64_t{step} - C - 16;
+    const Ints starts = rows * step + columns * C;
+    if (room < 0 || !simd::all(starts <= int32_t(std::min<int64_t>(room, INT32_MAX)))) return false;
+    for (int b = 0; b < 4; ++b) at.at[b] = simd::lane(starts, 4 * b);
+    if (std::max(at.at[0], at.at[3]) + 2 * int64_t{step} <= room) {
+        simd::prefetch(static_cast<const std::byte*>(src) + at.at[0] + 3 * int64_t{step});
+        simd::prefetch(static_cast<const std::byte*>(src) + at.at[3] + 3 * int64_t{step} + 16);
+    }
+    return true;
 }
 
 /// The left and right taps of the upper row, then of the lower row, as placeInBlocks found them: each pixel's C bytes
@@ -178,6 +177,59 @@ RVX_INLINE std::array<simd::Vec<int32_t>, 4> blockPixels(const void* src, int32_
     const auto l2 = row(2, 0), r2 = row(2, C);
     return {simd::select(same, pick(l0), pick(l1)), simd::select(same, pick(r0), pick(r1)),
             simd::select(same, pick(l1), pick(l2)), simd::select(same, pick(r1), pick(r2))};
+}
+
+/// The taps of each channel of 8u pixels, as placeInBlocks<C, kOneWindow> found them: for channel c, the pairs of the
+/// upper row and then of the lower row, the left tap in the low 16 bits of a lane and the right one in the high 16
+/// bits.
+template <int C, bool kOneWindow>
+RVX_INLINE std::array<simd::Vec<int32_t>, 2 * C> blockPairs(const void* src, int32_t step, const BlockPlaces& at) {
+    using Ints = simd::Vec<int32_t>;
+    using Bytes = simd::Vec<uint8_t>;
+    const auto* origin = static_cast<const std::byte*>(src);
+    const auto row = [&](int j, int shift) RVX_INLINE_LAMBDA {
+        return simd::loadPieces<uint8_t, simd::kLanes<uint8_t>, 16>(
+            [&](int i) RVX_INLINE_LAMBDA { return origin + at.at[i] + j * int64_t{step} + shift; });
+    };
+    // The first byte of each pixel's left tap, in every byte of its lane.
+    const auto first = simd::bitCast<int32_t>(simd::permuteInBlocks(
+        simd::bitCast<uint8_t>(at.dx * C), simd::generate<uint8_t>([](int i) { return i / 4 * 4; })));
+    // One window holds both taps; two hold the left taps and, a pixel further on, the right ones.
+    std::array<Bytes, C> left, right;
+    for (int c = 0; c < C; ++c) {
+        if constexpr (kOneWindow) {
+            left[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80008000u) | c | (c + C) << 16));
+        } else {
+            left[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80808000u) | c));
+            right[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80008080u) | c << 16));
+        }
+    }
+    struct Window {
+        Bytes l, r;
+    };
+    const auto window = [&](int j) RVX_INLINE_LAMBDA {
+        if constexpr (kOneWindow) return Window{row(j, 0), {}};
+        else return Window{row(j, 0), row(j, C)};
+    };
+    const auto pick = [&](const Window& w, int c) RVX_INLINE_LAMBDA {
+        if constexpr (kOneWindow) return simd::bitCast<int32_t>(simd::permuteInBlocks(w.l, left[c]));
+        else return simd::bitCast<int32_t>(simd::permuteInBlocks(w.l, left[c]) | simd::permuteInBlocks(w.r, right[c]));
+    };
+    const auto same = at.dy == 0;
+    const Window r0 = window(0), r1 = window(1);
+    std::array<Ints, 2 * C> pairs;
+    // Most batches keep to the rows of their blocks' first points, and then take no third row.
+    if (simd::all(same)) {
+        for (int c = 0; c < C; ++c) pairs[2 * c] = pick(r0, c), pairs[2 * c + 1] = pick(r1, c);
+        return pairs;
+    }
+    const Window r2 = window(2);
+    for (int c = 0; c < C; ++c) {
+        const Ints middle = pick(r1, c);
+        pairs[2 * c] = simd::select(same, pick(r0, c), middle);
+        pairs[2 * c + 1] = simd::select(same, middle, pick(r2, c));
+    }
+    return pairs;
 }
 
 }  // namespace rvx::remap::vector

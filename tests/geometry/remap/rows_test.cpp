@@ -154,10 +154,13 @@ void expectLinearRunsAsPoints() {
                                           {3.5, yLast - 1.6, 0.5, 0.04},
                                           {xLast - 60 * 0.6, yLast - 60 * 0.02, 0.6, 0.02},
                                           {5.2, 7.9, 1.6, -0.2},
+                                          {1.9, 2.2, 1.25, 0.05},
                                           {0.3, 4.0, 0.0, 0.0}})
             for (int i = 0; i < 61; ++i)
                 points.push_back(
                     {std::clamp(x + i * sx, 0.0, double(xLast)), std::clamp(y + i * sy, 0.0, double(yLast))});
+        // The last batch is whole, and ends at the destination's last byte.
+        while (points.size() % 16) points.push_back({points.size() % 16 * 0.93, 1.5});
         const auto [xs, ys] = mapsOf<float>(points);
         const remap::Source<T, Layout> source{{src.data(), src.step()}};
         for (const bool bounded : {false, true}) {

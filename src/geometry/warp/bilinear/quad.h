@@ -5,6 +5,7 @@
 
 #include "geometry/warp/bilinear/back.h"
 #include "geometry/warp/bilinear/forward.h"
+#include "geometry/warp/stepped_sums.h"
 
 namespace rvx::warp {
 
@@ -37,31 +38,45 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
         double h = std::fma(q[0], x0, std::fma(q[1], double(y), q[2])), u = std::fma(q[4], x0, uRow),
                v = std::fma(q[5], x0, vRow);
         float *xs = points, *ys = points + n;
-        // The forms step one addition a pixel; the rest runs on 16 pixels at a time.
+        T* const out = dst[y] + int64_t{s.first} * C;
+        // Sampled a piece at a time, the points of one piece are found while the pixels of the one before are read.
+        constexpr int kPiece = 64;
+        int sampled = 0;
+        const auto sample = [&](int end) {
+            sampler.gather(src, srcStep, out + int64_t{sampled} * C, xs + sampled, ys + sampled, end - sampled,
+                           sampler.bounds);
+            sampled = end;
+        };
         using Doubles = simd::Vec<double, 16>;
-        for (int i = 0; i < n; i += 16) {
-            const int count = std::min(16, n - i);
-            alignas(64) double hs[16], us[16], vs[16];
-            for (int k = 0; k < 16; ++k) {
-                hs[k] = h, us[k] = u, vs[k] = v;
-                if (k < count) h += q[0], u += q[4], v += q[5];
+        // The forms step one addition a pixel, a stretch of the row at a time; the rest runs on 16 pixels at a time.
+        constexpr int kStretch = 256;
+        alignas(64) double hs[kStretch + 16], us[kStretch + 16], vs[kStretch + 16];
+        for (int first = 0; first < n; first += kStretch) {
+            const int length = std::min(kStretch, n - first);
+            h = steppedSums(h, q[0], length, hs), u = steppedSums(u, q[4], length, us),
+            v = steppedSums(v, q[5], length, vs);
+            // The lanes after the row repeat its last pixel, whose arithmetic raises no flag that the row does not.
+            for (int k = length; k % 16; ++k) hs[k] = hs[k - 1], us[k] = us[k - 1], vs[k] = vs[k - 1];
+            for (int k = 0; k < length; k += 16) {
+                const int count = std::min(16, length - k), i = first + k;
+                const Doubles vh = simd::load<16>(hs + k), vu = simd::load<16>(us + k), vv = simd::load<16>(vs + k);
+                Doubles a = vu, b = vv;
+                if (inv.kind == 0) {
+                    const Doubles root = simd::sqrt(simd::fma(vh, vh, -vu)), t = inv.rootSign ? vh + root : vh - root;
+                    a = q[10] + t, b = simd::fma(t, q[3], vv);
+                } else if (inv.kind == 1) {
+                    a = q[10] + vu / vh;
+                } else if (inv.kind == 2) {
+                    b = q[10] + vv / vh;
+                }
+                const Doubles sx = simd::fma(simd::fma(b, m.c00, m.c01), a, simd::fma(b, m.c02, m.c03)),
+                              sy = simd::fma(simd::fma(b, m.c10, m.c11), a, simd::fma(b, m.c12, m.c13));
+                simd::store(xs + i, simd::convert<float>(sx), count);
+                simd::store(ys + i, simd::convert<float>(sy), count);
+                if (sampler.pointwise && i + count - sampled >= kPiece) sample(i + count);
             }
-            const Doubles vh = simd::load<16>(hs), vu = simd::load<16>(us), vv = simd::load<16>(vs);
-            Doubles a = vu, b = vv;
-            if (inv.kind == 0) {
-                const Doubles root = simd::sqrt(simd::fma(vh, vh, -vu)), t = inv.rootSign ? vh + root : vh - root;
-                a = q[10] + t, b = simd::fma(t, q[3], vv);
-            } else if (inv.kind == 1) {
-                a = q[10] + vu / vh;
-            } else if (inv.kind == 2) {
-                b = q[10] + vv / vh;
-            }
-            const Doubles sx = simd::fma(simd::fma(b, m.c00, m.c01), a, simd::fma(b, m.c02, m.c03)),
-                          sy = simd::fma(simd::fma(b, m.c10, m.c11), a, simd::fma(b, m.c12, m.c13));
-            simd::store(xs + i, simd::convert<float>(sx), count);
-            simd::store(ys + i, simd::convert<float>(sy), count);
         }
-        sampler.gather(src, srcStep, dst[y] + int64_t{s.first} * C, xs, ys, n, sampler.bounds);
+        sample(n);
     }
 }
 
