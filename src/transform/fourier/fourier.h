@@ -38,7 +38,7 @@ RvxStatus ownFftInv_PackToR_32f(const float* pSrc, float* pDst, const RvxFftSpec
 RvxStatus ownFftFwdRealCore_32f(const float* pSrc, float* pDst, const RvxFftSpec1D* pSpec, void* pBuffer);
 RvxStatus ownFftInvRealCore_32f(const float* pSrc, float* pDst, const RvxFftSpec1D* pSpec, void* pBuffer);
 
-/// pSrcDst = the inverse FFT of (the forward FFT of pSrcDst) x pSpectrum, scaled as the specification says: the cyclic
+/// pSrcDst = the inverse FFT of (the forward FFT of pSrcDst) x pSpectrum, each scaled as pSpec's flag asks: the cyclic
 /// convolution of the first `used` values, each multiplied by its factor first where there are factors, the rest taken
 /// as zero. The products are those of ownsMul_32fc_I(pFactors, pSrcDst) and ownsMul_32fc_I(pSpectrum, pSrcDst).
 RvxStatus ownFftConvolve_32fc(Rvx32fc* pSrcDst, int64_t used, const Rvx32fc* pFactors, const Rvx32fc* pSpectrum,
