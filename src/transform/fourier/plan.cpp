@@ -6,6 +6,17 @@ namespace {
 /// Longer transforms are finished part by part, so that all but their last stages run in the first-level cache.
 constexpr int64_t kCachedElements = 2048, kShortestPart = 256;
 
+using StagePair = void(const Stage&, const Stage&, const Pass&);
+
+/// The sweep that runs the top stage of a row together with the one below it, where there is one for the two.
+StagePair* stagePairInRow(Plan plan, const Pass& last) {
+    const Stage &top = plan.stages[0], &lower = plan.stages[1];
+    constexpr const Kernels* kRadix4 = &kAnyStage<Radix4, Rounds::cosine>;
+    if (top.kernels != kRadix4 || lower.kernels != kRadix4 || lower.span % kWidth || last.positions != top.span)
+        return nullptr;
+    return runStagePairInRow<Radix4, Radix4, Rounds::cosine>;
+}
+
 /// Runs the stages in place, the last one as `last` says.
 void runStages(Plan plan, Sweep sweep, const Pass& last) {
     const int64_t width = sweep == Sweep::lanes ? kWidth : 1;
@@ -16,10 +27,12 @@ void runStages(Plan plan, Sweep sweep, const Pass& last) {
         for (int part = 0; part < top.radix; ++part, pass.out = pass.data += top.span * width)
             runStages(plan.from(1), sweep, pass);
     } else {
-        for (const Stage* stage = &top + plan.count - 1; stage != &top; --stage) {
+        StagePair* const pair = sweep == Sweep::row && plan.count > 1 ? stagePairInRow(plan, last) : nullptr;
+        for (const Stage* stage = &top + plan.count - 1; stage != &top + (pair ? 1 : 0); --stage) {
             pass.positions = stage->span;
             stage->run(sweep, pass);
         }
+        if (pair) return pair(plan.stages[1], top, last);
     }
     top.run(sweep, last);
 }

@@ -144,6 +144,41 @@ void runStage(const Stage& stage, const Pass& pass) {
         legs.putAll(Butterfly::of(legs.template getAll<Butterfly::kRadix>(Slot{}), entry));
 }
 
+/// Two twiddled stages of a row in one sweep: the lower one, of span s, and the upper one, of span Lower::kRadix s, which
+/// writes through the gate. The values and roundings are those of the two sweeps, whose first would pass its values
+/// through an empty gate. s is a multiple of kWidth, and every position of both stages is computed.
+template <class Lower, class Upper, Rounds R>
+void runStagePairInRow(const Stage& lower, const Stage& upper, const Pass& pass) {
+    constexpr int kA = Lower::kRadix, kB = Upper::kRadix;
+    const int64_t span = lower.span, upperSpan = upper.span, block = kB * upperSpan;
+    const GateVectors gate = pass.gate;
+    const Plain entry = pass.entry;
+    const auto twiddled = [](Cv v, const Stage& stage, int leg, int64_t position) RVX_INLINE_LAMBDA {
+        return leg == 0 ? v : times<R>(v, loadComplex(stage.twiddles + (leg - 1) * stage.span + position));
+    };
+    for (int64_t start = 0; start < pass.length; start += block)
+        for (int64_t k = 0; k < span; k += kWidth) {
+            const Complex* const in = pass.data + start + k;
+            Complex* const out = pass.out + start + k;
+            Values<kA * kB> v;  // v[b kA + u]: leg u of the lower butterfly in upper slot b
+            simd::unroll<kB>([&](auto b) RVX_INLINE_LAMBDA {
+                const Values<kA> y = Lower::of(collect<kA>([&](auto t) RVX_INLINE_LAMBDA {
+                                                   return twiddled(loadComplex(in + (b * kA + t) * span), lower, t, k);
+                                               }),
+                                               entry);
+                simd::unroll<kA>([&](auto u) RVX_INLINE_LAMBDA { v[b * kA + u] = y[u]; });
+            });
+            simd::unroll<kA>([&](auto u) RVX_INLINE_LAMBDA {
+                const Values<kB> y = Upper::of(collect<kB>([&](auto b) RVX_INLINE_LAMBDA {
+                                                   return twiddled(v[b * kA + u], upper, b, k + u * span);
+                                               }),
+                                               entry);
+                simd::unroll<kB>([&](auto b)
+                                     RVX_INLINE_LAMBDA { storeComplex(out + u * span + b * upperSpan, gate(y[b])); });
+            });
+        }
+}
+
 template <class Butterfly, class Entry = Plain>
 inline constexpr Kernels kFirstStage = {runStage<Butterfly, Sweep::first, Rounds::sine, Entry>};
 
