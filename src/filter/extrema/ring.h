@@ -47,6 +47,36 @@ RVX_INLINE void forEachVector(int64_t from, int64_t length, F&& step) {
     else step(x, length - x);
 }
 
+/// A count of taps or slots, fixed where the folds over it unroll.
+template <int64_t N>
+using Fixed = std::integral_constant<int64_t, N>;
+
+/// Calls f(count), with the common mask sides 3 and 5 as constants, so that the folds over them unroll.
+template <class F>
+RVX_INLINE void withFixedCount(int64_t count, F&& f) {
+    if (count == 3) return f(Fixed<3>{});
+    if (count == 5) return f(Fixed<5>{});
+    f(count);
+}
+
+/// Calls f(k) for k from 1 to count - 1, in order.
+template <class Count, class F>
+RVX_INLINE void forEachLater(Count count, F&& f) {
+    if constexpr (std::is_integral_v<Count>) {
+        for (int64_t k = 1; k < count; ++k) f(k);
+    } else {
+        simd::unroll<int(Count::value) - 1>([&](auto k) RVX_INLINE_LAMBDA { f(int64_t{k + 1}); });
+    }
+}
+
+/// get(0) folded with get(1) to get(count - 1), in that order.
+template <class Op, class Count, class Get>
+RVX_INLINE auto foldOf(Count count, Get&& get) {
+    auto r = get(int64_t{0});
+    forEachLater(count, [&](int64_t k) RVX_INLINE_LAMBDA { r = Op{}(r, get(k)); });
+    return r;
+}
+
 /// Folds `taps` elements `stride` apart, left to right, for each of `length` outputs.
 template <class Op, class T>
 void foldAcross(const T* src, T* out, int64_t length, int64_t taps, int64_t stride) {
@@ -55,15 +85,17 @@ void foldAcross(const T* src, T* out, int64_t length, int64_t taps, int64_t stri
     for (; i + kFoldGroup * kN <= length; i += kFoldGroup * kN) {
         simd::Vec<T> r[kFoldGroup];
         simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { r[g] = simd::load(src + i + g * kN); });
-        for (int64_t k = 1; k < taps; ++k)
+        forEachLater(taps, [&](int64_t k) RVX_INLINE_LAMBDA {
             simd::unroll<kFoldGroup>(
                 [&](auto g) RVX_INLINE_LAMBDA { r[g] = Op{}(r[g], simd::load(src + i + g * kN + k * stride)); });
+        });
         simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { simd::store(out + i + g * kN, r[g]); });
     }
     forEachVector<kN>(i, length, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
-        auto r = simd::load(src + j, count);
-        for (int64_t k = 1; k < taps; ++k) r = Op{}(r, simd::load(src + j + k * stride, count));
-        simd::store(out + j, r, count);
+        simd::store(
+            out + j,
+            foldOf<Op>(taps, [&](int64_t k) RVX_INLINE_LAMBDA { return simd::load(src + j + k * stride, count); }),
+            count);
     });
 }
 
@@ -86,24 +118,21 @@ struct Incoming {
 };
 
 /// Folds the `slots` rows of the ring, `pitch` elements apart, in address order, the incoming one from registers.
-template <class Op, class T>
-void foldDown(T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha,
-              Incoming<T> incoming = {}) {
+template <class Op, class T, class Slots, class Taps>
+void foldDownBy(T* ring, int64_t pitch, Slots slots, T* dst, int64_t length, bool keepsAlpha, Incoming<T> incoming,
+                Taps taps) {
     constexpr int64_t kN = simd::kLanes<T>;
     const auto fold = [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
         simd::Vec<T> fresh{};
         if (incoming.src) {
-            fresh = simd::load(incoming.src + i, count);
-            for (int64_t k = 1; k < incoming.taps; ++k)
-                fresh = Op{}(fresh, simd::load(incoming.src + i + k * incoming.stride, count));
+            fresh = foldOf<Op>(taps, [&](int64_t k) RVX_INLINE_LAMBDA {
+                return simd::load(incoming.src + i + k * incoming.stride, count);
+            });
             simd::store(ring + incoming.slot * pitch + i, fresh, count);
         }
-        const auto slot = [&](int64_t s) RVX_INLINE_LAMBDA {
+        return foldOf<Op>(slots, [&](int64_t s) RVX_INLINE_LAMBDA {
             return s == incoming.slot ? fresh : simd::load(ring + s * pitch + i, count);
-        };
-        auto r = slot(0);
-        for (int64_t s = 1; s < slots; ++s) r = Op{}(r, slot(s));
-        return r;
+        });
     };
     int64_t i = 0;
     for (; i + kFoldGroup * kN <= length; i += kFoldGroup * kN) {
@@ -114,6 +143,14 @@ void foldDown(T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, boo
     }
     forEachVector<kN>(i, length, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
         storeResults(dst + j, fold(j, count), count, keepsAlpha);
+    });
+}
+template <class Op, class T>
+void foldDown(T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha,
+              Incoming<T> incoming = {}) {
+    withFixedCount(slots, [&](auto s) {
+        withFixedCount(incoming.taps,
+                       [&](auto t) { foldDownBy<Op>(ring, pitch, s, dst, length, keepsAlpha, incoming, t); });
     });
 }
 
@@ -190,14 +227,18 @@ public:
         const int64_t to = rightInMemory ? end : std::min(end, length);
         if (from == start && to == end) return row + start;
         std::memcpy(piece_ + (from - start), row + from, (to - from) * sizeof(T));
-        const auto build = [&](int64_t i) {
-            const int64_t column =
-                borderedLine(i < 0 ? (i - c_ + 1) / c_ : i / c_, w_, leftInMemory, rightInMemory, kind_);
-            const int64_t channel = (i % c_ + c_) % c_;
-            piece_[i - start] = column == kConstantLine ? value_[channel] : loadValue(row + column * c_ + channel);
+        // Element by element from `begin`, stepping through pixels and channels without dividing.
+        const auto build = [&](int64_t begin, int64_t stop) {
+            int64_t pixel = begin < 0 ? (begin - c_ + 1) / c_ : begin / c_, channel = begin - pixel * c_;
+            int64_t column = borderedLine(pixel, w_, leftInMemory, rightInMemory, kind_);
+            for (int64_t i = begin; i < stop; ++i) {
+                piece_[i - start] = column == kConstantLine ? value_[channel] : loadValue(row + column * c_ + channel);
+                if (++channel == c_)
+                    channel = 0, column = borderedLine(++pixel, w_, leftInMemory, rightInMemory, kind_);
+            }
         };
-        for (int64_t i = start; i < from; ++i) build(i);
-        for (int64_t i = to; i < end; ++i) build(i);
+        build(start, from);
+        build(to, end);
         return piece_;
     }
 
