@@ -390,18 +390,21 @@ private:
                 sum = sum + simd::convert<float>(simd::loadAs<int32_t, kLanes>(windows[r] + x, count) + finish.offset);
             simd::store(line + x, sum, count);
         });
-        if constexpr (sizeof(T) == 2 && ch == 1 && kSums) return laneSums(windows, size, mask_, line, spare_, target);
-        for (int64_t y = 0; y < size.height; ++y) {
-            Out* const out = target(y);
-            if constexpr (sizeof(T) == 2 && ch == 1) fourColumnRow(line, size.width, out, finish);
-            else runningRow(line, size.width, out, finish);
-            if (y + 1 == size.height) break;
-            const T *leaving = windows[y], *entering = windows[y + mask_.height];
-            simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-                const auto change = simd::loadAs<int32_t, kLanes>(entering + x, count) -
-                                    simd::loadAs<int32_t, kLanes>(leaving + x, count);
-                simd::store(line + x, simd::load<kLanes>(line + x, count) + simd::convert<float>(change), count);
-            });
+        if constexpr (sizeof(T) == 2 && ch == 1 && kSums) {
+            laneSums(windows, size, mask_, line, spare_, target);
+        } else {
+            for (int64_t y = 0; y < size.height; ++y) {
+                Out* const out = target(y);
+                if constexpr (sizeof(T) == 2 && ch == 1) fourColumnRow(line, size.width, out, finish);
+                else runningRow(line, size.width, out, finish);
+                if (y + 1 == size.height) break;
+                const T *leaving = windows[y], *entering = windows[y + mask_.height];
+                simd::forEachBlock<kLanes>(entries, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                    const auto change = simd::loadAs<int32_t, kLanes>(entering + x, count) -
+                                        simd::loadAs<int32_t, kLanes>(leaving + x, count);
+                    simd::store(line + x, simd::load<kLanes>(line + x, count) + simd::convert<float>(change), count);
+                });
+            }
         }
     }
 

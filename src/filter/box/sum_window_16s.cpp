@@ -1,4 +1,4 @@
-// The window sums of signed 16-bit pixels.
+// The window sums of one and three channels of signed 16-bit pixels.
 #include "filter/box/bordered.h"
 #include "frame/export.h"
 
@@ -6,7 +6,5 @@ namespace rvx::filter::box {
 
 RVX_EXPORT(rvxiSumWindow_16s32f_C1R, filterBox<Order::typeFirst, Rvx16s, C1, true>);
 RVX_EXPORT(rvxiSumWindow_16s32f_C3R, filterBox<Order::typeFirst, Rvx16s, C3, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_C4R, filterBox<Order::typeFirst, Rvx16s, C4, true>);
-RVX_EXPORT(rvxiSumWindow_16s32f_AC4R, filterBox<Order::typeFirst, Rvx16s, AC4, true>);
 
 }  // namespace rvx::filter::box
