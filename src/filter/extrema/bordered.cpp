@@ -64,8 +64,17 @@ void filterWithBorder(SrcRows src, DstRows dst, Size roi, Size mask, Border bord
                                        room ? reinterpret_cast<T*>(strip) : nullptr);
         }
         if (exceeds(roi, mask) && mask.width <= kMostBuiltWidth) {
-            BuiltWindows<T> windows(source);
-            if (filterByRuns<Op>(windows, dst.as<T>(), roi, mask, Layout::kChannels, Layout::kKeepsAlpha)) return;
+            // The ring and the strip area are free on this road: they hold a piece of a whole row, and then the
+            // tiles of the runs, where they hold wider ones than the stack.
+            constexpr int64_t kN = simd::kLanes<T>;
+            const int64_t c = Layout::kChannels, length = roi.width * c;
+            const int64_t areaElements = (bufferBytes(roi, mask, sizeof(T), c).as() - 32) / int64_t{sizeof(T)};
+            const int64_t pieceElements = roundUp(roundUp(length, kN) + (mask.width - 1) * c, kN);
+            T* const area = areaElements > pieceElements ? reinterpret_cast<T*>(ring) : nullptr;
+            BuiltWindows<T> windows(source, area);
+            if (filterByRuns<Op>(windows, dst.as<T>(), roi, mask, Layout::kChannels, Layout::kKeepsAlpha,
+                                 area ? area + pieceElements : nullptr, areaElements - pieceElements))
+                return;
         }
     }
     filterBordered(source, dst, PassBuffer{strip}, [&](const Pass& pass) {

@@ -199,7 +199,8 @@ public:
     static_assert(std::is_integral_v<T>);
     static constexpr int64_t kMostElements = kRunScratchBytes / 4 / int64_t{sizeof(T)} + 4 * kMostBuiltWidth;
 
-    explicit BuiltWindows(const BorderedSource& source)
+    /// Builds the pieces at `piece`, where given, which holds a whole row with the mask's reach.
+    explicit BuiltWindows(const BorderedSource& source, T* piece = nullptr)
         : src_(source.pixels.as<T>()),
           value_(static_cast<const T*>(source.border.value)),
           w_(source.roi.width),
@@ -208,7 +209,8 @@ public:
           ax_((source.mask.width - 1) / 2),
           ay_((source.mask.height - 1) / 2),
           kind_(source.border.kind()),
-          border_(source.border) {}
+          border_(source.border),
+          piece_(piece ? piece : own_) {}
 
     /// The `count` elements from `first` on of window row r, counted from the top left of the first window.
     const T* elements(int64_t r, int64_t first, int64_t count) {
@@ -248,7 +250,8 @@ private:
     int64_t w_, h_, c_, ax_, ay_;
     int kind_;
     Border border_;
-    alignas(64) T piece_[kMostElements];
+    T* piece_;
+    alignas(64) T own_[kMostElements];
 };
 
 /// The least mask side that filterByRuns takes.
@@ -258,17 +261,24 @@ inline constexpr int64_t kLeastRunMask = 7;
 /// prefix and a block's suffix, the order of the ring's slots. Integers fold across by doubling runs, which overlap, as
 /// their extremes do not depend on the order; floats fold across directly, and a suffix that holds a NaN is passed on
 /// unchanged, as a left fold passes on the part after its last NaN. Returns false where the tile would not fit on the
-/// stack, or the direct folds cost less.
+/// stack, or the direct folds cost less. An `area` of the caller's, where it holds wider tiles than the stack, takes
+/// their place: whole rows go fastest.
 template <class Op, class T, class Windows>
-bool filterByRuns(Windows& windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha) {
+bool filterByRuns(Windows& windows, Rows<T> dst, Size size, Size mask, int channels, bool keepsAlpha, T* area = nullptr,
+                  int64_t areaElements = 0) {
     constexpr bool kFloat = std::is_floating_point_v<T>;
     constexpr int64_t kN = simd::kLanes<T>, kScratch = kRunScratchBytes / int64_t{sizeof(T)};
     const int64_t mh = mask.height, margin = kFloat ? 0 : (mask.width - 1) * channels, length = size.width * channels;
     if (mh < kLeastRunMask && (kFloat || mask.width < kLeastRunMask)) return false;
     const int64_t rowsNeeded = kFloat ? 3 * mh + 1 : 2 * mh + 2;
-    const int64_t tile = std::min((kScratch - margin) / rowsNeeded / kN * kN, roundUp(length, kN));
+    const auto tileOf = [&](int64_t elements) {
+        return std::min((elements - margin) / rowsNeeded / kN * kN, roundUp(length, kN));
+    };
+    const bool wide = area && tileOf(areaElements) > tileOf(kScratch);
+    const int64_t tile = tileOf(wide ? areaElements : kScratch);
     if (tile < kN) return false;
-    alignas(64) T scratch[kScratch];
+    alignas(64) T stack[kScratch];
+    T* const scratch = wide ? area : stack;
     T* done = scratch;  // the suffixes of the last whole block
     T* filling = done + mh * tile;  // the rows of the block being read
     T* const prefix = filling + mh * tile;

@@ -167,6 +167,14 @@ TEST(Extremum, FiltersIntegerRowsOfLargeMasksFromTheSource) {
                     check<Rvx8u>(kExtrema8u[randomIn(0, 7)], call, plainValue<Rvx8u>);
                     check<Rvx16s>(kExtrema16s[randomIn(0, 7)], call, plainValue<Rvx16s>);
                 }
+    // Rows wider than a tile on the stack: 8u rows take whole tiles from the caller's buffer, 16-bit rows a piece.
+    for (const RvxiSize mask : {RvxiSize{15, 15}, RvxiSize{7, 8}})
+        for (const RvxiBorderType border : {RvxiBorderType{rvxBorderReplicate}, rvxBorderConst | 0x90}) {
+            const Call call{{randomIn(750, 900), 24}, mask, border};
+            check<Rvx8u>(kExtrema8u[0], call, plainValue<Rvx8u>);
+            check<Rvx8u>(kExtrema8u[randomIn(1, 7)], call, plainValue<Rvx8u>);
+            check<Rvx16s>(kExtrema16s[randomIn(0, 7)], call, plainValue<Rvx16s>);
+        }
 }
 
 TEST(Extremum, MatchesWorkedExamples) {
