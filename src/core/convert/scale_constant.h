@@ -1,16 +1,15 @@
-// Source times a constant plus a constant, between any two of seven element types.
+// Source times a constant plus a constant, between any two of seven element types. The exports of each group of source
+// types are compiled in a unit of their own.
+#pragma once
+
 #include <rvxip/scale.h>
 
 #include <cfloat>
 #include <cmath>
 
 #include "core/convert/entries.h"
-#include "frame/export.h"
 
-namespace rvx {
-namespace {
-
-using namespace conversion;
+namespace rvx::conversion {
 
 template <class Dst, class Work>
 struct MultiplyAdd {
@@ -86,69 +85,4 @@ RvxStatus scaleCInPlace(T* pSrcDst, int srcDstStep, double mVal, double aVal, Rv
     return scaleC(pSrcDst, srcDstStep, mVal, aVal, pSrcDst, srcDstStep, roiSize, hint);
 }
 
-}  // namespace
-
-RVX_EXPORT(rvxiScaleC_8u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8u_C1IR, scaleCInPlace);
-RVX_EXPORT(rvxiScaleC_8u8s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8u16u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8u16s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8u32s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8u32f_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8u64f_C1R, scaleC);
-
-RVX_EXPORT(rvxiScaleC_8s8u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8s_C1IR, scaleCInPlace);
-RVX_EXPORT(rvxiScaleC_8s16u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8s16s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8s32s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8s32f_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_8s64f_C1R, scaleC);
-
-RVX_EXPORT(rvxiScaleC_16u8u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16u8s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16u_C1IR, scaleCInPlace);
-RVX_EXPORT(rvxiScaleC_16u16s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16u32s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16u32f_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16u64f_C1R, scaleC);
-
-RVX_EXPORT(rvxiScaleC_16s8u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16s8s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16s16u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16s_C1IR, scaleCInPlace);
-RVX_EXPORT(rvxiScaleC_16s32s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16s32f_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_16s64f_C1R, scaleC);
-
-RVX_EXPORT(rvxiScaleC_32s8u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32s8s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32s16u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32s16s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32s_C1IR, scaleCInPlace);
-RVX_EXPORT(rvxiScaleC_32s32f_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32s64f_C1R, scaleC);
-
-RVX_EXPORT(rvxiScaleC_32f8u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32f8s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32f16u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32f16s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32f32s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32f_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_32f_C1IR, scaleCInPlace);
-RVX_EXPORT(rvxiScaleC_32f64f_C1R, scaleC);
-
-RVX_EXPORT(rvxiScaleC_64f8u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_64f8s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_64f16u_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_64f16s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_64f32s_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_64f32f_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_64f_C1R, scaleC);
-RVX_EXPORT(rvxiScaleC_64f_C1IR, scaleCInPlace);
-
-}  // namespace rvx
+}  // namespace rvx::conversion
