@@ -107,6 +107,12 @@ Point srcOffsetOf(const RvxiResizeSpec& spec, Point dstOffset);
 /// the whole destination, so that every tiling gives the same pixels.
 Frame frameOf(const RvxiResizeSpec& spec, Point offset, Size size, RvxiBorderType border);
 
+/// Antialiasing resizing of the tile of `size` destination pixels at `offset`, whose first source and destination
+/// pixels the rows start at, for 8u, 16u, 16s and 32f of 1, 3 and 4 channels. The buffer is the caller's.
+template <class T, int Channels>
+void ownResizeAntialiasingTile(const RvxiResizeSpec& spec, Rows<const T> src, Rows<T> dst, Point offset, Size size,
+                               RvxiBorderType border, Rvx8u* pBuffer);
+
 /// Writes the structure, without weights, and takes the index tables of one entry a position from `block`.
 RvxiResizeSpec& startSpec(Carver& block, uint32_t tag, RvxiInterpolationType interpolation, int radius, Size src,
                           Size dst);

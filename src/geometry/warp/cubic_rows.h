@@ -494,7 +494,8 @@ struct EdgeSampler : CubicSampler<T, C> {
 
     RVX_INLINE void write(const Batch& batch, std::byte* dst) const { writeLast(batch, dst, kBatch); }
 
-    RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
+    /// Edge pixels are few: one copy of their arithmetic serves whole batches and the last one alike.
+    [[gnu::noinline]] void writeLast(const Batch& batch, std::byte* dst, int count) const {
         const auto wx = edgeWeights(simd::load<kBatch>(batch.tx)), wy = edgeWeights(simd::load<kBatch>(batch.ty));
         if constexpr (kByteWindows) {
             if (batch.windowed) {

@@ -141,7 +141,8 @@ struct WideSampler : EdgeSampler<T, C, kKind == Kind::constant, true, kWideBase<
 
     RVX_INLINE void write(const Batch& batch, std::byte* dst) const { writeLast(batch, dst, kBatch); }
 
-    RVX_INLINE void writeLast(const Batch& batch, std::byte* dst, int count) const {
+    /// Wide rows are rare: one copy of a pixel's arithmetic serves whole batches and the last one alike.
+    [[gnu::noinline]] void writeLast(const Batch& batch, std::byte* dst, int count) const {
         using V = Values<T>;
         const auto& a = this->coefficients;
         const Weights<V> wx = wideWeights<kRecipe.wx>(simd::load<kBatch>(batch.tx), a);
