@@ -9,6 +9,10 @@ struct TurningTaps : FusedTaps<float, float> {
     RVX_INLINE int64_t column(int64_t i) const { return i < turn ? i : kernel.width - 1 - (i - turn); }
 };
 
+struct BackwardTaps : FusedTaps<float, float> {
+    RVX_INLINE int64_t column(int64_t i) const { return kernel.width - 1 - i; }
+};
+
 }  // namespace
 
 template void sumChain(const Windows<float>&, const Kernel<float>&, Chain<float>, Rows<float>);
@@ -16,6 +20,11 @@ template void sumChain(const Windows<double>&, const Kernel<double>&, Chain<doub
 
 void sumChainTurning(const Windows<float>& windows, const Kernel<float>& kernel, int64_t turn, Rows<float> sums) {
     sumRows<AnyShape, 1>(TurningTaps{{kernel, kernel.width, 0}, turn}, windows, sums);
+}
+
+void sumChainBackward(const Windows<float>& windows, const Kernel<float>& kernel, Chain<float> chain,
+                      Rows<float> sums) {
+    sumBlocks<Shape<5, 5>, Shape<3, 3>>(BackwardTaps{{kernel, chain.split, chain.start}}, windows, sums);
 }
 
 }  // namespace rvx::filter

@@ -4,6 +4,8 @@
 
 #include <rvxip/filter.h>
 
+#include "filter/linear/sums.h"  // the chains of fused terms, for convolutions
+
 namespace rvx::filter {
 
 RvxStatus getSize(RvxiSize kernelSize, RvxiSize dstRoiSize, RvxDataType dataType, RvxDataType kernelType,

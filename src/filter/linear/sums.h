@@ -33,6 +33,10 @@ void sumChain(const Windows<T>& windows, const Kernel<K>& kernel, Chain<Sum> cha
 /// A chain from +0 that takes each kernel row forward up to the column `turn`, and the rest of the row backward.
 void sumChainTurning(const Windows<float>& windows, const Kernel<float>& kernel, int64_t turn, Rows<float> sums);
 
+/// A convolution's chain: it takes each kernel row backward, so that the i-th step is column width - 1 - i, and
+/// `chain.split` counts steps.
+void sumChainBackward(const Windows<float>& windows, const Kernel<float>& kernel, Chain<float> chain, Rows<float> sums);
+
 /// Whether sumInLanes differs from one chain, row by row, from +0.
 template <class T>
 constexpr bool usesLanes(int64_t kernelWidth, int64_t channels) {

@@ -2,6 +2,7 @@
 // the plans through the filter and through transforms.
 #include <rvxip/convolution.h>
 
+#include <cfenv>
 #include <cmath>
 
 #include "operands.h"
@@ -97,6 +98,36 @@ TEST(Conv32f, MatchesDirectSumsOnEveryPlan) {
     for (const Operands& o : cases) {
         SCOPED_TRACE(testing::Message() << o.a << " with " << o.b << " as " << o.alg);
         expectConvolved(o);
+    }
+}
+
+TEST(Conv32f, KeepsTheDirectChainThroughSpecialValues) {
+    // Zeros of either sign, infinities and NaNs, rounded down too: the zero terms at the ends of rows, the plain first
+    // products and the terms that are never formed all show, in values of the frame and of the inside alike.
+    const Shape cases[][2] = {
+        {{40, 9}, {5, 5}}, {{70, 12, 1}, {9, 3}}, {{37, 20}, {16, 4}}, {{18, 7}, {3, 6}}, {{6, 9}, {6, 2}},
+    };
+    const auto special = [] {
+        return randomBits() % 3 == 0 ? (randomBits() % 2 ? 0.0F : -0.0F) : hostileValue<float>();
+    };
+    for (const int direction : {FE_TONEAREST, FE_DOWNWARD}) {
+        for (const auto& [imageShape, kernelShape] : cases) {
+            SCOPED_TRACE(testing::Message() << imageShape << " with " << kernelShape << " rounding " << direction);
+            const Image<float> image(imageShape, 1, special), kernel(kernelShape, 1, special);
+            Image<float> dst({imageShape.width + kernelShape.width - 1, imageShape.height + kernelShape.height - 1});
+            int bytes = 0;
+            ASSERT_EQ(rvxiConvGetBufferSize(image.size(), kernel.size(), rvxDataType32f, 1, rvxAlgDirect, &bytes),
+                      rvxStsNoError);
+            Buffer buffer(bytes);
+            std::fesetround(direction);
+            const RvxStatus status =
+                rvxiConv_32f_C1R(image.data(), image.step(), image.size(), kernel.data(), kernel.step(), kernel.size(),
+                                 dst.data(), dst.step(), rvxAlgDirect, buffer.data());
+            expectPixels("direct", dst, [&](int x, int y, int) { return directChain(image, kernel, x, y); },
+                         {.anyNan = true});
+            std::fesetround(FE_TONEAREST);
+            EXPECT_EQ(status, rvxStsNoError);
+        }
     }
 }
 
