@@ -199,10 +199,11 @@ void gradientRegionOf(Rows<const Src> windows, Size size, const GradientRows<Gra
         Grad* const magnitudeRow = out.magnitude.origin ? out.magnitude[y] : nullptr;
         float* const angleRow = Angles ? out.angle[y] : nullptr;
         const auto finish = [&](int64_t x, auto gx, auto gy, auto count) RVX_INLINE_LAMBDA {
+            // The angle's long chain of dependent steps goes first, so that the rest fills its gaps.
+            if constexpr (Angles) detail::putAngles(angleRow + x, gx, gy, count, false);
             if (gxRow) detail::put(gxRow + x, gx, count, streams);
             if (gyRow) detail::put(gyRow + x, gy, count, streams);
             if (magnitudeRow) detail::put(magnitudeRow + x, detail::magnitudeOf(gx, gy, norm), count, streams);
-            if constexpr (Angles) detail::putAngles(angleRow + x, gx, gy, count, false);
         };
         // A short first chunk brings the blocks of the main output to 64-byte boundaries, where they can stream.
         Grad* const main = magnitudeRow ? magnitudeRow : gxRow ? gxRow : gyRow;
