@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/carver.h"
+#include "geometry/resize/spec.h"
 #include "geometry/resize/super_pass.h"
 
 namespace rvx::resize {
@@ -117,6 +118,12 @@ RVX_INLINE void withTapCount(int64_t taps, F&& f) {
     default: return f(taps);
     }
 }
+
+/// The tap count that withTapCount passes as a constant, or 0 for one known only at run time.
+template <class Taps>
+inline constexpr int64_t kConstantTaps = 0;
+template <int64_t N>
+inline constexpr int64_t kConstantTaps<std::integral_constant<int64_t, N>> = N;
 
 /// Value i of output vector M of sixteen pixels of C channels, each pixel in four lanes of four vectors.
 template <int C, int M>
@@ -276,17 +283,19 @@ void reduceColumns(const SuperTile<T>& tile, const float* const* rows, int64_t c
     withTapCount(taps, [&](auto taps) {
         bool inLanes = false;
         if constexpr (C == 1) {
-            if (parts.periods >= kLanes) {
-                std::apply(
-                    [&]<int... S, int... D>(ShortPeriod<S, D>...) {
-                        ((!inLanes && x.src == S && x.dst == D &&
-                          (reducePeriods<ShortForms, S, D>(tile, rows, count, dst + parts.head, parts.wholeStart(S),
-                                                           parts.periods, taps),
-                           inLanes = true)) ||
-                         ...);
-                    },
-                    ShortPeriods{});
-            }
+            const auto inPeriods = [&]<int S, int D, class Taps>(ShortPeriod<S, D>, Taps taps) {
+                // A period has the one tap count of its ratio; no other reaches it.
+                constexpr int64_t kTaps = superTaps(S, D);
+                if constexpr (kConstantTaps<Taps> == (kTaps > 4 ? 0 : kTaps)) {
+                    if (x.src != S || x.dst != D) return false;
+                    reducePeriods<ShortForms, S, D>(tile, rows, count, dst + parts.head, parts.wholeStart(S),
+                                                    parts.periods, taps);
+                    return true;
+                }
+                return false;
+            };
+            if (parts.periods >= kLanes)
+                std::apply([&](auto... period) { inLanes = (inPeriods(period, taps) || ...); }, ShortPeriods{});
         }
         if (!inLanes) return reducePixels<ShortForms, T, C>(tile, rows, count, dst, 0, tile.width, taps);
         reducePixels<ShortForms, T, C>(tile, rows, count, dst, 0, parts.head, taps);
