@@ -128,19 +128,21 @@ struct RowKernels {
                     simd::Vec<float, kNarrow> sum = 0.0f;
                     for (int64_t g = 0; g < groups; ++g) sum = sum + pairwise<16>(tap(i + 16 * g, count));
                     const auto rest = tap(i + 16 * groups, count);
-                    if (pairs && Policy::kSums) {
-                        // The accumulator with the first remaining tap, and the others in pairs.
-                        const auto first = sum + rest(0);
-                        withCount((r + 1) / 2, [&](auto terms) RVX_INLINE_LAMBDA {
-                            sum = pairwise<decltype(terms)::value>([&](int k) RVX_INLINE_LAMBDA {
-                                return k == 0 ? first : rest(2 * k - 1) + rest(2 * k);
+                    if (pairs) {
+                        if constexpr (Policy::kSums) {
+                            // The accumulator with the first remaining tap, and the others in pairs.
+                            const auto first = sum + rest(0);
+                            withCount((r + 1) / 2, [&](auto terms) RVX_INLINE_LAMBDA {
+                                sum = pairwise<decltype(terms)::value>([&](int k) RVX_INLINE_LAMBDA {
+                                    return k == 0 ? first : rest(2 * k - 1) + rest(2 * k);
+                                });
                             });
-                        });
-                    } else if (pairs) {
-                        withCount(r + 1, [&](auto terms) RVX_INLINE_LAMBDA {
-                            sum = pairwise<decltype(terms)::value>(
-                                [&](int k) RVX_INLINE_LAMBDA { return k == 0 ? sum : rest(k - 1); });
-                        });
+                        } else {
+                            withCount(r + 1, [&](auto terms) RVX_INLINE_LAMBDA {
+                                sum = pairwise<decltype(terms)::value>(
+                                    [&](int k) RVX_INLINE_LAMBDA { return k == 0 ? sum : rest(k - 1); });
+                            });
+                        }
                     } else {
                         for (int k = 0; k < r; ++k) sum = sum + rest(k);
                     }
