@@ -59,13 +59,14 @@ RVX_INLINE simd::Mask<T, N> colorLanes() {
 
 namespace detail {
 
-/// Reads N lanes at a time from one source. A block must start at a multiple of kGranule elements.
+/// Reads N lanes at a time from one source, kElementBytes of memory an element. A block must start at a multiple of
+/// kGranule elements.
 template <class Source, int N>
 struct Reader;
 
 template <class T, int N>
 struct Reader<Rows<const T>, N> {
-    static constexpr int kGranule = 1;
+    static constexpr int kGranule = 1, kElementBytes = sizeof(T);
     Rows<const T> rows;
 
     RVX_INLINE explicit Reader(Rows<const T> source) : rows(source) {}
@@ -75,7 +76,7 @@ struct Reader<Rows<const T>, N> {
 
 template <class T, int Period, int N>
 struct Reader<Constants<T, Period>, N> {
-    static constexpr int kGranule = N % Period == 0 ? Period : 1;
+    static constexpr int kGranule = N % Period == 0 ? Period : 1, kElementBytes = 0;
     simd::Vec<T, N> phases[N % Period == 0 ? 1 : Period];
 
     RVX_INLINE explicit Reader(const Constants<T, Period>& source) {
@@ -134,7 +135,8 @@ RVX_INLINE void walk(int64_t length, int64_t height, Rows<T> dst, Op& op, const 
         return;
     }
 
-    const bool large = How.stream && !KeepAlpha && worthStreaming(length * height * int64_t{sizeof(T)});
+    const bool large = How.stream && !KeepAlpha &&
+                       worthStreaming(length * height * (int64_t{sizeof(T)} + ... + Readers::kElementBytes));
     for (int64_t y = 0; y < height; ++y) {
         T* const row = dst[y];
         const int64_t gap = bytesToAlignment(row);

@@ -4,11 +4,13 @@
 
 namespace rvx {
 
-/// Whether an output is so large that storing it through the caches would only evict what the caller needs next.
-inline bool worthStreaming(int64_t bytes) {
-    constexpr int64_t kFloor = 3 << 20;
+/// Whether a call that reads and writes `footprint` bytes in all should store its output past the caches. Within two
+/// thirds of the largest cache, a repeated call finds its output still cached, and storing through the caches is
+/// quicker; beyond, the output would only evict what comes next, and going past the caches saves fetching every line
+/// before it is written.
+inline bool worthStreaming(int64_t footprint) {
     int cacheBytes = 0;
-    return bytes > kFloor && rvxGetMaxCacheSizeB(&cacheBytes) == rvxStsNoError && bytes >= cacheBytes / 2;
+    return rvxGetMaxCacheSizeB(&cacheBytes) == rvxStsNoError && footprint > int64_t{cacheBytes} * 2 / 3;
 }
 
 }  // namespace rvx

@@ -63,7 +63,7 @@ RVX_OUT_OF_LINE void moveGroups(Rows<const uint8_t> src, Rows<uint8_t> dst, Size
     if (src.isContiguous(channelBytes * SrcChannels) && dst.isContiguous(channelBytes * DstChannels))
         channelBytes *= std::exchange(height, 1);
     // In place, the lines are in the cache already.
-    const RunWriter writer(src.origin == dst.origin ? 0 : channelBytes * height * DstChannels);
+    const RunWriter writer(src.origin == dst.origin ? 0 : channelBytes * height * (SrcChannels + DstChannels));
 
     forEachRowBlock<simd::kVectorBytes>(channelBytes, height, [&](int64_t x, int64_t y, auto count) RVX_INLINE_LAMBDA {
         auto blocks = spreadGroups(loadRun<SrcChannels>(src[y] + x * SrcChannels, count * SrcChannels));

@@ -21,7 +21,7 @@ Size mergedSize(Rows<A> pixels, const Planes<B, C>& planes, Size size) {
 template <class T, size_t C>
 RVX_OUT_OF_LINE void split(Rows<const T> src, Planes<T, C> planes, Size size) {
     size = mergedSize(src, planes, size);
-    const RunWriter writer(size.width * size.height * kPixelBytes<T, Interleaved<C>>);
+    const RunWriter writer(2 * size.width * size.height * kPixelBytes<T, Interleaved<C>>);
     forEachRowBlock<simd::kLanes<T>>(size.width, size.height, [&](int64_t x, int64_t y, auto count) RVX_INLINE_LAMBDA {
         const auto channels = simd::deinterleave(loadRun<C>(src[y] + x * C, count * int{C}));
         simd::unroll<C>([&](int c)
@@ -32,7 +32,7 @@ RVX_OUT_OF_LINE void split(Rows<const T> src, Planes<T, C> planes, Size size) {
 template <class T, size_t C>
 RVX_OUT_OF_LINE void merge(Planes<const T, C> planes, Rows<T> dst, Size size) {
     size = mergedSize(dst, planes, size);
-    const RunWriter writer(size.width * size.height * kPixelBytes<T, Interleaved<C>>);
+    const RunWriter writer(2 * size.width * size.height * kPixelBytes<T, Interleaved<C>>);
     forEachRowBlock<simd::kLanes<T>>(size.width, size.height, [&](int64_t x, int64_t y, auto count) RVX_INLINE_LAMBDA {
         const auto channels = makeRun<C>([&](int c) RVX_INLINE_LAMBDA { return simd::load(planes[c][y] + x, count); });
         writer.store(dst[y] + x * C, simd::interleave(channels), count * int{C});

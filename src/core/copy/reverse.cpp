@@ -21,7 +21,7 @@ template <class Layout, class T>
 RVX_OUT_OF_LINE void copyReversed(Rows<const T> src, Rows<T> dst, Size size) {
     constexpr int kBlock = kRunLength<Layout> * simd::kLanes<T>;
     const int64_t length = size.width * Layout::kChannels;
-    const RunWriter writer(size.width * size.height * kPixelBytes<T, Layout>);
+    const RunWriter writer(2 * size.width * size.height * kPixelBytes<T, Layout>);
     forEachRowBlock<kBlock>(length, size.height, [&](int64_t x, int64_t y, auto count) RVX_INLINE_LAMBDA {
         const int64_t opposite = length - x - simd::countOf<kBlock>(count);
         writer.store<Layout::kKeepsAlpha>(dst[y] + x, loadReversed<Layout>(src[y] + opposite, count), count);

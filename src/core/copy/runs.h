@@ -68,11 +68,12 @@ RVX_INLINE Run<T, Length> loadRun(const T* p, auto count) {
     return run;
 }
 
-/// Stores runs. In a large destination, those that happen to be whole and aligned go past the caches.
+/// Stores runs. In a call that reads and writes `footprint` bytes too many for the caches, those that happen to be whole
+/// and aligned go past them.
 class RunWriter {
 public:
     RunWriter() = default;
-    explicit RunWriter(int64_t destinationBytes) : streams_(worthStreaming(destinationBytes)) {}
+    explicit RunWriter(int64_t footprint) : streams_(worthStreaming(footprint)) {}
     RunWriter(const RunWriter&) = delete;
     ~RunWriter() {
         if (streams_) simd::fenceStreams();

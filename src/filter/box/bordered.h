@@ -717,8 +717,8 @@ RvxStatus filterBox(const T* pSrc, int srcStep, OutputOf<T, kSums>* pDst, int ds
     const bool inPlace = static_cast<const void*>(pSrc) == pDst && !kSums;
     const BorderedSource source{
         Rows{pSrc, inPlace ? dstStep : srcStep}, roiSize, kFormat<T, Layout>, maskSize, {borderType, value}};
-    const int64_t bytes = int64_t{roiSize.width} * roiSize.height * Layout::kChannels * sizeof(*pDst);
-    const bool streams = !inPlace && worthStreaming(bytes);
+    const int64_t footprint = int64_t{roiSize.width} * roiSize.height * Layout::kChannels * (sizeof(T) + sizeof(*pDst));
+    const bool streams = !inPlace && worthStreaming(footprint);
     Filter<T, Layout, kSums>{source, pBuffer, streams}.run(Rows{pDst, dstStep});
     if (streams) simd::fenceStreams();
     return rvxStsNoError;

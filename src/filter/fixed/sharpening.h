@@ -344,7 +344,7 @@ void filterBlocks(const T* pSrc, int srcStep, T* pDst, int dstStep, Size roi, Bo
     auto* const work = alignedUp(pBuffer, 32);
     uint8_t* const strip = work + workBytes(S, roi.width, Layout::kChannels, sizeof(Lane<T>)).as();
     const BorderedSource source{{pSrc, srcStep}, roi, kBuilt, {k, k}, border};
-    const bool stream = worthStreamingRows(roi.width * roi.height * int64_t{kPixelBytes<T, Layout>});
+    const bool stream = worthStreaming(2 * roi.width * roi.height * int64_t{kPixelBytes<T, Layout>});
     filterBordered(source, {pDst, dstStep}, {strip}, [&](const Pass& pass) {
         const Block<T, Layout> block{pass.windows.as<T>(),
                                      pass.dst.as<T>(),

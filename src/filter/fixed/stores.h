@@ -1,31 +1,22 @@
 // Destination rows of the fixed filters, through the caches or, for large outputs, past them.
 #pragma once
 
-#include <rvxcore.h>
-
 #include <algorithm>
 
 #include "base/carver.h"
 #include "base/geometry.h"
 #include "base/rows.h"
+#include "base/streaming.h"
 #include "simd/simd.h"
 
 namespace rvx::filter::fixed {
-
-/// Whether an output of the fixed and gradient filters is large enough to store past the caches: above a megabyte
-/// and above an eighth of the largest cache, beyond which storing through the caches costs more than it saves.
-inline bool worthStreamingRows(int64_t bytes) {
-    constexpr int64_t kFloor = 1 << 20;
-    int cacheBytes = 0;
-    return bytes > kFloor && rvxGetMaxCacheSizeB(&cacheBytes) == rvxStsNoError && bytes > cacheBytes / 8;
-}
 
 /// Whether to store a destination past the caches: a large one that is not the source, whose rows the caches hold
 /// when the destination row is stored.
 template <class Src, class Dst>
 bool streamsRows(Rows<const Src> src, Rows<Dst> dst, Size roi) {
     return static_cast<const void*>(src.origin) != static_cast<const void*>(dst.origin) &&
-           worthStreamingRows(roi.width * roi.height * int64_t{sizeof(Dst)});
+           worthStreaming(roi.width * roi.height * int64_t{sizeof(Src) + sizeof(Dst)});
 }
 
 /// Stores value(x, count), the vector of the elements from x on, for the blocks of a row of `width` elements. With

@@ -92,7 +92,9 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
     const int k = maskSize == rvxMaskSize5x5 ? 5 : 3;
     const BorderedSource source{{pSrc, srcStep}, roi, {sizeof(Src), Channels}, {k, k}, Border{borderType, value}};
     const GradientRows<Grad> all{{pGx, gxStep}, {pGy, gyStep}, {pMag, magStep}, {pAngle, angleStep}};
-    const bool stream = fixed::worthStreamingRows(roi.width * roi.height * int64_t{sizeof(Grad)});
+    const int outputs = !!pGx + !!pGy + !!pMag + !!pAngle;
+    const int64_t pixelBytes = Channels * int64_t{sizeof(Src)} + outputs * int64_t{sizeof(Grad)};
+    const bool stream = worthStreaming(roi.width * roi.height * pixelBytes);
     uint8_t* const strip = pBuffer + 2 * roi.width * int64_t{sizeof(Grad)};
     const std::optional<math::MathRowScope> scope = pAngle ? std::make_optional<math::MathRowScope>() : std::nullopt;
     for (const Region& region : source.regions()) {

@@ -1,4 +1,5 @@
 // The window sums of 8u and 16-bit images against direct sums over the bordered source, and their inexact sums.
+#include <rvxcore.h>
 #include <rvxip/box.h>
 
 #include <limits>
@@ -98,8 +99,12 @@ TEST(SumWindow16s32f, MatchesDirectSums) { checkRandomCalls(kForms16s, 400); }
 TEST(SumWindow16u32f, MatchesDirectSums) { checkRandomCalls(kForms16u, 400); }
 
 TEST(SumWindow8u32s, LargeDestinationsGoPastTheCaches) {
-    // Over 16 MiB of sums, in rows that start anywhere: direct and paired windows.
-    for (const RvxiSize mask : {RvxiSize{3, 3}, RvxiSize{9, 2}}) check(kForms8u[2], {1030, 1040}, mask, 0x51);
+    // With their source, more than two thirds of the largest cache, in rows that start anywhere: direct and paired
+    // windows. Each pixel reads four bytes and writes four sums.
+    int cacheBytes = 0;
+    rvxGetMaxCacheSizeB(&cacheBytes);
+    const int width = 1030, height = int(int64_t{cacheBytes} * 2 / 3 / (width * 20)) + 20;
+    for (const RvxiSize mask : {RvxiSize{3, 3}, RvxiSize{9, 2}}) check(kForms8u[2], {width, height}, mask, 0x51);
 }
 
 /// Calls a form on a constant image with all sides in memory, and returns its first sum.
