@@ -609,8 +609,9 @@ void linearPixelRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, con
                                          simd::all((qx >= 0) & (qx <= kFixedOne) & (qy >= 0) & (qy <= kFixedOne))) {
                                          const auto blend = [&](const auto& pairs) RVX_INLINE_LAMBDA {
                                              std::array<Elements<T>, kColors> result;
-                                             for (int k = 0; k < kColors; ++k)
+                                             simd::unroll<kColors>([&](int k) RVX_INLINE_LAMBDA {
                                                  result[k] = fixedBlendPairs(pairs[2 * k], pairs[2 * k + 1], qx, qy);
+                                             });
                                              storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
                                          };
                                          if (placeInBlocks<C, true>(src, step, span, p.ix, p.iy, at))

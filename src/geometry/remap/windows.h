@@ -196,14 +196,14 @@ RVX_INLINE std::array<simd::Vec<int32_t>, 2 * C> blockPairs(const void* src, int
         simd::bitCast<uint8_t>(at.dx * C), simd::generate<uint8_t>([](int i) { return i / 4 * 4; })));
     // One window holds both taps; two hold the left taps and, a pixel further on, the right ones.
     std::array<Bytes, C> left, right;
-    for (int c = 0; c < C; ++c) {
+    simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA {
         if constexpr (kOneWindow) {
             left[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80008000u) | c | (c + C) << 16));
         } else {
             left[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80808000u) | c));
             right[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80008080u) | c << 16));
         }
-    }
+    });
     struct Window {
         Bytes l, r;
     };
@@ -220,15 +220,15 @@ RVX_INLINE std::array<simd::Vec<int32_t>, 2 * C> blockPairs(const void* src, int
     std::array<Ints, 2 * C> pairs;
     // Most batches keep to the rows of their blocks' first points, and then take no third row.
     if (simd::all(same)) {
-        for (int c = 0; c < C; ++c) pairs[2 * c] = pick(r0, c), pairs[2 * c + 1] = pick(r1, c);
+        simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA { pairs[2 * c] = pick(r0, c), pairs[2 * c + 1] = pick(r1, c); });
         return pairs;
     }
     const Window r2 = window(2);
-    for (int c = 0; c < C; ++c) {
+    simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA {
         const Ints middle = pick(r1, c);
         pairs[2 * c] = simd::select(same, pick(r0, c), middle);
         pairs[2 * c + 1] = simd::select(same, middle, pick(r2, c));
-    }
+    });
     return pairs;
 }
 

@@ -12,8 +12,6 @@ template <class T, int C>
 struct Sampler {
     Gather<T, C> gather;
     remap::Bounds bounds;
-    /// Whether each pixel depends on its own point alone, so that a row may be sampled a piece at a time.
-    bool pointwise = true;
 };
 
 /// The sampler of a kind. Tested ones write only the points of the region; untested ones take every point, the cubic
@@ -25,11 +23,8 @@ Sampler<T, C> samplerOf(int kind, bool tested, const remap::Bounds& region) {
         return {
             remap::cubicRow<T, Layout>,
             tested ? region : remap::Bounds{-1, -1, region.xLast + 1, region.yLast + 1, region.xLast, region.yLast}};
-    if (kind == rvxInterpLinear) {
-        if (tested) return {remap::linearBoundedRow<T, Layout>, region};
-        // The weights take a row's last point columns first.
-        return {remap::linearGatherRow<T, Layout>, region, remap::kLinearForm<T, Layout> != remap::LinearForm::weights};
-    }
+    if (kind == rvxInterpLinear)
+        return {tested ? remap::linearBoundedRow<T, Layout> : remap::linearGatherRow<T, Layout>, region};
     return {tested ? remap::nearestGatherRow<T, Layout, true> : remap::nearestGatherRow<T, Layout, false>, region};
 }
 

@@ -38,15 +38,6 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
         double h = std::fma(q[0], x0, std::fma(q[1], double(y), q[2])), u = std::fma(q[4], x0, uRow),
                v = std::fma(q[5], x0, vRow);
         float *xs = points, *ys = points + n;
-        T* const out = dst[y] + int64_t{s.first} * C;
-        // Sampled a piece at a time, the points of one piece are found while the pixels of the one before are read.
-        constexpr int kPiece = 64;
-        int sampled = 0;
-        const auto sample = [&](int end) {
-            sampler.gather(src, srcStep, out + int64_t{sampled} * C, xs + sampled, ys + sampled, end - sampled,
-                           sampler.bounds);
-            sampled = end;
-        };
         using Doubles = simd::Vec<double, 16>;
         // The forms step one addition a pixel, a stretch of the row at a time; the rest runs on 16 pixels at a time.
         constexpr int kStretch = 256;
@@ -73,10 +64,9 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
                               sy = simd::fma(simd::fma(b, m.c10, m.c11), a, simd::fma(b, m.c12, m.c13));
                 simd::store(xs + i, simd::convert<float>(sx), count);
                 simd::store(ys + i, simd::convert<float>(sy), count);
-                if (sampler.pointwise && i + count - sampled >= kPiece) sample(i + count);
             }
         }
-        sample(n);
+        sampler.gather(src, srcStep, dst[y] + int64_t{s.first} * C, xs, ys, n, sampler.bounds);
     }
 }
 
