@@ -342,10 +342,9 @@ RVX_INLINE LinearPoints<R> linearPointsOf(const R* xs, const R* ys, int count, c
     Reals<R> x = simd::load<kLanes>(xs, count), y = simd::load<kLanes>(ys, count);
     const auto valid = simd::firstLanes<R, kLanes>(count) & (kTested ? region.contains(x, y) : (x == x) & (y == y));
     x = simd::select(valid, x, R(0)), y = simd::select(valid, y, R(0));
-    const Ints tx = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX),
-               ty = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(y), 0, lastY);
-    const Ints ix = simd::select(tx == lastX, tx - (lastX > 0), tx),
-               iy = simd::select(ty == lastY, ty - (lastY > 0), ty);
+    // Clamped to the last column and stepped back from it at once.
+    const Ints ix = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(x), 0, lastX - (lastX > 0)),
+               iy = simd::clamp(simd::toInt32<simd::Rounding::towardZero>(y), 0, lastY - (lastY > 0));
     return {simd::maskFor<float>(valid), ix, iy, x - simd::convert<R>(ix), y - simd::convert<R>(iy)};
 }
 
@@ -416,7 +415,7 @@ void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const flo
                 // Fractions of 0 to 1 keep the weights and the rows' sums within 16 bits.
                 const auto [qx, qy] = fixedFractions<kClampFraction>(p);
                 WindowPlaces at;
-                if (whole && simd::all((qx >= 0) & (qx <= kFixedOne) & (qy >= 0) & (qy <= kFixedOne)) &&
+                if (whole && simd::all(fromZeroTo(qx, kFixedOne) & fromZeroTo(qy, kFixedOne)) &&
                     placeInWindows<T>(src, step, span, p.ix, p.iy, at)) {
                     const auto [upper, lower] = windowPairs(src, step, at);
                     return storeChosen(dst + i, fixedBlendPairs(upper, lower, qx, qy), p.chosen, count);
@@ -606,7 +605,7 @@ void linearPixelRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, con
                                      const auto [qx, qy] = fixedFractions<kClampFraction>(p);
                                      BlockPlaces at;
                                      if (windows && count == kLanes && simd::all(p.chosen) &&
-                                         simd::all((qx >= 0) & (qx <= kFixedOne) & (qy >= 0) & (qy <= kFixedOne))) {
+                                         simd::all(fromZeroTo(qx, kFixedOne) & fromZeroTo(qy, kFixedOne))) {
                                          const auto blend = [&](const auto& pairs) RVX_INLINE_LAMBDA {
                                              std::array<Elements<T>, kColors> result;
                                              simd::unroll<kColors>([&](int k) RVX_INLINE_LAMBDA {

@@ -20,6 +20,11 @@ inline constexpr int kWindowElements = 16;
 template <class T>
 inline constexpr bool kHasWindows = sizeof(T) == 1 || sizeof(T) == 4;
 
+/// The lanes that lie in 0 to `most`, by one unsigned comparison.
+RVX_INLINE simd::Mask<uint32_t, simd::kLanes<int32_t>> fromZeroTo(simd::Vec<int32_t> v, int32_t most) {
+    return simd::bitCast<uint32_t>(v) <= uint32_t(most);
+}
+
 /// Where the taps of a batch lie in the windows of its halves: the window rows' offsets in bytes, and each point's
 /// column and row within its half's window.
 struct WindowPlaces {
@@ -51,7 +56,7 @@ RVX_INLINE bool placeInWindows(const void* src, int32_t step, int64_t span, simd
     const auto lower = simd::firstLanes<int32_t, kLanes>(kHalf);
     at.dx = ix - simd::select(lower, Ints(xA), Ints(xB));
     at.dy = iy - simd::select(lower, Ints(yA), Ints(yB));
-    return simd::all((at.dx >= 0) & (at.dx <= kWidth - 2) & (at.dy >= 0) & (at.dy <= 1));
+    return simd::all(fromZeroTo(at.dx, kWidth - 2) & fromZeroTo(at.dy, 1));
 }
 
 /// The pairs of 8u taps of the upper and the lower row, the first in the low 16 bits of a lane and the second in the
@@ -142,7 +147,7 @@ RVX_INLINE bool placeInBlocks(const void* src, int32_t step, int64_t span, simd:
     const Ints columns = blockStart(ix), rows = blockStart(iy);
     at.dx = ix - columns;
     at.dy = iy - rows;
-    if (!simd::all((at.dx >= 0) & (at.dx <= kMost) & (at.dy >= 0) & (at.dy <= 1))) return false;
+    if (!simd::all(fromZeroTo(at.dx, kMost) & fromZeroTo(at.dy, 1))) return false;
     // The windows' rows and the two below them lie in the image; offsets within it fit in 32 bits.
     const int64_t room = span - 2 * int64_t{step} - C - 16;
     const Ints starts = rows * step + columns * C;
