@@ -27,7 +27,10 @@ inline bool isUprightRectangle(const Quad& q) {
 /// Composed rows: the point of the unit square by the inverse of the destination's map, then the source's map.
 template <class T, int C>
 void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range rows, const Span* spans,
-                  const BilinearInverse& inv, const BilinearMap& m, float* points, const Sampler<T, C>& sampler) {
+                  const BilinearInverse& inverse, const BilinearMap& map, float* points, const Sampler<T, C>& sampler) {
+    // Held in locals: the stores of the points could otherwise alias them.
+    const BilinearInverse inv = inverse;
+    const BilinearMap m = map;
     const double(&q)[11] = inv.t;
     double uRow = std::fma(q[6], double(rows.first), q[8]), vRow = std::fma(q[7], double(rows.first), q[9]);
     for (int64_t y = rows.first; y <= rows.last; ++y, uRow += q[6], vRow += q[7]) {
@@ -38,8 +41,9 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
         double h = std::fma(q[0], x0, std::fma(q[1], double(y), q[2])), u = std::fma(q[4], x0, uRow),
                v = std::fma(q[5], x0, vRow);
         float *xs = points, *ys = points + n;
-        using Doubles = simd::Vec<double, 16>;
-        // The forms step one addition a pixel, a stretch of the row at a time; the rest runs on 16 pixels at a time.
+        // The forms step one addition a pixel, a stretch of the row at a time; the rest runs on eight pixels at a
+        // time, which keeps their values in registers.
+        using Doubles = simd::Vec<double, 8>;
         constexpr int kStretch = 256;
         alignas(64) double hs[kStretch + 16], us[kStretch + 16], vs[kStretch + 16];
         for (int first = 0; first < n; first += kStretch) {
@@ -47,10 +51,10 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
             h = steppedSums(h, q[0], length, hs), u = steppedSums(u, q[4], length, us),
             v = steppedSums(v, q[5], length, vs);
             // The lanes after the row repeat its last pixel, whose arithmetic raises no flag that the row does not.
-            for (int k = length; k % 16; ++k) hs[k] = hs[k - 1], us[k] = us[k - 1], vs[k] = vs[k - 1];
-            for (int k = 0; k < length; k += 16) {
-                const int count = std::min(16, length - k), i = first + k;
-                const Doubles vh = simd::load<16>(hs + k), vu = simd::load<16>(us + k), vv = simd::load<16>(vs + k);
+            for (int k = length; k % 8; ++k) hs[k] = hs[k - 1], us[k] = us[k - 1], vs[k] = vs[k - 1];
+            for (int k = 0; k < length; k += 8) {
+                const int count = std::min(8, length - k), i = first + k;
+                const Doubles vh = simd::load<8>(hs + k), vu = simd::load<8>(us + k), vv = simd::load<8>(vs + k);
                 Doubles a = vu, b = vv;
                 if (inv.kind == 0) {
                     const Doubles root = simd::sqrt(simd::fma(vh, vh, -vu)), t = inv.rootSign ? vh + root : vh - root;
@@ -62,8 +66,8 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
                 }
                 const Doubles sx = simd::fma(simd::fma(b, m.c00, m.c01), a, simd::fma(b, m.c02, m.c03)),
                               sy = simd::fma(simd::fma(b, m.c10, m.c11), a, simd::fma(b, m.c12, m.c13));
-                simd::store(xs + i, simd::convert<float>(sx), count);
-                simd::store(ys + i, simd::convert<float>(sy), count);
+                simd::storeAs(xs + i, sx, count);
+                simd::storeAs(ys + i, sy, count);
             }
         }
         sampler.gather(src, srcStep, dst[y] + int64_t{s.first} * C, xs, ys, n, sampler.bounds);
