@@ -8,8 +8,14 @@ RowKernel cubicWideStepKernel(const Spec& spec) {
     const bool inMemory = spec.border.inMemory(rvxBorderInMem);
     const bool constant = spec.border.kind() == rvxBorderConst && !inMemory;
     const bool transparent = spec.border.kind() == rvxBorderTransparent || inMemory;
-    if (constant) return wideKernelFor<Kind::constant>(spec);
-    return transparent ? wideKernelFor<Kind::clamped>(spec) : wideKernelFor<Kind::replicated>(spec);
+    // As withPixelType takes them: any type but the integers' is one of floats.
+    const bool floats =
+        spec.dataType != rvxDataType8u && spec.dataType != rvxDataType16u && spec.dataType != rvxDataType16s;
+    const auto kernel = [&]<Kind kKind>() {
+        return floats ? wideKernelFor<kKind, true>(spec) : wideKernelFor<kKind, false>(spec);
+    };
+    if (constant) return kernel.template operator()<Kind::constant>();
+    return transparent ? kernel.template operator()<Kind::clamped>() : kernel.template operator()<Kind::replicated>();
 }
 
 }  // namespace rvx::warp

@@ -217,15 +217,21 @@ void cubicWideRowInBand(const Tile& tile, const Row& row) {
     cubicWideRow<T, C, kKind, false>(tile, row);
 }
 
-/// The wide rows of every pixel type whose edge pixels find their taps as kKind says.
-template <Kind kKind>
+/// The wide rows of the pixel types of integers, or of floats, whose edge pixels find their taps as kKind says.
+template <Kind kKind, bool kFloats>
 RowKernel wideKernelFor(const Spec& spec) {
-    return withPixelType(spec, []<class T, int C>() -> RowKernel { return cubicWideRowInBand<T, C, kKind>; });
+    return withPixelType(spec, []<class T, int C>() -> RowKernel {
+        if constexpr (std::is_floating_point_v<T> != kFloats) return nullptr;  // the other half's
+        else return cubicWideRowInBand<T, C, kKind>;
+    });
 }
 
-// Each kind of edge is compiled on its own.
-extern template RowKernel wideKernelFor<Kind::clamped>(const Spec&);
-extern template RowKernel wideKernelFor<Kind::replicated>(const Spec&);
-extern template RowKernel wideKernelFor<Kind::constant>(const Spec&);
+// Each kind of edge is compiled on its own, for integers and for floats.
+extern template RowKernel wideKernelFor<Kind::clamped, false>(const Spec&);
+extern template RowKernel wideKernelFor<Kind::clamped, true>(const Spec&);
+extern template RowKernel wideKernelFor<Kind::replicated, false>(const Spec&);
+extern template RowKernel wideKernelFor<Kind::replicated, true>(const Spec&);
+extern template RowKernel wideKernelFor<Kind::constant, false>(const Spec&);
+extern template RowKernel wideKernelFor<Kind::constant, true>(const Spec&);
 
 }  // namespace rvx::warp::wide
