@@ -145,13 +145,13 @@ void foldDownBy(T* ring, int64_t pitch, Slots slots, T* dst, int64_t length, boo
         storeResults(dst + j, fold(j, count), count, keepsAlpha);
     });
 }
+/// Square masks of 3 and 5 unroll both folds; other shapes fold by counts, which keeps the instances few.
 template <class Op, class T>
 void foldDown(T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha,
               Incoming<T> incoming = {}) {
-    withFixedCount(slots, [&](auto s) {
-        withFixedCount(incoming.taps,
-                       [&](auto t) { foldDownBy<Op>(ring, pitch, s, dst, length, keepsAlpha, incoming, t); });
-    });
+    if (incoming.src && incoming.taps != slots)
+        return foldDownBy<Op>(ring, pitch, slots, dst, length, keepsAlpha, incoming, incoming.taps);
+    withFixedCount(slots, [&](auto s) { foldDownBy<Op>(ring, pitch, s, dst, length, keepsAlpha, incoming, s); });
 }
 
 /// Folds `taps` elements `stride` apart for each of n outputs by runs of doubling length, of which the last two overlap
