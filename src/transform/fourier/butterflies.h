@@ -16,48 +16,71 @@ struct Plain {
     float scale = 1;
     bool inverse = false;
 
-    RVX_INLINE Values<2> sumAndDifference(Cv a, Cv b) const { return {a + b, a - b}; }
-    RVX_INLINE Cv unpaired(Cv a) const { return a; }
-    RVX_INLINE Cv betweenFactors(Cv a) const { return a; }
+    template <class V>
+    RVX_INLINE Values<2, V> sumAndDifference(V a, V b) const {
+        return {a + b, a - b};
+    }
+    template <class V>
+    RVX_INLINE V unpaired(V a) const {
+        return a;
+    }
+    template <class V>
+    RVX_INLINE V betweenFactors(V a) const {
+        return a;
+    }
 };
 
 struct ScaleFirstSums : Plain {
-    RVX_INLINE Values<2> sumAndDifference(Cv a, Cv b) const { return {(a + b) * scale, (a - b) * scale}; }
-    RVX_INLINE Cv unpaired(Cv a) const { return a * scale; }
+    template <class V>
+    RVX_INLINE Values<2, V> sumAndDifference(V a, V b) const {
+        return {(a + b) * scale, (a - b) * scale};
+    }
+    template <class V>
+    RVX_INLINE V unpaired(V a) const {
+        return a * scale;
+    }
 };
 
 struct ScaleIntoFirstSums : Plain {
-    RVX_INLINE Values<2> sumAndDifference(Cv a, Cv b) const {
+    template <class V>
+    RVX_INLINE Values<2, V> sumAndDifference(V a, V b) const {
         return {fma(b, scale, a * scale), fnma(b, scale, a * scale)};
     }
 };
 
 struct ScaleBetweenFactors : Plain {
-    RVX_INLINE Cv betweenFactors(Cv a) const { return a * scale; }
+    template <class V>
+    RVX_INLINE V betweenFactors(V a) const {
+        return a * scale;
+    }
 };
 
 /// y[u] = p + i q and y[N - u] = p - i q.
-template <size_t N>
-RVX_INLINE void setPair(Values<N>& y, int u, Cv p, Cv q) {
+template <size_t N, class V>
+RVX_INLINE void setPair(Values<N, V>& y, int u, V p, V q) {
     y[u] = addI(p, q), y[N - u] = subI(p, q);
 }
 
 /// The values element(0) to element(N - 1), each index a compile-time constant.
 template <int N, class Element>
-RVX_INLINE Values<N> collect(Element&& element) {
-    Values<N> values;
+RVX_INLINE auto collect(Element&& element) {
+    Values<N, std::remove_cvref_t<decltype(element(std::integral_constant<int, 0>{}))>> values;
     simd::unroll<N>([&](auto i) RVX_INLINE_LAMBDA { values[i] = element(i); });
     return values;
 }
 
 struct Radix2 {
     static constexpr int kRadix = 2;
-    RVX_INLINE static Values<2> of(const Values<2>& x, auto entry) { return entry.sumAndDifference(x[0], x[1]); }
+    template <class V>
+    RVX_INLINE static Values<2, V> of(const Values<2, V>& x, auto entry) {
+        return entry.sumAndDifference(x[0], x[1]);
+    }
 };
 
 struct Radix4 {
     static constexpr int kRadix = 4;
-    RVX_INLINE static Values<4> of(const Values<4>& x, auto entry) {
+    template <class V>
+    RVX_INLINE static Values<4, V> of(const Values<4, V>& x, auto entry) {
         const auto [a, b] = entry.sumAndDifference(x[0], x[2]);
         const auto [c, d] = entry.sumAndDifference(x[1], x[3]);
         return {a + c, subI(b, d), a - c, addI(b, d)};
@@ -68,17 +91,19 @@ struct Radix4 {
 template <class Eighths>
 struct Radix8By {
     static constexpr int kRadix = 8;
-    RVX_INLINE static Values<8> of(const Values<8>& x, auto entry) {
-        const Values<4> e = Radix4::of({x[0], x[2], x[4], x[6]}, entry),
-                        g = Radix4::of({x[1], x[3], x[5], x[7]}, entry);
+    template <class V>
+    RVX_INLINE static Values<8, V> of(const Values<8, V>& x, auto entry) {
+        const Values<4, V> e = Radix4::of(Values<4, V>{x[0], x[2], x[4], x[6]}, entry),
+                           g = Radix4::of(Values<4, V>{x[1], x[3], x[5], x[7]}, entry);
         const auto [y1, y5, y3, y7] = Eighths::join(e[1], g[1], e[3], g[3]);
         return {e[0] + g[0], y1, subI(e[2], g[2]), y3, e[0] - g[0], y5, addI(e[2], g[2]), y7};
     }
 };
 
 struct FusedEighths {
-    RVX_INLINE static Values<4> join(Cv e1, Cv g1, Cv e3, Cv g3) {
-        const Cv t1 = subI(g1, g1), t3 = addI(g3, g3);
+    template <class V>
+    RVX_INLINE static Values<4, V> join(V e1, V g1, V e3, V g3) {
+        const V t1 = subI(g1, g1), t3 = addI(g3, g3);
         return {fma(t1, kSqrtHalf, e1), fnma(t1, kSqrtHalf, e1), fnma(t3, kSqrtHalf, e3), fma(t3, kSqrtHalf, e3)};
     }
 };

@@ -60,7 +60,8 @@ void convolveCyclic(const Spec1D& spec, Complex* z, int64_t used, const Complex*
         transformComplex(spec, Direction::inverse, z, z, work);
         return;
     }
-    // The steps that the calls above take, with the products and the zeros formed as the transforms read them.
+    // The steps that the calls above take, with the products and the zeros formed as the transforms read them. The
+    // spectrum stays in the area, whose last sweep then runs in place, and the inverse takes it from there to z.
     Complex* const area = spec.workSize > 0 ? work : z;
     const auto scaling = [&](Direction direction) {
         return Scaling(direction, spec.scale[int(direction)], plan.scalePoint);
@@ -74,12 +75,13 @@ void convolveCyclic(const Spec1D& spec, Complex* z, int64_t used, const Complex*
             if (!factors) return x;
             return complexProduct(x, left == kWidth ? loadComplex(factors + at) : loadComplex(factors + at, left));
         },
-        area, z, scaling(Direction::forward));
+        area, area, scaling(Direction::forward));
     transformRowOf(
         plan,
-        [&](int64_t at, auto count)
-            RVX_INLINE_LAMBDA { return complexProduct(loadComplex(z + at, count), loadComplex(spectrum + at, count)); },
-        area, z, scaling(Direction::inverse));
+        [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
+            return complexProduct(loadComplex(area + at, count), loadComplex(spectrum + at, count));
+        },
+        z, z, scaling(Direction::inverse));
 }
 
 void transformComplex(const Spec1D& spec, Direction direction, Rows<const Complex> src, Rows<Complex> dst,

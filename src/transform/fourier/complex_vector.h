@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include <rvxip/types.h>
 #include "simd/simd.h"
@@ -13,20 +14,24 @@ using Complex = Rvx32fc;
 /// Eight (re, im) pairs. A float stands for a real constant that scales both parts.
 using Cv = simd::Vec<float>;
 inline constexpr int kWidth = 8;
-template <size_t N>
-using Values = std::array<Cv, N>;
+/// The values that one register holds: a Cv where a register holds one, else half of one. Butterflies take either, so
+/// that a block of them fits the registers.
+using Cr = simd::Vec<float, simd::kRegisterLanes<float>>;
+inline constexpr int kRegisterWidth = simd::kRegisterLanes<float> / 2;
+template <size_t N, class V = Cv>
+using Values = std::array<V, N>;
 
 RVX_INLINE const float* asFloats(const Complex* p) { return reinterpret_cast<const float*>(p); }
 RVX_INLINE float* asFloats(Complex* p) { return reinterpret_cast<float*>(p); }
 RVX_INLINE const Complex* asComplex(const float* p) { return reinterpret_cast<const Complex*>(p); }
 RVX_INLINE Complex* asComplex(float* p) { return reinterpret_cast<Complex*>(p); }
 
-template <class Count = simd::Whole>
-RVX_INLINE Cv loadComplex(const Complex* p, Count count = {}) {
-    return simd::load(asFloats(p), count * 2);
+template <class V = Cv, class Count = simd::Whole>
+RVX_INLINE V loadComplex(const Complex* p, Count count = {}) {
+    return simd::load<V::kSize>(asFloats(p), count * 2);
 }
-template <class Count = simd::Whole>
-RVX_INLINE void storeComplex(Complex* p, Cv v, Count count = {}) {
+template <class V, class Count = simd::Whole>
+RVX_INLINE void storeComplex(Complex* p, V v, Count count = {}) {
     simd::store(asFloats(p), v, count * 2);
 }
 
@@ -41,9 +46,18 @@ RVX_INLINE void storeReal(float* p, Cv v, Count count) {
     simd::store(p, simd::shuffle(v, [](int i) { return i < kWidth ? 2 * i : -1; }), simd::countOf<kWidth>(count));
 }
 
-RVX_INLINE Cv broadcast(Complex z) { return simd::bitCast<float>(simd::Vec<double>(__builtin_bit_cast(double, z))); }
-RVX_INLINE Cv swapParts(Cv v) { return simd::swapLanes<1>(v); }
-RVX_INLINE Cv conj(Cv v) { return v ^ broadcast({0.0f, -0.0f}); }
+template <class V = Cv>
+RVX_INLINE V broadcast(Complex z) {
+    return simd::bitCast<float>(simd::Vec<double, V::kSize / 2>(__builtin_bit_cast(double, z)));
+}
+template <class V>
+RVX_INLINE V swapParts(V v) {
+    return simd::swapLanes<1>(v);
+}
+template <class V>
+RVX_INLINE V conj(V v) {
+    return v ^ broadcast<V>({0.0f, -0.0f});
+}
 
 /// The first `count` groups of values in reverse order.
 template <int Group = 1, class Count>
@@ -56,26 +70,34 @@ RVX_INLINE Cv reversed(Cv v, Count count) {
 }
 
 /// a + i b and a - i b, one rounding for each part.
-RVX_INLINE Cv addI(Cv a, Cv b) { return fma(swapParts(b), broadcast({-1, 1}), a); }
-RVX_INLINE Cv subI(Cv a, Cv b) { return fnma(swapParts(b), broadcast({-1, 1}), a); }
+template <class V>
+RVX_INLINE V addI(V a, V b) {
+    return fma(swapParts(b), broadcast<V>({-1, 1}), a);
+}
+template <class V>
+RVX_INLINE V subI(V a, V b) {
+    return fnma(swapParts(b), broadcast<V>({-1, 1}), a);
+}
 
 /// A multiplier with its real part, and its imaginary part, in both lanes of each value.
-struct Twiddle {
-    Cv re, im;
+template <class V = Cv>
+struct TwiddleOf {
+    V re, im;
 
-    RVX_INLINE Twiddle(Cv realParts, Cv imaginaryParts) : re(realParts), im(imaginaryParts) {}
-    RVX_INLINE Twiddle(const Complex& w) : re(w.re), im(w.im) {}
-    RVX_INLINE Twiddle(Cv w)
+    RVX_INLINE TwiddleOf(V realParts, V imaginaryParts) : re(realParts), im(imaginaryParts) {}
+    RVX_INLINE TwiddleOf(const Complex& w) : re(w.re), im(w.im) {}
+    RVX_INLINE TwiddleOf(V w)
         : re(simd::shuffle(w, [](int i) { return i & ~1; })), im(simd::shuffle(w, [](int i) { return i | 1; })) {}
 };
+using Twiddle = TwiddleOf<>;
 
 /// Which products of a complex multiplication are rounded before the sum; the others are fused with it.
 enum class Rounds { sine, cosine, both };
 
-template <Rounds R = Rounds::sine>
-RVX_INLINE Cv times(Cv x, Twiddle w) {
+template <Rounds R = Rounds::sine, class V>
+RVX_INLINE V times(V x, std::type_identity_t<TwiddleOf<V>> w) {
     if constexpr (R == Rounds::sine) return fmaddsub(x, w.re, swapParts(x) * w.im);
-    else if constexpr (R == Rounds::cosine) return fma(swapParts(x), w.im ^ broadcast({-0.0f, 0.0f}), x * w.re);
+    else if constexpr (R == Rounds::cosine) return fma(swapParts(x), w.im ^ broadcast<V>({-0.0f, 0.0f}), x * w.re);
     else return addI(x * w.re, x * w.im);
 }
 

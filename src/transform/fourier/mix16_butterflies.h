@@ -52,7 +52,7 @@ struct Radix7 {
 struct Radix8 {
     static constexpr int kRadix = 8;
     RVX_INLINE static Values<8> of(const Values<8>& x, Plain) {
-        const Values<4> even = Radix4::of({x[0] + x[4], x[1] + x[5], x[2] + x[6], x[3] + x[7]}, Plain{});
+        const Values<4> even = Radix4::of(Values<4>{x[0] + x[4], x[1] + x[5], x[2] + x[6], x[3] + x[7]}, Plain{});
         const Cv e1 = x[0] - x[4], e3 = x[2] - x[6], d1 = x[1] - x[5], d3 = x[7] - x[3];
         const Cv f = d1 + d3, g = d3 - d1;
         Values<8> y;
@@ -151,7 +151,7 @@ struct Radix12 {
         const auto [s3, h3, d3] = Triple(x[3], x[7], x[11]);
         const auto [s6, h6, d6] = Triple(x[6], x[10], x[2]);
         const auto [s9, h9, d9] = Triple(x[9], x[1], x[5]);
-        const Values<4> quarters = Radix4::of({s0, s3, s6, s9}, entry);
+        const Values<4> quarters = Radix4::of(Values<4>{s0, s3, s6, s9}, entry);
         Values<12> y;
         y[0] = quarters[0], y[9] = quarters[1], y[6] = quarters[2], y[3] = quarters[3];
         setPair(y, 4, (h0 + h6) + (h3 + h9), ((d0 + d6) + (d3 + d9)) * kSinPi3);
