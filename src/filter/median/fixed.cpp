@@ -46,7 +46,7 @@ void walk(const Job<T>& job, int64_t rowsAtOnce, Network network) {
 /// A square's median from columns sorted once for each row: `sort(at)` orders the Side values of a column of the
 /// windows into Side planes, and `combine(at)` takes the median from at(plane, column) of the sorted columns. The
 /// columns of a part of a row wait in planes on the stack, from which each output loads them shifted. This pays where
-/// a column sort costs more than the loads and stores that it saves: from 5 x 5 on, and for floats from 3 x 3.
+/// a column sort costs more than the loads and stores that it saves: from 5 x 5 on.
 template <int Side, class T, class Sort, class Combine>
 void walkSortedColumns(const Job<T>& caller, Sort sort, Combine combine) {
     using V = Register<T>;
@@ -80,6 +80,90 @@ void walkSortedColumns(const Job<T>& caller, Sort sort, Combine combine) {
             for (; x + kLanes <= length; x += kLanes) step(x, simd::whole);
             if (x < length) step(x, length - x);
         }
+}
+
+/// Single-precision values from +0 to +inf, without NaNs, compare as their bits do as integers, and no two of them are
+/// equal without having the same bits: on them integer minima and maxima give a network's results bit for bit, and
+/// they run on twice as many of the processor's ports as those of floats.
+template <class T>
+inline constexpr bool kRanksBits = std::is_same_v<T, float>;
+using Highest = simd::Vec<uint32_t, kRegisterLanes<float>>;
+
+RVX_INLINE bool ranksOnBits(Highest highest) { return !simd::any(highest > 0x7F80'0000u); }
+
+/// Lanes By on of a, then the first By lanes of b.
+template <int By, class V>
+RVX_INLINE V shiftedIn(V a, V b) {
+    return simd::shuffle<V::kSize>(simd::join(a, b), [](int i) { return i + By; });
+}
+
+/// One row of 3 x 3 medians of floats, whose windows start at rows[0] to rows[2], each of length + 2 Distance
+/// elements: each vector of columns is sorted once, in lanes of type Lane, and the centre and right columns of its
+/// windows are shifted in from the next vector, which stays in registers for the next step. The same elements of
+/// rows[3] are looked at on the way, which also brings them closer for the next row; the result is whether they rank
+/// on their bits.
+template <int Distance, class Lane, class T>
+RVX_INLINE bool medianRowInRegisters(const Job<T>& job, const T* const (&rows)[4], T* out) {
+    using V = simd::Vec<Lane, kRegisterLanes<T>>;
+    constexpr int64_t kLanes = kRegisterLanes<T>;
+    const int64_t length = job.windows.length, columns = length + 2 * Distance;
+    Highest highest = 0;
+    const auto sortAt = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+        const auto at = [&](int r) RVX_INLINE_LAMBDA { return simd::load<kLanes>(rows[r] + x, count); };
+        if constexpr (kRanksBits<T>) highest = simd::max(highest, simd::bitCast<uint32_t>(at(3)));
+        return sortColumn3(simd::bitCast<Lane>(at(0)), simd::bitCast<Lane>(at(1)), simd::bitCast<Lane>(at(2)));
+    };
+    Sorted3<V> left = columns >= kLanes ? sortAt(0, simd::whole) : sortAt(0, columns);
+    const auto step = [&](int64_t x, auto nextCount, auto count) RVX_INLINE_LAMBDA {
+        Sorted3<V> next = left;
+        if constexpr (std::is_same_v<decltype(nextCount), simd::Whole>) next = sortAt(x + kLanes, nextCount);
+        else if (nextCount > 0) next = sortAt(x + kLanes, nextCount);
+        const auto from = [&]<int By>(std::integral_constant<int, By>) RVX_INLINE_LAMBDA {
+            return Sorted3<V>{shiftedIn<By>(left.low, next.low), shiftedIn<By>(left.mid, next.mid),
+                              shiftedIn<By>(left.high, next.high)};
+        };
+        const V medians = medianOfSorted3x3(left, from(std::integral_constant<int, Distance>{}),
+                                            from(std::integral_constant<int, 2 * Distance>{}));
+        storeMedians(job, out + x, simd::bitCast<T>(medians), count);
+        left = next;
+    };
+    int64_t x = 0;
+    for (; x + 3 * kLanes <= columns; x += 2 * kLanes)
+        step(x, simd::whole, simd::whole), step(x + kLanes, simd::whole, simd::whole);
+    for (; x < length; x += kLanes) step(x, columns - x - kLanes, std::min(kLanes, length - x));
+    return ranksOnBits(highest);
+}
+
+/// The 3 x 3 median of floats, a row at a time from registers. Rows whose values all lie from +0 to +inf, as the
+/// values of images mostly do, are ranked on their bits; each row of the windows is looked at once for that, on the
+/// way through the row above it where there is one.
+template <int Distance, class T>
+void walkSquare3InRegisters(const Job<T>& caller) {
+    constexpr int64_t kLanes = kRegisterLanes<T>;
+    // A copy of its own, which no store of medians can change, so that its fields stay in registers.
+    const Job<T> job = caller;
+    const Windows<T>& windows = job.windows;
+    const int64_t columns = windows.length + 2 * Distance, last = windows.height + 1;
+    bool onBits[4] = {};
+    if constexpr (kRanksBits<T>)
+        for (int64_t row = 0; row < std::min<int64_t>(3, last + 1); ++row) {
+            Highest highest = 0;
+            simd::forEachBlock<kLanes>(columns, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
+                highest = simd::max(highest, simd::bitCast<uint32_t>(simd::load<kLanes>(windows.src[row] + x, count)));
+            });
+            onBits[row] = ranksOnBits(highest);
+        }
+    for (int64_t y = 0; y < windows.height; ++y) {
+        const T* const rows[4] = {windows.src[y], windows.src[y + 1], windows.src[y + 2],
+                                  windows.src[std::min(y + 3, last)]};
+        bool& ahead = onBits[(y + 3) % 4];
+        if constexpr (kRanksBits<T>)
+            if (onBits[y % 4] && onBits[(y + 1) % 4] && onBits[(y + 2) % 4]) {
+                ahead = medianRowInRegisters<Distance, int32_t>(job, rows, job.dst[y]);
+                continue;
+            }
+        ahead = medianRowInRegisters<Distance, T>(job, rows, job.dst[y]);
+    }
 }
 
 /// The integer 5 x 5 median, two output rows at a time. Each row of the windows is sorted across its five columns
@@ -177,20 +261,12 @@ void filterShape(Shape shape, const Job<T>& job) {
         return one([](auto at)
                        RVX_INLINE_LAMBDA { return medianOfRow5(at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4)); });
     case Shape::square3:
-        // Float minima and maxima cost more than loading stored columns; small integers the other way round.
-        if constexpr (std::is_floating_point_v<T>)
-            return walkSortedColumns<3>(
-                job,
-                [](auto at) RVX_INLINE_LAMBDA {
-                    const Sorted3<V> c = sortColumn3(at(0), at(1), at(2));
-                    return std::array{c.low, c.mid, c.high};
-                },
-                [](auto at) RVX_INLINE_LAMBDA {
-                    const auto column = [&](int64_t x) RVX_INLINE_LAMBDA {
-                        return Sorted3<V>{at(0, x), at(1, x), at(2, x)};
-                    };
-                    return medianOfSorted3x3(column(0), column(1), column(2));
-                });
+        // Float minima and maxima cost more than shifting sorted columns; small integers the other way round.
+        if constexpr (std::is_floating_point_v<T>) {
+            if (job.windows.channels == 1) return walkSquare3InRegisters<1>(job);
+            if (job.windows.channels == 3) return walkSquare3InRegisters<3>(job);
+            return walkSquare3InRegisters<4>(job);
+        }
         return one([](auto at) RVX_INLINE_LAMBDA {
             const auto column = [&](int64_t x) RVX_INLINE_LAMBDA { return sortColumn3(at(0, x), at(1, x), at(2, x)); };
             return medianOfSorted3x3(column(0), column(1), column(2));

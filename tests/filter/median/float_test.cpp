@@ -57,6 +57,52 @@ TEST(FloatMedianNetworks, GiveTheMiddleOfEachWindowWithoutNans) {
         }
 }
 
+/// The 3 x 3 network on one window, v[row][column]: each column sorted, then the three combined.
+float networkOf3x3(const float (&v)[3][3]) {
+    const auto lo = [](float a, float b) { return a < b ? a : b; };
+    const auto hi = [](float a, float b) { return a > b ? a : b; };
+    float low[3], mid[3], high[3];
+    for (int c = 0; c < 3; ++c) {
+        const float m = lo(v[0][c], v[1][c]), M = hi(v[0][c], v[1][c]), t = hi(v[2][c], m);
+        low[c] = lo(m, v[2][c]), mid[c] = lo(t, M), high[c] = hi(t, M);
+    }
+    const float p = hi(low[1], hi(low[2], low[0])), q = lo(high[1], lo(high[2], high[0]));
+    const float r = lo(hi(lo(mid[1], mid[0]), mid[2]), hi(mid[1], mid[0]));
+    return lo(hi(p, q), hi(r, lo(p, q)));
+}
+
+TEST(FloatMedianNetworks, RankThreeByThreeWindowsAsTheNetworkDoesWhateverTheRowsHold) {
+    // Rows of values from +0 to +inf alone, and rows where a few NaNs, negative zeros and negative values lie among
+    // them, so that windows of every mixture meet.
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float plain[] = {0.f, std::numeric_limits<float>::denorm_min(), 1, 2.5f, 2.5f, 7, 3e38f, kInf};
+    const float special[] = {kNan, -kNan, -0.f, -1, -2.5f, -kInf};
+    for (const int width : {1, 7, 9, 16, 17, 67})
+        for (int round = 0; round < 8; ++round) {
+            const int height = 9;
+            std::vector<bool> mixed(height + 2);
+            for (auto&& row : mixed) row = randomIn(0, 2) == 0;
+            const Image<float> src({width + 2, height + 2, randomIn(0, 3)}, 1, [&](int, int y, int) {
+                return mixed[y] && randomIn(0, 7) == 0 ? special[randomIn(0, 5)] : plain[randomIn(0, 7)];
+            });
+            Image<float> dst({width, height, randomIn(0, 3)});
+            int bytes = 0;
+            ASSERT_EQ(rvxiFilterMedianBorderGetBufferSize({width, height}, {3, 3}, rvxDataType32f, 1, &bytes), 0);
+            const Buffer buffer(bytes);
+            ASSERT_EQ(rvxiFilterMedianBorder_32f_C1R(src.data(1, 1), src.step(), dst.data(), dst.step(),
+                                                     {width, height}, {3, 3}, rvxBorderInMem, 0, buffer.data()),
+                      0);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    float window[3][3];
+                    for (int r = 0; r < 3; ++r)
+                        for (int c = 0; c < 3; ++c) window[r][c] = src(x + c, y + r);
+                    ASSERT_TRUE(sameBits(dst(x, y), networkOf3x3(window)))
+                        << width << " wide, at " << x << ", " << y << ": " << dst(x, y);
+                }
+        }
+}
+
 TEST(FloatMedianNetworks, PairRowsOfAOneByFiveMaskWhenTheStepIsAMultipleOf64Bytes) {
     // Rows -2 to 3 of each column. Alone, row 1 meets the NaN among its four middle values and gives it; paired with
     // row 0 it clamps the NaN between the middles of rows -1 to 2.
