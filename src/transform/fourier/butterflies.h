@@ -110,14 +110,14 @@ struct FusedEighths {
 using Radix8 = Radix8By<FusedEighths>;
 
 /// The sums and differences of the inputs n and N - n at index n; sum[0] is input 0.
-template <size_t N>
+template <size_t N, class V = Cv>
 struct Folded {
-    Values<N / 2 + 1> sum, difference;
+    Values<N / 2 + 1, V> sum, difference;
 
-    RVX_INLINE Folded(const Values<N>& x, auto entry) {
+    RVX_INLINE Folded(const Values<N, V>& x, auto entry) {
         sum[0] = difference[0] = entry.unpaired(x[0]);
         simd::unroll<N / 2>([&](auto i) RVX_INLINE_LAMBDA {
-            const Values<2> pair = entry.sumAndDifference(x[i + 1], x[N - 1 - i]);
+            const Values<2, V> pair = entry.sumAndDifference(x[i + 1], x[N - 1 - i]);
             sum[i + 1] = pair[0], difference[i + 1] = pair[1];
         });
     }
@@ -143,13 +143,14 @@ inline constexpr TermOrder<Half> kNaturalOrder = [] {
 template <int N, const TermOrder<N / 2>& Order = kNaturalOrder<N / 2>>
 struct Pairs {
     static constexpr int kRadix = N;
-    RVX_INLINE static Values<N> of(const Values<N>& x, auto entry) {
-        const Folded<N> in(x, entry);
-        Values<N> y;
+    template <class V>
+    RVX_INLINE static Values<N, V> of(const Values<N, V>& x, auto entry) {
+        const Folded<N, V> in(x, entry);
+        Values<N, V> y;
         y[0] = in.sum[Order.total[0]];
         simd::unroll<N / 2>([&](auto u) RVX_INLINE_LAMBDA {
             y[0] += in.sum[Order.total[u + 1]];
-            Cv even = in.sum[0], odd = 0;
+            V even = in.sum[0], odd = 0;
             simd::unroll<N / 2>([&](auto i) RVX_INLINE_LAMBDA {
                 constexpr int kU = decltype(u)::value, c = Order.cosine[kU][i], s = Order.sine[kU][i];
                 constexpr float kCosine = kUnitRoots<N>[c * (kU + 1) % N].re,
@@ -167,9 +168,10 @@ struct Pairs {
 template <class First, class Second>
 struct PrimeFactor {
     static constexpr int kP = First::kRadix, kQ = Second::kRadix, kRadix = kP * kQ;
-    RVX_INLINE static Values<kRadix> of(const Values<kRadix>& x, auto entry) {
-        Values<kP> first[kQ];
-        Values<kQ> second[kP];
+    template <class V>
+    RVX_INLINE static Values<kRadix, V> of(const Values<kRadix, V>& x, auto entry) {
+        Values<kP, V> first[kQ];
+        Values<kQ, V> second[kP];
         simd::unroll<kQ>([&](auto q) RVX_INLINE_LAMBDA {
             first[q] =
                 First::of(collect<kP>([&](int p) RVX_INLINE_LAMBDA { return x[(kQ * p + kP * q) % kRadix]; }), entry);
@@ -187,17 +189,18 @@ template <class First, class Second, Rounds R = Rounds::sine>
 struct TwoFactor {
     static constexpr int kM = First::kRadix, kR = Second::kRadix, kRadix = kM * kR;
 
-    template <int Power>
-    RVX_INLINE static Cv turned(Cv v) {
+    template <int Power, class V>
+    RVX_INLINE static V turned(V v) {
         constexpr Complex kRoot = kUnitRoots<kRadix>[Power];
         if constexpr (Power == 0) return v;
         else if constexpr (4 * Power == kRadix) return conj(swapParts(v));
         else return times<R>(v, {kRoot.re, kRoot.im});
     }
 
-    RVX_INLINE static Values<kRadix> of(const Values<kRadix>& x, auto entry) {
-        Values<kM> first[kR];
-        Values<kR> second[kM];
+    template <class V>
+    RVX_INLINE static Values<kRadix, V> of(const Values<kRadix, V>& x, auto entry) {
+        Values<kM, V> first[kR];
+        Values<kR, V> second[kM];
         simd::unroll<kR>([&](auto r) RVX_INLINE_LAMBDA {
             first[r] = First::of(collect<kM>([&](int m) RVX_INLINE_LAMBDA { return x[kR * m + r]; }), entry);
         });
