@@ -261,8 +261,10 @@ void filterShape(Shape shape, const Job<T>& job) {
         return one([](auto at)
                        RVX_INLINE_LAMBDA { return medianOfRow5(at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(0, 4)); });
     case Shape::square3:
-        // Float minima and maxima cost more than shifting sorted columns; small integers the other way round.
-        if constexpr (std::is_floating_point_v<T>) {
+        // Float minima and maxima cost more than shifting sorted columns; small integers the other way round. Doubles
+        // come in one channel only.
+        if constexpr (std::is_same_v<T, double>) return walkSquare3InRegisters<1>(job);
+        if constexpr (std::is_same_v<T, float>) {
             if (job.windows.channels == 1) return walkSquare3InRegisters<1>(job);
             if (job.windows.channels == 3) return walkSquare3InRegisters<3>(job);
             return walkSquare3InRegisters<4>(job);
