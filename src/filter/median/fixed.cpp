@@ -82,14 +82,24 @@ void walkSortedColumns(const Job<T>& caller, Sort sort, Combine combine) {
         }
 }
 
-/// Single-precision values from +0 to +inf, without NaNs, compare as their bits do as integers, and no two of them are
-/// equal without having the same bits: on them integer minima and maxima give a network's results bit for bit, and
-/// they run on twice as many of the processor's ports as those of floats.
+/// Single-precision values from +0 to +inf, without NaNs and subnormals, compare as their bits do as integers, and no
+/// two of them are equal without having the same bits: on them integer minima and maxima give a network's results bit
+/// for bit, and they run on twice as many of the processor's ports as those of floats. Subnormals stay with the float
+/// instructions, which a caller's denormals-are-zero mode makes rank them as zeros.
 template <class T>
 inline constexpr bool kRanksBits = std::is_same_v<T, float>;
-using Highest = simd::Vec<uint32_t, kRegisterLanes<float>>;
 
-RVX_INLINE bool ranksOnBits(Highest highest) { return !simd::any(highest > 0x7F80'0000u); }
+/// Whether all the values that it has looked at rank on their bits.
+struct BitsRank {
+    using Bits = simd::Vec<uint32_t, kRegisterLanes<float>>;
+    Bits highest = 0, belowLeast = ~0u;
+
+    RVX_INLINE void look(Bits bits) {
+        highest = simd::max(highest, bits);
+        belowLeast = simd::min(belowLeast, bits - 1u);  // +0 wraps to the top
+    }
+    RVX_INLINE bool holds() const { return !simd::any(highest > 0x7F80'0000u) && !simd::any(belowLeast < 0x7F'FFFFu); }
+};
 
 /// Lanes By on of a, then the first By lanes of b.
 template <int By, class V>
@@ -107,10 +117,10 @@ RVX_INLINE bool medianRowInRegisters(const Job<T>& job, const T* const (&rows)[4
     using V = simd::Vec<Lane, kRegisterLanes<T>>;
     constexpr int64_t kLanes = kRegisterLanes<T>;
     const int64_t length = job.windows.length, columns = length + 2 * Distance;
-    Highest highest = 0;
+    BitsRank ahead;
     const auto sortAt = [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
         const auto at = [&](int r) RVX_INLINE_LAMBDA { return simd::load<kLanes>(rows[r] + x, count); };
-        if constexpr (kRanksBits<T>) highest = simd::max(highest, simd::bitCast<uint32_t>(at(3)));
+        if constexpr (kRanksBits<T>) ahead.look(simd::bitCast<uint32_t>(at(3)));
         return sortColumn3(simd::bitCast<Lane>(at(0)), simd::bitCast<Lane>(at(1)), simd::bitCast<Lane>(at(2)));
     };
     Sorted3<V> left = columns >= kLanes ? sortAt(0, simd::whole) : sortAt(0, columns);
@@ -131,12 +141,12 @@ RVX_INLINE bool medianRowInRegisters(const Job<T>& job, const T* const (&rows)[4
     for (; x + 3 * kLanes <= columns; x += 2 * kLanes)
         step(x, simd::whole, simd::whole), step(x + kLanes, simd::whole, simd::whole);
     for (; x < length; x += kLanes) step(x, columns - x - kLanes, std::min(kLanes, length - x));
-    return ranksOnBits(highest);
+    return ahead.holds();
 }
 
-/// The 3 x 3 median of floats, a row at a time from registers. Rows whose values all lie from +0 to +inf, as the
-/// values of images mostly do, are ranked on their bits; each row of the windows is looked at once for that, on the
-/// way through the row above it where there is one.
+/// The 3 x 3 median of floats, a row at a time from registers. Rows whose values all lie from +0 to +inf without NaNs
+/// and subnormals, as the values of images mostly do, are ranked on their bits; each row of the windows is looked at
+/// once for that, on the way through the row above it where there is one.
 template <int Distance, class T>
 void walkSquare3InRegisters(const Job<T>& caller) {
     constexpr int64_t kLanes = kRegisterLanes<T>;
@@ -147,11 +157,11 @@ void walkSquare3InRegisters(const Job<T>& caller) {
     bool onBits[4] = {};
     if constexpr (kRanksBits<T>)
         for (int64_t row = 0; row < std::min<int64_t>(3, last + 1); ++row) {
-            Highest highest = 0;
+            BitsRank rank;
             simd::forEachBlock<kLanes>(columns, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
-                highest = simd::max(highest, simd::bitCast<uint32_t>(simd::load<kLanes>(windows.src[row] + x, count)));
+                rank.look(simd::bitCast<uint32_t>(simd::load<kLanes>(windows.src[row] + x, count)));
             });
-            onBits[row] = ranksOnBits(highest);
+            onBits[row] = rank.holds();
         }
     for (int64_t y = 0; y < windows.height; ++y) {
         const T* const rows[4] = {windows.src[y], windows.src[y + 1], windows.src[y + 2],

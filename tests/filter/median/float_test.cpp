@@ -1,4 +1,6 @@
 // What the networks of the fixed 32f masks give for NaNs and zeros of both signs.
+#include <xmmintrin.h>
+
 #include "harness.h"
 
 namespace rvx::test {
@@ -57,10 +59,11 @@ TEST(FloatMedianNetworks, GiveTheMiddleOfEachWindowWithoutNans) {
         }
 }
 
-/// The 3 x 3 network on one window, v[row][column]: each column sorted, then the three combined.
+/// The 3 x 3 network on one window, v[row][column]: each column sorted, then the three combined. lo and hi are the
+/// processor's, which a denormals-are-zero mode makes take subnormals for zeros.
 float networkOf3x3(const float (&v)[3][3]) {
-    const auto lo = [](float a, float b) { return a < b ? a : b; };
-    const auto hi = [](float a, float b) { return a > b ? a : b; };
+    const auto lo = [](float a, float b) { return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(a), _mm_set_ss(b))); };
+    const auto hi = [](float a, float b) { return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(a), _mm_set_ss(b))); };
     float low[3], mid[3], high[3];
     for (int c = 0; c < 3; ++c) {
         const float m = lo(v[0][c], v[1][c]), M = hi(v[0][c], v[1][c]), t = hi(v[2][c], m);
@@ -71,36 +74,52 @@ float networkOf3x3(const float (&v)[3][3]) {
     return lo(hi(p, q), hi(r, lo(p, q)));
 }
 
+/// Filters an image of value(y) with a 3 x 3 mask, all windows in memory, and compares every result with the network.
+template <class F>
+void expectTheNetworkOf3x3(int width, int height, F value) {
+    const Image<float> src({width + 2, height + 2, randomIn(0, 3)}, 1, [&](int, int y, int) { return value(y); });
+    Image<float> dst({width, height, randomIn(0, 3)});
+    int bytes = 0;
+    ASSERT_EQ(rvxiFilterMedianBorderGetBufferSize({width, height}, {3, 3}, rvxDataType32f, 1, &bytes), 0);
+    const Buffer buffer(bytes);
+    ASSERT_EQ(rvxiFilterMedianBorder_32f_C1R(src.data(1, 1), src.step(), dst.data(), dst.step(), {width, height},
+                                             {3, 3}, rvxBorderInMem, 0, buffer.data()),
+              0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float window[3][3];
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) window[r][c] = src(x + c, y + r);
+            ASSERT_TRUE(sameBits(dst(x, y), networkOf3x3(window)))
+                << width << " wide, at " << x << ", " << y << ": " << dst(x, y);
+        }
+}
+
 TEST(FloatMedianNetworks, RankThreeByThreeWindowsAsTheNetworkDoesWhateverTheRowsHold) {
-    // Rows of values from +0 to +inf alone, and rows where a few NaNs, negative zeros and negative values lie among
-    // them, so that windows of every mixture meet.
+    // Rows of values from +0 to +inf alone, and rows where a few NaNs, negative zeros, negative values and subnormals
+    // lie among them, so that windows of every mixture meet.
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    const float plain[] = {0.f, std::numeric_limits<float>::denorm_min(), 1, 2.5f, 2.5f, 7, 3e38f, kInf};
-    const float special[] = {kNan, -kNan, -0.f, -1, -2.5f, -kInf};
+    const float plain[] = {0.f, std::numeric_limits<float>::min(), 1, 2.5f, 2.5f, 7, 3e38f, kInf};
+    const float special[] = {kNan, -kNan, -0.f, -1, -kInf, std::numeric_limits<float>::denorm_min()};
     for (const int width : {1, 7, 9, 16, 17, 67})
         for (int round = 0; round < 8; ++round) {
-            const int height = 9;
-            std::vector<bool> mixed(height + 2);
+            std::vector<bool> mixed(11);
             for (auto&& row : mixed) row = randomIn(0, 2) == 0;
-            const Image<float> src({width + 2, height + 2, randomIn(0, 3)}, 1, [&](int, int y, int) {
+            expectTheNetworkOf3x3(width, 9, [&](int y) {
                 return mixed[y] && randomIn(0, 7) == 0 ? special[randomIn(0, 5)] : plain[randomIn(0, 7)];
             });
-            Image<float> dst({width, height, randomIn(0, 3)});
-            int bytes = 0;
-            ASSERT_EQ(rvxiFilterMedianBorderGetBufferSize({width, height}, {3, 3}, rvxDataType32f, 1, &bytes), 0);
-            const Buffer buffer(bytes);
-            ASSERT_EQ(rvxiFilterMedianBorder_32f_C1R(src.data(1, 1), src.step(), dst.data(), dst.step(),
-                                                     {width, height}, {3, 3}, rvxBorderInMem, 0, buffer.data()),
-                      0);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) {
-                    float window[3][3];
-                    for (int r = 0; r < 3; ++r)
-                        for (int c = 0; c < 3; ++c) window[r][c] = src(x + c, y + r);
-                    ASSERT_TRUE(sameBits(dst(x, y), networkOf3x3(window)))
-                        << width << " wide, at " << x << ", " << y << ": " << dst(x, y);
-                }
         }
+}
+
+TEST(FloatMedianNetworks, RankSubnormalsAsTheProcessorDoesInTheCallersMode) {
+    const float values[] = {0.f, std::numeric_limits<float>::denorm_min(), 3e-39f, std::numeric_limits<float>::min(),
+                            1};
+    const unsigned mode = _mm_getcsr();
+    for (const unsigned denormalsAreZero : {0u, 0x40u}) {
+        _mm_setcsr(mode | denormalsAreZero);
+        expectTheNetworkOf3x3(67, 5, [&](int) { return values[randomIn(0, 4)]; });
+        _mm_setcsr(mode);
+    }
 }
 
 TEST(FloatMedianNetworks, PairRowsOfAOneByFiveMaskWhenTheStepIsAMultipleOf64Bytes) {
