@@ -14,10 +14,14 @@ constexpr float kPi = floatOf(0x40490FDB), kHalfPi = kPi / 2;
 /// Between these, no reciprocal or sum of the common paths leaves the normal range.
 constexpr float kSmallest = 0x1p-125F, kTooLarge = 0x1p123F;
 
-/// Zeros are frequent in gradients, so the common paths are arranged to get them right.
+/// Zeros are frequent in gradients, so the common paths are arranged to get them right. The bits of magnitudes order
+/// as signed integers; with 2^31 - 1 added, zero becomes the largest and the nonzero magnitudes below kSmallest the
+/// smallest, so that each bound is one signed comparison.
 RVX_INLINE simd::Mask<float> isSpecial(Floats y, Floats x) {
-    const auto bitsX = bitsOf(abs(x)), bitsY = bitsOf(abs(y));
-    return (max(bitsX, bitsY) >= bitsOf(kTooLarge)) | (min(bitsX - 1, bitsY - 1) < bitsOf(kSmallest) - 1);
+    constexpr int32_t kShift = INT32_MAX, kLarge = int32_t(bitsOf(kTooLarge)),
+                      kSmall = int32_t(bitsOf(kSmallest) + uint32_t{kShift});
+    const auto bitsX = simd::bitCast<int32_t>(abs(x)), bitsY = simd::bitCast<int32_t>(abs(y));
+    return (max(bitsX, bitsY) > kLarge - 1) | (min(bitsX + kShift, bitsY + kShift) < kSmall);
 }
 
 RVX_INLINE simd::Mask<float> hasSignBit(Floats x) { return simd::bitCast<int32_t>(x) < 0; }
