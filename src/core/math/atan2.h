@@ -41,16 +41,26 @@ RVX_INLINE Octant octantOf(Floats y, Floats x) {
     return {select(flat, abs(y), -abs(x)), max(abs(y), run), select(flat, 0, Floats(kHalfPi))};
 }
 
-RVX_INLINE Block<float> common(Floats y, Floats x) {
+/// A point turned into the first octant: its angle there is base + atan(r).
+struct Turned {
+    Floats r, base;
+};
+
+/// The first half of the common path, up to the quotient. Kernels that finish one block's angles while they turn the
+/// next block's points overlap the two halves' chains of dependent steps.
+RVX_INLINE Turned turned(Floats y, Floats x) {
     const auto [numerator, denominator, base] = octantOf(y, x);
     // Dividing the mantissas keeps the remainder exact; only the last scaling can round, into the subnormal range.
     const Floats exponentField = kInfinity<float>;
     const Floats top = (numerator & ~exponentField) | 1, bottom = (denominator & ~exponentField) | 1;
     const Floats reciprocal = 1 / bottom, estimate = top * reciprocal;
     const Floats inverseScale = simd::bitCast<float>(bitsOf(0x1p127F) - bitsOf(denominator & exponentField));
-    const Floats r =
-        fma(fnma(estimate, bottom, top), reciprocal, estimate) * (numerator & exponentField) * inverseScale;
+    return {fma(fnma(estimate, bottom, top), reciprocal, estimate) * (numerator & exponentField) * inverseScale, base};
+}
 
+/// The second half: the polynomial of the quotient, and the angle in the point's quadrant.
+RVX_INLINE Block<float> fromTurned(Floats y, Floats x, Turned turned) {
+    const auto [r, base] = turned;
     const Floats r2 = r * r, r4 = r2 * r2;
     const Floats even =
         horner(r4, floatOf(0x3B322CC0), floatOf(0x3D2BC384), floatOf(0x3DD96474), floatOf(0x3E4CB79F), 1.0F);
@@ -58,14 +68,16 @@ RVX_INLINE Block<float> common(Floats y, Floats x) {
     return inQuadrantOf(y, x, fma(fma(odd, r2, even), r, base), kPi);
 }
 
+RVX_INLINE Block<float> common(Floats y, Floats x) { return fromTurned(y, x, turned(y, x)); }
+
 /// The angle of one point in extended precision, rounded once; a NaN is passed on.
 float inExtended(float y, float x);
 
-/// The angles of a vector of points whose first `count` lanes count, as the row computes them. Whoever calls this
-/// outside a row has the row's floating-point scope.
+/// The angles of a vector of points whose first `count` lanes count, as the row computes them, from the points turned
+/// into the first octant. Whoever calls this outside a row has the row's floating-point scope.
 template <class Count>
-RVX_INLINE Floats of(Floats y, Floats x, Count count) {
-    const Block<float> block = common(y, x);
+RVX_INLINE Floats of(Floats y, Floats x, Turned turned, Count count) {
+    const Block<float> block = fromTurned(y, x, turned);
     if (const auto special = block.special & simd::firstLanes<float>(count); any(special)) [[unlikely]]
         return select(special, laneByLane(special, inExtended, y, x), block.results[0]);
     return block.results[0];

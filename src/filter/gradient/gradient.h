@@ -155,19 +155,35 @@ RVX_INLINE void put(T* p, simd::Vec<T, N> v, Count count, bool stream) {
     simd::store(p, v, count);
 }
 
-/// Stores the angles of vectors of gradients, those of 16-bit gradients a vector of floats at a time.
+/// The angles of a vector of gradients, half found: the points turned into the first octant, a vector of floats at a
+/// time, and where the angles go.
+template <class V>
+struct HalfAngles {
+    static constexpr int kVectors = V::kSize / simd::kLanes<float>;
+    std::array<math::Floats, kVectors> xs, ys;
+    std::array<math::arctangent::Turned, kVectors> turned;
+    float* angles;
+};
+
+template <class V>
+RVX_INLINE HalfAngles<V> beginAngles(float* angles, V gx, V gy) {
+    HalfAngles<V> half;
+    const auto x = valueOf<float>(gx), y = valueOf<float>(gy);
+    if constexpr (HalfAngles<V>::kVectors == 1) half.xs = {x}, half.ys = {y};
+    else half.xs = {x.lo, x.hi}, half.ys = {y.lo, y.hi};
+    simd::unroll<HalfAngles<V>::kVectors>(
+        [&](auto i) RVX_INLINE_LAMBDA { half.turned[i] = math::arctangent::turned(half.ys[i], half.xs[i]); });
+    half.angles = angles;
+    return half;
+}
+
 template <class V, class Count>
-RVX_INLINE void putAngles(float* p, V gx, V gy, Count count, bool stream) {
-    if constexpr (std::is_same_v<typename V::Lane, float>) {
-        put(p, math::arctangent::of(gy, gx, count), count, stream);
-    } else {
-        constexpr int N = simd::kLanes<float>;
-        const auto x = simd::convert<float>(gx), y = simd::convert<float>(gy);
-        put(p, math::arctangent::of(y.lo, x.lo, simd::countFrom<N>(count, 0)), simd::countFrom<N>(count, 0), stream);
-        if (simd::countOf<2 * N>(count) > N)
-            put(p + N, math::arctangent::of(y.hi, x.hi, simd::countFrom<N>(count, N)), simd::countFrom<N>(count, N),
-                stream);
-    }
+RVX_INLINE void finishAngles(const HalfAngles<V>& half, Count count) {
+    constexpr int N = simd::kLanes<float>;
+    simd::unroll<HalfAngles<V>::kVectors>([&](auto i) RVX_INLINE_LAMBDA {
+        const auto lanes = simd::countFrom<N>(count, i * N);
+        simd::store(half.angles + i * N, math::arctangent::of(half.ys[i], half.xs[i], half.turned[i], lanes), lanes);
+    });
 }
 
 }  // namespace detail
@@ -193,17 +209,25 @@ void gradientRegionOf(Rows<const Src> windows, Size size, const GradientRows<Gra
     // 32f Prewitt of one channel sums Gy the other way in every whole block of 16 but the last.
     const int64_t early = Op::kEarlyBlocks && width / 16 >= 2 ? (width / 16 - 1) * 16 : 0;
 
+    // The angles of each whole block are finished after the next block's points are turned, so that the long chains
+    // of dependent steps of two blocks overlap; a row's last block is finished with the row.
+    detail::HalfAngles<simd::Vec<Grad>> pendingAngles{};
+    bool pending = false;
     for (int64_t y = 0; y < size.height; ++y) {
         Grad* const gxRow = out.gx.origin ? out.gx[y] : nullptr;
         Grad* const gyRow = out.gy.origin ? out.gy[y] : nullptr;
         Grad* const magnitudeRow = out.magnitude.origin ? out.magnitude[y] : nullptr;
         float* const angleRow = Angles ? out.angle[y] : nullptr;
         const auto finish = [&](int64_t x, auto gx, auto gy, auto count) RVX_INLINE_LAMBDA {
-            // The angle's long chain of dependent steps goes first, so that the rest fills its gaps.
-            if constexpr (Angles) detail::putAngles(angleRow + x, gx, gy, count, false);
             if (gxRow) detail::put(gxRow + x, gx, count, streams);
             if (gyRow) detail::put(gyRow + x, gy, count, streams);
             if (magnitudeRow) detail::put(magnitudeRow + x, detail::magnitudeOf(gx, gy, norm), count, streams);
+            if constexpr (Angles) {
+                const auto begun = detail::beginAngles(angleRow + x, gx, gy);
+                if (pending) detail::finishAngles(pendingAngles, simd::whole);
+                if constexpr (std::is_same_v<decltype(count), simd::Whole>) pendingAngles = begun, pending = true;
+                else detail::finishAngles(begun, count), pending = false;
+            }
         };
         // A short first chunk brings the blocks of the main output to 64-byte boundaries, where they can stream.
         Grad* const main = magnitudeRow ? magnitudeRow : gxRow ? gxRow : gyRow;
@@ -245,6 +269,7 @@ void gradientRegionOf(Rows<const Src> windows, Size size, const GradientRows<Gra
                     finish(x0 + i, gx, gy, count);
                 });
         }
+        if (pending) detail::finishAngles(pendingAngles, simd::whole), pending = false;
     }
 }
 

@@ -103,7 +103,8 @@ void check(const char* name, Gradients<Src, Grad, C> f, Op op, RvxiMaskSize mask
         }
 }
 
-/// The last is wider than a chunk of columns.
+/// The widths of 64 and 66 make rows of whole blocks of 16 and 32 with and without the bands at the sides; the last is
+/// wider than a chunk of columns.
 const std::vector<Shape> kShapes = {{1, 1},
                                     {2, 5},
                                     {3, 9, 1},
@@ -112,6 +113,8 @@ const std::vector<Shape> kShapes = {{1, 1},
                                     {8, 9, 0, Guard::inFront},
                                     {33, 10, 3},
                                     {40, 6, 2, Guard::inFront},
+                                    {64, 3},
+                                    {66, 4, 1},
                                     {300, 3, 0, Guard::behind}};
 
 template <class Src, class Grad, int C>
