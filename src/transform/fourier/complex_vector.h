@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
+#include <functional>
 #include <type_traits>
 
 #include <rvxip/types.h>
@@ -101,18 +103,21 @@ RVX_INLINE V times(V x, std::type_identity_t<TwiddleOf<V>> w) {
     else return addI(x * w.re, x * w.im);
 }
 
-/// Transposes 8 x 8 complex values, as bits. Each round exchanges the off-diagonal blocks of one size.
-template <int Block = 1>
-RVX_INLINE Values<kWidth> transposed(Values<kWidth> rows) {
-    simd::unroll<kWidth / 2>([&](auto n) RVX_INLINE_LAMBDA {
+/// Transposes W x W complex values, W vectors of W each, as bits. Each round exchanges the off-diagonal blocks of one
+/// size.
+template <int Block = 1, class V, size_t W>
+RVX_INLINE Values<W, V> transposed(Values<W, V> rows) {
+    static_assert(2 * W == V::kSize);
+    constexpr int kW = int(W);
+    simd::unroll<kW / 2>([&](auto n) RVX_INLINE_LAMBDA {
         constexpr int kUpper = n / Block * 2 * Block + n % Block;
         const auto both = simd::bitCast<double>(simd::join(rows[kUpper], rows[kUpper + Block]));
         rows[kUpper] =
-            simd::bitCast<float>(simd::shuffle<kWidth>(both, [](int i) { return i & Block ? kWidth + i - Block : i; }));
+            simd::bitCast<float>(simd::shuffle<kW>(both, [](int i) { return i & Block ? int(W) + i - Block : i; }));
         rows[kUpper + Block] =
-            simd::bitCast<float>(simd::shuffle<kWidth>(both, [](int i) { return i & Block ? kWidth + i : i + Block; }));
+            simd::bitCast<float>(simd::shuffle<kW>(both, [](int i) { return i & Block ? int(W) + i : i + Block; }));
     });
-    if constexpr (2 * Block < kWidth) return transposed<2 * Block>(rows);
+    if constexpr (2 * Block < kW) return transposed<2 * Block>(rows);
     else return rows;
 }
 
@@ -145,7 +150,8 @@ RVX_INLINE void rowsToLanes(const LaneRows<T>& rows, int64_t length, Put&& put) 
 
 /// Writes lane l of get(i) to element i of row l, for i = 0 to length - 1.
 template <class Get>
-RVX_INLINE void lanesToRows(Get&& get, int64_t length, const LaneRows<Complex>& rows) {
+requires std::invocable<Get, int64_t> RVX_INLINE void lanesToRows(Get&& get, int64_t length,
+                                                                  const LaneRows<Complex>& rows) {
     simd::forEachBlock<kWidth>(length, [&](int64_t first, auto count) RVX_INLINE_LAMBDA {
         Values<kWidth> tile;
         simd::unroll<kWidth>(
@@ -153,6 +159,29 @@ RVX_INLINE void lanesToRows(Get&& get, int64_t length, const LaneRows<Complex>& 
         tile = transposed(tile);
         simd::unroll<kWidth>([&](auto l) RVX_INLINE_LAMBDA {
             if (l < rows.count) storeComplex(rows.row[l] + first, tile[l], count);
+        });
+    });
+}
+
+/// The same for vectors in memory, through map(v) for each register v of them. The tiles are a register's worth of
+/// values square, which on two-register vectors spares the shuffles that pick from both registers of each.
+template <class Map = std::identity>
+RVX_INLINE void lanesToRows(const Cv* lanes, int64_t length, const LaneRows<Complex>& rows, Map&& map = {}) {
+    const Complex* const values = reinterpret_cast<const Complex*>(lanes);
+    simd::forEachBlock<kRegisterWidth>(length, [&](int64_t first, auto count) RVX_INLINE_LAMBDA {
+        simd::unroll<kWidth / kRegisterWidth>([&](auto part) RVX_INLINE_LAMBDA {
+            constexpr int kFirstRow = part * kRegisterWidth;
+            if (kFirstRow >= rows.count) return;
+            Values<kRegisterWidth, Cr> tile;
+            simd::unroll<kRegisterWidth>([&](auto i) RVX_INLINE_LAMBDA {
+                tile[i] = i < simd::countOf<kRegisterWidth>(count)
+                              ? map(loadComplex<Cr>(values + (first + i) * kWidth + kFirstRow))
+                              : Cr(0);
+            });
+            tile = transposed(tile);
+            simd::unroll<kRegisterWidth>([&](auto l) RVX_INLINE_LAMBDA {
+                if (kFirstRow + l < rows.count) storeComplex(rows.row[kFirstRow + l] + first, tile[l], count);
+            });
         });
     });
 }

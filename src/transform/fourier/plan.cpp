@@ -90,9 +90,8 @@ void transformShortRows(Plan plan, Rows<const Complex> src, Rows<Complex> dst, i
     rowsToLanes(LaneRows<const Complex>(count, [&](int l) { return src[l]; }), plan.length(),
                 [&](int64_t, Cv v) RVX_INLINE_LAMBDA { lanes[places.next()] = in(v); });
     runInLanes(plan, lanes, scaling.entry);
-    const GateVectors out = scaling.out;
-    lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return out(lanes[i]); }, plan.length(),
-                LaneRows<Complex>(count, [&](int l) { return dst[l]; }));
+    lanesToRows(lanes, plan.length(), LaneRows<Complex>(count, [&](int l) { return dst[l]; }),
+                GateVectorsOf<Cr>(scaling.out));
 }
 
 }  // namespace rvx::fourier

@@ -124,7 +124,7 @@ void transformRowOf(Plan plan, Input&& input, Complex* area, Complex* dst, const
             placeInLanes(inner, lanes,
                          [&](int64_t i) RVX_INLINE_LAMBDA { return gate(input(first + i * stride, count)); });
             runInLanes(inner, lanes, scaling.entry);
-            lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length, rows);
+            lanesToRows(lanes, length, rows);
         });
     runInRow(outer, area, dst, scaling.entry, scaling.out);
 }

@@ -47,7 +47,7 @@ void forwardRealMix(Plan plan, float scale, const float* src, Complex* work) {
             placeInLanes(inner, lanes,
                          [&](int64_t i) RVX_INLINE_LAMBDA { return loadReal(src + first + i * stride, count); });
             runHalfStages<Direction::forward>(inner, lanes);
-            lanesToRows([&](int64_t i) RVX_INLINE_LAMBDA { return lanes[i]; }, length / 2 + 1, rows);
+            lanesToRows(lanes, length / 2 + 1, rows);
         });
     runHalfStages<Direction::forward>(plan.outer(), work, scale);
 }
