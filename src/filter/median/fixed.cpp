@@ -4,6 +4,7 @@
 #include "base/map_rows.h"
 #include "filter/median/kernels.h"
 #include "filter/median/networks.h"
+#include "simd/control.h"
 
 namespace rvx::filter::median {
 namespace {
@@ -82,23 +83,19 @@ void walkSortedColumns(const Job<T>& caller, Sort sort, Combine combine) {
         }
 }
 
-/// Single-precision values from +0 to +inf, without NaNs and subnormals, compare as their bits do as integers, and no
-/// two of them are equal without having the same bits: on them integer minima and maxima give a network's results bit
-/// for bit, and they run on twice as many of the processor's ports as those of floats. Subnormals stay with the float
-/// instructions, which a caller's denormals-are-zero mode makes rank them as zeros.
+/// Single-precision values from +0 to +inf, without NaNs, compare as their bits do as integers, and no two of them are
+/// equal without having the same bits: on them integer minima and maxima give a network's results bit for bit, and
+/// they run on twice as many of the processor's ports as those of floats. A caller's denormals-are-zero mode makes the
+/// float instructions rank subnormals as zeros, and keeps every row with them.
 template <class T>
 inline constexpr bool kRanksBits = std::is_same_v<T, float>;
 
 /// Whether all the values that it has looked at rank on their bits.
 struct BitsRank {
-    using Bits = simd::Vec<uint32_t, kRegisterLanes<float>>;
-    Bits highest = 0, belowLeast = ~0u;
+    simd::Vec<uint32_t, kRegisterLanes<float>> highest = 0;
 
-    RVX_INLINE void look(Bits bits) {
-        highest = simd::max(highest, bits);
-        belowLeast = simd::min(belowLeast, bits - 1u);  // +0 wraps to the top
-    }
-    RVX_INLINE bool holds() const { return !simd::any(highest > 0x7F80'0000u) && !simd::any(belowLeast < 0x7F'FFFFu); }
+    RVX_INLINE void look(simd::Vec<uint32_t, kRegisterLanes<float>> bits) { highest = simd::max(highest, bits); }
+    RVX_INLINE bool holds() const { return !simd::any(highest > 0x7F80'0000u); }
 };
 
 /// Lanes By on of a, then the first By lanes of b.
@@ -144,9 +141,9 @@ RVX_INLINE bool medianRowInRegisters(const Job<T>& job, const T* const (&rows)[4
     return ahead.holds();
 }
 
-/// The 3 x 3 median of floats, a row at a time from registers. Rows whose values all lie from +0 to +inf without NaNs
-/// and subnormals, as the values of images mostly do, are ranked on their bits; each row of the windows is looked at
-/// once for that, on the way through the row above it where there is one.
+/// The 3 x 3 median of floats, a row at a time from registers. Rows whose values all lie from +0 to +inf without NaNs,
+/// as the values of images mostly do, are ranked on their bits; each row of the windows is looked at once for that, on
+/// the way through the row above it where there is one.
 template <int Distance, class T>
 void walkSquare3InRegisters(const Job<T>& caller) {
     constexpr int64_t kLanes = kRegisterLanes<T>;
@@ -155,7 +152,8 @@ void walkSquare3InRegisters(const Job<T>& caller) {
     const Windows<T>& windows = job.windows;
     const int64_t columns = windows.length + 2 * Distance, last = windows.height + 1;
     bool onBits[4] = {};
-    if constexpr (kRanksBits<T>)
+    const bool mayRankBits = kRanksBits<T> && !(ownGetMxcsr() & mxcsr::kDenormalsAreZero);
+    if (mayRankBits)
         for (int64_t row = 0; row < std::min<int64_t>(3, last + 1); ++row) {
             BitsRank rank;
             simd::forEachBlock<kLanes>(columns, [&](int64_t x, auto count) RVX_INLINE_LAMBDA {
@@ -168,7 +166,7 @@ void walkSquare3InRegisters(const Job<T>& caller) {
                                   windows.src[std::min(y + 3, last)]};
         bool& ahead = onBits[(y + 3) % 4];
         if constexpr (kRanksBits<T>)
-            if (onBits[y % 4] && onBits[(y + 1) % 4] && onBits[(y + 2) % 4]) {
+            if (mayRankBits && onBits[y % 4] && onBits[(y + 1) % 4] && onBits[(y + 2) % 4]) {
                 ahead = medianRowInRegisters<Distance, int32_t>(job, rows, job.dst[y]);
                 continue;
             }

@@ -115,8 +115,9 @@ TEST(FloatMedianNetworks, RankSubnormalsAsTheProcessorDoesInTheCallersMode) {
     const float values[] = {0.f, std::numeric_limits<float>::denorm_min(), 3e-39f, std::numeric_limits<float>::min(),
                             1};
     const unsigned mode = _mm_getcsr();
-    for (const unsigned denormalsAreZero : {0u, 0x40u}) {
-        _mm_setcsr(mode | denormalsAreZero);
+    // Without either mode, with denormals-are-zero, with flush-to-zero and with both.
+    for (const unsigned modes : {0u, 0x40u, 0x8000u, 0x8040u}) {
+        _mm_setcsr(mode | modes);
         expectTheNetworkOf3x3(67, 5, [&](int) { return values[randomIn(0, 4)]; });
         _mm_setcsr(mode);
     }
