@@ -2,11 +2,13 @@
 #include <rvxip/gradient.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <thread>
 
 #include "../fixed/reference.h"
+#include "core/math/rows.h"
 #include "transform/fourier/polar_rows.h"
 
 namespace rvx::test {
@@ -99,6 +101,11 @@ void check(const char* name, Gradients<Src, Grad, C> f, Op op, RvxiMaskSize mask
             else ASSERT_NEAR(magnitude(x, y), length, 1e-6 * (1 + length)) << where();
             if (angles) {
                 ASSERT_NEAR(angle(x, y), std::atan2(ay, ax), 1e-5) << where();
+                // Bit for bit the row arctangent of the gradients as stored.
+                const float rise = float(gy(x, y)), run = float(gx(x, y));
+                float expected = 0;
+                ownsAtan2_32f(&rise, &run, &expected, 1);
+                ASSERT_EQ(std::bit_cast<uint32_t>(angle(x, y)), std::bit_cast<uint32_t>(expected)) << where();
             }
         }
 }
