@@ -8,6 +8,7 @@
 // leave that part of the binade, one plain addition takes it across.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -49,24 +50,43 @@ inline Run runFrom(double x, double step, int64_t most) {
 
 }  // namespace stepped
 
-/// Writes `count` sums x, x + step, (x + step) + step, ... to `out`, and returns the sum after them. The 15 doubles
-/// after them may be overwritten too.
-inline double steppedSums(double x, double step, int64_t count, double* out) {
-    using Doubles = simd::Vec<double, 16>;
-    const Doubles lanes = simd::iota<double, 16>();
-    for (int64_t i = 0; i < count;) {
-        const stepped::Run run = stepped::runFrom(x, step, count - i);
-        if (run.length == 0) {
-            out[i++] = x;
-            x += step;
-            continue;
+/// The sums x, x + step, (x + step) + step, ... of a row, written a stretch at a time. A run found in one stretch
+/// carries on into the next, so that a row looks for its runs once, not once a stretch.
+class SteppedSums {
+public:
+    /// The sums of a row of `count` from x on.
+    SteppedSums(double x, double step, int64_t count) : x_(x), step_(step), left_(count) {}
+
+    /// Writes the next `count` sums to `out`; the 15 doubles after them may be overwritten too.
+    void write(int64_t count, double* out) {
+        using Doubles = simd::Vec<double, 16>;
+        const Doubles lanes = simd::iota<double, 16>();
+        for (int64_t i = 0; i < count;) {
+            if (run_ == 0) {
+                const stepped::Run run = stepped::runFrom(x_, step_, left_);
+                if (run.length == 0) {
+                    out[i++] = x_;
+                    x_ += step_;
+                    --left_;
+                    continue;
+                }
+                run_ = run.length, d_ = run.d;
+            }
+            const int64_t length = std::min(run_, count - i);
+            for (int64_t k = 0; k < length; k += 16)
+                simd::store(out + i + k, simd::fma(lanes + double(k), d_, Doubles(x_)));
+            // Exact: the sums of a run are x + k d.
+            x_ = std::fma(double(length), d_, x_);
+            run_ -= length, left_ -= length, i += length;
         }
-        for (int64_t k = 0; k < run.length; k += 16)
-            simd::store(out + i + k, simd::fma(lanes + double(k), run.d, Doubles(x)));
-        x = std::fma(double(run.length), run.d, x);
-        i += run.length;
     }
-    return x;
-}
+
+    /// The sum after those written.
+    double next() const { return x_; }
+
+private:
+    double x_, step_, d_ = 0;
+    int64_t left_, run_ = 0;
+};
 
 }  // namespace rvx::warp

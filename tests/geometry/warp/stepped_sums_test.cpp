@@ -1,4 +1,5 @@
 // Sums that step one addition a pixel, against the additions themselves, in every rounding mode.
+#include <algorithm>
 #include <bit>
 #include <cfenv>
 #include <cmath>
@@ -15,9 +16,12 @@ struct Walk {
     int count;
 };
 
-void expectAdditions(const Walk& w) {
+/// The sums of a walk, written a piece of `piece` at a time, so that runs carry from piece to piece.
+void expectAdditions(const Walk& w, int piece) {
     std::vector<double> sums(w.count + 15);
-    const double after = warp::steppedSums(w.start, w.step, w.count, sums.data());
+    warp::SteppedSums walk(w.start, w.step, w.count);
+    for (int first = 0; first < w.count; first += piece) walk.write(std::min(piece, w.count - first), &sums[first]);
+    const double after = walk.next();
     double x = w.start;
     for (int k = 0; k < w.count; ++k, x += w.step)
         ASSERT_EQ(std::bit_cast<uint64_t>(sums[k]), std::bit_cast<uint64_t>(x))
@@ -68,7 +72,7 @@ TEST(SteppedSums, GiveTheBitsOfOneAdditionAPixelInEveryRoundingMode) {
         for (const Walk& w : walks) {
             SCOPED_TRACE(testing::Message() << "mode " << direction << " from " << w.start << " by " << w.step << ", "
                                             << w.count << " sums");
-            expectAdditions(w);
+            for (const int piece : {std::max(w.count, 1), 1, 7, 64}) expectAdditions(w, piece);
         }
     }
 }

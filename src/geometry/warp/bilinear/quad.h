@@ -38,8 +38,8 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
         const int n = int(int64_t{s.last} - s.first + 1);
         if (n < 1) continue;
         const double x0 = s.first;
-        double h = std::fma(q[0], x0, std::fma(q[1], double(y), q[2])), u = std::fma(q[4], x0, uRow),
-               v = std::fma(q[5], x0, vRow);
+        SteppedSums h(std::fma(q[0], x0, std::fma(q[1], double(y), q[2])), q[0], n),
+            u(std::fma(q[4], x0, uRow), q[4], n), v(std::fma(q[5], x0, vRow), q[5], n);
         float *xs = points, *ys = points + n;
         // The forms step one addition a pixel, a stretch of the row at a time; the rest runs on eight pixels at a
         // time, which keeps their values in registers.
@@ -48,8 +48,7 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
         alignas(64) double hs[kStretch + 16], us[kStretch + 16], vs[kStretch + 16];
         for (int first = 0; first < n; first += kStretch) {
             const int length = std::min(kStretch, n - first);
-            h = steppedSums(h, q[0], length, hs), u = steppedSums(u, q[4], length, us),
-            v = steppedSums(v, q[5], length, vs);
+            h.write(length, hs), u.write(length, us), v.write(length, vs);
             // The lanes after the row repeat its last pixel, whose arithmetic raises no flag that the row does not.
             for (int k = length; k % 8; ++k) hs[k] = hs[k - 1], us[k] = us[k - 1], vs[k] = vs[k - 1];
             for (int k = 0; k < length; k += 8) {
