@@ -126,12 +126,16 @@ RVX_INLINE void storeColours(uint8_t* dst, const std::array<Ints, N>& colours, L
     Ints packed = colours[0];
     for (int c = 1; c < kColors; ++c) packed = packed | colours[c] << 8 * c;
     if constexpr (Stride == 3 && kColors == 3) {
-        // A whole batch of three-byte pixels lies side by side: 48 bytes, stored at once.
-        if (simd::all(chosen))
-            return simd::store(dst,
-                               simd::shuffle(simd::bitCast<uint8_t>(packed),
-                                             [](int i) { return i < 3 * kLanes ? i / 3 * 4 + i % 3 : -1; }),
-                               3 * kLanes);
+        // A whole batch of three-byte pixels lies side by side: 48 bytes, stored at once. Each block packs its own
+        // pixels, which leaves fewer bytes to move across blocks.
+        if (simd::all(chosen)) {
+            const auto inBlocks = simd::permuteInBlocks(
+                simd::bitCast<uint8_t>(packed),
+                simd::generate<uint8_t>([](int i) { return i % 16 < 12 ? i % 16 / 3 * 4 + i % 16 % 3 : 0x80; }));
+            const auto words =
+                simd::shuffle(simd::bitCast<int32_t>(inBlocks), [](int i) { return i < 12 ? i / 3 * 4 + i % 3 : -1; });
+            return simd::store(dst, simd::bitCast<uint8_t>(words), 3 * kLanes);
+        }
     }
     const simd::Spilled lanes(packed);
     for (uint64_t left = simd::toBits(chosen); left; left &= left - 1) {
@@ -415,8 +419,7 @@ void linearRow(const T* src, int64_t srcStep, T* dst, const float* xs, const flo
                 // Fractions of 0 to 1 keep the weights and the rows' sums within 16 bits.
                 const auto [qx, qy] = fixedFractions<kClampFraction>(p);
                 WindowPlaces at;
-                if (whole && simd::all(fromZeroTo(qx, kFixedOne) & fromZeroTo(qy, kFixedOne)) &&
-                    placeInWindows<T>(src, step, span, p.ix, p.iy, at)) {
+                if (whole && allFromZeroTo(qx, qy, kFixedOne) && placeInWindows<T>(src, step, span, p.ix, p.iy, at)) {
                     const auto [upper, lower] = windowPairs(src, step, at);
                     return storeChosen(dst + i, fixedBlendPairs(upper, lower, qx, qy), p.chosen, count);
                 }
@@ -598,64 +601,62 @@ void linearPixelRow(const T* src, int64_t srcStep, T* dst, const Map<T>* xs, con
     const int32_t step = int32_t(srcStep), nextX = lastX > 0, nextY = lastY > 0;
     const int64_t span = int64_t{b.yLast} * step + int64_t{b.xLast + 1} * kPixel;
     const bool windows = sizeof(T) == 1 && (C == 3 || C == 4) && nextX && nextY;
-    eachLinearBatch<kTested>(xs, ys, width, b, lastX, lastY,
-                             [&](int i, int count, const LinearPoints<R>& p) RVX_INLINE_LAMBDA {
-                                 if constexpr (sizeof(T) == 1 && C == 3 && kForm == LinearForm::fixedPoint) {
-                                     // Fractions of 0 to 1 keep the weights and the rows' sums within 16 bits.
-                                     const auto [qx, qy] = fixedFractions<kClampFraction>(p);
-                                     BlockPlaces at;
-                                     if (windows && count == kLanes && simd::all(p.chosen) &&
-                                         simd::all(fromZeroTo(qx, kFixedOne) & fromZeroTo(qy, kFixedOne))) {
-                                         const auto blend = [&](const auto& pairs) RVX_INLINE_LAMBDA {
-                                             std::array<Elements<T>, kColors> result;
-                                             simd::unroll<kColors>([&](int k) RVX_INLINE_LAMBDA {
-                                                 result[k] = fixedBlendPairs(pairs[2 * k], pairs[2 * k + 1], qx, qy);
-                                             });
-                                             storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
-                                         };
-                                         if (placeInBlocks<C, true>(src, step, span, p.ix, p.iy, at))
-                                             return blend(blockPairs<C, true>(src, step, at));
-                                         if (placeInBlocks<C, false>(src, step, span, p.ix, p.iy, at))
-                                             return blend(blockPairs<C, false>(src, step, at));
-                                     }
-                                 }
-                                 std::array<std::array<Elements<T>, kColors>, 4> taps;
-                                 const auto inWindows = [&] RVX_INLINE_LAMBDA {
-                                     if constexpr (sizeof(T) == 1 && (C == 3 || C == 4)) {
-                                         BlockPlaces at;
-                                         if (!windows || count < kLanes || !simd::all(p.chosen) ||
-                                             !placeInBlocks<C>(src, step, span, p.ix, p.iy, at))
-                                             return false;
-                                         const auto pixels = blockPixels<C>(src, step, at);
-                                         for (int k = 0; k < 4; ++k)
-                                             for (int c = 0; c < kColors; ++c) taps[k][c] = pixels[k] >> 8 * c & 0xFF;
-                                         return true;
-                                     }
-                                     return false;
-                                 };
-                                 if (!inWindows()) {
-                                     const Ints top = p.iy * step + p.ix * kPixel, bottom = top + step * nextY;
-                                     taps = {gatherPixels<T, C, kColors>(src, top, p.chosen),
-                                             gatherPixels<T, C, kColors>(src, top + kPixel * nextX, p.chosen),
-                                             gatherPixels<T, C, kColors>(src, bottom, p.chosen),
-                                             gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, p.chosen)};
-                                 }
-                                 const auto& [a, c, d, e] = taps;
-                                 std::array<Elements<T>, kColors> result;
-                                 if constexpr (kForm == LinearForm::fixedPoint) {
-                                     const auto [qx, qy] = fixedFractions<kClampFraction>(p);
-                                     for (int k = 0; k < kColors; ++k)
-                                         result[k] = simd::clamp(fixedBlend(a[k], c[k], d[k], e[k], qx, qy), 0, 255);
-                                 } else {
-                                     for (int k = 0; k < kColors; ++k) {
-                                         const Reals<R> pa = valuesOf<T>(a[k]), pd = valuesOf<T>(d[k]);
-                                         const Reals<R> upper = pa + (valuesOf<T>(c[k]) - pa) * p.fx,
-                                                        lower = pd + (valuesOf<T>(e[k]) - pd) * p.fx;
-                                         result[k] = resultOf<T>(upper + (lower - upper) * p.fy);
-                                     }
-                                 }
-                                 storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
-                             });
+    eachLinearBatch<kTested>(
+        xs, ys, width, b, lastX, lastY, [&](int i, int count, const LinearPoints<R>& p) RVX_INLINE_LAMBDA {
+            if constexpr (sizeof(T) == 1 && C == 3 && kForm == LinearForm::fixedPoint) {
+                // Fractions of 0 to 1 keep the weights and the rows' sums within 16 bits.
+                const auto [qx, qy] = fixedFractions<kClampFraction>(p);
+                BlockPlaces at;
+                if (windows && count == kLanes && simd::all(p.chosen) && allFromZeroTo(qx, qy, kFixedOne)) {
+                    const auto blend = [&](auto oneWindow) RVX_INLINE_LAMBDA {
+                        std::array<Elements<T>, kColors> result;
+                        eachBlockPair<C, decltype(oneWindow)::value>(
+                            src, step, at, [&](int c, Ints upper, Ints lower) RVX_INLINE_LAMBDA {
+                                result[c] = fixedBlendPairs(upper, lower, qx, qy);
+                            });
+                        storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
+                    };
+                    if (placeInBlocks<C, true>(src, step, span, p.ix, p.iy, at)) return blend(std::true_type{});
+                    if (placeInBlocks<C, false>(src, step, span, p.ix, p.iy, at)) return blend(std::false_type{});
+                }
+            }
+            std::array<std::array<Elements<T>, kColors>, 4> taps;
+            const auto inWindows = [&] RVX_INLINE_LAMBDA {
+                if constexpr (sizeof(T) == 1 && (C == 3 || C == 4)) {
+                    BlockPlaces at;
+                    if (!windows || count < kLanes || !simd::all(p.chosen) ||
+                        !placeInBlocks<C>(src, step, span, p.ix, p.iy, at))
+                        return false;
+                    const auto pixels = blockPixels<C>(src, step, at);
+                    for (int k = 0; k < 4; ++k)
+                        for (int c = 0; c < kColors; ++c) taps[k][c] = pixels[k] >> 8 * c & 0xFF;
+                    return true;
+                }
+                return false;
+            };
+            if (!inWindows()) {
+                const Ints top = p.iy * step + p.ix * kPixel, bottom = top + step * nextY;
+                taps = {gatherPixels<T, C, kColors>(src, top, p.chosen),
+                        gatherPixels<T, C, kColors>(src, top + kPixel * nextX, p.chosen),
+                        gatherPixels<T, C, kColors>(src, bottom, p.chosen),
+                        gatherPixels<T, C, kColors>(src, bottom + kPixel * nextX, p.chosen)};
+            }
+            const auto& [a, c, d, e] = taps;
+            std::array<Elements<T>, kColors> result;
+            if constexpr (kForm == LinearForm::fixedPoint) {
+                const auto [qx, qy] = fixedFractions<kClampFraction>(p);
+                for (int k = 0; k < kColors; ++k)
+                    result[k] = simd::clamp(fixedBlend(a[k], c[k], d[k], e[k], qx, qy), 0, 255);
+            } else {
+                for (int k = 0; k < kColors; ++k) {
+                    const Reals<R> pa = valuesOf<T>(a[k]), pd = valuesOf<T>(d[k]);
+                    const Reals<R> upper = pa + (valuesOf<T>(c[k]) - pa) * p.fx,
+                                   lower = pd + (valuesOf<T>(e[k]) - pd) * p.fx;
+                    result[k] = resultOf<T>(upper + (lower - upper) * p.fy);
+                }
+            }
+            storePixels<T, C, kColors>(dst + C * i, result, p.chosen);
+        });
 }
 
 /// The Catmull-Rom cubic, as catmullRomPixel computes it.

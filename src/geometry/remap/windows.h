@@ -25,6 +25,11 @@ RVX_INLINE simd::Mask<uint32_t, simd::kLanes<int32_t>> fromZeroTo(simd::Vec<int3
     return simd::bitCast<uint32_t>(v) <= uint32_t(most);
 }
 
+/// Whether every lane of a and b lies in 0 to `most`: their unsigned maximum does.
+RVX_INLINE bool allFromZeroTo(simd::Vec<int32_t> a, simd::Vec<int32_t> b, int32_t most) {
+    return simd::all(simd::max(simd::bitCast<uint32_t>(a), simd::bitCast<uint32_t>(b)) <= uint32_t(most));
+}
+
 /// Where the taps of a batch lie in the windows of its halves: the window rows' offsets in bytes, and each point's
 /// column and row within its half's window.
 struct WindowPlaces {
@@ -147,12 +152,19 @@ RVX_INLINE bool placeInBlocks(const void* src, int32_t step, int64_t span, simd:
     const Ints columns = blockStart(ix), rows = blockStart(iy);
     at.dx = ix - columns;
     at.dy = iy - rows;
-    if (!simd::all(fromZeroTo(at.dx, kMost) & fromZeroTo(at.dy, 1))) return false;
-    // The windows' rows and the two below them lie in the image; offsets within it fit in 32 bits.
-    const int64_t room = span - 2 * int64_t{step} - C - 16;
+    // With a most of 3, both ranges are one unsigned comparison: dy below 2 doubled sets no bit above the second.
+    const auto placed = [&] RVX_INLINE_LAMBDA {
+        if constexpr (kMost == 3) return fromZeroTo(at.dx | at.dy << 1, 3);
+        else return fromZeroTo(at.dx, kMost) & fromZeroTo(at.dy, 1);
+    };
+    if (!simd::all(placed())) return false;
+    // The windows' rows and the two below them lie in the image.
     const Ints starts = rows * step + columns * C;
+    const int64_t room = span - 2 * int64_t{step} - C - 16;
     if (room < 0 || !simd::all(starts <= int32_t(std::min<int64_t>(room, INT32_MAX)))) return false;
-    for (int b = 0; b < 4; ++b) at.at[b] = simd::lane(starts, 4 * b);
+    // Four lanes are read back from memory faster than they are taken out of registers.
+    const simd::Spilled lanes(starts);
+    for (int b = 0; b < 4; ++b) at.at[b] = lanes[4 * b];
     if (std::max(at.at[0], at.at[3]) + 2 * int64_t{step} <= room) {
         simd::prefetch(static_cast<const std::byte*>(src) + at.at[0] + 3 * int64_t{step});
         simd::prefetch(static_cast<const std::byte*>(src) + at.at[3] + 3 * int64_t{step} + 16);
@@ -184,11 +196,11 @@ RVX_INLINE std::array<simd::Vec<int32_t>, 4> blockPixels(const void* src, int32_
             simd::select(same, pick(l1), pick(l2)), simd::select(same, pick(r1), pick(r2))};
 }
 
-/// The taps of each channel of 8u pixels, as placeInBlocks<C, kOneWindow> found them: for channel c, the pairs of the
-/// upper row and then of the lower row, the left tap in the low 16 bits of a lane and the right one in the high 16
-/// bits.
-template <int C, bool kOneWindow>
-RVX_INLINE std::array<simd::Vec<int32_t>, 2 * C> blockPairs(const void* src, int32_t step, const BlockPlaces& at) {
+/// Calls `pairs(c, upper, lower)` for each channel c of 8u pixels, as placeInBlocks<C, kOneWindow> found them: the
+/// pairs of the upper row and of the lower row, the left tap in the low 16 bits of a lane and the right one in the
+/// high 16 bits. A channel's pairs are picked as they are used, which keeps the registers free.
+template <int C, bool kOneWindow, class Pairs>
+RVX_INLINE void eachBlockPair(const void* src, int32_t step, const BlockPlaces& at, Pairs pairs) {
     using Ints = simd::Vec<int32_t>;
     using Bytes = simd::Vec<uint8_t>;
     const auto* origin = static_cast<const std::byte*>(src);
@@ -199,16 +211,6 @@ RVX_INLINE std::array<simd::Vec<int32_t>, 2 * C> blockPairs(const void* src, int
     // The first byte of each pixel's left tap, in every byte of its lane.
     const auto first = simd::bitCast<int32_t>(simd::permuteInBlocks(
         simd::bitCast<uint8_t>(at.dx * C), simd::generate<uint8_t>([](int i) { return i / 4 * 4; })));
-    // One window holds both taps; two hold the left taps and, a pixel further on, the right ones.
-    std::array<Bytes, C> left, right;
-    simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA {
-        if constexpr (kOneWindow) {
-            left[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80008000u) | c | (c + C) << 16));
-        } else {
-            left[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80808000u) | c));
-            right[c] = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80008080u) | c << 16));
-        }
-    });
     struct Window {
         Bytes l, r;
     };
@@ -216,25 +218,31 @@ RVX_INLINE std::array<simd::Vec<int32_t>, 2 * C> blockPairs(const void* src, int
         if constexpr (kOneWindow) return Window{row(j, 0), {}};
         else return Window{row(j, 0), row(j, C)};
     };
+    // One window holds both taps; two hold the left taps and, a pixel further on, the right ones.
     const auto pick = [&](const Window& w, int c) RVX_INLINE_LAMBDA {
-        if constexpr (kOneWindow) return simd::bitCast<int32_t>(simd::permuteInBlocks(w.l, left[c]));
-        else return simd::bitCast<int32_t>(simd::permuteInBlocks(w.l, left[c]) | simd::permuteInBlocks(w.r, right[c]));
+        if constexpr (kOneWindow) {
+            const auto left = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80008000u) | c | (c + C) << 16));
+            return simd::bitCast<int32_t>(simd::permuteInBlocks(w.l, left));
+        } else {
+            const auto left = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80808000u) | c)),
+                       right = simd::bitCast<uint8_t>(first + Ints(int32_t(0x80008080u) | c << 16));
+            return simd::bitCast<int32_t>(simd::permuteInBlocks(w.l, left) | simd::permuteInBlocks(w.r, right));
+        }
     };
     const auto same = at.dy == 0;
     const Window r0 = window(0), r1 = window(1);
-    std::array<Ints, 2 * C> pairs;
     // Most batches keep to the rows of their blocks' first points, and then take no third row.
     if (simd::all(same)) {
-        simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA { pairs[2 * c] = pick(r0, c), pairs[2 * c + 1] = pick(r1, c); });
-        return pairs;
+        simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA { pairs(c, pick(r0, c), pick(r1, c)); });
+        return;
     }
-    const Window r2 = window(2);
+    // Picked afresh, so that the picks of the batches that keep to two rows are not made ahead of the test.
+    const Window r2 = window(2), upper = {simd::inRegisters(r0.l), simd::inRegisters(r0.r)},
+                 middle = {simd::inRegisters(r1.l), simd::inRegisters(r1.r)};
     simd::unroll<C>([&](int c) RVX_INLINE_LAMBDA {
-        const Ints middle = pick(r1, c);
-        pairs[2 * c] = simd::select(same, pick(r0, c), middle);
-        pairs[2 * c + 1] = simd::select(same, middle, pick(r2, c));
+        const Ints centre = pick(middle, c);
+        pairs(c, simd::select(same, pick(upper, c), centre), simd::select(same, centre, pick(r2, c)));
     });
-    return pairs;
 }
 
 }  // namespace rvx::remap::vector
