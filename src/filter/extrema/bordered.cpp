@@ -7,6 +7,7 @@
 #include "base/layout.h"
 #include "filter/border/regions.h"
 #include "filter/extrema/ring.h"
+#include "filter/extrema/square_of_three.h"
 #include "frame/export.h"
 
 namespace rvx::filter::extrema {
@@ -57,6 +58,8 @@ void filterWithBorder(SrcRows src, DstRows dst, Size roi, Size mask, Border bord
     const BorderedSource source{src, roi, kStrip, mask, border, MirrorOfTwo::shifted};
     // Integers of small masks go through the source once; the strip area holds a spare ring row where it has room.
     if constexpr (std::is_integral_v<T>) {
+        if (takesSquareOfThree<T>(source))
+            return filterSquareOfThree<Op>(source, dst.as<T>(), Layout::kKeepsAlpha, reinterpret_cast<T*>(ring));
         if (exceeds(roi, mask) && mask.width < kLeastRunMask && mask.height < kLeastRunMask) {
             const int64_t row = roundUp(roi.width * kStrip.bytes(), 32);
             const bool room = (stripAreaPixels(roi, mask) * kStrip.bytes()).as() >= row;

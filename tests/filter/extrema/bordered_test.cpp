@@ -154,6 +154,28 @@ TEST(Extremum, FiltersTheEdgesOfIntegerRowsInOnePass) {
                 }
 }
 
+/// 3 x 3 integer masks fold pairs of rows down and then across, taking the columns beyond a built side from the
+/// border: rows from just over 32 bytes to a few vectors, in every layout, odd and even heights, and sides in memory.
+template <class T, size_t N>
+void checkSquaresOfThree(const Extremum<T> (&filters)[N]) {
+    const RvxiBorderType borders[] = {rvxBorderReplicate,     rvxBorderMirror,           rvxBorderReplicate | 0x40,
+                                      rvxBorderMirror | 0x90, rvxBorderReplicate | 0x20, rvxBorderInMem};
+    for (const Extremum<T>& filter : filters)
+        for (const int bytes : {33, 50, 64, 65, 129, 200})
+            for (const int height : {4, 5, 9})
+                for (const RvxiBorderType border : borders) {
+                    const int pixelBytes = filter.channels * int{sizeof(T)};
+                    const Call call{{(bytes + pixelBytes - 1) / pixelBytes, height}, {3, 3}, border};
+                    if (!check<T>(filter, call, plainValue<T>)) return;
+                }
+}
+
+TEST(Extremum, FiltersIntegerSquaresOfThreeByPairsOfRows) {
+    checkSquaresOfThree(kExtrema8u);
+    checkSquaresOfThree(kExtrema16u);
+    checkSquaresOfThree(kExtrema16s);
+}
+
 /// Large integer masks take their rows from the source, or from pieces with the border where they reach it.
 TEST(Extremum, FiltersIntegerRowsOfLargeMasksFromTheSource) {
     const RvxiSize masks[] = {{15, 15}, {9, 2}, {7, 8}, {31, 3}, {2, 16}};
