@@ -60,8 +60,53 @@ struct Column {
     RVX_INLINE void put(int64_t y, Cv v) const { pairs.store(dst[y] + offsets[y & (std::size(offsets) - 1)], v); }
 };
 
+/// A group of pairs of a one-channel Pack row starts one float into a cache line and ends one float into the next, so
+/// that each line of a column comes in and goes out twice, for two groups. Here each group moves whole lines instead:
+/// the float it needs of the next line is read ahead on the way in, and on the way out it waits in `carried` until the
+/// next group stores that line. The groups run from left to right, and all but the last hold eight pairs.
+struct LinedColumn {
+    Rows<const float> src;  ///< at the first float of the group
+    Rows<float> dst;
+    float* carried;  ///< a float of each row
+    bool first, last;
+
+    RVX_INLINE Cv get(int64_t y) const {
+        const float* const p = src[y];
+        const Cv line = simd::load(p - 1);
+        if (last)
+            return simd::shuffle<kLanes>(simd::join(line, Cv(0)),
+                                         [](int i) { return i < kLanes - 2 ? i + 1 : kLanes; });
+        return simd::shuffle<kLanes>(simd::join(line, Cv(loadValue(p + kLanes - 1))), [](int i) { return i + 1; });
+    }
+
+    RVX_INLINE void put(int64_t y, Cv v) const {
+        float* const p = dst[y];
+        if (first) {
+            simd::store(p, v, kLanes - 1);
+        } else {
+            const Cv line =
+                simd::shuffle<kLanes>(simd::join(Cv(carried[y]), v), [](int i) { return i == 0 ? 0 : kLanes + i - 1; });
+            if (last) simd::store(p - 1, line, kLanes - 1);
+            else simd::store(p - 1, line);
+        }
+        carried[y] = simd::lane(v, kLanes - 1);
+    }
+
+    static constexpr int kLanes = simd::kLanes<float>;
+};
+
+/// Whether the pairs of one-channel Pack rows go by LinedColumn: they end with a group of seven pairs, and the buffer
+/// has room for the carried floats behind the lanes.
 template <class Layout>
-void transformInLanes(const Spec1D& spec, Direction direction, const Column<Layout> column, Cv* lanes) {
+bool goesByLines(const Spec1D& spec, int64_t pairs, bool packRows) {
+    constexpr int kPairs = PixelPairs<Layout>::kPairs;
+    return std::is_same_v<Layout, C1> && packRows && pairs > kPairs && pairs % kPairs == kPairs - 1 &&
+           spec.method == Method::plan && kPairs >= fewestInLanes(spec.plan) &&
+           spec.workSize >= spec.length * int64_t{sizeof(float)};
+}
+
+template <class Column>
+void transformInLanes(const Spec1D& spec, Direction direction, const Column column, Cv* lanes) {
     const Scaling scaling(direction, spec.scale[int(direction)], spec.plan.scalePoint);
     const GateVectors in = scaling.in;
     placeInLanes(spec.plan, lanes, [&](int64_t y) RVX_INLINE_LAMBDA { return in(column.get(y)); });
@@ -84,8 +129,20 @@ void transformAsRows(const Spec1D& spec, Direction direction, const Column<Layou
 
 template <class Layout>
 void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst,
-                             int64_t pairs, void* buffer) {
+                             int64_t pairs, void* buffer, bool packRows) {
     constexpr int kPairs = PixelPairs<Layout>::kPairs;
+    if (goesByLines<Layout>(spec, pairs, packRows)) {
+        Carver carver(buffer);
+        Cv* const lanes = carver.take<Cv>(spec.length);
+        float* const carried = carver.take<float>(spec.length);
+        for (int64_t group = 0; group * kPairs < pairs; ++group) {
+            const int64_t at = group * 2 * kPairs;
+            const LinedColumn column = {src.from(at, 0), dst.from(at, 0), carried, group == 0,
+                                        (group + 1) * kPairs > pairs};
+            transformInLanes(spec, direction, column, lanes);
+        }
+        return;
+    }
     const Groups<Layout> groups = {isCongested(dst.step, spec.length) ? pairs / kPairs : 0};
     // Columns stored down a destination that is not in the cache wait for each of its lines. Moved over first, row by
     // row, the lines arrive in order. Scrambling moves them anyway.

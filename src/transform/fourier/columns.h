@@ -13,10 +13,11 @@ namespace rvx::fourier {
 inline bool isCongested(int64_t step, int64_t height) { return step % 2048 == 0 && step * height >= 1 << 20; }
 
 /// Transforms `pairs` complex columns in each channel, each made of two neighbouring columns of floats. The buffer is
-/// aligned, and holds eight complex columns and then the specification's work buffer. Exists for C1, C3, C4 and AC4.
+/// aligned, and holds eight complex columns and then the specification's work buffer. With `packRows` the columns are
+/// the pairs of Pack rows, which start at the rows' second float. Exists for C1, C3, C4 and AC4.
 template <class Layout>
 void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst,
-                             int64_t pairs, void* buffer);
+                             int64_t pairs, void* buffer, bool packRows = false);
 
 /// Transforms up to four columns of floats to or from the Pack order. The buffer is aligned, and holds four such
 /// columns and then the specification's work buffer.

@@ -60,7 +60,7 @@ void realColumnPass(const ImageSpec& spec, Direction direction, Rows<const float
         transformRealColumns(*spec.realColumns, direction, src, dst, {columns + i, std::min<size_t>(count - i, 4)},
                              buffer);
     transformComplexColumns<Layout>(*spec.complexColumns, direction, src.from(first, 0), dst.from(first, 0),
-                                    (width - 1) / 2, buffer);
+                                    (width - 1) / 2, buffer, true);
 }
 
 }  // namespace
