@@ -65,13 +65,12 @@ struct Column {
 /// the float it needs of the next line is read ahead on the way in, and on the way out it waits in `carried` until the
 /// next group stores that line. The groups run from left to right, and all but the last hold eight pairs.
 struct LinedColumn {
-    Rows<const float> src;  ///< at the first float of the group
-    Rows<float> dst;
+    Rows<float> rows;  ///< at the first float of the group
     float* carried;  ///< a float of each row
     bool first, last;
 
     RVX_INLINE Cv get(int64_t y) const {
-        const float* const p = src[y];
+        const float* const p = rows[y];
         const Cv line = simd::load(p - 1);
         if (last)
             return simd::shuffle<kLanes>(simd::join(line, Cv(0)),
@@ -80,7 +79,7 @@ struct LinedColumn {
     }
 
     RVX_INLINE void put(int64_t y, Cv v) const {
-        float* const p = dst[y];
+        float* const p = rows[y];
         if (first) {
             simd::store(p, v, kLanes - 1);
         } else {
@@ -131,14 +130,14 @@ template <class Layout>
 void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const float> src, Rows<float> dst,
                              int64_t pairs, void* buffer, bool packRows) {
     constexpr int kPairs = PixelPairs<Layout>::kPairs;
-    if (goesByLines<Layout>(spec, pairs, packRows)) {
+    // A separate source is moved over by the scrambling or the copy below, which is quicker than by lines.
+    if (src.origin == dst.origin && src.step == dst.step && goesByLines<Layout>(spec, pairs, packRows)) {
         Carver carver(buffer);
         Cv* const lanes = carver.take<Cv>(spec.length);
         float* const carried = carver.take<float>(spec.length);
         for (int64_t group = 0; group * kPairs < pairs; ++group) {
             const int64_t at = group * 2 * kPairs;
-            const LinedColumn column = {src.from(at, 0), dst.from(at, 0), carried, group == 0,
-                                        (group + 1) * kPairs > pairs};
+            const LinedColumn column = {dst.from(at, 0), carried, group == 0, (group + 1) * kPairs > pairs};
             transformInLanes(spec, direction, column, lanes);
         }
         return;
