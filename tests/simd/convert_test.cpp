@@ -1,6 +1,7 @@
 #include <cfenv>
 
 #include "lanes.h"
+#include "simd/widen_bytes.h"
 
 namespace rvx::test {
 namespace {
@@ -32,6 +33,16 @@ TEST(Simd, BytesSaturateInTheirLanesOrder) {
             std::array<uint8_t, N> stored;
             simd::storeAs(stored.data(), simd::load<N>(values.data()), N - 1);
             for (int i = 0; i < N - 1; ++i) EXPECT_EQ(stored[i], saturated<uint8_t>(values[i])) << i;
+        });
+    });
+}
+
+// In lane order across registers, with the sign of the bytes.
+TEST(Simd, BytesWidenFourfold) {
+    forTypes<int8_t, uint8_t>([]<class From>(From) {
+        simd::unroll<2>([](auto twice) {
+            const Lanes<From, 64 << twice> a;
+            expectLanes(simd::widenFourfold(a.vec()), [&](int i) { return a[i]; });
         });
     });
 }
