@@ -157,34 +157,66 @@ constexpr auto kTablePlanes = [] {
 }();
 }  // namespace detail
 
-/// Lane i of result k is Tables[k][index[i] mod 16], for tables of sixteen 32-bit entries that are known when the
-/// library is built. Without two-table permutes, each byte of an entry is looked up inside 16-byte blocks, which takes
-/// fewer moves than choosing between the permutes of two halves.
-template <const auto& Tables>
-RVX_INLINE std::array<Vec<uint32_t>, std::size(Tables)> permuteTables(Vec<uint32_t> index) {
-    std::array<Vec<uint32_t>, std::size(Tables)> entries;
+/// Look-ups in tables of sixteen 32-bit entries that are known when the library is built: lane i of entries[k], for a
+/// compile-time k, is Tables[k][index[i] mod 16]. Each table is looked up where it is asked for, so that only its
+/// entries take registers. Without two-table permutes, each byte of an entry is looked up inside 16-byte blocks, which
+/// takes fewer moves than choosing between the permutes of two halves; a look-up then serves 32 indices, so 32 at a
+/// time take half the look-ups of 16.
+template <const auto& Tables, int N>
+requires(N == kLanes<uint32_t> || N == 2 * kLanes<uint32_t>) class TableEntries {
+public:
+    RVX_INLINE explicit TableEntries(Vec<uint32_t, N> index) {
 #if RVX_AVX512
-    for (size_t k = 0; k < std::size(Tables); ++k) entries[k] = permute(load(&Tables[k][0]), index);
+        index_ = index;
 #else
-    static_assert(kLanes<uint32_t> == 16 && sizeof(Tables[0][0]) == 4 && std::size(Tables[0]) == 16);
-    const auto narrow = bitCast<int32_t>(index & 15);
-    const auto words = packInBlocks<int16_t>(narrow.lo, narrow.hi);
-    const auto bytes = packInBlocks<uint8_t>(words, words);  // the first eight of each block, then the same again
-    unroll<std::size(Tables)>([&](auto k) RVX_INLINE_LAMBDA {
+        const auto narrow = bitCast<int32_t>(index & 15);
+        const auto words = packInBlocks<int16_t>(narrow.lo, narrow.hi);
+        if constexpr (kAll) bytes_ = packInBlocks<uint8_t>(words.lo, words.hi);
+        else bytes_ = packInBlocks<uint8_t>(words, words);  // the first eight of each block, then the same again
+#endif
+    }
+
+    template <int K>
+    RVX_INLINE Vec<uint32_t, N> operator[](std::integral_constant<int, K>) const {
+#if RVX_AVX512
+        return permute(load(&Tables[K][0]), index_);
+#else
         const auto plane = [&](auto b) RVX_INLINE_LAMBDA {
-            constexpr auto& kValues = detail::kTablePlanes<Tables>[decltype(k)::value][decltype(b)::value];
+            constexpr auto& kValues = detail::kTablePlanes<Tables>[K][decltype(b)::value];
             if constexpr (std::ranges::count(kValues, kValues[0]) == 32) return Vec<uint8_t, 32>(kValues[0]);
-            else return permuteInBlocks(load<32>(kValues.data()), bytes);
+            else return permuteInBlocks(load<32>(kValues.data()), bytes_);
         };
         using std::integral_constant;
-        const auto low =
-            bitCast<uint16_t>(zipLow(plane(integral_constant<int, 0>{}), plane(integral_constant<int, 1>{})));
-        const auto high =
-            bitCast<uint16_t>(zipLow(plane(integral_constant<int, 2>{}), plane(integral_constant<int, 3>{})));
-        entries[k] = join(bitCast<uint32_t>(zipLow(low, high)), bitCast<uint32_t>(zipHigh(low, high)));
-    });
+        const auto p0 = plane(integral_constant<int, 0>{}), p1 = plane(integral_constant<int, 1>{});
+        const auto p2 = plane(integral_constant<int, 2>{}), p3 = plane(integral_constant<int, 3>{});
+        // The low halves of the blocks give lanes 0 to 15, or of 32 indices 0 to 7 and 16 to 23; the high halves 8 to
+        // 15 and 24 to 31.
+        const auto dwords = [](Vec<uint16_t, 16> low, Vec<uint16_t, 16> high) RVX_INLINE_LAMBDA {
+            return join(bitCast<uint32_t>(zipLow(low, high)), bitCast<uint32_t>(zipHigh(low, high)));
+        };
+        const auto first = dwords(bitCast<uint16_t>(zipLow(p0, p1)), bitCast<uint16_t>(zipLow(p2, p3)));
+        if constexpr (kAll) {
+            const auto second = dwords(bitCast<uint16_t>(zipHigh(p0, p1)), bitCast<uint16_t>(zipHigh(p2, p3)));
+            return {{first.lo, second.lo}, {first.hi, second.hi}};
+        } else {
+            return first;
+        }
 #endif
-    return entries;
+    }
+
+private:
+    static_assert(sizeof(Tables[0][0]) == 4 && std::size(Tables[0]) == 16);
+    static constexpr bool kAll = N == 2 * kLanes<uint32_t>;
+#if RVX_AVX512
+    Vec<uint32_t, N> index_;
+#else
+    Vec<uint8_t, 32> bytes_;
+#endif
+};
+
+template <const auto& Tables, int N>
+RVX_INLINE TableEntries<Tables, N> permuteTables(Vec<uint32_t, N> index) {
+    return TableEntries<Tables, N>(index);
 }
 
 /// Lanes of twice the size from their two halves, in an order that only saturateInBlocks undoes. Between the two,

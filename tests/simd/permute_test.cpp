@@ -40,11 +40,13 @@ constexpr auto kTables = [] {
 }();
 
 TEST(Simd, PermutesTablesKnownWhenBuilt) {
-    for (int round = 0; round < 20; ++round) {
-        const Lanes<uint32_t> index;
-        const auto entries = simd::permuteTables<kTables>(index.vec());
-        for (int k = 0; k < 3; ++k) expectLanes(entries[k], [&](int i) { return kTables[k][index[i] % 16]; });
-    }
+    simd::unroll<2>([](auto doublings) {
+        for (int round = 0; round < 20; ++round) {
+            const Lanes<uint32_t, 16 << doublings> index;
+            const auto entries = simd::permuteTables<kTables>(index.vec());
+            simd::unroll<3>([&](auto k) { expectLanes(entries[k], [&](int i) { return kTables[k][index[i] % 16]; }); });
+        }
+    });
 }
 
 TEST(Simd, FixedShuffles) {

@@ -45,9 +45,10 @@ RVX_INLINE Floats lnPiecewise(Floats x, int scale) {
     const auto [mantissa, exponent] = decompose(x, scale, 0.75F);
     const Floats f = mantissa - 1;
     const auto coefficients = simd::permuteTables<Pieces>(bitsOf(mantissa) >> 19);
-    const auto coefficient = [&](int k) RVX_INLINE_LAMBDA { return simd::bitCast<float>(coefficients[k]); };
-    Floats sum = coefficient(0);
-    simd::unroll<std::size(Pieces) - 1>([&](int k) RVX_INLINE_LAMBDA { sum = fma(sum, f, coefficient(k + 1)); });
+    const auto coefficient = [&](auto k) RVX_INLINE_LAMBDA { return simd::bitCast<float>(coefficients[k]); };
+    Floats sum = coefficient(std::integral_constant<int, 0>{});
+    simd::unroll<std::size(Pieces) - 1>(
+        [&](auto k) RVX_INLINE_LAMBDA { sum = fma(sum, f, coefficient(std::integral_constant<int, k + 1>{})); });
     return fma(sum, f, exponent * kLn2);
 }
 
