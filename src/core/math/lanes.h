@@ -10,8 +10,8 @@ using Floats = simd::Vec<float>;
 using Doubles = simd::Vec<double>;
 using Words = simd::Vec<uint32_t>;
 
-template <class T>
-RVX_INLINE simd::Vec<BitsOf<T>> bitsOf(simd::Vec<T> v) {
+template <class T, int N>
+RVX_INLINE simd::Vec<BitsOf<T>, N> bitsOf(simd::Vec<T, N> v) {
     return simd::bitCast<BitsOf<T>>(v);
 }
 

@@ -28,73 +28,85 @@ alignas(64) constexpr uint32_t kPiecesC[3][16] = {
      0x3F80757F, 0x3F8040E0, 0x3F802072, 0x3F800DF1, 0x3F80049C, 0x3F8000DF, 0x3F800000},
 };
 
+/// The lanes of a pass of the piecewise bodies: their tables are looked up 32 indices at a time.
+constexpr int kPieceLanes = 2 * simd::kLanes<float>;
+
 /// x = mantissa * 2^exponent.
+template <int N>
 struct Decomposed {
-    Floats mantissa, exponent;
+    simd::Vec<float, N> mantissa, exponent;
 };
 
 /// Splits x * 2^scale, for a positive normal x, so that the mantissa lies in [lowest, 2 * lowest).
-RVX_INLINE Decomposed decompose(Floats x, int scale, float lowest) {
-    const Words offset = bitsOf(x) - bitsOf(lowest);
-    return {simd::bitCast<float>((offset & kFractionMask<float>)+bitsOf(lowest)),
+template <int N>
+RVX_INLINE Decomposed<N> decompose(simd::Vec<float, N> x, int scale, float lowest) {
+    // Taking the exponent's part of the offset from x leaves its fraction on top of `lowest`, with one constant fewer.
+    const auto offset = bitsOf(x) - bitsOf(lowest);
+    return {simd::bitCast<float>(bitsOf(x) - (offset & ~kFractionMask<float>)),
             simd::convert<float>((simd::bitCast<int32_t>(offset) >> 23) + scale)};
 }
 
 template <const auto& Pieces>
-RVX_INLINE Floats lnPiecewise(Floats x, int scale) {
-    const auto [mantissa, exponent] = decompose(x, scale, 0.75F);
-    const Floats f = mantissa - 1;
-    const auto coefficients = simd::permuteTables<Pieces>(bitsOf(mantissa) >> 19);
-    const auto coefficient = [&](auto k) RVX_INLINE_LAMBDA { return simd::bitCast<float>(coefficients[k]); };
-    Floats sum = coefficient(std::integral_constant<int, 0>{});
-    simd::unroll<std::size(Pieces) - 1>(
-        [&](auto k) RVX_INLINE_LAMBDA { sum = fma(sum, f, coefficient(std::integral_constant<int, k + 1>{})); });
-    return fma(sum, f, exponent * kLn2);
-}
+struct Piecewise {
+    template <int N>
+    RVX_INLINE simd::Vec<float, N> operator()(simd::Vec<float, N> x, int scale) const {
+        const auto [mantissa, exponent] = decompose(x, scale, 0.75F);
+        const auto f = mantissa - 1;
+        const auto coefficients = simd::permuteTables<Pieces>(bitsOf(mantissa) >> 19);
+        const auto coefficient = [&](auto k) RVX_INLINE_LAMBDA { return simd::bitCast<float>(coefficients[k]); };
+        auto sum = coefficient(std::integral_constant<int, 0>{});
+        simd::unroll<std::size(Pieces) - 1>(
+            [&](auto k) RVX_INLINE_LAMBDA { sum = fma(sum, f, coefficient(std::integral_constant<int, k + 1>{})); });
+        return fma(sum, f, exponent * kLn2);
+    }
+};
 
 constexpr auto kLnTable_32f = makeLnTable_32f();
 
 /// ln x = ln(m * c) - ln c + exponent * ln 2, with c close to 1/m on the grid of 1/32.
-RVX_INLINE Floats lnByReciprocal(Floats x, int scale) {
-    const auto [mantissa, exponent] = decompose(x, scale, 0.5F);
-    const Floats c = simd::round<simd::Rounding::nearest>(32 / mantissa) * 0x1p-5F;
-    const Floats e = exponent - select(c == 2, 2, Floats(1));  // the table holds ln 2 - ln c for c below 2
-    const Words node = bitsOf(c) >> 18;
-    const Floats large =
-        fma(e, kShortLn2.hi, permute(simd::generate<float, 32>([](int k) { return kLnTable_32f[k].hi; }), node));
-    const Floats small =
-        fma(e, kShortLn2.lo, permute(simd::generate<float, 32>([](int k) { return kLnTable_32f[k].lo; }), node));
-    const Floats r = fms(mantissa, c, 1);
-    const Floats head = large + r;
-    const Floats series = horner(r, floatOf(0xBE800810), floatOf(0x3EAAB11E), -0.5F);
-    return head + (fma(series, r * r, small) + (r - (head - large)));
-}
+struct ByReciprocal {
+    RVX_INLINE Floats operator()(Floats x, int scale) const {
+        const auto [mantissa, exponent] = decompose(x, scale, 0.5F);
+        const Floats c = simd::round<simd::Rounding::nearest>(32 / mantissa) * 0x1p-5F;
+        const Floats e = exponent - select(c == 2, 2, Floats(1));  // the table holds ln 2 - ln c for c below 2
+        const Words node = bitsOf(c) >> 18;
+        const Floats large =
+            fma(e, kShortLn2.hi, permute(simd::generate<float, 32>([](int k) { return kLnTable_32f[k].hi; }), node));
+        const Floats small =
+            fma(e, kShortLn2.lo, permute(simd::generate<float, 32>([](int k) { return kLnTable_32f[k].lo; }), node));
+        const Floats r = fms(mantissa, c, 1);
+        const Floats head = large + r;
+        const Floats series = horner(r, floatOf(0xBE800810), floatOf(0x3EAAB11E), -0.5F);
+        return head + (fma(series, r * r, small) + (r - (head - large)));
+    }
+};
 
-template <auto Ln>
-RVX_INLINE Block<float> lnCommon(Floats x) {
+template <class Ln, int N>
+RVX_INLINE Block<float, 1, N> lnCommon(simd::Vec<float, N> x) {
     // One more in the exponent field makes infinities and NaNs negative, so one comparison finds all that is special.
     constexpr int32_t kExponentUnit = 1 << kFractionWidth<float>;
-    return {{Ln(x, 0)}, simd::bitCast<int32_t>(x) + kExponentUnit < 2 * kExponentUnit};
+    const auto special = simd::bitCast<int32_t>(x) + kExponentUnit < 2 * kExponentUnit;
+    return {{Ln{}(x, 0)}, special};
 }
 
-template <auto Ln, RvxStatus CodeOfZero>
+template <class Ln, RvxStatus CodeOfZero>
 RVX_INLINE Settled<float> ownLnSpecial(simd::Mask<float> /*lanes*/, Floats x) {
-    const Floats ofSubnormal = Ln(x * 0x1p23F, -23);
+    const Floats ofSubnormal = Ln{}(x * 0x1p23F, -23);
     const Floats unlessNegative = select(x == 0, -kInfinity<float>, select(x < 1, ofSubnormal, x + x));
     return Settled<float>{{select(x < 0, kDefaultNan<float>, unlessNegative)}}
         .warning(CodeOfZero, x == 0)
         .warning(rvxStsDomain, x < 0);
 }
 
-template <auto Ln, RvxStatus CodeOfZero>
-constexpr UnaryMathRow<float>* kLnRow = unaryRow<lnCommon<Ln>, ownLnSpecial<Ln, CodeOfZero>>;
+template <class Ln, RvxStatus CodeOfZero, int N = simd::kLanes<float>>
+constexpr UnaryMathRow<float>* kLnRow = unaryRow<lnCommon<Ln, N>, ownLnSpecial<Ln, CodeOfZero>>;
 
 }  // namespace
 
 constinit const OwnVmDispatch<UnaryMathRow<float>> kLnDispatch_32f = {
-    kLnRow<lnPiecewise<kPiecesA>, rvxStsSingularity>,
-    kLnRow<lnByReciprocal, rvxStsSingularity>,
-    kLnRow<lnPiecewise<kPiecesC>, rvxStsNoError>,
+    kLnRow<Piecewise<kPiecesA>, rvxStsSingularity, kPieceLanes>,
+    kLnRow<ByReciprocal, rvxStsSingularity>,
+    kLnRow<Piecewise<kPiecesC>, rvxStsNoError, kPieceLanes>,
 };
 
 }  // namespace rvx

@@ -11,12 +11,18 @@
 
 namespace rvx::math {
 
-/// What a common path returns.
-template <class T, size_t Outputs = 1>
+/// What a common path returns, for N lanes at a time.
+template <class T, size_t Outputs = 1, int N = simd::kLanes<T>>
 struct Block {
-    simd::Vec<T> results[Outputs];
-    simd::Mask<T> special;
+    simd::Vec<T, N> results[Outputs];
+    simd::Mask<T, N> special;
 };
+
+/// The lanes that a common path takes at a time.
+template <class Common>
+constexpr int kLanesOf = 0;
+template <class T, size_t Outputs, int N, class... More>
+constexpr int kLanesOf<Block<T, Outputs, N> (*)(simd::Vec<T, N>, More...)> = N;
 
 /// What a special routine returns. Only the lanes that it was asked for count.
 template <class T, size_t Outputs = 1>
@@ -64,44 +70,55 @@ struct MathOperands {
     std::array<T*, Outputs> destinations;
 };
 
-/// Replaces the results of the `special` lanes of the block at `first`, and returns the row's status so far.
-template <auto Special, class T, size_t Inputs, size_t Outputs>
+/// Replaces the results of the `special` lanes of the block at `first`, one vector at a time, and returns the row's
+/// status so far.
+template <auto Special, class T, size_t Inputs, size_t Outputs, int N>
 RVX_OUT_OF_LINE RvxStatus settleSpecials(const MathOperands<T, Inputs, Outputs>& rows, int64_t first, uint64_t special,
-                                         const T (&arguments)[Inputs][simd::kLanes<T>], RvxStatus status) {
+                                         const T (&arguments)[Inputs][N], RvxStatus status) {
     static constexpr int32_t kContext = 0;
-    const auto lanes = simd::maskFromBits<T>(special);
-    Settled<T, Outputs> settled;
-    if constexpr (Inputs == 1) settled = Special(lanes, simd::load(arguments[0]));
-    else settled = Special(lanes, simd::load(arguments[0]), simd::load(arguments[1]));
-    for (size_t i = 0; i < Outputs; ++i) simd::storeMasked(rows.destinations[i] + first, settled.results[i], lanes);
+    constexpr int kLanes = simd::kLanes<T>;
+    for (int part = 0; part < N; part += kLanes) {
+        const uint64_t partSpecial = special >> part & (~uint64_t{0} >> (64 - kLanes));
+        if (!partSpecial) continue;
+        const auto lanes = simd::maskFromBits<T>(partSpecial);
+        Settled<T, Outputs> settled;
+        if constexpr (Inputs == 1) settled = Special(lanes, simd::load(arguments[0] + part));
+        else settled = Special(lanes, simd::load(arguments[0] + part), simd::load(arguments[1] + part));
+        for (size_t i = 0; i < Outputs; ++i)
+            simd::storeMasked(rows.destinations[i] + first + part, settled.results[i], lanes);
 
-    const uint64_t warned = special & toBits(settled.codes != rvxStsNoError);
-    for (uint64_t left = warned; left; left &= left - 1) {
-        const int i = std::countr_zero(left);
-        ownMathErrorHook(RvxStatus(lane(settled.codes, i)), first + i, rows.sources.front(), rows.sources.back(),
-                         rows.destinations.front(), rows.destinations.back(), &kContext);
+        const uint64_t warned = partSpecial & toBits(settled.codes != rvxStsNoError);
+        for (uint64_t left = warned; left; left &= left - 1) {
+            const int i = std::countr_zero(left);
+            ownMathErrorHook(RvxStatus(lane(settled.codes, i)), first + part + i, rows.sources.front(),
+                             rows.sources.back(), rows.destinations.front(), rows.destinations.back(), &kContext);
+        }
+        if (warned) status = RvxStatus(lane(settled.codes, int(std::bit_width(warned)) - 1));
     }
-    return warned ? RvxStatus(lane(settled.codes, int(std::bit_width(warned)) - 1)) : status;
+    return status;
 }
 
 template <auto Common, auto Special, class T, size_t Inputs, size_t Outputs>
 RVX_OUT_OF_LINE RvxStatus walkMathRow(const MathOperands<T, Inputs, Outputs>& rows, int64_t len) {
+    constexpr int N = kLanesOf<decltype(Common)>;
+    static_assert(N > 0, "a common path takes one vector of each source and returns a block of the same lanes");
     RvxStatus status = rvxStsNoError;
-    simd::forEachBlock<simd::kLanes<T>>(len, [&, sources = rows.sources, destinations = rows.destinations](
-                                                 int64_t x, auto count) RVX_INLINE_LAMBDA {
-        const simd::Vec<T> first = simd::load(sources.front() + x, count), last = simd::load(sources.back() + x, count);
-        Block<T, Outputs> block;
-        if constexpr (Inputs == 1) block = Common(first);
-        else block = Common(first, last);
-        simd::unroll<Outputs>([&](auto i)
-                                  RVX_INLINE_LAMBDA { simd::store(destinations[i] + x, block.results[i], count); });
-        if (const auto special = block.special & simd::firstLanes<T>(count); any(special)) [[unlikely]] {
-            T arguments[Inputs][simd::kLanes<T>];  // the row itself may just have been overwritten
-            simd::store(arguments[0], first);
-            simd::store(arguments[Inputs - 1], last);
-            status = settleSpecials<Special>(rows, x, toBits(special), arguments, status);
-        }
-    });
+    simd::forEachBlock<N>(
+        len, [&, sources = rows.sources, destinations = rows.destinations](int64_t x, auto count) RVX_INLINE_LAMBDA {
+            const simd::Vec<T, N> first = simd::load<N>(sources.front() + x, count),
+                                  last = simd::load<N>(sources.back() + x, count);
+            Block<T, Outputs, N> block;
+            if constexpr (Inputs == 1) block = Common(first);
+            else block = Common(first, last);
+            simd::unroll<Outputs>([&](auto i)
+                                      RVX_INLINE_LAMBDA { simd::store(destinations[i] + x, block.results[i], count); });
+            if (const auto special = block.special & simd::firstLanes<T, N>(count); any(special)) [[unlikely]] {
+                T arguments[Inputs][N];  // the row itself may just have been overwritten
+                simd::store(arguments[0], first);
+                simd::store(arguments[Inputs - 1], last);
+                status = settleSpecials<Special>(rows, x, toBits(special), arguments, status);
+            }
+        });
     return status;
 }
 
