@@ -53,6 +53,35 @@ RVX_INLINE Vec<To, N> widen(Vec<From, N> v) {
     else return {widenHalf<To, From>(lowHalf(v.raw())), widenHalf<To, From>(highHalf(v.raw()))};
 }
 
+/// The first bytes of a register as 32-bit lanes.
+template <class From, int N>
+RVX_INLINE Vec<int32_t, N> bytesToWords(__m128i bytes) {
+    using V = Vec<int32_t, N>;
+    if constexpr (std::is_signed_v<From>) return V::of(RVX_BY_ISA(_mm512_cvtepi8_epi32, _mm256_cvtepi8_epi32)(bytes));
+    else return V::of(RVX_BY_ISA(_mm512_cvtepu8_epi32, _mm256_cvtepu8_epi32)(bytes));
+}
+
+/// Bytes to 32-bit lanes a quarter of a register at a time: seven shuffles a register on AVX2, where widening twice by
+/// halves takes nine, and the shuffles are what limits a conversion of bytes to floats.
+template <class From, int N>
+RVX_INLINE Vec<int32_t, N> widenFourfold(Vec<From, N> v) {
+    if constexpr (kSplit<From, N>) {
+        return {widenFourfold(v.lo), widenFourfold(v.hi)};
+    } else {
+        const Raw r = v.raw();
+#if RVX_AVX512
+        const __m128i quarters[4] = {_mm512_castsi512_si128(r), _mm512_extracti32x4_epi32(r, 1),
+                                     _mm512_extracti32x4_epi32(r, 2), _mm512_extracti32x4_epi32(r, 3)};
+#else
+        const __m128i low = _mm256_castsi256_si128(r), high = _mm256_extracti128_si256(r, 1);
+        const __m128i quarters[4] = {low, _mm_unpackhi_epi64(low, low), high, _mm_unpackhi_epi64(high, high)};
+#endif
+        constexpr int kQuarter = N / 4;
+        return {{bytesToWords<From, kQuarter>(quarters[0]), bytesToWords<From, kQuarter>(quarters[1])},
+                {bytesToWords<From, kQuarter>(quarters[2]), bytesToWords<From, kQuarter>(quarters[3])}};
+    }
+}
+
 /// Saturates signed lanes to half their size, block by 16-byte block: first a's lanes, then b's.
 template <class To>
 RVX_INLINE Raw packBlocks(Raw a, Raw b) {
@@ -182,6 +211,8 @@ RVX_INLINE Vec<To, N> convert(Vec<From, N> v) {
         }
     } else if constexpr (sizeof(To) == sizeof(From)) {
         return bitCast<To>(v);
+    } else if constexpr (sizeof(From) == 1 && sizeof(To) == 4) {
+        return convert<To>(detail::widenFourfold(v));
     } else if constexpr (sizeof(To) > sizeof(From)) {
         return convert<To>(detail::widen<Wider<From>>(v));
     } else {

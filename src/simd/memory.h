@@ -76,14 +76,6 @@ RVX_INLINE Raw loadStart(const void* p) {
     else return RVX_BY_ISA(_mm512_castsi128_si512, _mm256_castsi128_si256)(loadSmall<Bytes>(p));
 }
 
-/// The first bytes of a register as 32-bit lanes.
-template <class From, int N>
-RVX_INLINE Vec<int32_t, N> bytesToWords(__m128i bytes) {
-    using V = Vec<int32_t, N>;
-    if constexpr (std::is_signed_v<From>) return V::of(RVX_BY_ISA(_mm512_cvtepi8_epi32, _mm256_cvtepi8_epi32)(bytes));
-    else return V::of(RVX_BY_ISA(_mm512_cvtepu8_epi32, _mm256_cvtepu8_epi32)(bytes));
-}
-
 #if !RVX_AVX512
 // Masked moves on AVX2 take only 4-byte words, cost as much as a dozen plain ones on some processors, and stall the
 // accesses behind them. So part of a register moves in two plain accesses of the largest size that fits, which overlap

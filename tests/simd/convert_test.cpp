@@ -1,7 +1,6 @@
 #include <cfenv>
 
 #include "lanes.h"
-#include "simd/widen_bytes.h"
 
 namespace rvx::test {
 namespace {
@@ -38,17 +37,17 @@ TEST(Simd, BytesSaturateInTheirLanesOrder) {
 }
 
 // In lane order across registers, with the sign of the bytes.
-TEST(Simd, BytesWidenFourfold) {
+TEST(Simd, BytesConvertToWordsInLaneOrder) {
     forTypes<int8_t, uint8_t>([]<class From>(From) {
         simd::unroll<2>([](auto twice) {
             const Lanes<From, 64 << twice> a;
-            expectLanes(simd::widenFourfold(a.vec()), [&](int i) { return a[i]; });
+            expectLanes(simd::convert<int32_t>(a.vec()), [&](int i) { return int32_t(a[i]); });
         });
     });
 }
 
 TEST(Simd, ConversionsToFloatingPointRoundOnce) {
-    forTypes<uint8_t, int16_t, uint32_t, int32_t, float, double>([]<class From>(From) {
+    forTypes<uint8_t, int8_t, int16_t, uint32_t, int32_t, float, double>([]<class From>(From) {
         forFloats([]<class To>(To) {
             constexpr int N = std::max(simd::kLanes<From>, 16);
             for (int round = 0; round < kRounds; ++round) {

@@ -4,7 +4,6 @@
 #include <rvxip/types.h>
 
 #include "base/rounding.h"
-#include "simd/widen_bytes.h"
 
 namespace rvx::conversion {
 
@@ -13,8 +12,7 @@ template <class Dst>
 struct Cast {
     template <class Src, int N>
     RVX_INLINE simd::Vec<Dst, N> operator()(simd::Vec<Src, N> x) const {
-        if constexpr (sizeof(Src) == 1 && sizeof(Dst) >= 4) return (*this)(simd::widenFourfold(x));
-        else if constexpr (std::is_integral_v<Dst>) return simd::saturate<Dst>(x);
+        if constexpr (std::is_integral_v<Dst>) return simd::saturate<Dst>(x);
         else return simd::convert<Dst>(x);
     }
 };
