@@ -31,33 +31,63 @@ alignas(64) constexpr uint32_t kPiecesC[3][16] = {
 /// The lanes of a pass of the piecewise bodies: their tables are looked up 32 indices at a time.
 constexpr int kPieceLanes = 2 * simd::kLanes<float>;
 
-/// x = mantissa * 2^exponent.
+/// x = mantissa * 2^exponent, with the exponent still in the place of its field.
 template <int N>
 struct Decomposed {
-    simd::Vec<float, N> mantissa, exponent;
+    simd::Vec<float, N> mantissa;
+    simd::Vec<int32_t, N> exponentField;
+
+    /// exponent * factor, rounded once: the field converts exactly, and the power of two that undoes its place is exact.
+    RVX_INLINE simd::Vec<float, N> exponentTimes(float factor) const {
+        return simd::convert<float>(exponentField) * (factor * 0x1p-23F);
+    }
 };
 
 /// Splits x * 2^scale, for a positive normal x, so that the mantissa lies in [lowest, 2 * lowest).
 template <int N>
 RVX_INLINE Decomposed<N> decompose(simd::Vec<float, N> x, int scale, float lowest) {
     // Taking the exponent's part of the offset from x leaves its fraction on top of `lowest`, with one constant fewer.
-    const auto offset = bitsOf(x) - bitsOf(lowest);
-    return {simd::bitCast<float>(bitsOf(x) - (offset & ~kFractionMask<float>)),
-            simd::convert<float>((simd::bitCast<int32_t>(offset) >> 23) + scale)};
+    const auto exponentField = simd::bitCast<int32_t>((bitsOf(x) - bitsOf(lowest)) & ~kFractionMask<float>);
+    return {simd::bitCast<float>(bitsOf(x) - simd::bitCast<uint32_t>(exponentField)),
+            exponentField + scale * (1 << kFractionWidth<float>)};
 }
+
+/// For each power of a piecewise polynomial, the largest of its coefficients if all lie less than 2^16 below it, else 0.
+/// Such a power is looked up as the distances below that top: their two high bytes are zero, and need no look-up.
+template <const auto& Pieces>
+constexpr auto kTops = [] {
+    std::array<uint32_t, std::size(Pieces)> tops{};
+    for (size_t k = 0; k < std::size(Pieces); ++k) {
+        const auto [lowest, highest] = std::ranges::minmax(Pieces[k]);
+        tops[k] = highest - lowest < 0x10000 ? highest : 0;
+    }
+    return tops;
+}();
+
+template <const auto& Pieces>
+constexpr auto kLookedUp = [] {
+    std::array<std::array<uint32_t, 16>, std::size(Pieces)> entries{};
+    for (size_t k = 0; k < std::size(Pieces); ++k)
+        for (int i = 0; i < 16; ++i) entries[k][i] = kTops<Pieces>[k] ? kTops<Pieces>[k] - Pieces[k][i] : Pieces[k][i];
+    return entries;
+}();
 
 template <const auto& Pieces>
 struct Piecewise {
     template <int N>
     RVX_INLINE simd::Vec<float, N> operator()(simd::Vec<float, N> x, int scale) const {
-        const auto [mantissa, exponent] = decompose(x, scale, 0.75F);
-        const auto f = mantissa - 1;
-        const auto coefficients = simd::permuteTables<Pieces>(bitsOf(mantissa) >> 19);
-        const auto coefficient = [&](auto k) RVX_INLINE_LAMBDA { return simd::bitCast<float>(coefficients[k]); };
+        const auto parts = decompose(x, scale, 0.75F);
+        const auto f = parts.mantissa - 1;
+        const auto entries = simd::permuteTables<kLookedUp<Pieces>>(bitsOf(parts.mantissa) >> 19);
+        const auto coefficient = [&](auto k) RVX_INLINE_LAMBDA {
+            constexpr uint32_t kTop = kTops<Pieces>[decltype(k)::value];
+            if constexpr (kTop != 0) return simd::bitCast<float>(simd::Vec<uint32_t, N>(kTop) - entries[k]);
+            else return simd::bitCast<float>(entries[k]);
+        };
         auto sum = coefficient(std::integral_constant<int, 0>{});
         simd::unroll<std::size(Pieces) - 1>(
             [&](auto k) RVX_INLINE_LAMBDA { sum = fma(sum, f, coefficient(std::integral_constant<int, k + 1>{})); });
-        return fma(sum, f, exponent * kLn2);
+        return fma(sum, f, parts.exponentTimes(kLn2));
     }
 };
 
@@ -66,7 +96,8 @@ constexpr auto kLnTable_32f = makeLnTable_32f();
 /// ln x = ln(m * c) - ln c + exponent * ln 2, with c close to 1/m on the grid of 1/32.
 struct ByReciprocal {
     RVX_INLINE Floats operator()(Floats x, int scale) const {
-        const auto [mantissa, exponent] = decompose(x, scale, 0.5F);
+        const auto parts = decompose(x, scale, 0.5F);
+        const Floats mantissa = parts.mantissa, exponent = parts.exponentTimes(1);
         const Floats c = simd::round<simd::Rounding::nearest>(32 / mantissa) * 0x1p-5F;
         const Floats e = exponent - select(c == 2, 2, Floats(1));  // the table holds ln 2 - ln c for c below 2
         const Words node = bitsOf(c) >> 18;
@@ -85,8 +116,9 @@ template <class Ln, int N>
 RVX_INLINE Block<float, 1, N> lnCommon(simd::Vec<float, N> x) {
     // One more in the exponent field makes infinities and NaNs negative, so one comparison finds all that is special.
     constexpr int32_t kExponentUnit = 1 << kFractionWidth<float>;
-    const auto special = simd::bitCast<int32_t>(x) + kExponentUnit < 2 * kExponentUnit;
-    return {{Ln{}(x, 0)}, special};
+    // Written as a test for the ordinary lanes: the compiler makes `<` against a constant a minimum and an equality.
+    const auto ordinary = simd::bitCast<int32_t>(x) + kExponentUnit > 2 * kExponentUnit - 1;
+    return {{Ln{}(x, 0)}, ~ordinary};
 }
 
 template <class Ln, RvxStatus CodeOfZero>

@@ -158,14 +158,16 @@ TEST(MathRows, GiveTheKnownBitsInEachSlot) {
     EXPECT_EQ(bitsOf(kCosOfDoubles(0, {math::kInfinity<double>, NAN}, rvxStsDomain)[0]), 0xFFF8000000000000U);
 }
 
+template <class T>
+uint64_t digest(const std::vector<T>& row) {
+    uint64_t sum = 0;
+    for (const auto value : row) sum = sum * 1000003 + bitsOf(value);
+    return sum;
+}
+
 /// The rows that exports use are defined to the bit, which no bound on the error can check. These digests were taken
 /// when the rows agreed with plain scalar versions of their steps.
 TEST(MathRows, KeepTheirBits) {
-    const auto digest = [](const auto& row) {
-        uint64_t sum = 0;
-        for (const auto value : row) sum = sum * 1000003 + bitsOf(value);
-        return sum;
-    };
     const auto argument = [] { return eitherSign(randomMagnitude(-4, 6)); };
     const auto x = randomRow<float>(argument), y = randomRow<float>(argument),
                positive = randomRow<float>([] { return randomMagnitude(-2, 2); });
@@ -184,6 +186,21 @@ TEST(MathRows, KeepTheirBits) {
     auto doubles = randomRow<double>(argument);
     ASSERT_EQ(ownsCos_64f(doubles.data(), doubles.data(), length), rvxStsNoError);
     EXPECT_EQ(digest(doubles), 0x5C0F3A54F31D482BU);
+}
+
+/// Every binade, the subnormals that take the special routine, and each kind of special value, through all three bodies
+/// of ln: a change to their steps that moves any bit of a result or of the status fails here.
+TEST(MathRows, LnKeepsItsBitsInEveryBody) {
+    auto x = randomRow<float>([] { return randomMagnitude(-149, 128); });
+    const float kSpecials[] = {0.0F, -0.0F, -1.0F,     -INFINITY, INFINITY,
+                               NAN,  -NAN,  0x1p-149F, 0x1p-126F, 0x1.fffffep127F};
+    for (size_t i = 0; i < x.size(); i += 61) x[i] = kSpecials[i / 61 % std::size(kSpecials)];
+    const uint64_t kDigests[] = {0xC91CA8C8AC0CABF6U, 0xD51E79B6DE76A244U, 0x588C911A4E4C2F71U};
+    for (int slot = 0; slot < 3; ++slot) {
+        std::vector<float> y(x.size());
+        const RvxStatus status = bodyOf(kLnDispatch_32f, slot)(x.data(), y.data(), int64_t(x.size()));
+        EXPECT_EQ(digest(y) + uint64_t(status), kDigests[slot]) << slot;
+    }
 }
 
 TEST(MathRows, Atan2IsAccurateAtEveryMagnitude) {
