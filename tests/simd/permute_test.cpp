@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "lanes.h"
+#include "simd/slide.h"
 
 namespace rvx::test {
 namespace {
@@ -71,6 +72,18 @@ TEST(Simd, FixedShuffles) {
     const auto low = simd::bitCast<int16_t>(zipLow(bytes.vec(), 0)),
                high = simd::bitCast<int16_t>(zipHigh(bytes.vec(), 0));
     expectLanes(simd::packInBlocks<uint8_t>(low + 9, high + 9), [&](int i) { return std::min(bytes[i] + 9, 255); });
+}
+
+TEST(Simd, SlidesInsideBlocks) {
+    forSizes([]<class T>(T) {
+        constexpr int kBlock = 16 / int(sizeof(T));
+        const Lanes<T> a, b;
+        simd::unroll<kBlock - 1>([&](auto shift) {
+            constexpr int K = shift + 1;
+            expectLanes(simd::slideInBlocks<K>(a.vec(), b.vec()),
+                        [&](int i) { return i % kBlock + K < kBlock ? a[i + K] : b[i + K - kBlock]; });
+        });
+    });
 }
 
 TEST(Simd, WideningInBlocksIsUndone) {
