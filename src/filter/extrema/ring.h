@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include "base/rows.h"
 #include "filter/border/regions.h"
 #include "simd/simd.h"
+#include "simd/slide.h"
 
 namespace rvx::filter::extrema {
 
@@ -109,49 +111,109 @@ RVX_INLINE void storeResults(T* dst, simd::Vec<T> v, Count count, bool keepsAlph
     else simd::storeMasked(dst, v, colors & simd::firstLanes<T>(count));
 }
 
-/// A ring row that foldDown folds across from the source as it goes, and keeps in its slot: `taps` elements `stride`
-/// apart from `src`. With no source, every slot is read from the ring.
+/// The fold across of `taps` elements `stride` apart from `from`, left to right. In a whole vector of neighbours, each
+/// tap between two that lie a 16-byte block apart slides out of their loads, so that an element is loaded about once.
+/// Where the last tap is not a whole number of blocks away, the last load would reach beyond it: taps are loaded.
+template <class Op, class T, class Taps, class Count>
+RVX_INLINE simd::Vec<T> foldAcrossAt(const T* from, Taps taps, int64_t stride, Count count) {
+    constexpr int kBlock = 16 / int(sizeof(T));
+    if constexpr (!std::is_integral_v<Taps> && std::is_same_v<Count, simd::Whole>) {
+        if constexpr ((Taps::value - 1) % kBlock == 0) {
+            if (stride == 1) {
+                simd::Vec<T> r;
+                simd::unroll<int(Taps::value)>([&](auto k) RVX_INLINE_LAMBDA {
+                    constexpr int kShift = k % kBlock, kBase = k - kShift;
+                    simd::Vec<T> tap;
+                    if constexpr (kShift == 0) tap = simd::load(from + kBase);
+                    else tap = simd::slideInBlocks<kShift>(simd::load(from + kBase), simd::load(from + kBase + kBlock));
+                    r = k == 0 ? tap : Op{}(r, tap);
+                });
+                return r;
+            }
+        }
+    }
+    return foldOf<Op>(taps, [&](int64_t k) RVX_INLINE_LAMBDA { return simd::load(from + k * stride, count); });
+}
+
+/// The newest window rows of one or two output rows, which foldDown folds across from the source as it goes and keeps
+/// in the ring: `taps` elements `stride` apart from src[0] into `slot`, and from src[1] into the slot after it. With no
+/// source, every slot is read from the ring.
 template <class T>
 struct Incoming {
-    const T* src = nullptr;
+    const T* src[2] = {};
     int64_t taps = 0, stride = 0, slot = -1;
 };
 
-/// Folds the `slots` rows of the ring, `pitch` elements apart, in address order, the incoming one from registers.
-template <class Op, class T, class Slots, class Taps>
-void foldDownBy(T* ring, int64_t pitch, Slots slots, T* dst, int64_t length, bool keepsAlpha, Incoming<T> incoming,
-                Taps taps) {
-    constexpr int64_t kN = simd::kLanes<T>;
+/// Folds the `slots` rows of the ring, `pitch` elements apart, in address order, the incoming ones from registers, into
+/// dst[0], and with `kPair` into dst[1] as well. The two output rows load the ring rows that they share once; each folds
+/// its own slots in order, so that they share the steps that they have in common, which `slot` known at compile time
+/// lets the compiler see.
+template <class Op, bool kPair, class T, class Slots, class Taps, class Slot>
+void foldDownBy(T* ring, int64_t pitch, Slots slots, T* const* dst, int64_t length, bool keepsAlpha,
+                Incoming<T> incoming, Taps taps, Slot slot) {
+    constexpr int64_t kN = simd::kLanes<T>, kOutputs = kPair ? 2 : 1, kGroup = kFoldGroup / kOutputs;
+    using Results = std::array<simd::Vec<T>, kOutputs>;
     const auto fold = [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
-        simd::Vec<T> fresh{};
-        if (incoming.src) {
-            fresh = foldOf<Op>(taps, [&](int64_t k) RVX_INLINE_LAMBDA {
-                return simd::load(incoming.src + i + k * incoming.stride, count);
-            });
-            simd::store(ring + incoming.slot * pitch + i, fresh, count);
-        }
-        return foldOf<Op>(slots, [&](int64_t s) RVX_INLINE_LAMBDA {
-            return s == incoming.slot ? fresh : simd::load(ring + s * pitch + i, count);
+        const int64_t next = slot + 1 == slots ? 0 : slot + 1;
+        simd::Vec<T> fresh[kOutputs]{};
+        simd::unroll<kOutputs>([&](auto o) RVX_INLINE_LAMBDA {
+            if (!incoming.src[o]) return;
+            fresh[o] = foldAcrossAt<Op>(incoming.src[o] + i, taps, incoming.stride, count);
         });
+        const auto row = [&](int64_t s) RVX_INLINE_LAMBDA { return simd::load(ring + s * pitch + i, count); };
+        Results r;
+        r[0] = foldOf<Op>(slots, [&](int64_t s) RVX_INLINE_LAMBDA { return s == slot ? fresh[0] : row(s); });
+        if constexpr (kPair)
+            r[1] = foldOf<Op>(slots, [&](int64_t s) RVX_INLINE_LAMBDA {
+                return s == next ? fresh[1] : s == slot ? fresh[0] : row(s);
+            });
+        // The upper row has read the slot after `slot` before the lower row's newest row takes it.
+        simd::unroll<kOutputs>([&](auto o) RVX_INLINE_LAMBDA {
+            if (incoming.src[o]) simd::store(ring + (o == 0 ? slot : next) * pitch + i, fresh[o], count);
+        });
+        return r;
+    };
+    const auto store = [&](int64_t i, const Results& r, auto count) RVX_INLINE_LAMBDA {
+        simd::unroll<kOutputs>([&](auto o) RVX_INLINE_LAMBDA { storeResults(dst[o] + i, r[o], count, keepsAlpha); });
     };
     int64_t i = 0;
-    for (; i + kFoldGroup * kN <= length; i += kFoldGroup * kN) {
-        simd::Vec<T> r[kFoldGroup];
-        simd::unroll<kFoldGroup>([&](auto g) RVX_INLINE_LAMBDA { r[g] = fold(i + g * kN, simd::whole); });
-        simd::unroll<kFoldGroup>(
-            [&](auto g) RVX_INLINE_LAMBDA { storeResults(dst + i + g * kN, r[g], simd::whole, keepsAlpha); });
+    for (; i + kGroup * kN <= length; i += kGroup * kN) {
+        Results r[kGroup];
+        simd::unroll<kGroup>([&](auto g) RVX_INLINE_LAMBDA { r[g] = fold(i + g * kN, simd::whole); });
+        simd::unroll<kGroup>([&](auto g) RVX_INLINE_LAMBDA { store(i + g * kN, r[g], simd::whole); });
     }
-    forEachVector<kN>(i, length, [&](int64_t j, auto count) RVX_INLINE_LAMBDA {
-        storeResults(dst + j, fold(j, count), count, keepsAlpha);
+    const auto last = [&](int64_t j, auto count) RVX_INLINE_LAMBDA { store(j, fold(j, count), count); };
+    if constexpr (!kPair) return forEachVector<kN>(i, length, last);
+    // A last vector that overlapped the one before would read a slot that the lower row's newest row has taken.
+    for (; i + kN <= length; i += kN) last(i, simd::whole);
+    if (i < length) last(i, length - i);
+}
+
+/// Calls f with `slot` as a constant below N.
+template <int64_t N, class F>
+RVX_INLINE void withFixedSlot(int64_t slot, F&& f) {
+    simd::unroll<int(N)>([&](auto k) RVX_INLINE_LAMBDA {
+        if (k == slot) f(Fixed<decltype(k)::value>{});
     });
 }
-/// Square masks of 3 and 5 unroll both folds; other shapes fold by counts, which keeps the instances few.
+
+/// Square masks of 3 and 5 unroll both folds; other shapes fold by counts, which keeps the instances few. Two output
+/// rows, dst[0] and dst[1], come from two incoming rows; a null dst[1] makes one. Float pairs of the unrolled folds
+/// take their slot as a constant, so that they share the steps of the order that they have in common.
 template <class Op, class T>
-void foldDown(T* ring, int64_t pitch, int64_t slots, T* dst, int64_t length, bool keepsAlpha,
+void foldDown(T* ring, int64_t pitch, int64_t slots, T* const* dst, int64_t length, bool keepsAlpha,
               Incoming<T> incoming = {}) {
-    if (incoming.src && incoming.taps != slots)
-        return foldDownBy<Op>(ring, pitch, slots, dst, length, keepsAlpha, incoming, incoming.taps);
-    withFixedCount(slots, [&](auto s) { foldDownBy<Op>(ring, pitch, s, dst, length, keepsAlpha, incoming, s); });
+    const auto by = [&](auto s, auto taps) {
+        if (!dst[1])
+            return foldDownBy<Op, false>(ring, pitch, s, dst, length, keepsAlpha, incoming, taps, incoming.slot);
+        if constexpr (std::is_floating_point_v<T> && !std::is_integral_v<decltype(s)>)
+            withFixedSlot<decltype(s)::value>(incoming.slot, [&](auto slot) {
+                foldDownBy<Op, true>(ring, pitch, s, dst, length, keepsAlpha, incoming, taps, slot);
+            });
+        else foldDownBy<Op, true>(ring, pitch, s, dst, length, keepsAlpha, incoming, taps, incoming.slot);
+    };
+    if (incoming.src[0] && incoming.taps != slots) return by(slots, incoming.taps);
+    withFixedCount(slots, [&](auto s) { by(s, s); });
 }
 
 /// Folds `taps` elements `stride` apart for each of n outputs by runs of doubling length, of which the last two overlap
@@ -361,10 +423,13 @@ void filterByRing(Rows<const T> windows, Rows<T> dst, Size size, Size mask, int 
         foldAcross<Op>(windows[r], ring + r % mask.height * pitch, length, mask.width, channels);
     };
     for (int64_t r = 0; r < mask.height - 1; ++r) across(r);
-    for (int64_t y = 0; y < size.height; ++y) {
+    // Output rows come in pairs, the last one alone where the height is odd.
+    for (int64_t y = 0; y < size.height; y += 2) {
         const int64_t r = y + mask.height - 1;
-        foldDown<Op>(ring, pitch, mask.height, dst[y], length, keepsAlpha,
-                     {windows[r], mask.width, channels, r % mask.height});
+        const bool pair = y + 1 < size.height;
+        T* const rows[2] = {dst[y], pair ? dst[y + 1] : nullptr};
+        foldDown<Op>(ring, pitch, mask.height, rows, length, keepsAlpha,
+                     {{windows[r], pair ? windows[r + 1] : nullptr}, mask.width, channels, r % mask.height});
     }
 }
 
@@ -462,7 +527,8 @@ void filterInOnePass(const BorderedSource& source, Rows<T> dst, bool keepsAlpha,
         for (int64_t r = -ay; r < ry; ++r) across(r, slot(r));
         for (int64_t y = 0; y < h; ++y) {
             across(y + ry, slot(y + ry));
-            foldDown<Op>(ring, pitch, mh, dst[y], length, keepsAlpha);
+            T* const rows[2] = {dst[y], nullptr};
+            foldDown<Op>(ring, pitch, mh, rows, length, keepsAlpha);
         }
         return;
     }

@@ -59,33 +59,35 @@ TEST(ExtremumOrder, FoldsTheRingInSlotOrder) {
 TEST(ExtremumOrder, FoldsEveryWindowInSlotOrder) {
     randomState = 31;
     const float values[] = {+0.0f, -0.0f, 1, -1, kNan, 2};
+    // Output rows come in pairs, the last one alone where the height is odd; a width of 53 leaves a whole vector after
+    // the groups of vectors, and both leave a part of one.
     for (const bool isMax : {true, false})
-        for (const RvxiSize mask : {RvxiSize{5, 5}, RvxiSize{3, 2}, RvxiSize{2, 6}, RvxiSize{3, 7}, RvxiSize{1, 9},
-                                    RvxiSize{4, 12}, RvxiSize{2, 31}}) {
-            const RvxiSize roi{37, 40};
-            const int width = roi.width + mask.width - 1, height = roi.height + mask.height - 1;
-            std::vector<float> src(size_t(width) * height);
-            for (float& v : src) v = values[randomBits() % 6];
-            const auto f = [isMax](float a, float b) { return isMax ? (a > b ? a : b) : (a < b ? a : b); };
-            const int left = (mask.width - 1) / 2, top = (mask.height - 1) / 2;
-            const auto bits = bitsOf(isMax ? rvxiFilterMaxBorder_32f_C1R : rvxiFilterMinBorder_32f_C1R, src, width,
-                                     top * width + left, roi, mask, rvxBorderInMem);
-            for (int y = 0; y < roi.height; ++y)
-                for (int x = 0; x < roi.width; ++x) {
-                    // Window row y + k of the stored rows lies in slot (y + k) mod the mask height.
-                    float out = 0;
-                    for (int slot = 0; slot < mask.height; ++slot) {
-                        const int k = ((slot - y) % mask.height + mask.height) % mask.height;
-                        const float* row = src.data() + size_t(y + k) * width + x;
-                        float across = row[0];
-                        for (int t = 1; t < mask.width; ++t) across = f(across, row[t]);
-                        out = slot == 0 ? across : f(out, across);
+        for (const RvxiSize mask : {RvxiSize{5, 5}, RvxiSize{3, 3}, RvxiSize{3, 2}, RvxiSize{2, 6}, RvxiSize{3, 7},
+                                    RvxiSize{1, 9}, RvxiSize{4, 12}, RvxiSize{2, 31}})
+            for (const RvxiSize roi : {RvxiSize{37, 40}, RvxiSize{53, 41}}) {
+                const int width = roi.width + mask.width - 1, height = roi.height + mask.height - 1;
+                std::vector<float> src(size_t(width) * height);
+                for (float& v : src) v = values[randomBits() % 6];
+                const auto f = [isMax](float a, float b) { return isMax ? (a > b ? a : b) : (a < b ? a : b); };
+                const int left = (mask.width - 1) / 2, top = (mask.height - 1) / 2;
+                const auto bits = bitsOf(isMax ? rvxiFilterMaxBorder_32f_C1R : rvxiFilterMinBorder_32f_C1R, src, width,
+                                         top * width + left, roi, mask, rvxBorderInMem);
+                for (int y = 0; y < roi.height; ++y)
+                    for (int x = 0; x < roi.width; ++x) {
+                        // Window row y + k of the stored rows lies in slot (y + k) mod the mask height.
+                        float out = 0;
+                        for (int slot = 0; slot < mask.height; ++slot) {
+                            const int k = ((slot - y) % mask.height + mask.height) % mask.height;
+                            const float* row = src.data() + size_t(y + k) * width + x;
+                            float across = row[0];
+                            for (int t = 1; t < mask.width; ++t) across = f(across, row[t]);
+                            out = slot == 0 ? across : f(out, across);
+                        }
+                        ASSERT_EQ(bits[size_t(y) * roi.width + x], std::bit_cast<uint32_t>(out))
+                            << (isMax ? "max" : "min") << " mask " << mask.width << " x " << mask.height << " roi "
+                            << roi.width << " at " << x << ", " << y;
                     }
-                    ASSERT_EQ(bits[size_t(y) * roi.width + x], std::bit_cast<uint32_t>(out))
-                        << (isMax ? "max" : "min") << " mask " << mask.width << " x " << mask.height << " at " << x
-                        << ", " << y;
-                }
-        }
+            }
 }
 
 TEST(ExtremumOrder, FiltersAMirroredEndOfAMaskOfTwoFromItsLastTwoLines) {
