@@ -23,12 +23,19 @@ inline constexpr int kAnyWidth = 0;
 /// lets the block be higher than the kernel.
 inline constexpr int kAnyHeight = 0;
 
-/// The size of the kernels that a block serves, where it is known when compiling.
-template <int Width, int Height = kAnyHeight>
+/// The size of the kernels that a block serves, where it is known when compiling, and the rows of its blocks where
+/// fewer and wider suit it better than the most that the sums allow.
+template <int Width, int Height = kAnyHeight, int BlockRows = 0>
 struct Shape {
-    static constexpr int kWidth = Width, kHeight = Height;
+    static constexpr int kWidth = Width, kHeight = Height, kBlockRows = BlockRows;
 };
 using AnyShape = Shape<kAnyWidth>;
+
+/// The rows of a shape's blocks, where the sums allow `most`.
+template <class S>
+constexpr int blockRows(int most) {
+    return S::kBlockRows ? S::kBlockRows : most;
+}
 
 /// Sums Height rows of N lanes. A kernel of any height must have at least Height - 1 rows.
 template <class KernelShape, int Height, int N, class Rule, class T, class Count>
@@ -103,7 +110,8 @@ void sumRows(const Rule& rule, const Windows<T>& windows, Rows<typename Rule::Su
 }
 
 /// Sums any number of rows. The loop over a kernel row costs too much if it is short: those of Unrolled shapes have
-/// none. Float sums are formed kMostRowsTogether rows at a time where the kernel allows it, others kRowsTogether.
+/// none. Float sums are formed kMostRowsTogether rows at a time where the kernel allows it, others kRowsTogether, but
+/// for shapes that name their own.
 template <class... Unrolled, class Rule, class T>
 void sumBlocks(const Rule& rule, const Windows<T>& windows, Rows<typename Rule::Sum> sums) {
     using Sum = typename Rule::Sum;
@@ -120,7 +128,7 @@ void sumBlocks(const Rule& rule, const Windows<T>& windows, Rows<typename Rule::
             height = Height;
         }
     };
-    (consider.template operator()<Unrolled, kTall>(), ...);
+    (consider.template operator()<Unrolled, blockRows<Unrolled>(kTall)>(), ...);
     if constexpr (kTall != kRowsTogether) {
         ((Unrolled::kHeight == kAnyHeight ? consider.template operator()<Unrolled, kRowsTogether>() : void()), ...);
         consider.template operator()<AnyShape, kTall>();

@@ -26,10 +26,16 @@ struct FusedTaps {
     }
 };
 
+/// Float pixels under a 5 x 5 kernel, unrolled, in blocks of two rows twice as wide as those of six: they leave at most
+/// one row over, and run faster. Integer pixels, whose conversions fewer rows share, run slower so.
+using Floats5x5 = Shape<5, 5, 2>;
+
 template <class T, class K, class Sum>
 void sumChain(const Windows<T>& windows, const Kernel<K>& kernel, Chain<Sum> chain, Rows<Sum> sums) {
     const FusedTaps<K, Sum> rule{kernel, chain.split, chain.start};
-    if constexpr (std::is_same_v<K, Sum>) {
+    if constexpr (std::is_same_v<T, float> && std::is_same_v<K, float>) {
+        sumBlocks<Shape<3, 3>, Floats5x5, Shape<3>, Shape<kAnyWidth, 3>, Shape<kAnyWidth, 2>>(rule, windows, sums);
+    } else if constexpr (std::is_same_v<K, Sum>) {
         sumBlocks<Shape<3, 3>, Shape<3>, Shape<kAnyWidth, 3>, Shape<kAnyWidth, 2>>(rule, windows, sums);
     } else {
         sumBlocks<>(rule, windows, sums);  // small integer kernels seldom need doubles

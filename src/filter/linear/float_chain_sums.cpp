@@ -24,7 +24,7 @@ void sumChainTurning(const Windows<float>& windows, const Kernel<float>& kernel,
 
 void sumChainBackward(const Windows<float>& windows, const Kernel<float>& kernel, Chain<float> chain,
                       Rows<float> sums) {
-    sumBlocks<Shape<5, 5>, Shape<3, 3>>(BackwardTaps{{kernel, chain.split, chain.start}}, windows, sums);
+    sumBlocks<Floats5x5, Shape<3, 3>>(BackwardTaps{{kernel, chain.split, chain.start}}, windows, sums);
 }
 
 }  // namespace rvx::filter

@@ -81,6 +81,8 @@ TEST(Conv32f, MatchesDirectSumsOnEveryPlan) {
         {{64, 5, 0, Guard::behind, 2}, {7, 7}, rvxAlgDirect, true},
         // Several bands of destination columns, of kernels in one piece and in several.
         {{1000, 4}, {5, 5}, rvxAlgDirect, true},
+        // The inside in registers, in several blocks across and down, with a row left over.
+        {{130, 12}, {5, 5}, rvxAlgDirect, true},
         {{150, 42, 0, Guard::inFront}, {3, 40}, rvxAlgDirect, true},
         {{200, 5}, {8, 40}, rvxAlgDirect, true},
         {{300, 3, 1}, {9, 30}, rvxAlgDirect, true},
