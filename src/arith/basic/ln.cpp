@@ -104,13 +104,9 @@ RVX_OUT_OF_LINE RvxStatus lnOfWords(Size elements, Rows<T> dst, Rows<const T> sr
 struct Ln {
     template <class Layout>
     static RvxStatus run(Size size, Rows<float> dst, Rows<const float> src) {
-        RvxStatus firstWarning = rvxStsNoError;
-        for (int64_t y = 0; y < size.height; ++y) {
-            const RvxStatus status = ownsLn_32f(src[y], dst[y], size.width * Layout::kChannels);
-            if (status && !firstWarning)
-                firstWarning = status == rvxStsSingularity ? rvxStsLnZeroMet : rvxStsLnNegativeMet;
-        }
-        return firstWarning;
+        const RvxStatus status = ownsLnRows_32f(src, dst, {size.width * Layout::kChannels, size.height});
+        if (!status) return rvxStsNoError;
+        return status == rvxStsSingularity ? rvxStsLnZeroMet : rvxStsLnNegativeMet;
     }
 
     template <class Layout, class T>

@@ -131,14 +131,24 @@ RVX_INLINE Settled<float> ownLnSpecial(simd::Mask<float> /*lanes*/, Floats x) {
 }
 
 template <class Ln, RvxStatus CodeOfZero, int N = simd::kLanes<float>>
-constexpr UnaryMathRow<float>* kLnRow = unaryRow<lnCommon<Ln, N>, ownLnSpecial<Ln, CodeOfZero>>;
+struct LnBody {
+    static constexpr auto kCommon = lnCommon<Ln, N>;
+    static constexpr auto kSpecial = ownLnSpecial<Ln, CodeOfZero>;
+    static constexpr UnaryMathRow<float>* kRow = unaryRow<kCommon, kSpecial>;
+};
+
+using LnA = LnBody<Piecewise<kPiecesA>, rvxStsSingularity, kPieceLanes>;
 
 }  // namespace
 
 constinit const OwnVmDispatch<UnaryMathRow<float>> kLnDispatch_32f = {
-    kLnRow<Piecewise<kPiecesA>, rvxStsSingularity, kPieceLanes>,
-    kLnRow<ByReciprocal, rvxStsSingularity>,
-    kLnRow<Piecewise<kPiecesC>, rvxStsNoError, kPieceLanes>,
+    LnA::kRow,
+    LnBody<ByReciprocal, rvxStsSingularity>::kRow,
+    LnBody<Piecewise<kPiecesC>, rvxStsNoError, kPieceLanes>::kRow,
 };
+
+RvxStatus ownsLnRows_32f(Rows<const float> src, Rows<float> dst, Size size) {
+    return unaryRows<LnA::kCommon, LnA::kSpecial>(src, dst, size);
+}
 
 }  // namespace rvx

@@ -6,6 +6,8 @@
 
 #include "base/checks.h"
 #include "base/float_scope.h"
+#include "base/geometry.h"
+#include "base/rows.h"
 #include "core/math/lanes.h"
 #include "core/math/rows.h"
 
@@ -133,6 +135,19 @@ RvxStatus mathRow(const MathOperands<T, Inputs, Outputs>& rows, int64_t len) {
 template <auto Common, auto Special, class T>
 RvxStatus unaryRow(const T* src, T* dst, int64_t len) {
     return mathRow<Common, Special, T, 1, 1>({{src}, {dst}}, len);
+}
+
+/// unaryRow of each row of a region that the caller has checked, under one scope: the status of the first row that
+/// warns, or 0. Reading the flags waits for all arithmetic in flight, which a scope for each row would do every row.
+template <auto Common, auto Special, class T>
+RvxStatus unaryRows(Rows<const T> src, Rows<T> dst, Size size) {
+    const MathRowScope scope;
+    RvxStatus first = rvxStsNoError;
+    for (int64_t y = 0; y < size.height; ++y) {
+        const RvxStatus status = walkMathRow<Common, Special, T, 1, 1>({{src[y]}, {dst[y]}}, size.width);
+        if (!first) first = status;
+    }
+    return first;
 }
 
 }  // namespace rvx::math

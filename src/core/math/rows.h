@@ -8,6 +8,9 @@
 
 #include <rvxip/types.h>
 
+#include "base/geometry.h"
+#include "base/rows.h"
+
 namespace rvx {
 
 template <class T>
@@ -38,6 +41,8 @@ inline RvxStatus ownsExp_32f(const float* src, float* dst, int64_t len) {
 
 /// Warns with rvxStsSingularity of a zero and with rvxStsDomain of a negative argument.
 inline RvxStatus ownsLn_32f(const float* src, float* dst, int64_t len) { return kLnDispatch_32f.bodyA(src, dst, len); }
+/// ownsLn_32f of each row of a region with neither a null row nor an empty side: the status of the first row that warns.
+RvxStatus ownsLnRows_32f(Rows<const float> src, Rows<float> dst, Size size);
 
 /// The angle of the point (x, y), in [-pi, pi]. Never warns.
 inline RvxStatus ownsAtan2_32f(const float* y, const float* x, float* dst, int64_t len) {
