@@ -147,7 +147,13 @@ RVX_INLINE void walk(int64_t length, int64_t height, Rows<T> dst, Op& op, const 
         int64_t x = 0, part = aligns ? gap / int64_t{sizeof(T)} : 0;
         do {
             if (part) block(row, x, y, part, streams);
-            for (x += part; x + N <= length; x += N) block(row, x, y, simd::whole, streams);
+            x += part;
+            // Stores through the caches ask for their lines ahead, as far as the row goes.
+            for (constexpr int64_t kAhead = kStoreAheadBytes / sizeof(T); !large && x + kAhead + N <= length; x += N) {
+                fetchAheadOfStores<N * sizeof(T)>(row + x);
+                block(row, x, y, simd::whole, false);
+            }
+            for (; x + N <= length; x += N) block(row, x, y, simd::whole, streams);
             part = length - x;
         } while (part);
     }

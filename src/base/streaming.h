@@ -2,6 +2,9 @@
 
 #include <rvxcore.h>
 
+#include "base/rows.h"
+#include "simd/simd.h"
+
 namespace rvx {
 
 /// Whether a call that reads and writes `footprint` bytes in all should store its output past the caches. Within two
@@ -11,6 +14,20 @@ namespace rvx {
 inline bool worthStreaming(int64_t footprint) {
     int cacheBytes = 0;
     return rvxGetMaxCacheSizeB(&cacheBytes) == rvxStsNoError && footprint > int64_t{cacheBytes} * 2 / 3;
+}
+
+/// How far ahead of its stores a loop that writes through the caches asks for the lines it will write. The processor
+/// fetches ahead of loads by itself, but fetches the line of a store only when the store is due, a few lines at a
+/// time, and an output that lives in the last-level cache goes at the pace of those fetches. Not a multiple of 4 KiB,
+/// at which each request would wait for the stores to the same place in an earlier page.
+inline constexpr int64_t kStoreAheadBytes = 2560;
+
+/// Asks for the lines of the `Bytes` bytes that lie kStoreAheadBytes beyond p, which the caller will store to.
+template <int Bytes, class T>
+RVX_INLINE void fetchAheadOfStores(T* p) {
+    constexpr int kLineBytes = 64;
+    simd::unroll<(Bytes + kLineBytes - 1) / kLineBytes>(
+        [&](auto line) RVX_INLINE_LAMBDA { simd::prefetch(addBytes(p, kStoreAheadBytes + line * kLineBytes)); });
 }
 
 }  // namespace rvx

@@ -44,6 +44,22 @@ TEST(MapRows, MixesTypesAndConstantsInEveryLayout) {
     checkWalk<AC4, kMergeRows>();
 }
 
+TEST(MapRows, FetchesAheadInRowsOfEveryLengthAroundItsReach) {
+    // The stores of a long row ask for their lines ahead until that would leave the row; the rest of the row, its head
+    // and its tail go on without.
+    constexpr int kReach = int(kStoreAheadBytes) + simd::kLanes<uint8_t>;
+    for (const int width : {kReach - 1, kReach, kReach + 1, kReach + 63, kReach + 64, kReach + 65, 3 * kReach + 7}) {
+        for (const Shape shape : {Shape{width, 3}, Shape{width, 2, 5, Guard::inFront, 3}}) {
+            const Image<uint8_t> a(shape, 1, [](int, int, int) { return randomIn(0, 255); }),
+                b(shape, 1, [](int, int, int) { return randomIn(0, 255); }), dst(shape, 1, hostileValue<uint8_t>);
+            mapRows<C1, kRowByRow>(
+                a.size(), rows(dst), [](simd::Vec<uint8_t> x, simd::Vec<uint8_t> y) { return x - y; }, rows(a),
+                rows(b));
+            expectPixels("mapRows", dst, [&](int x, int y, int) { return uint8_t(a(x, y, 0) - b(x, y, 0)); });
+        }
+    }
+}
+
 TEST(MapRows, StreamsALargeImageAtAnyAlignment) {
     int cacheBytes = 0;
     rvxGetMaxCacheSizeB(&cacheBytes);
