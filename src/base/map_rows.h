@@ -135,8 +135,10 @@ RVX_INLINE void walk(int64_t length, int64_t height, Rows<T> dst, Op& op, const 
         return;
     }
 
-    const bool large = How.stream && !KeepAlpha &&
-                       worthStreaming(length * height * (int64_t{sizeof(T)} + ... + Readers::kElementBytes));
+    const int64_t footprint = length * height * (int64_t{sizeof(T)} + ... + Readers::kElementBytes);
+    const bool large = How.stream && !KeepAlpha && worthStreaming(footprint);
+    // Keeping alpha loads each line of the destination before storing it, which the processor fetches ahead for.
+    const bool fetches = !KeepAlpha && !large && worthFetchingAhead(footprint);
     for (int64_t y = 0; y < height; ++y) {
         T* const row = dst[y];
         const int64_t gap = bytesToAlignment(row);
@@ -149,7 +151,7 @@ RVX_INLINE void walk(int64_t length, int64_t height, Rows<T> dst, Op& op, const 
             if (part) block(row, x, y, part, streams);
             x += part;
             // Stores through the caches ask for their lines ahead, as far as the row goes.
-            for (constexpr int64_t kAhead = kStoreAheadBytes / sizeof(T); !large && x + kAhead + N <= length; x += N) {
+            for (constexpr int64_t kAhead = kStoreAheadBytes / sizeof(T); fetches && x + kAhead + N <= length; x += N) {
                 fetchAheadOfStores<N * sizeof(T)>(row + x);
                 block(row, x, y, simd::whole, false);
             }

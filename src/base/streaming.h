@@ -22,6 +22,10 @@ inline bool worthStreaming(int64_t footprint) {
 /// at which each request would wait for the stores to the same place in an earlier page.
 inline constexpr int64_t kStoreAheadBytes = 2560;
 
+/// Whether a call that reads and writes `footprint` bytes through the caches gains from asking for the lines of its
+/// stores ahead. Where they all fit in the caches of a core, the lines are at hand, and the requests only take time.
+inline bool worthFetchingAhead(int64_t footprint) { return footprint > (int64_t{256} << 10); }
+
 /// Asks for the lines of the `Bytes` bytes that lie kStoreAheadBytes beyond p, which the caller will store to.
 template <int Bytes, class T>
 RVX_INLINE void fetchAheadOfStores(T* p) {

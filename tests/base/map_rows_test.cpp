@@ -49,7 +49,10 @@ TEST(MapRows, FetchesAheadInRowsOfEveryLengthAroundItsReach) {
     // and its tail go on without.
     constexpr int kReach = int(kStoreAheadBytes) + simd::kLanes<uint8_t>;
     for (const int width : {kReach - 1, kReach, kReach + 1, kReach + 63, kReach + 64, kReach + 65, 3 * kReach + 7}) {
-        for (const Shape shape : {Shape{width, 3}, Shape{width, 2, 5, Guard::inFront, 3}}) {
+        // Only images beyond the caches of a core ask ahead: two sources and a destination of enough rows.
+        int height = 2;
+        while (!worthFetchingAhead(int64_t{3} * width * height)) height *= 2;
+        for (const Shape shape : {Shape{width, height}, Shape{width, height, 5, Guard::inFront, 3}}) {
             const Image<uint8_t> a(shape, 1, [](int, int, int) { return randomIn(0, 255); }),
                 b(shape, 1, [](int, int, int) { return randomIn(0, 255); }), dst(shape, 1, hostileValue<uint8_t>);
             mapRows<C1, kRowByRow>(
