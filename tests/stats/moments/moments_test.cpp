@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 
+#include "support/exact.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -85,7 +86,8 @@ TEST(Moments, RawMomentsAreExact) {
     checkRaw<float>(4, RVX_NAMED(rvxiMoments64f_32f_AC4R));
 }
 
-// μ(2, 1) is 2x̄·d1 - d2 in one fused step, and μ(1, 2) likewise, with d2 rounded before it is negated.
+// μ(2, 1) is 2x̄·d1 - d2 in one fused step, and μ(1, 2) likewise, with d2 rounded before it is negated. The
+// expected values work each step exactly and round it once in the caller's mode.
 TEST(Moments, CentralMomentsOfThirdOrderRoundTheirTermsInEveryMode) {
     for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         const CallerRounding rounding(mode);
@@ -97,14 +99,11 @@ TEST(Moments, CentralMomentsOfThirdOrderRoundTheirTermsInEveryMode) {
                 ASSERT_EQ(rvxiGetSpatialMoment_64f(state, m, n, 0, {0, 0}, &M[m][n]), rvxStsNoError);
             });
             const double r = 1 / M[0][0], x = M[1][0] * r, y = r * M[0][1];
-            const auto minusFma = [](double a, double b, double c) {
-                const volatile double sum = std::fma(a, b, c);  // volatile, so that the negation is not fused into it
-                return -sum;
-            };
+            const auto fused = [mode](double a, double b, double c) { return exactFma(a, b, c, mode); };
             ASSERT_EQ(rvxiGetCentralMoment_64f(state, 2, 1, 0, &mu21), rvxStsNoError);
             ASSERT_EQ(rvxiGetCentralMoment_64f(state, 1, 2, 0, &mu12), rvxStsNoError);
-            EXPECT_EQ(mu21, std::fma(2 * x, std::fma(x, M[0][1], -M[1][1]), minusFma(y, M[2][0], -M[2][1]))) << mode;
-            EXPECT_EQ(mu12, std::fma(2 * y, std::fma(y, M[1][0], -M[1][1]), minusFma(x, M[0][2], -M[1][2]))) << mode;
+            EXPECT_EQ(mu21, fused(2 * x, fused(x, M[0][1], -M[1][1]), -fused(y, M[2][0], -M[2][1]))) << mode;
+            EXPECT_EQ(mu12, fused(2 * y, fused(y, M[1][0], -M[1][1]), -fused(x, M[0][2], -M[1][2]))) << mode;
         }
     }
 }

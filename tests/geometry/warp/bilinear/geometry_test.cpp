@@ -4,6 +4,7 @@
 #include <cfenv>
 
 #include "geometry/warp/bilinear/warp.h"
+#include "support/exact.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -51,12 +52,6 @@ TEST(BilinearGeometry, QuadBoundAndTransform) {
     EXPECT_EQ(quad[1][0], double(INT32_MAX) + 8);
 }
 
-/// -fma(a, b, c) with the negation after the rounding; a volatile keeps the compiler from fusing it into the fma.
-double negatedSum(double a, double b, double c) {
-    const volatile double sum = std::fma(a, b, c);
-    return -sum;
-}
-
 constexpr int kRoundingModes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
 
 /// A convex quadrangle near the image of a rectangle of about 30 x 20 at (x, y), with coordinates that are no short
@@ -71,10 +66,13 @@ warp::Quad nearRectangle(double x, double y, int parallel = 0) {
     return q;
 }
 
-// Where the coefficients and the inverse terms negate a fused sum, they negate it after rounding, in every mode.
+// Where the coefficients and the inverse terms negate a fused sum, they negate it after rounding, in every mode. The
+// expected values work each step exactly and round it once in that mode.
 TEST(BilinearGeometry, NegatedSumsAreRoundedFirstInEveryMode) {
     for (const int mode : kRoundingModes) {
         const CallerRounding rounding(mode);
+        const auto fused = [mode](double a, double b, double c) { return exactFma(a, b, c, mode); };
+        const auto product = [mode](double a, double b) { return exactFma(a, b, 0, mode); };
         for (int k = 0; k < 100; ++k) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", case " << k);
             const RvxiRect roi{randomIn<int>(0, 50), randomIn<int>(0, 50), randomIn<int>(10, 40),
@@ -85,7 +83,7 @@ TEST(BilinearGeometry, NegatedSumsAreRoundedFirstInEveryMode) {
             ASSERT_EQ(rvxiGetBilinearTransform(roi, corners, coeffs), rvxStsNoError);
             const double x0 = roi.x, y0 = roi.y;
             EXPECT_EQ(coeffs[0][3],
-                      std::fma(-y0, std::fma(coeffs[0][0], x0, coeffs[0][2]), negatedSum(coeffs[0][1], x0, -q[0].x)));
+                      fused(-y0, fused(coeffs[0][0], x0, coeffs[0][2]), -fused(coeffs[0][1], x0, -q[0].x)));
 
             // The inverse, in the three cases whose terms negate sums.
             const warp::Bounds rect{{x0, y0}, {x0 + roi.width - 1, y0 + roi.height - 1}};
@@ -96,12 +94,12 @@ TEST(BilinearGeometry, NegatedSumsAreRoundedFirstInEveryMode) {
                 const double X0 = p[0].x, Y0 = p[0].y;
                 ASSERT_EQ(inv.kind, parallel);
                 if (parallel < 2) {
-                    EXPECT_EQ(t[8], negatedSum(t[4], X0, t[6] * Y0));
+                    EXPECT_EQ(t[8], -fused(t[4], X0, product(t[6], Y0)));
                 } else {
-                    EXPECT_EQ(t[9], negatedSum(t[5], X0, t[7] * Y0));
+                    EXPECT_EQ(t[9], -fused(t[5], X0, product(t[7], Y0)));
                     const warp::Position e01 = p[1] - p[0], e03 = p[0] - p[3];
-                    const double k = std::fma(e01.y, e03.x, -(e03.y * e01.x));
-                    EXPECT_EQ(t[2], std::fma(-t[0], X0, negatedSum(t[1], Y0, k)));
+                    const double k = fused(e01.y, e03.x, -product(e03.y, e01.x));
+                    EXPECT_EQ(t[2], fused(-t[0], X0, -fused(t[1], Y0, k)));
                 }
             }
         }
