@@ -44,9 +44,10 @@ TEST(MapRows, MixesTypesAndConstantsInEveryLayout) {
     checkWalk<AC4, kMergeRows>();
 }
 
-TEST(MapRows, FetchesAheadInRowsOfEveryLengthAroundItsReach) {
+TEST(MapRows, GivesEveryPixelOfRowsAroundTheReachOfFetchingAhead) {
     // The stores of a long row ask for their lines ahead until that would leave the row; the rest of the row, its head
-    // and its tail go on without.
+    // and its tail go on without. No test sees a request for a line: this one sees every pixel of rows on either side
+    // of each switch come out right.
     constexpr int kReach = int(kStoreAheadBytes) + simd::kLanes<uint8_t>;
     for (const int width : {kReach - 1, kReach, kReach + 1, kReach + 63, kReach + 64, kReach + 65, 3 * kReach + 7}) {
         // Only images beyond the caches of a core ask ahead: two sources and a destination of enough rows.

@@ -158,6 +158,12 @@ TEST(MathRows, GiveTheKnownBitsInEachSlot) {
     EXPECT_EQ(bitsOf(kCosOfDoubles(0, {math::kInfinity<double>, NAN}, rvxStsDomain)[0]), 0xFFF8000000000000U);
 }
 
+/// The bits of a row in one number. The digests below were recorded from the rows themselves, on the inputs that the
+/// tests draw from the fixed random sequence, in builds whose tests of accuracy and of known bits above passed: they are
+/// no independent reference, but they hold every bit that those tests let through, on every back end and platform. A
+/// changed digest means that some result or status moved, or that a test draws its inputs differently. Where the rows
+/// were changed to give other bits on purpose, check the new results against the tests above and record the new digest
+/// with the reason; anywhere else it is a fault.
 template <class T>
 uint64_t digest(const std::vector<T>& row) {
     uint64_t sum = 0;

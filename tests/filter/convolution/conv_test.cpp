@@ -121,14 +121,12 @@ TEST(Conv32f, KeepsTheDirectChainThroughSpecialValues) {
             ASSERT_EQ(rvxiConvGetBufferSize(image.size(), kernel.size(), rvxDataType32f, 1, rvxAlgDirect, &bytes),
                       rvxStsNoError);
             Buffer buffer(bytes);
-            std::fesetround(direction);
-            const RvxStatus status =
-                rvxiConv_32f_C1R(image.data(), image.step(), image.size(), kernel.data(), kernel.step(), kernel.size(),
-                                 dst.data(), dst.step(), rvxAlgDirect, buffer.data());
+            const CallerRounding rounding(direction);
+            EXPECT_EQ(rvxiConv_32f_C1R(image.data(), image.step(), image.size(), kernel.data(), kernel.step(),
+                                       kernel.size(), dst.data(), dst.step(), rvxAlgDirect, buffer.data()),
+                      rvxStsNoError);
             expectPixels("direct", dst, [&](int x, int y, int) { return directChain(image, kernel, x, y); },
                          {.anyNan = true});
-            std::fesetround(FE_TONEAREST);
-            EXPECT_EQ(status, rvxStsNoError);
         }
     }
 }
