@@ -29,6 +29,12 @@ public:
 
     /// The next multiple of `unit`.
     constexpr ByteCount roundedUp(int64_t unit) const { return *this + (unit - value_ % unit) % unit; }
+    /// The multiple of `unit` at or below a count that is not negative.
+    constexpr ByteCount roundedDown(int64_t unit) const {
+        ByteCount down = *this;
+        down.value_ -= value_ % unit;
+        return down;
+    }
 
     template <class Int>
     constexpr bool fits() const {

@@ -12,11 +12,14 @@ namespace {
 
 TEST(ByteCount, RemembersAnOverflow) {
     EXPECT_EQ((ByteCount(65) * 3 + 1).roundedUp(64).as(), 256);
+    EXPECT_EQ((ByteCount(65) * 3 + 1).roundedDown(64).as(), 192);
+    EXPECT_EQ(ByteCount(192).roundedDown(64).as(), 192);
     EXPECT_TRUE(ByteCount(INT32_MAX).fits<int32_t>());
     EXPECT_FALSE(ByteCount(INT32_MAX).roundedUp(64).fits<int32_t>());
     const ByteCount wrapped = ByteCount(int64_t{1} << 32) * (int64_t{1} << 32);
     EXPECT_FALSE((wrapped + 1).fits<int64_t>());
     EXPECT_FALSE(max(ByteCount(5), wrapped).fits<int64_t>());
+    EXPECT_FALSE(wrapped.roundedDown(16).fits<int64_t>());
 }
 
 TEST(Carver, AlignsEachArray) {
