@@ -1,21 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "simd/control.h"
 #include "support/call.h"
 #include "support/random.h"
+#include "support/sweep.h"
 
 namespace rvx::test {
 namespace {
 
 uint64_t floatControl() { return uint64_t{ownGetFpuControl()} << 32 | (ownGetMxcsr() & ~mxcsr::kFlags); }
 
-/// Makes each test independent of those before it.
+/// Makes each test independent of those before it. The random values are the same in every run but on the sweep's
+/// long setting, which draws them from its seed.
 class FreshStart : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& test) override {
-        randomState = 0;
+        randomState = sweep::seed();
         check_.emplace(test.name());
     }
     void OnTestEnd(const testing::TestInfo&) override { check_.reset(); }
@@ -39,6 +43,10 @@ CallerRounding::~CallerRounding() { std::fesetround(old_); }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    if (rvx::test::sweep::isLong() || std::getenv("RVX_SWEEP_SEED"))
+        std::printf("Random values and the sweep's shapes from seed %llu: RVX_SWEEP_SEED=%llu repeats them\n",
+                    static_cast<unsigned long long>(rvx::test::sweep::seed()),
+                    static_cast<unsigned long long>(rvx::test::sweep::seed()));
     testing::UnitTest::GetInstance()->listeners().Append(new rvx::test::FreshStart);
     return RUN_ALL_TESTS();
 }

@@ -11,17 +11,19 @@
 
 #include <rvxip/types.h>
 
+#include <array>
 #include <climits>
 #include <cstdint>
-#include <deque>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "support/buffer.h"
+#include "support/call.h"
 #include "support/image.h"
 
 namespace rvx::test::sweep {
@@ -61,6 +63,13 @@ struct MayBeNull {
     operator T*() const { return pointer; }
 };
 
+/// An argument of any kind that the bad-input calls leave alone, such as a size that a path does not check.
+template <class T>
+struct Kept {
+    T value;
+    operator T() const { return value; }
+};
+
 /// An array of plane pointers: the bad-input calls make the array null, and then each of its first `count` entries.
 template <class T>
 struct Planes {
@@ -71,6 +80,86 @@ struct Planes {
 
 struct Path;
 
+namespace detail {
+
+/// A bad argument of a substitution: which of the path's statuses it expects, and how to name it.
+struct Bad {
+    RvxStatus Statuses::*expected;
+    std::string what;
+};
+inline constexpr int kBadSides[] = {0, -1, INT_MIN};
+
+/// How the bad-input calls replace an argument of type A: `count` ways, each value(argument, k) named by what(k). Types
+/// that are not listed are left alone.
+template <class A>
+struct Substitutes {
+    static constexpr int count = 0;
+    static A value(A argument, int, std::unique_ptr<Buffer>&) { return argument; }
+    static Bad what(int) { return {}; }
+};
+
+template <class T>
+struct Substitutes<T*> {
+    static constexpr int count = 1;
+    static T* value(T*, int, std::unique_ptr<Buffer>&) { return nullptr; }
+    static Bad what(int) { return {&Statuses::null, "null"}; }
+};
+
+template <>
+struct Substitutes<Step> {
+    static constexpr int count = 3;
+    static Step value(Step, int k, std::unique_ptr<Buffer>&) { return {int64_t{1} - k}; }
+    static Bad what(int k) { return {&Statuses::badStep, "step " + std::to_string(1 - k)}; }
+};
+
+template <class T>
+struct Substitutes<Planes<T>> {
+    static constexpr int count = INT_MAX;  // the array, then each of its entries
+    static Planes<T> value(Planes<T> planes, int k, std::unique_ptr<Buffer>& spare) {
+        if (k == 0) return {nullptr, planes.count};
+        spare = std::make_unique<Buffer>(int64_t(planes.count * sizeof(T*)));
+        std::memcpy(spare->data(), planes.planes, planes.count * sizeof(T*));
+        std::memset(spare->data() + (k - 1) * sizeof(T*), 0, sizeof(T*));
+        return {spare->data<T*>(), planes.count};
+    }
+    static Bad what(int k) { return {&Statuses::null, k == 0 ? "null" : "plane " + std::to_string(k - 1) + " null"}; }
+};
+
+/// Sizes: each side in turn 0, -1 and INT_MIN.
+template <class Size, int kSides>
+struct SideSubstitutes {
+    static constexpr int count = 3 * kSides;
+    static Size value(Size size, int k, std::unique_ptr<Buffer>&) {
+        const int bad = kBadSides[k % 3];
+        if (k / 3 == 0) size.width = bad;
+        else if (k / 3 == 1) size.height = bad;
+        else if constexpr (kSides == 3) size.depth = bad;
+        return size;
+    }
+    static Bad what(int k) {
+        static constexpr const char* kNames[] = {"width", "height", "depth"};
+        return {k % 3 ? &Statuses::negativeSize : &Statuses::emptySize,
+                std::string(kNames[k / 3]) + " " + std::to_string(kBadSides[k % 3])};
+    }
+};
+template <>
+struct Substitutes<RvxiSize> : SideSubstitutes<RvxiSize, 2> {};
+template <>
+struct Substitutes<RvxiSizeL> : SideSubstitutes<RvxiSizeL, 2> {};
+template <>
+struct Substitutes<RvxrVolume> : SideSubstitutes<RvxrVolume, 3> {};
+template <>
+struct Substitutes<AnySize> : SideSubstitutes<AnySize, 2> {};
+
+/// The number of substitutions of an argument; that of a plane array depends on its count.
+template <class A>
+int substitutions(const A& argument) {
+    if constexpr (Substitutes<A>::count == INT_MAX) return 1 + argument.count;
+    else return Substitutes<A>::count;
+}
+
+}  // namespace detail
+
 /// One case of a path: its shape, and the guarded memory that the sweep checks around each call.
 class Call {
 public:
@@ -80,7 +169,7 @@ public:
     int depth() const;  ///< 1 but on the volume table.
     int mask() const;  ///< For paths with masks: 1, 3, 5 or a wide one.
     int anchor() const;  ///< 0 or mask() - 1.
-    int tileWidth() const;  ///< For tiled paths: the side of this case's tiles; the whole destination first.
+    int tileWidth() const;  ///< For tiled paths: the side of this case's tiles, 0 while the whole destination is one.
     int tileHeight() const;
     Guard guard() const;  ///< Where this pass puts the inaccessible pages.
 
@@ -105,25 +194,94 @@ public:
     /// and INT_MIN on each side, and with each Step 0, -1 and 1, expecting the path's statuses and nothing written.
     template <class Result, class... Parameters, class... Arguments>
     RvxStatus operator()(Result (*function)(Parameters...), Arguments... arguments);
+    /// The same for another callable, such as an entry of an export table, with AnySize taken as a size.
+    template <class Function, class... Arguments>
+    requires(!std::is_pointer_v<Function> && !std::is_function_v<Function>) RvxStatus operator()(
+        const Function& function, Arguments... arguments);
 
     /// Statuses other than errors that this case may return, such as a warning for a shape at its limit.
     void allow(RvxStatus status);
+    /// The statuses that the following calls of this case document for bad input, where they differ from the path's.
+    void expect(const Statuses& statuses);
+
+    /// From here on the calls must leave `block`, a work block, unchanged: a specification once its Init has built it.
+    void freeze(Buffer& block);
+    /// An input block that holds `pointers`, as a plane array.
+    template <class T>
+    Planes<T> planes(const std::vector<T*>& pointers) {
+        Buffer& block = input(int64_t(pointers.size() * sizeof(T*)));
+        std::memcpy(block.data(), pointers.data(), pointers.size() * sizeof(T*));
+        return {block.data<T*>(), int(pointers.size())};
+    }
 
     /// Covers `image`, a destination, with the tiles of this case from its top left, calling tile() for each while
     /// the image's region is that tile.
     void eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>& tile);
 
+    ~Call();
+
 private:
     friend void run(const std::vector<Path>&);
     enum class Role { source, destination, input, work };
+    struct Impl;
+
+    explicit Call(std::unique_ptr<Impl> impl);
 
     template <class T>
-    Image<T>& adopt(int imageWidth, int imageHeight, int channels, Role role);
-    void armed(const std::function<RvxStatus(int substitution)>& call, int substitutions);
+    Image<T>& adopt(int imageWidth, int imageHeight, int channels, Role role) {
+        auto image = std::make_shared<Image<T>>(shapeOf(imageWidth, imageHeight), channels);
+        Image<T>& adopted = *image;
+        enroll(image, reinterpret_cast<uint8_t*>(adopted.data()), int(sizeof(T)), role);
+        return adopted;
+    }
+    Shape shapeOf(int imageWidth, int imageHeight) const;
+    void enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role);
+    /// Makes call(-1), the call as given, then on a case for bad input call(0) to call(substitutions - 1).
+    RvxStatus armed(const std::function<RvxStatus(int substitution)>& call, int substitutions,
+                    const std::function<detail::Bad(int substitution)>& describe);
 
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+template <class Result, class... Parameters, class... Arguments>
+RvxStatus Call::operator()(Result (*function)(Parameters...), Arguments... arguments) {
+    static_assert(std::is_same_v<Result, RvxStatus>, "the sweep calls functions that return a status");
+    static_assert(sizeof...(Parameters) == sizeof...(Arguments), "one argument for each parameter");
+    return operator()(std::function<RvxStatus(Parameters...)>(function), arguments...);
+}
+
+template <class Function, class... Arguments>
+requires(!std::is_pointer_v<Function> &&
+         !std::is_function_v<Function>) RvxStatus Call::operator()(const Function& function, Arguments... arguments) {
+    static_assert(std::is_invocable_r_v<RvxStatus, const Function&, Arguments...>, "a call that returns a status");
+    // Substitution s replaces argument i in its way s - first[i], where first[i] <= s < first[i + 1].
+    const std::array<int, sizeof...(Arguments)> counts{detail::substitutions(arguments)...};
+    std::array<int, sizeof...(Arguments) + 1> first{};
+    for (size_t i = 0; i < counts.size(); ++i) first[i + 1] = first[i] + counts[i];
+    const auto which = [&](int s) {
+        size_t i = 0;
+        while (s >= first[i + 1]) ++i;
+        return i;
+    };
+    return armed(
+        [&](int s) {
+            std::unique_ptr<Buffer> spare;
+            return [&]<size_t... I>(std::index_sequence<I...>) {
+                return function((s >= first[I] && s < first[I + 1]
+                                     ? detail::Substitutes<Arguments>::value(arguments, s - first[I], spare)
+                                     : arguments)...);
+            }
+            (std::index_sequence_for<Arguments...>{});
+        },
+        first.back(),
+        [&](int s) {
+            constexpr detail::Bad (*kWhat[])(int) = {detail::Substitutes<Arguments>::what...};
+            const size_t i = which(s);
+            detail::Bad bad = kWhat[i](s - first[i]);
+            bad.what = "argument " + std::to_string(i + 1) + " " + bad.what;
+            return bad;
+        });
+}
 
 /// One code path of a family.
 struct Path {
@@ -133,6 +291,7 @@ struct Path {
     bool masked = false;  ///< Runs over the masks and anchors too.
     bool tiled = false;  ///< Runs over the tilings too.
     bool tilesMatch = false;  ///< Every tiling must leave each destination with the bits of the whole call.
+    bool wholeElementSteps = false;  ///< Steps must be a multiple of the element size: no odd bytes between rows.
     Statuses statuses{};
 };
 

@@ -174,6 +174,7 @@ uint64_t digest(const std::vector<T>& row) {
 /// The rows that exports use are defined to the bit, which no bound on the error can check. These digests were taken
 /// when the rows agreed with plain scalar versions of their steps.
 TEST(MathRows, KeepTheirBits) {
+    randomState = 0;  // the digests are of these values, whatever seed a run takes
     const auto argument = [] { return eitherSign(randomMagnitude(-4, 6)); };
     const auto x = randomRow<float>(argument), y = randomRow<float>(argument),
                positive = randomRow<float>([] { return randomMagnitude(-2, 2); });
@@ -197,6 +198,7 @@ TEST(MathRows, KeepTheirBits) {
 /// Every binade, the subnormals that take the special routine, and each kind of special value, through all three bodies
 /// of ln: a change to their steps that moves any bit of a result or of the status fails here.
 TEST(MathRows, LnKeepsItsBitsInEveryBody) {
+    randomState = 0;
     auto x = randomRow<float>([] { return randomMagnitude(-149, 128); });
     const float kSpecials[] = {0.0F, -0.0F, -1.0F,     -INFINITY, INFINITY,
                                NAN,  -NAN,  0x1p-149F, 0x1p-126F, 0x1.fffffep127F};

@@ -1,0 +1,83 @@
+// The sweep finds the faults that it is for: in a copy of rows that is sound, and in copies that have one fault each.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/sweep.h"
+
+namespace rvx::test {
+namespace {
+
+enum class Fault { none, readsPastSource, writesPadding, changesSource, misreportsNull };
+
+template <Fault kFault>
+RvxStatus copyRows(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, RvxiSize size) {
+    if (!src || !dst) return kFault == Fault::misreportsNull ? rvxStsBadSize : rvxStsNullPointer;
+    if (size.width <= 0 || size.height <= 0) return rvxStsBadSize;
+    if (srcStep < size.width || dstStep < size.width) return rvxStsBadStep;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) dst[int64_t{y} * dstStep + x] = src[int64_t{y} * srcStep + x];
+    const int64_t last = int64_t{size.height - 1} * srcStep + size.width - 1;
+    if constexpr (kFault == Fault::readsPastSource) dst[0] = static_cast<const volatile uint8_t*>(src)[last + 1];
+    if constexpr (kFault == Fault::changesSource) const_cast<uint8_t*>(src)[last] ^= 1;
+    if (kFault == Fault::writesPadding && dstStep > size.width && size.height > 1) dst[dstStep - 1] ^= 1;
+    return rvxStsNoError;
+}
+
+template <Fault kFault>
+sweep::Path copyPath(const char* name) {
+    return {.name = name,
+            .body =
+                [](sweep::Call& call) {
+                    auto& src = call.source<uint8_t>(call.width(), call.height());
+                    auto& dst = call.destination<uint8_t>(call.width(), call.height());
+                    call.eachTile(dst, [&](RvxiRect tile) {
+                        call(copyRows<kFault>, src.data(tile.x, tile.y), sweep::Step{src.step()},
+                             dst.data(tile.x, tile.y), sweep::Step{dst.step()}, RvxiSize{tile.width, tile.height});
+                    });
+                },
+            .tiled = true,
+            .tilesMatch = true};
+}
+
+/// The failures that the sweep of `path` reports.
+std::string failuresOf(const sweep::Path& path) {
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        sweep::run({path});
+    }
+    std::string messages;
+    for (int i = 0; i < results.size(); ++i) messages += results.GetTestPartResult(i).message() + std::string("\n");
+    return messages;
+}
+
+TEST(Sweep, PassesASoundPath) { EXPECT_EQ(failuresOf(copyPath<Fault::none>("sound copy")), ""); }
+
+TEST(Sweep, ReportsWhatAPathChanges) {
+    const std::string padding = failuresOf(copyPath<Fault::writesPadding>("copy into padding"));
+    EXPECT_NE(padding.find("copy into padding, case "), std::string::npos) << padding;
+    EXPECT_NE(padding.find("changed the padding after row 0"), std::string::npos) << padding;
+    const std::string source = failuresOf(copyPath<Fault::changesSource>("copy that changes its source"));
+    EXPECT_NE(source.find("the call changed pixel"), std::string::npos) << source;
+    EXPECT_NE(source.find("a source"), std::string::npos) << source;
+}
+
+TEST(Sweep, ReportsAWrongStatusForBadInput) {
+    const std::string messages = failuresOf(copyPath<Fault::misreportsNull>("copy that misreports null"));
+    EXPECT_NE(messages.find("the call with argument 1 null"), std::string::npos) << messages;
+    EXPECT_NE(messages.find("the call with argument 3 null"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("width"), std::string::npos) << messages;
+}
+
+#if GTEST_HAS_DEATH_TEST
+TEST(SweepDeathTest, NamesTheCaseOfAFault) {
+    EXPECT_DEATH(sweep::run({copyPath<Fault::readsPastSource>("copy past its source")}),
+                 "The sweep faulted in copy past its source, case 1: 1 x 1");
+}
+#endif
+
+}  // namespace
+}  // namespace rvx::test

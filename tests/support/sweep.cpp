@@ -1,0 +1,467 @@
+#include "support/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <span>
+#include <sstream>
+
+#include "support/call.h"
+#include "support/random.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#include <csignal>
+#endif
+
+namespace rvx::test::sweep {
+namespace {
+
+/// A case of a path: its shape and the way that its images lie, and what else it tries.
+struct Case {
+    int width, height, depth = 1;
+    int mask = 0, anchor = 0;
+    int padding = 0, oddBytes = 0;
+    bool badInput = false;
+    std::vector<std::pair<int, int>> tilings{};  // after the whole destination
+};
+
+constexpr int kShortDrawn = 4;  // cases drawn at random, after the corners, on the short setting
+constexpr int kLongDrawn = 120;
+constexpr int kShortTilings = 3;  // tilings a case tries on the short setting, so that the cases share them out
+constexpr int kWideMask = 19;
+constexpr int kFailingCases = 3;  // after which a path stops
+
+// The tables. Widths go to three vectors of bytes, with tails of one to three elements past a 64-byte block.
+std::vector<int> imageWidths() {
+    std::vector<int> widths;
+    for (int w = 1; w <= 40; ++w) widths.push_back(w);
+    for (int n = 3; n <= 12; ++n) widths.insert(widths.end(), {16 * n - 1, 16 * n, 16 * n + 1});
+    for (int m = 2; m <= 5; ++m) widths.insert(widths.end(), {32 * m + 2, 32 * m + 3});
+    return widths;
+}
+std::vector<int> imageHeights() {
+    std::vector<int> heights;
+    for (int h = 1; h <= 20; ++h) heights.push_back(h);
+    heights.insert(heights.end(), {23, 31, 32, 33, 47, 64, 65, 70});
+    return heights;
+}
+/// Primes, powers of two and their neighbours, and the widths one short of a vector of floats.
+std::vector<int> transformSides() {
+    std::vector<int> sides;
+    for (int n = 1; n <= 130; ++n) {
+        bool prime = n > 1;
+        for (int d = 2; d * d <= n; ++d) prime = prime && n % d;
+        const bool nearPower = ((n - 1) & (n - 2)) == 0 || (n & (n - 1)) == 0 || ((n + 1) & n) == 0;
+        if (prime || nearPower || n % 16 == 15) sides.push_back(n);
+    }
+    return sides;
+}
+constexpr int kDepths[] = {1, 2, 3, 4, 5, 8, 17};
+
+/// Shapes that every short run tries: rows ending one short of a vector with more than 16 of them, single rows and
+/// columns, whole vectors.
+struct Corner {
+    int width, height, depth;
+};
+constexpr Corner kImageCorners[] = {{1, 1, 1},  {31, 17, 2}, {47, 33, 3}, {63, 20, 1},
+                                    {17, 2, 5}, {193, 3, 1}, {16, 16, 8}, {3, 70, 4}};
+constexpr Corner kTransformCorners[] = {{1, 1, 1},   {31, 17, 1}, {63, 20, 1}, {127, 18, 1},
+                                        {47, 23, 1}, {2, 3, 1},   {16, 64, 1}, {17, 5, 1}};
+constexpr int kBadInputCorner = 1;
+
+/// Padding in elements and odd bytes between rows, in turn.
+constexpr std::pair<int, int> kLayouts[] = {{0, 0}, {1, 3}, {5, 0}, {0, 1}, {16, 2}, {3, 0}};
+
+std::vector<std::pair<int, int>> allTilings() {
+    std::vector<std::pair<int, int>> tilings;
+    for (int h = 1; h <= 5; ++h)
+        for (int w = 1; w <= 5; ++w) tilings.emplace_back(w, h);
+    tilings.insert(tilings.end(), {{7, 6}, {8, 8}, {16, 3}, {3, 16}, {13, 11}, {17, 17}});
+    return tilings;
+}
+
+uint64_t hashOf(const std::string& text) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : text) hash = (hash ^ uint8_t(c)) * 0x100000001B3;
+    return hash;
+}
+
+std::vector<Case> casesOf(const Path& path) {
+    const bool wide = isLong();
+    std::mt19937_64 draw(hashOf(path.name) ^ seed());
+    const auto pick = [&](const auto& values) { return values[draw() % std::size(values)]; };
+    const std::vector<int> widths = path.table == Table::transforms ? transformSides() : imageWidths();
+    const std::vector<int> heights = path.table == Table::transforms ? transformSides() : imageHeights();
+
+    std::vector<Case> cases;
+    const auto corners = path.table == Table::transforms ? std::span<const Corner>(kTransformCorners)
+                                                         : std::span<const Corner>(kImageCorners);
+    for (const Corner& corner : corners) cases.push_back({corner.width, corner.height, corner.depth});
+    cases[kBadInputCorner].badInput = true;
+    for (int drawn = wide ? kLongDrawn : kShortDrawn; drawn > 0; --drawn) {
+        Case c{pick(widths), pick(heights), pick(kDepths)};
+        c.badInput = wide && draw() % 8 == 0 && c.width > 3 && c.height > 2;
+        cases.push_back(c);
+    }
+    const std::vector<std::pair<int, int>> tilings = allTilings();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Case& c = cases[i];
+        if (path.table != Table::volumes) c.depth = 1;
+        const bool corner = i < corners.size();
+        std::tie(c.padding, c.oddBytes) = corner ? kLayouts[i % std::size(kLayouts)] : pick(kLayouts);
+        if (path.wholeElementSteps) c.oddBytes = 0;
+        if (path.masked) {
+            // The corners take each mask with each anchor in turn.
+            const int masks[] = {1, 3, 5, kWideMask};
+            c.mask = corner ? masks[i / 2 % 4] : pick(masks);
+            c.anchor = (corner ? i % 2 : draw() % 2) ? c.mask - 1 : 0;
+        }
+        if (!path.tiled) continue;
+        if (wide) {
+            c.tilings = tilings;
+            for (int more = 0; more < 2; ++more) c.tilings.emplace_back(6 + int(draw() % 35), 6 + int(draw() % 35));
+        } else {
+            for (int t = 0; t < kShortTilings; ++t)
+                c.tilings.push_back(tilings[(i * kShortTilings + t) % tilings.size()]);
+        }
+    }
+    return cases;
+}
+
+// What a fault prints: the path and the case, held where a signal handler may read it.
+char faultContext[1024];
+
+void setFaultContext(const std::string& context) {
+    const size_t length = std::min(context.size(), sizeof faultContext - 1);
+    std::memcpy(faultContext, context.data(), length);
+    faultContext[length] = 0;
+}
+
+void printFaultContext() {
+    if (!faultContext[0]) return;
+    static constexpr char kHead[] = "\nThe sweep faulted in ";
+    [[maybe_unused]] auto ignored = std::fwrite(kHead, 1, sizeof kHead - 1, stderr);
+#ifdef _WIN32
+    std::fputs(faultContext, stderr);
+    std::fputs("\n", stderr);
+    std::fflush(stderr);
+#else
+    ignored = write(2, faultContext, std::strlen(faultContext));
+    ignored = write(2, "\n", 1);
+#endif
+}
+
+#ifdef _WIN32
+LPTOP_LEVEL_EXCEPTION_FILTER previousFilter;
+
+LONG WINAPI onFault(EXCEPTION_POINTERS* exception) {
+    printFaultContext();
+    return previousFilter ? previousFilter(exception) : EXCEPTION_CONTINUE_SEARCH;
+}
+
+void catchFaults() {
+    static const bool installed = [] { return previousFilter = SetUnhandledExceptionFilter(onFault), true; }();
+    (void)installed;
+}
+#else
+constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction previousActions[std::size(kFaults)];
+
+// Prints the case, gives the signal back to whoever had it (a sanitizer, or the default), and returns to the
+// instruction, which faults again.
+void onFault(int signal, siginfo_t*, void*) {
+    printFaultContext();
+    for (size_t i = 0; i < std::size(kFaults); ++i)
+        if (kFaults[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+}
+
+void catchFaults() {
+    struct sigaction action {};
+    action.sa_sigaction = onFault;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(kFaults); ++i) sigaction(kFaults[i], &action, &previousActions[i]);
+}
+#endif
+
+int failureCount() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+
+}  // namespace
+
+bool isLong() {
+    const char* setting = std::getenv("RVX_SWEEP");
+    return setting && std::string_view(setting) == "long";
+}
+
+uint64_t seed() {
+    static const uint64_t drawn = [] {
+        if (const char* given = std::getenv("RVX_SWEEP_SEED")) return uint64_t(std::strtoull(given, nullptr, 0));
+        return isLong() ? uint64_t(std::random_device{}()) << 32 | std::random_device{}() : uint64_t{0};
+    }();
+    return drawn;
+}
+
+struct Call::Impl {
+    /// A block that the call is given.
+    struct Block {
+        Role role;
+        std::shared_ptr<void> owner;
+        const ImageMemory* image = nullptr;
+        uint8_t* first = nullptr;
+        int64_t bytes = 0;
+        int64_t pitch = 0, rowBytes = 0, pixelBytes = 0;
+        RvxiRect region{};  // of an image, in pixels
+        std::vector<uint8_t> reference{};  // the bytes that it must still hold
+
+        /// The first byte outside the region that differs from the reference, or -1.
+        int64_t changedOutsideRegion() const {
+            int64_t from = 0;
+            const auto differs = [&](int64_t to) {
+                for (int64_t i = from; i < to; ++i)
+                    if (first[i] != reference[size_t(i)]) return i;
+                return int64_t{-1};
+            };
+            if (role == Role::destination)
+                for (int y = region.y; y < region.y + region.height; ++y) {
+                    const int64_t start = y * pitch + region.x * pixelBytes;
+                    if (const int64_t at = differs(start); at >= 0) return at;
+                    from = start + region.width * pixelBytes;
+                }
+            return differs(bytes);
+        }
+
+        std::string where(int64_t byte) const {
+            std::ostringstream text;
+            if (image && pitch) {
+                const int64_t row = byte / pitch, column = byte % pitch;
+                if (column < rowBytes) text << "pixel (" << column / pixelBytes << ", " << row << ")";
+                else text << "the padding after row " << row;
+                text << " of " << image->shape;
+            } else {
+                text << "byte " << byte << " of " << bytes;
+            }
+            return text.str();
+        }
+
+        void remember() { reference.assign(first, first + bytes); }
+    };
+
+    static const char* nameOf(Role role) {
+        constexpr const char* kNames[] = {"source", "destination", "input", "work block"};
+        return kNames[int(role)];
+    }
+
+    const Path& path;
+    const Case& shape;
+    Guard guard;
+    std::pair<int, int> tiling;  // 0 x 0 while the whole destination is one tile
+    bool badInput;
+    std::string context;
+    std::vector<RvxStatus> allowed{};
+    Statuses statuses{};
+    std::vector<Block> blocks{};
+    bool failed = false;
+};
+
+Call::Call(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Call::~Call() = default;
+
+int Call::width() const { return impl_->shape.width; }
+int Call::height() const { return impl_->shape.height; }
+int Call::depth() const { return impl_->shape.depth; }
+int Call::mask() const { return impl_->shape.mask; }
+int Call::anchor() const { return impl_->shape.anchor; }
+int Call::tileWidth() const { return impl_->tiling.first; }
+int Call::tileHeight() const { return impl_->tiling.second; }
+Guard Call::guard() const { return impl_->guard; }
+
+void Call::allow(RvxStatus status) { impl_->allowed.push_back(status); }
+void Call::expect(const Statuses& statuses) { impl_->statuses = statuses; }
+
+Shape Call::shapeOf(int imageWidth, int imageHeight) const {
+    EXPECT_TRUE(imageWidth > 0 && imageHeight > 0)
+        << impl_->context << ": an image of " << imageWidth << " x " << imageHeight;
+    return {.width = std::max(imageWidth, 1),
+            .height = std::max(imageHeight, 1),
+            .padding = impl_->shape.padding,
+            .guard = impl_->guard,
+            .oddBytes = impl_->shape.oddBytes};
+}
+
+void Call::enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role) {
+    const ImageMemory& memory = *image;
+    Impl::Block block{.role = role, .owner = std::move(image), .image = &memory, .first = first};
+    block.pixelBytes = int64_t{elementBytes} * memory.channels;
+    block.rowBytes = memory.width() * block.pixelBytes;
+    block.pitch = memory.step();
+    block.bytes = (memory.height() - 1) * block.pitch + block.rowBytes;
+    block.region = {0, 0, memory.width(), memory.height()};
+    impl_->blocks.push_back(std::move(block));
+}
+
+Buffer& Call::input(int64_t bytes) {
+    auto buffer = std::make_shared<Buffer>(bytes, impl_->guard);
+    Buffer& adopted = *buffer;
+    impl_->blocks.push_back({.role = Role::input, .owner = std::move(buffer), .first = adopted.data(), .bytes = bytes});
+    return adopted;
+}
+
+Buffer& Call::work(int64_t bytes) {
+    Buffer& adopted = input(bytes);
+    impl_->blocks.back().role = Role::work;
+    return adopted;
+}
+
+void Call::freeze(Buffer& block) {
+    for (Impl::Block& b : impl_->blocks)
+        if (b.first == block.data()) b.role = Role::input;
+}
+
+void Call::eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>& tile) {
+    const auto found = std::find_if(impl_->blocks.begin(), impl_->blocks.end(), [&](const Impl::Block& b) {
+        return b.image == &image && b.role == Role::destination;
+    });
+    if (found == impl_->blocks.end()) {
+        ADD_FAILURE() << impl_->context << ": eachTile is given an image that is no destination of the call";
+        return;
+    }
+    const size_t index = size_t(found - impl_->blocks.begin());  // blocks may be added by the calls
+    const int tileWidth = impl_->tiling.first ? impl_->tiling.first : image.width();
+    const int tileHeight = impl_->tiling.second ? impl_->tiling.second : image.height();
+    for (int y = 0; y < image.height(); y += tileHeight)
+        for (int x = 0; x < image.width(); x += tileWidth) {
+            const RvxiRect rect{x, y, std::min(tileWidth, image.width() - x), std::min(tileHeight, image.height() - y)};
+            impl_->blocks[index].region = rect;
+            std::ostringstream where;
+            where << impl_->context << ", the tile at (" << x << ", " << y << ")";
+            setFaultContext(where.str());
+            tile(rect);
+        }
+    impl_->blocks[index].region = {0, 0, image.width(), image.height()};
+    setFaultContext(impl_->context);
+}
+
+RvxStatus Call::armed(const std::function<RvxStatus(int substitution)>& call, int substitutions,
+                      const std::function<detail::Bad(int substitution)>& describe) {
+    Impl& s = *impl_;
+    if (s.failed) return call(-1);  // one report of an invocation is enough: the rest would follow from it
+    const int failuresBefore = failureCount();
+    for (Impl::Block& block : s.blocks) block.remember();
+    // Checks the blocks against their references, which then hold them as they are. With `anywhere`, nothing may
+    // have changed, not even a destination's region or a work block.
+    const auto checkBlocks = [&](const std::string& what, bool anywhere) {
+        for (size_t i = 0; i < s.blocks.size(); ++i) {
+            Impl::Block& block = s.blocks[i];
+            const bool free = block.role == Role::work || (block.role == Role::destination && !anywhere);
+            if (block.role == Role::work && !anywhere) {
+                block.remember();
+                continue;
+            }
+            const RvxiRect region = block.region;
+            if (anywhere) block.region = {};
+            const int64_t at = block.changedOutsideRegion();
+            block.region = region;
+            if (at >= 0)
+                ADD_FAILURE() << s.context << ": " << what << " changed " << block.where(at) << " of block " << i + 1
+                              << ", a " << Impl::nameOf(block.role) << (free ? ", outside its region" : "");
+            block.remember();
+        }
+    };
+
+    RvxStatus status;
+    {
+        const FloatControlCheck control(s.context.c_str());
+        status = call(-1);
+    }
+    checkBlocks("the call", false);
+    const bool allowed = std::find(s.allowed.begin(), s.allowed.end(), status) != s.allowed.end();
+    EXPECT_TRUE(status >= 0 || allowed) << s.context << ": the call returned " << status;
+    s.failed = failureCount() > failuresBefore;
+    if (!s.badInput || s.failed || (status < 0 && !allowed)) return status;
+
+    const uint64_t randomBefore = randomState;
+    for (int substitution = 0; substitution < substitutions; ++substitution) {
+        const detail::Bad bad = describe(substitution);
+        RvxStatus badStatus;
+        {
+            const FloatControlCheck control(s.context.c_str());
+            badStatus = call(substitution);
+        }
+        EXPECT_EQ(badStatus, s.statuses.*bad.expected) << s.context << ": the call with " << bad.what;
+        checkBlocks("the call with " + bad.what, true);
+    }
+    randomState = randomBefore;
+    s.failed = failureCount() > failuresBefore;
+    return status;
+}
+
+void run(const std::vector<Path>& paths) {
+    catchFaults();
+    for (const Path& path : paths) {
+        int failingCases = 0;
+        const std::vector<Case> cases = casesOf(path);
+        for (size_t index = 0; index < cases.size() && failingCases < kFailingCases; ++index) {
+            const Case& shape = cases[index];
+            const int failuresBefore = failureCount();
+            for (const Guard guard : {Guard::behind, Guard::inFront}) {
+                std::vector<std::vector<uint8_t>> whole;  // each destination's pixels after the whole call
+                std::vector<std::pair<int, int>> tilings{{0, 0}};
+                tilings.insert(tilings.end(), shape.tilings.begin(), shape.tilings.end());
+                for (const auto& tiling : tilings) {
+                    std::ostringstream context;
+                    context << path.name << ", case " << index + 1 << ": " << shape.width << " x " << shape.height;
+                    if (path.table == Table::volumes) context << " x " << shape.depth;
+                    if (path.masked) context << ", mask " << shape.mask << " anchored at " << shape.anchor;
+                    context << ", padding of " << shape.padding << " elements and " << shape.oddBytes << " bytes, "
+                            << (guard == Guard::behind ? "guarded behind" : "guarded in front");
+                    if (tiling.first) context << ", tiles of " << tiling.first << " x " << tiling.second;
+                    context << (isLong() ? ", long setting, seed " + std::to_string(seed()) : "");
+
+                    auto impl = std::make_unique<Call::Impl>(
+                        Call::Impl{.path = path,
+                                   .shape = shape,
+                                   .guard = guard,
+                                   .tiling = tiling,
+                                   .badInput = shape.badInput && !tiling.first && guard == Guard::behind,
+                                   .context = context.str(),
+                                   .statuses = path.statuses});
+                    randomState = (hashOf(path.name) ^ seed()) + index;  // the same sources for every tiling
+                    Call call(std::move(impl));
+                    setFaultContext(call.impl_->context);
+                    path.body(call);
+                    setFaultContext("");
+
+                    if (!path.tilesMatch || (tiling.first && whole.empty())) continue;
+                    std::vector<std::vector<uint8_t>> pixels;
+                    for (const Call::Impl::Block& block : call.impl_->blocks)
+                        if (block.role == Call::Role::destination)
+                            pixels.emplace_back(block.first, block.first + block.bytes);
+                    if (!tiling.first) {
+                        if (!call.impl_->failed) whole = std::move(pixels);
+                        continue;
+                    }
+                    size_t d = 0;
+                    for (const Call::Impl::Block& block : call.impl_->blocks) {
+                        if (block.role != Call::Role::destination || d >= whole.size() || d >= pixels.size()) continue;
+                        const auto [mismatch, _] = std::mismatch(whole[d].begin(), whole[d].end(), pixels[d].begin());
+                        if (mismatch != whole[d].end())
+                            ADD_FAILURE() << call.impl_->context << ": " << block.where(mismatch - whole[d].begin())
+                                          << " of destination " << d + 1 << " differs from that of the whole call";
+                        ++d;
+                    }
+                }
+            }
+            failingCases += failureCount() > failuresBefore;
+        }
+        if (failingCases == kFailingCases)
+            ADD_FAILURE() << path.name << ": the sweep left this path after " << kFailingCases << " failing cases";
+    }
+}
+
+}  // namespace rvx::test::sweep
