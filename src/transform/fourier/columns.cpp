@@ -71,11 +71,13 @@ struct LinedColumn {
 
     RVX_INLINE Cv get(int64_t y) const {
         const float* const p = rows[y];
-        const Cv line = simd::load(p - 1);
+        // The last group's line would end a float past a row of odd width, on the last row past the image: it is
+        // read a float early instead, from the line before, which every last group has.
         if (last)
-            return simd::shuffle<kLanes>(simd::join(line, Cv(0)),
-                                         [](int i) { return i < kLanes - 2 ? i + 1 : kLanes; });
-        return simd::shuffle<kLanes>(simd::join(line, Cv(loadValue(p + kLanes - 1))), [](int i) { return i + 1; });
+            return simd::shuffle<kLanes>(simd::join(simd::load(p - 2), Cv(0)),
+                                         [](int i) { return i < kLanes - 2 ? i + 2 : kLanes; });
+        return simd::shuffle<kLanes>(simd::join(simd::load(p - 1), Cv(loadValue(p + kLanes - 1))),
+                                     [](int i) { return i + 1; });
     }
 
     RVX_INLINE void put(int64_t y, Cv v) const {

@@ -144,6 +144,31 @@ TEST(ImageDft, MatchesTheDefinition) {
     checkShapes(RVX_NAMED(rvxiDFTInv_PackToR_32f_AC4R), RVX_NAMED(rvxiDFTInv_PackToR_32f_AC4IR), 4, 3);
 }
 
+// Of odd widths whose Pack pairs end in a group of seven, a row's last line of floats reaches one float past the row.
+// On the last row that float lies past the image, which ends at an inaccessible page here.
+TEST(ImageDft, ReadsNothingPastTheLastRow) {
+    using Real = Prepared<float, RvxiDftSpec2D>;
+    const std::pair<Apart<float, RvxiDftSpec2D>, Named<RvxStatus(float*, int, const RvxiDftSpec2D*, Rvx8u*)>> kForms[] =
+        {{RVX_NAMED(rvxiDFTFwd_RToPack_32f_C1R), RVX_NAMED(rvxiDFTFwd_RToPack_32f_C1IR)},
+         {RVX_NAMED(rvxiDFTInv_PackToR_32f_C1R), RVX_NAMED(rvxiDFTInv_PackToR_32f_C1IR)}};
+    int turn = 0;
+    for (const auto& [apart, inPlace] : kForms)
+        for (const RvxiSize size :
+             {RvxiSize{31, 17}, {31, 23}, {47, 70}, {63, 20}, {79, 20}, {95, 40}, {111, 40}, {127, 18}, {143, 33}}) {
+            SCOPED_TRACE(testing::Message() << apart.name << ", " << size.width << " x " << size.height);
+            const Real prepared(size, 1 << turn++ % 4);
+            const Image<float> src({size.width, size.height}, 1, [] { return randomIn(-1.0f, 1.0f); }),
+                original = src, srcDst = src, dst({size.width, size.height}), padded({size.width, size.height, 16});
+            ASSERT_EQ(apart(src.data(), src.step(), dst.data(), dst.step(), prepared.spec(), prepared.work.data()), 0);
+            ASSERT_EQ(
+                apart(src.data(), src.step(), padded.data(), padded.step(), prepared.spec(), prepared.work.data()), 0);
+            ASSERT_EQ(inPlace(srcDst.data(), srcDst.step(), prepared.spec(), prepared.work.data()), 0);
+            expectPixels("source", src, [&](int x, int y, int) { return original(x, y); });
+            expectPixels(apart.name, dst, [&](int x, int y, int) { return padded(x, y); });
+            expectPixels(inPlace.name, srcDst, [&](int x, int y, int) { return padded(x, y); });
+        }
+}
+
 // Columns run side by side in the lanes of a vector, rows one by one or transposed; the bits must not show it.
 TEST(ImageDft, GivesRowsAndColumnsTheSameBits) {
     for (const int length :
