@@ -284,12 +284,14 @@ Guard Call::guard() const { return impl_->guard; }
 void Call::allow(RvxStatus status) { impl_->allowed.push_back(status); }
 void Call::expect(const Statuses& statuses) { impl_->statuses = statuses; }
 
-Shape Call::shapeOf(int imageWidth, int imageHeight) const {
+Shape Call::shapeOf(int imageWidth, int imageHeight, int elementBytes) const {
+    int padding = impl_->shape.padding;
+    if (impl_->path.wholeElementSteps) padding = (padding * elementBytes + 7) / 8 * 8 / elementBytes;
     EXPECT_TRUE(imageWidth > 0 && imageHeight > 0)
         << impl_->context << ": an image of " << imageWidth << " x " << imageHeight;
     return {.width = std::max(imageWidth, 1),
             .height = std::max(imageHeight, 1),
-            .padding = impl_->shape.padding,
+            .padding = padding,
             .guard = impl_->guard,
             .oddBytes = impl_->shape.oddBytes};
 }

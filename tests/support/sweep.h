@@ -56,6 +56,20 @@ struct Step {
     operator int64_t() const { return value; }
 };
 
+/// A step that only 0 makes bad: the bad-input calls replace it by 0 alone.
+struct NonzeroStep {
+    int64_t value;
+    operator int() const { return int(value); }
+    operator int64_t() const { return value; }
+};
+
+/// A step that only 0 and negative ones make bad: the bad-input calls replace it by 0 and -1.
+struct PositiveStep {
+    int64_t value;
+    operator int() const { return int(value); }
+    operator int64_t() const { return value; }
+};
+
 /// A pointer argument that may be null, which the bad-input calls leave alone.
 template <class T>
 struct MayBeNull {
@@ -112,6 +126,20 @@ struct Substitutes<Step> {
     static Bad what(int k) { return {&Statuses::badStep, "step " + std::to_string(1 - k)}; }
 };
 
+template <>
+struct Substitutes<NonzeroStep> {
+    static constexpr int count = 1;
+    static NonzeroStep value(NonzeroStep, int, std::unique_ptr<Buffer>&) { return {0}; }
+    static Bad what(int) { return {&Statuses::badStep, "step 0"}; }
+};
+
+template <>
+struct Substitutes<PositiveStep> {
+    static constexpr int count = 2;
+    static PositiveStep value(PositiveStep, int k, std::unique_ptr<Buffer>&) { return {-k}; }
+    static Bad what(int k) { return {&Statuses::badStep, "step " + std::to_string(-k)}; }
+};
+
 template <class T>
 struct Substitutes<Planes<T>> {
     static constexpr int count = INT_MAX;  // the array, then each of its entries
@@ -150,6 +178,28 @@ template <>
 struct Substitutes<RvxrVolume> : SideSubstitutes<RvxrVolume, 3> {};
 template <>
 struct Substitutes<AnySize> : SideSubstitutes<AnySize, 2> {};
+
+/// An argument as the function takes it: wrappers give what they hold, so that callables of any parameter types take
+/// them.
+template <class A>
+A passed(const A& argument) {
+    return argument;
+}
+inline int64_t passed(Step step) { return step.value; }
+inline int64_t passed(NonzeroStep step) { return step.value; }
+inline int64_t passed(PositiveStep step) { return step.value; }
+template <class T>
+T* passed(MayBeNull<T> argument) {
+    return argument.pointer;
+}
+template <class T>
+T* const* passed(Planes<T> planes) {
+    return planes.planes;
+}
+template <class T>
+T passed(Kept<T> argument) {
+    return argument.value;
+}
 
 /// The number of substitutions of an argument; that of a plane array depends on its count.
 template <class A>
@@ -229,12 +279,12 @@ private:
 
     template <class T>
     Image<T>& adopt(int imageWidth, int imageHeight, int channels, Role role) {
-        auto image = std::make_shared<Image<T>>(shapeOf(imageWidth, imageHeight), channels);
+        auto image = std::make_shared<Image<T>>(shapeOf(imageWidth, imageHeight, int(sizeof(T))), channels);
         Image<T>& adopted = *image;
         enroll(image, reinterpret_cast<uint8_t*>(adopted.data()), int(sizeof(T)), role);
         return adopted;
     }
-    Shape shapeOf(int imageWidth, int imageHeight) const;
+    Shape shapeOf(int imageWidth, int imageHeight, int elementBytes) const;
     void enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role);
     /// Makes call(-1), the call as given, then on a case for bad input call(0) to call(substitutions - 1).
     RvxStatus armed(const std::function<RvxStatus(int substitution)>& call, int substitutions,
@@ -253,7 +303,8 @@ RvxStatus Call::operator()(Result (*function)(Parameters...), Arguments... argum
 template <class Function, class... Arguments>
 requires(!std::is_pointer_v<Function> &&
          !std::is_function_v<Function>) RvxStatus Call::operator()(const Function& function, Arguments... arguments) {
-    static_assert(std::is_invocable_r_v<RvxStatus, const Function&, Arguments...>, "a call that returns a status");
+    static_assert(std::is_invocable_r_v<RvxStatus, const Function&, decltype(detail::passed(arguments))...>,
+                  "a call that returns a status");
     // Substitution s replaces argument i in its way s - first[i], where first[i] <= s < first[i + 1].
     const std::array<int, sizeof...(Arguments)> counts{detail::substitutions(arguments)...};
     std::array<int, sizeof...(Arguments) + 1> first{};
@@ -267,9 +318,10 @@ requires(!std::is_pointer_v<Function> &&
         [&](int s) {
             std::unique_ptr<Buffer> spare;
             return [&]<size_t... I>(std::index_sequence<I...>) {
-                return function((s >= first[I] && s < first[I + 1]
-                                     ? detail::Substitutes<Arguments>::value(arguments, s - first[I], spare)
-                                     : arguments)...);
+                return function(
+                    detail::passed(s >= first[I] && s < first[I + 1]
+                                       ? detail::Substitutes<Arguments>::value(arguments, s - first[I], spare)
+                                       : arguments)...);
             }
             (std::index_sequence_for<Arguments...>{});
         },
@@ -291,7 +343,9 @@ struct Path {
     bool masked = false;  ///< Runs over the masks and anchors too.
     bool tiled = false;  ///< Runs over the tilings too.
     bool tilesMatch = false;  ///< Every tiling must leave each destination with the bits of the whole call.
-    bool wholeElementSteps = false;  ///< Steps must be a multiple of the element size: no odd bytes between rows.
+    /// Steps must be a multiple of the element size: rows lie a multiple of 8 bytes apart, also in images of bytes that
+    /// stand for wider elements.
+    bool wholeElementSteps = false;
     Statuses statuses{};
 };
 
