@@ -3,64 +3,10 @@
 
 #include <memory>
 
-#include "cases.h"
+#include "exports.h"
 
 namespace rvx::test {
 namespace {
-
-const std::vector<TwoImages<>> kColorCopies = {
-    RVX_NAMED(rvxiCopy_8u_C1R),     RVX_NAMED(rvxiCopy_16u_C1R),    RVX_NAMED(rvxiCopy_16s_C1R),
-    RVX_NAMED(rvxiCopy_32s_C1R),    RVX_NAMED(rvxiCopy_32f_C1R),    RVX_NAMED(rvxiCopy_8u_C3R),
-    RVX_NAMED(rvxiCopy_16u_C3R),    RVX_NAMED(rvxiCopy_16s_C3R),    RVX_NAMED(rvxiCopy_32s_C3R),
-    RVX_NAMED(rvxiCopy_32f_C3R),    RVX_NAMED(rvxiCopy_8u_C4R),     RVX_NAMED(rvxiCopy_16u_C4R),
-    RVX_NAMED(rvxiCopy_16s_C4R),    RVX_NAMED(rvxiCopy_32s_C4R),    RVX_NAMED(rvxiCopy_32f_C4R),
-    RVX_NAMED(rvxiCopy_8u_AC4R),    RVX_NAMED(rvxiCopy_16u_AC4R),   RVX_NAMED(rvxiCopy_16s_AC4R),
-    RVX_NAMED(rvxiCopy_32s_AC4R),   RVX_NAMED(rvxiCopy_32f_AC4R),   RVX_NAMED(rvxiCopy_8u_C1R_L),
-    RVX_NAMED(rvxiCopy_32f_C1R_L),  RVX_NAMED(rvxiCopy_8u_C3R_L),   RVX_NAMED(rvxiCopy_32f_C3R_L),
-    RVX_NAMED(rvxiCopy_8u_C4R_L),   RVX_NAMED(rvxiCopy_32f_C4R_L),  RVX_NAMED(rvxiCopy_8u_AC4R_L),
-    RVX_NAMED(rvxiCopy_32f_AC4R_L), RVX_NAMED(rvxiCopy_8u_AC4C3R),  RVX_NAMED(rvxiCopy_16u_AC4C3R),
-    RVX_NAMED(rvxiCopy_16s_AC4C3R), RVX_NAMED(rvxiCopy_32s_AC4C3R), RVX_NAMED(rvxiCopy_32f_AC4C3R),
-    RVX_NAMED(rvxiCopy_8u_C3AC4R),  RVX_NAMED(rvxiCopy_16u_C3AC4R), RVX_NAMED(rvxiCopy_16s_C3AC4R),
-    RVX_NAMED(rvxiCopy_32s_C3AC4R), RVX_NAMED(rvxiCopy_32f_C3AC4R), RVX_NAMED(rvxiDup_8u_C1C3R),
-    RVX_NAMED(rvxiDup_8u_C1C4R),
-};
-
-const std::vector<TwoImages<>> kChannelCopies = {
-    RVX_NAMED(rvxiCopy_8u_C3C1R),  RVX_NAMED(rvxiCopy_16u_C3C1R), RVX_NAMED(rvxiCopy_16s_C3C1R),
-    RVX_NAMED(rvxiCopy_32s_C3C1R), RVX_NAMED(rvxiCopy_32f_C3C1R), RVX_NAMED(rvxiCopy_8u_C4C1R),
-    RVX_NAMED(rvxiCopy_16u_C4C1R), RVX_NAMED(rvxiCopy_16s_C4C1R), RVX_NAMED(rvxiCopy_32s_C4C1R),
-    RVX_NAMED(rvxiCopy_32f_C4C1R), RVX_NAMED(rvxiCopy_8u_C1C3R),  RVX_NAMED(rvxiCopy_16u_C1C3R),
-    RVX_NAMED(rvxiCopy_16s_C1C3R), RVX_NAMED(rvxiCopy_32s_C1C3R), RVX_NAMED(rvxiCopy_32f_C1C3R),
-    RVX_NAMED(rvxiCopy_8u_C1C4R),  RVX_NAMED(rvxiCopy_16u_C1C4R), RVX_NAMED(rvxiCopy_16s_C1C4R),
-    RVX_NAMED(rvxiCopy_32s_C1C4R), RVX_NAMED(rvxiCopy_32f_C1C4R), RVX_NAMED(rvxiCopy_8u_C3CR),
-    RVX_NAMED(rvxiCopy_16u_C3CR),  RVX_NAMED(rvxiCopy_16s_C3CR),  RVX_NAMED(rvxiCopy_32s_C3CR),
-    RVX_NAMED(rvxiCopy_32f_C3CR),  RVX_NAMED(rvxiCopy_8u_C4CR),   RVX_NAMED(rvxiCopy_16u_C4CR),
-    RVX_NAMED(rvxiCopy_16s_C4CR),  RVX_NAMED(rvxiCopy_32s_C4CR),  RVX_NAMED(rvxiCopy_32f_C4CR),
-};
-
-const std::vector<TwoImages<AnyData, int>> kMaskedCopies = {
-    RVX_NAMED(rvxiCopy_8u_C1MR),   RVX_NAMED(rvxiCopy_16u_C1MR),  RVX_NAMED(rvxiCopy_16s_C1MR),
-    RVX_NAMED(rvxiCopy_32s_C1MR),  RVX_NAMED(rvxiCopy_32f_C1MR),  RVX_NAMED(rvxiCopy_8u_C3MR),
-    RVX_NAMED(rvxiCopy_16u_C3MR),  RVX_NAMED(rvxiCopy_16s_C3MR),  RVX_NAMED(rvxiCopy_32s_C3MR),
-    RVX_NAMED(rvxiCopy_32f_C3MR),  RVX_NAMED(rvxiCopy_8u_C4MR),   RVX_NAMED(rvxiCopy_16u_C4MR),
-    RVX_NAMED(rvxiCopy_16s_C4MR),  RVX_NAMED(rvxiCopy_32s_C4MR),  RVX_NAMED(rvxiCopy_32f_C4MR),
-    RVX_NAMED(rvxiCopy_8u_AC4MR),  RVX_NAMED(rvxiCopy_16u_AC4MR), RVX_NAMED(rvxiCopy_16s_AC4MR),
-    RVX_NAMED(rvxiCopy_32s_AC4MR), RVX_NAMED(rvxiCopy_32f_AC4MR),
-};
-
-const std::vector<TwoImages<>> kSplits = {
-    RVX_NAMED(rvxiCopy_8u_C3P3R),  RVX_NAMED(rvxiCopy_16u_C3P3R), RVX_NAMED(rvxiCopy_16s_C3P3R),
-    RVX_NAMED(rvxiCopy_32s_C3P3R), RVX_NAMED(rvxiCopy_32f_C3P3R), RVX_NAMED(rvxiCopy_8u_C4P4R),
-    RVX_NAMED(rvxiCopy_16u_C4P4R), RVX_NAMED(rvxiCopy_16s_C4P4R), RVX_NAMED(rvxiCopy_32s_C4P4R),
-    RVX_NAMED(rvxiCopy_32f_C4P4R),
-};
-
-const std::vector<TwoImages<>> kMerges = {
-    RVX_NAMED(rvxiCopy_8u_P3C3R),  RVX_NAMED(rvxiCopy_16u_P3C3R), RVX_NAMED(rvxiCopy_16s_P3C3R),
-    RVX_NAMED(rvxiCopy_32s_P3C3R), RVX_NAMED(rvxiCopy_32f_P3C3R), RVX_NAMED(rvxiCopy_8u_P4C4R),
-    RVX_NAMED(rvxiCopy_16u_P4C4R), RVX_NAMED(rvxiCopy_16s_P4C4R), RVX_NAMED(rvxiCopy_32s_P4C4R),
-    RVX_NAMED(rvxiCopy_32f_P4C4R),
-};
 
 TEST(Copy, MovesShortRowsOfEveryLength) {
     for (int width = 1; width <= 17; ++width) {

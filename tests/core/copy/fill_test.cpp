@@ -1,37 +1,9 @@
 #include <rvxip/fill.h>
 
-#include "cases.h"
+#include "exports.h"
 
 namespace rvx::test {
 namespace {
-
-/// Value, destination, its step, size and the rest.
-template <class... Rest>
-using Fill = AnyExport<AnyData, AnyData, int, AnySize, Rest...>;
-
-const std::vector<Fill<>> kFills = {
-    RVX_NAMED(rvxiSet_8u_C1R),   RVX_NAMED(rvxiSet_16u_C1R),  RVX_NAMED(rvxiSet_16s_C1R),  RVX_NAMED(rvxiSet_32s_C1R),
-    RVX_NAMED(rvxiSet_32f_C1R),  RVX_NAMED(rvxiSet_8u_C3R),   RVX_NAMED(rvxiSet_16u_C3R),  RVX_NAMED(rvxiSet_16s_C3R),
-    RVX_NAMED(rvxiSet_32s_C3R),  RVX_NAMED(rvxiSet_32f_C3R),  RVX_NAMED(rvxiSet_8u_C4R),   RVX_NAMED(rvxiSet_16u_C4R),
-    RVX_NAMED(rvxiSet_16s_C4R),  RVX_NAMED(rvxiSet_32s_C4R),  RVX_NAMED(rvxiSet_32f_C4R),  RVX_NAMED(rvxiSet_8u_AC4R),
-    RVX_NAMED(rvxiSet_16u_AC4R), RVX_NAMED(rvxiSet_16s_AC4R), RVX_NAMED(rvxiSet_32s_AC4R), RVX_NAMED(rvxiSet_32f_AC4R),
-};
-
-const std::vector<Fill<AnyData, int>> kMaskedFills = {
-    RVX_NAMED(rvxiSet_8u_C1MR),   RVX_NAMED(rvxiSet_16u_C1MR),  RVX_NAMED(rvxiSet_16s_C1MR),
-    RVX_NAMED(rvxiSet_32s_C1MR),  RVX_NAMED(rvxiSet_32f_C1MR),  RVX_NAMED(rvxiSet_8u_C3MR),
-    RVX_NAMED(rvxiSet_16u_C3MR),  RVX_NAMED(rvxiSet_16s_C3MR),  RVX_NAMED(rvxiSet_32s_C3MR),
-    RVX_NAMED(rvxiSet_32f_C3MR),  RVX_NAMED(rvxiSet_8u_C4MR),   RVX_NAMED(rvxiSet_16u_C4MR),
-    RVX_NAMED(rvxiSet_16s_C4MR),  RVX_NAMED(rvxiSet_32s_C4MR),  RVX_NAMED(rvxiSet_32f_C4MR),
-    RVX_NAMED(rvxiSet_8u_AC4MR),  RVX_NAMED(rvxiSet_16u_AC4MR), RVX_NAMED(rvxiSet_16s_AC4MR),
-    RVX_NAMED(rvxiSet_32s_AC4MR), RVX_NAMED(rvxiSet_32f_AC4MR),
-};
-
-const std::vector<Fill<>> kChannelFills = {
-    RVX_NAMED(rvxiSet_8u_C3CR),  RVX_NAMED(rvxiSet_16u_C3CR), RVX_NAMED(rvxiSet_16s_C3CR), RVX_NAMED(rvxiSet_32s_C3CR),
-    RVX_NAMED(rvxiSet_32f_C3CR), RVX_NAMED(rvxiSet_8u_C4CR),  RVX_NAMED(rvxiSet_16u_C4CR), RVX_NAMED(rvxiSet_16s_C4CR),
-    RVX_NAMED(rvxiSet_32s_C4CR), RVX_NAMED(rvxiSet_32f_C4CR),
-};
 
 /// Exactly as many bytes as may be read. A float among them begins as a signalling NaN.
 Bytes valueFor(Pixel pixel) {

@@ -2,46 +2,10 @@
 
 #include <set>
 
-#include "cases.h"
+#include "exports.h"
 
 namespace rvx::test {
 namespace {
-
-const std::vector<TwoImages<RvxiAxis>> kMirrors = {
-    RVX_NAMED(rvxiMirror_8u_C1R),   RVX_NAMED(rvxiMirror_16u_C1R),  RVX_NAMED(rvxiMirror_16s_C1R),
-    RVX_NAMED(rvxiMirror_32s_C1R),  RVX_NAMED(rvxiMirror_32f_C1R),  RVX_NAMED(rvxiMirror_8u_C3R),
-    RVX_NAMED(rvxiMirror_16u_C3R),  RVX_NAMED(rvxiMirror_16s_C3R),  RVX_NAMED(rvxiMirror_32s_C3R),
-    RVX_NAMED(rvxiMirror_32f_C3R),  RVX_NAMED(rvxiMirror_8u_C4R),   RVX_NAMED(rvxiMirror_16u_C4R),
-    RVX_NAMED(rvxiMirror_16s_C4R),  RVX_NAMED(rvxiMirror_32s_C4R),  RVX_NAMED(rvxiMirror_32f_C4R),
-    RVX_NAMED(rvxiMirror_8u_AC4R),  RVX_NAMED(rvxiMirror_16u_AC4R), RVX_NAMED(rvxiMirror_16s_AC4R),
-    RVX_NAMED(rvxiMirror_32s_AC4R), RVX_NAMED(rvxiMirror_32f_AC4R),
-};
-
-const std::vector<AnyExport<AnyData, int, AnySize, RvxiAxis>> kInPlaceMirrors = {
-    RVX_NAMED(rvxiMirror_8u_C1IR),   RVX_NAMED(rvxiMirror_16u_C1IR),  RVX_NAMED(rvxiMirror_16s_C1IR),
-    RVX_NAMED(rvxiMirror_32s_C1IR),  RVX_NAMED(rvxiMirror_32f_C1IR),  RVX_NAMED(rvxiMirror_8u_C3IR),
-    RVX_NAMED(rvxiMirror_16u_C3IR),  RVX_NAMED(rvxiMirror_16s_C3IR),  RVX_NAMED(rvxiMirror_32s_C3IR),
-    RVX_NAMED(rvxiMirror_32f_C3IR),  RVX_NAMED(rvxiMirror_8u_C4IR),   RVX_NAMED(rvxiMirror_16u_C4IR),
-    RVX_NAMED(rvxiMirror_16s_C4IR),  RVX_NAMED(rvxiMirror_32s_C4IR),  RVX_NAMED(rvxiMirror_32f_C4IR),
-    RVX_NAMED(rvxiMirror_8u_AC4IR),  RVX_NAMED(rvxiMirror_16u_AC4IR), RVX_NAMED(rvxiMirror_16s_AC4IR),
-    RVX_NAMED(rvxiMirror_32s_AC4IR), RVX_NAMED(rvxiMirror_32f_AC4IR),
-};
-
-const std::vector<TwoImages<>> kTransposes = {
-    RVX_NAMED(rvxiTranspose_8u_C1R),  RVX_NAMED(rvxiTranspose_16u_C1R), RVX_NAMED(rvxiTranspose_16s_C1R),
-    RVX_NAMED(rvxiTranspose_32s_C1R), RVX_NAMED(rvxiTranspose_32f_C1R), RVX_NAMED(rvxiTranspose_8u_C3R),
-    RVX_NAMED(rvxiTranspose_16u_C3R), RVX_NAMED(rvxiTranspose_16s_C3R), RVX_NAMED(rvxiTranspose_32s_C3R),
-    RVX_NAMED(rvxiTranspose_32f_C3R), RVX_NAMED(rvxiTranspose_8u_C4R),  RVX_NAMED(rvxiTranspose_16u_C4R),
-    RVX_NAMED(rvxiTranspose_16s_C4R), RVX_NAMED(rvxiTranspose_32s_C4R), RVX_NAMED(rvxiTranspose_32f_C4R),
-};
-
-const std::vector<AnyExport<AnyData, int, AnySize>> kInPlaceTransposes = {
-    RVX_NAMED(rvxiTranspose_8u_C1IR),  RVX_NAMED(rvxiTranspose_16u_C1IR), RVX_NAMED(rvxiTranspose_16s_C1IR),
-    RVX_NAMED(rvxiTranspose_32s_C1IR), RVX_NAMED(rvxiTranspose_32f_C1IR), RVX_NAMED(rvxiTranspose_8u_C3IR),
-    RVX_NAMED(rvxiTranspose_16u_C3IR), RVX_NAMED(rvxiTranspose_16s_C3IR), RVX_NAMED(rvxiTranspose_32s_C3IR),
-    RVX_NAMED(rvxiTranspose_32f_C3IR), RVX_NAMED(rvxiTranspose_8u_C4IR),  RVX_NAMED(rvxiTranspose_16u_C4IR),
-    RVX_NAMED(rvxiTranspose_16s_C4IR), RVX_NAMED(rvxiTranspose_32s_C4IR), RVX_NAMED(rvxiTranspose_32f_C4IR),
-};
 
 void expectMirrored(const Form& f, const Bytes& dst, const Bytes& before, const Bytes& src, RvxiAxis axis) {
     SCOPED_TRACE(axis);

@@ -1,29 +1,9 @@
 #include <rvxip/copy.h>
 
-#include "cases.h"
+#include "exports.h"
 
 namespace rvx::test {
 namespace {
-
-const std::vector<TwoImages<const int*>> kSwaps = {
-    RVX_NAMED(rvxiSwapChannels_8u_C3R),    RVX_NAMED(rvxiSwapChannels_16u_C3R),   RVX_NAMED(rvxiSwapChannels_16s_C3R),
-    RVX_NAMED(rvxiSwapChannels_32s_C3R),   RVX_NAMED(rvxiSwapChannels_32f_C3R),   RVX_NAMED(rvxiSwapChannels_8u_C4R),
-    RVX_NAMED(rvxiSwapChannels_16u_C4R),   RVX_NAMED(rvxiSwapChannels_16s_C4R),   RVX_NAMED(rvxiSwapChannels_32s_C4R),
-    RVX_NAMED(rvxiSwapChannels_32f_C4R),   RVX_NAMED(rvxiSwapChannels_8u_AC4R),   RVX_NAMED(rvxiSwapChannels_16u_AC4R),
-    RVX_NAMED(rvxiSwapChannels_16s_AC4R),  RVX_NAMED(rvxiSwapChannels_32s_AC4R),  RVX_NAMED(rvxiSwapChannels_32f_AC4R),
-    RVX_NAMED(rvxiSwapChannels_8u_C4C3R),  RVX_NAMED(rvxiSwapChannels_16u_C4C3R), RVX_NAMED(rvxiSwapChannels_16s_C4C3R),
-    RVX_NAMED(rvxiSwapChannels_32s_C4C3R), RVX_NAMED(rvxiSwapChannels_32f_C4C3R),
-};
-
-const std::vector<TwoImages<const int*, AnyData>> kWideningSwaps = {
-    RVX_NAMED(rvxiSwapChannels_8u_C3C4R),  RVX_NAMED(rvxiSwapChannels_16u_C3C4R), RVX_NAMED(rvxiSwapChannels_16s_C3C4R),
-    RVX_NAMED(rvxiSwapChannels_32s_C3C4R), RVX_NAMED(rvxiSwapChannels_32f_C3C4R),
-};
-
-const std::vector<AnyExport<AnyData, int, AnySize, const int*>> kInPlaceSwaps = {
-    RVX_NAMED(rvxiSwapChannels_8u_C3IR),
-    RVX_NAMED(rvxiSwapChannels_8u_C4IR),
-};
 
 Image<int> randomOrder(const Form& f, int highest) {
     return Image<int>({f.dst.colors, 1}, 1, [&] { return randomIn(0, highest); });
