@@ -48,10 +48,6 @@ const std::vector<Export> kConversions = {
 
 namespace {
 
-bool checksSteps(const Export& e) {
-    return !e.is({"Rs", "RSfs", "_8s16s", "_16u32u", "_16u32s", "_16s32s", "_32u32f", "_32s32f"});
-}
-
 Real resultOfNan(const Export& e, bool negative, int mode, int scaleFactor) {
     const bool financial = mode != rvxRndZero && mode != rvxRndNear;
     bool highest = financial;

@@ -89,7 +89,14 @@ struct Checks {
 /// Expects each bad argument's status in the right order, and nothing written.
 void expectChecks(const Export& e, Checks checks, const Arguments& arguments = {});
 
+/// Whether a conversion refuses bad steps.
+inline bool checksSteps(const Export& e) {
+    return !e.is({"Rs", "RSfs", "_8s16s", "_16u32u", "_16u32s", "_16s32s", "_32u32f", "_32s32f"});
+}
+
 /// The exports of convert.h, but for the one in place.
 extern const std::vector<Export> kConversions;
+/// The exports of scale.h: by constants, and between integer or float ranges.
+extern const std::vector<Export> kScaleC, kIntegerRanges, kFloatRanges;
 
 }  // namespace rvx::test

@@ -7,7 +7,6 @@
 #include "harness.h"
 
 namespace rvx::test {
-namespace {
 
 const std::vector<Export> kScaleC = {
     RVX_NAMED(rvxiScaleC_8u_C1R),     RVX_NAMED(rvxiScaleC_8u8s_C1R),   RVX_NAMED(rvxiScaleC_8u16u_C1R),
@@ -45,6 +44,8 @@ const std::vector<Export> kFloatRanges = {
     RVX_NAMED(rvxiScale_8u32f_AC4R), RVX_NAMED(rvxiScale_32f8u_C1R),  RVX_NAMED(rvxiScale_32f8u_C3R),
     RVX_NAMED(rvxiScale_32f8u_C4R),  RVX_NAMED(rvxiScale_32f8u_AC4R),
 };
+
+namespace {
 
 constexpr int kDirections[] = {FE_TONEAREST, FE_TOWARDZERO, FE_UPWARD};
 
