@@ -280,6 +280,7 @@ int Call::anchor() const { return impl_->shape.anchor; }
 int Call::tileWidth() const { return impl_->tiling.first; }
 int Call::tileHeight() const { return impl_->tiling.second; }
 Guard Call::guard() const { return impl_->guard; }
+const std::string& Call::context() const { return impl_->context; }
 
 void Call::allow(RvxStatus status) { impl_->allowed.push_back(status); }
 void Call::expect(const Statuses& statuses) { impl_->statuses = statuses; }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -222,6 +223,7 @@ public:
     int tileWidth() const;  ///< For tiled paths: the side of this case's tiles, 0 while the whole destination is one.
     int tileHeight() const;
     Guard guard() const;  ///< Where this pass puts the inaccessible pages.
+    const std::string& context() const;  ///< The path and the case, as failures name them.
 
     /// An image of which the call may read every byte and change none.
     template <class T>
@@ -348,6 +350,49 @@ struct Path {
     bool wholeElementSteps = false;
     Statuses statuses{};
 };
+
+/// The mask of a case of a masked path as a rectangle: square where the anchor is 0, and else in turn one row or one
+/// column of mask() elements, so that the kernels of single rows and columns are swept too.
+inline RvxiSize maskOf(const Call& call) {
+    const int m = call.mask();
+    if (call.anchor() == 0) return {m, m};
+    return (call.width() + call.height()) % 2 ? RvxiSize{m, 1} : RvxiSize{1, m};
+}
+/// The anchor of that mask: its first element, or its last.
+inline RvxiPoint anchorOf(const Call& call) {
+    const RvxiSize mask = maskOf(call);
+    return call.anchor() ? RvxiPoint{mask.width - 1, mask.height - 1} : RvxiPoint{0, 0};
+}
+
+/// The source of a filter whose windows reach `before` pixels left of and above the ROI and `after` right of and below
+/// it: the sides that `border` keeps in memory are part of the image and the others not, so that a read of a side that
+/// the filter should build faults.
+template <class T>
+struct SidedSource {
+    Image<T>& image;
+    T* roi;  ///< The ROI's first element.
+};
+template <class T>
+SidedSource<T> sidedSource(Call& call, RvxiBorderType border, RvxiPoint before, RvxiPoint after, int channels = 1) {
+    const auto kept = [&](int side) { return border == rvxBorderInMem || (border & side) != 0; };
+    const int left = kept(rvxBorderInMemLeft) ? before.x : 0, top = kept(rvxBorderInMemTop) ? before.y : 0;
+    const int right = kept(rvxBorderInMemRight) ? after.x : 0, bottom = kept(rvxBorderInMemBottom) ? after.y : 0;
+    Image<T>& image = call.source<T>(left + call.width() + right, top + call.height() + bottom, channels);
+    return {image, image.data(left, top)};
+}
+
+/// Asks a size query through the call about the largest sizes of its type, each side in turn and then both, with
+/// query(size): each may report rvxStsSizeOverflow. Queries of banded buffers may report less than for a smaller size,
+/// so the reports are the family's own tests' business.
+template <class Size, class Query>
+void queryTopSizes(Call& call, Size size, Query query) {
+    constexpr auto kTop = std::numeric_limits<decltype(size.width)>::max();
+    Size wide = size, high = size, both = size;
+    wide.width = both.width = kTop;
+    high.height = both.height = kTop;
+    call.allow(rvxStsSizeOverflow);
+    for (const Size top : {wide, high, both}) query(top);
+}
 
 /// Runs every path over the table of this setting. A failure names the path and the case; a fault prints them too.
 void run(const std::vector<Path>& paths);
