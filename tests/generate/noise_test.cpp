@@ -1,41 +1,10 @@
-#include <rvxip/generate.h>
-
 #include <cfenv>
 #include <cmath>
 
-#include "support/any_export.h"
-#include "support/support.h"
+#include "exports.h"
 
 namespace rvx::test {
 namespace {
-
-template <class T>
-using Noise = AnyExport<T*, int, RvxiSize, T, T, uint32_t*>;
-
-const std::vector<Noise<Rvx8u>> kNoise8u = {
-    RVX_NAMED(rvxiAddRandUniform_8u_C1IR), RVX_NAMED(rvxiAddRandUniform_8u_C3IR),
-    RVX_NAMED(rvxiAddRandUniform_8u_C4IR), RVX_NAMED(rvxiAddRandUniform_8u_AC4IR),
-    RVX_NAMED(rvxiAddRandGauss_8u_C1IR),   RVX_NAMED(rvxiAddRandGauss_8u_C3IR),
-    RVX_NAMED(rvxiAddRandGauss_8u_C4IR),   RVX_NAMED(rvxiAddRandGauss_8u_AC4IR),
-};
-const std::vector<Noise<Rvx16u>> kNoise16u = {
-    RVX_NAMED(rvxiAddRandUniform_16u_C1IR), RVX_NAMED(rvxiAddRandUniform_16u_C3IR),
-    RVX_NAMED(rvxiAddRandUniform_16u_C4IR), RVX_NAMED(rvxiAddRandUniform_16u_AC4IR),
-    RVX_NAMED(rvxiAddRandGauss_16u_C1IR),   RVX_NAMED(rvxiAddRandGauss_16u_C3IR),
-    RVX_NAMED(rvxiAddRandGauss_16u_C4IR),   RVX_NAMED(rvxiAddRandGauss_16u_AC4IR),
-};
-const std::vector<Noise<Rvx16s>> kNoise16s = {
-    RVX_NAMED(rvxiAddRandUniform_16s_C1IR), RVX_NAMED(rvxiAddRandUniform_16s_C3IR),
-    RVX_NAMED(rvxiAddRandUniform_16s_C4IR), RVX_NAMED(rvxiAddRandUniform_16s_AC4IR),
-    RVX_NAMED(rvxiAddRandGauss_16s_C1IR),   RVX_NAMED(rvxiAddRandGauss_16s_C3IR),
-    RVX_NAMED(rvxiAddRandGauss_16s_C4IR),   RVX_NAMED(rvxiAddRandGauss_16s_AC4IR),
-};
-const std::vector<Noise<Rvx32f>> kNoise32f = {
-    RVX_NAMED(rvxiAddRandUniform_32f_C1IR), RVX_NAMED(rvxiAddRandUniform_32f_C3IR),
-    RVX_NAMED(rvxiAddRandUniform_32f_C4IR), RVX_NAMED(rvxiAddRandUniform_32f_AC4IR),
-    RVX_NAMED(rvxiAddRandGauss_32f_C1IR),   RVX_NAMED(rvxiAddRandGauss_32f_C3IR),
-    RVX_NAMED(rvxiAddRandGauss_32f_C4IR),   RVX_NAMED(rvxiAddRandGauss_32f_AC4IR),
-};
 
 struct Draws {
     std::vector<uint32_t> words;

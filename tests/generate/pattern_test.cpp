@@ -1,69 +1,11 @@
-#include <rvxip/generate.h>
-
 #include <cfenv>
 #include <cmath>
 
+#include "exports.h"
 #include "generate/running_sums.h"
-#include "support/any_export.h"
-#include "support/support.h"
 
 namespace rvx::test {
 namespace {
-
-template <class T>
-struct Patterns {
-    std::vector<AnyExport<T*, int, RvxiSize>> jaehne;
-    std::vector<AnyExport<T*, int, RvxiSize, float, float, RvxiAxis>> ramps;
-};
-
-const Patterns<Rvx8u> k8u = {{
-                                 RVX_NAMED(rvxiImageJaehne_8u_C1R),
-                                 RVX_NAMED(rvxiImageJaehne_8u_C3R),
-                                 RVX_NAMED(rvxiImageJaehne_8u_C4R),
-                                 RVX_NAMED(rvxiImageJaehne_8u_AC4R),
-                             },
-                             {
-                                 RVX_NAMED(rvxiImageRamp_8u_C1R),
-                                 RVX_NAMED(rvxiImageRamp_8u_C3R),
-                                 RVX_NAMED(rvxiImageRamp_8u_C4R),
-                                 RVX_NAMED(rvxiImageRamp_8u_AC4R),
-                             }};
-const Patterns<Rvx16u> k16u = {{
-                                   RVX_NAMED(rvxiImageJaehne_16u_C1R),
-                                   RVX_NAMED(rvxiImageJaehne_16u_C3R),
-                                   RVX_NAMED(rvxiImageJaehne_16u_C4R),
-                                   RVX_NAMED(rvxiImageJaehne_16u_AC4R),
-                               },
-                               {
-                                   RVX_NAMED(rvxiImageRamp_16u_C1R),
-                                   RVX_NAMED(rvxiImageRamp_16u_C3R),
-                                   RVX_NAMED(rvxiImageRamp_16u_C4R),
-                                   RVX_NAMED(rvxiImageRamp_16u_AC4R),
-                               }};
-const Patterns<Rvx16s> k16s = {{
-                                   RVX_NAMED(rvxiImageJaehne_16s_C1R),
-                                   RVX_NAMED(rvxiImageJaehne_16s_C3R),
-                                   RVX_NAMED(rvxiImageJaehne_16s_C4R),
-                                   RVX_NAMED(rvxiImageJaehne_16s_AC4R),
-                               },
-                               {
-                                   RVX_NAMED(rvxiImageRamp_16s_C1R),
-                                   RVX_NAMED(rvxiImageRamp_16s_C3R),
-                                   RVX_NAMED(rvxiImageRamp_16s_C4R),
-                                   RVX_NAMED(rvxiImageRamp_16s_AC4R),
-                               }};
-const Patterns<Rvx32f> k32f = {{
-                                   RVX_NAMED(rvxiImageJaehne_32f_C1R),
-                                   RVX_NAMED(rvxiImageJaehne_32f_C3R),
-                                   RVX_NAMED(rvxiImageJaehne_32f_C4R),
-                                   RVX_NAMED(rvxiImageJaehne_32f_AC4R),
-                               },
-                               {
-                                   RVX_NAMED(rvxiImageRamp_32f_C1R),
-                                   RVX_NAMED(rvxiImageRamp_32f_C3R),
-                                   RVX_NAMED(rvxiImageRamp_32f_C4R),
-                                   RVX_NAMED(rvxiImageRamp_32f_AC4R),
-                               }};
 
 /// Expects draw(image) to put value(x, y) into every colour, also where a row or a column needs several pieces.
 template <class T, class Draw, class Value>
