@@ -1,0 +1,187 @@
+// The box filters and window sums in the guarded sweep, over every mask, anchor and border kind.
+#include <rvxip/box.h>
+
+#include "base/layout.h"
+#include "support/support.h"
+#include "support/sweep.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call;
+using sweep::Kept;
+using sweep::MayBeNull;
+using sweep::Path;
+using sweep::PositiveStep;
+using sweep::Step;
+
+constexpr std::pair<RvxiBorderType, const char*> kBorderKinds[] = {
+    {rvxBorderReplicate, "replicated border"},
+    {rvxBorderMirror, "mirrored border"},
+    {rvxBorderConst, "constant border"},
+    {rvxBorderMirror | rvxBorderInMemTop | rvxBorderInMemLeft, "mirrored border, top and left in memory"},
+    {rvxBorderConst | rvxBorderInMemBottom | rvxBorderInMemRight, "constant border, bottom and right in memory"},
+    {rvxBorderInMem, "border in memory"}};
+
+template <class T, class D>
+using Bordered = Named<RvxStatus(const T*, int, D*, int, RvxiSize, RvxiSize, RvxiBorderType, const T*, Rvx8u*)>;
+using Query = RvxStatus(RvxiSize, RvxiSize, RvxDataType, int, int*);
+
+/// A bordered box filter or window sum of `channels` elements a pixel, its buffer from `query`.
+template <class T, class D>
+void addBordered(std::vector<Path>& paths, std::initializer_list<std::pair<Bordered<T, D>, int>> forms, Query* query) {
+    for (const auto& [f, channels] : forms)
+        for (const auto& [border, kind] : kBorderKinds)
+            paths.push_back({.name = f.name + std::string(", ") + kind,
+                             .body =
+                                 [f, channels, query, border = border](Call& call) {
+                                     const RvxiSize mask = sweep::maskOf(call);
+                                     const RvxiPoint before{(mask.width - 1) / 2, (mask.height - 1) / 2};
+                                     const RvxiPoint after{mask.width - 1 - before.x, mask.height - 1 - before.y};
+                                     const auto src = sweep::sidedSource<T>(call, border, before, after, channels);
+                                     auto& dst = call.destination<D>(call.width(), call.height(), channels);
+                                     int bytes = 0;
+                                     const auto ask = [&](RvxiSize roi) {
+                                         return call(query, roi, Kept{mask}, kDataType<T>, channels, &bytes);
+                                     };
+                                     ask(call.size());
+                                     Buffer& buffer = call.work(bytes);
+                                     const T* value = call.input(channels * int64_t{sizeof(T)}).template data<T>();
+                                     // The values are read only for the constant kind.
+                                     const auto filter = [&](auto borderValue) {
+                                         call(f, src.roi, PositiveStep{src.image.step()}, dst.data(),
+                                              PositiveStep{dst.step()}, call.size(), Kept{mask}, border, borderValue,
+                                              buffer.data());
+                                     };
+                                     if ((border & 15) == rvxBorderConst) filter(value);
+                                     else filter(MayBeNull{value});
+                                     sweep::queryTopSizes(call, call.size(), ask);
+                                 },
+                             .masked = true});
+}
+
+template <class T>
+using Line = Named<RvxStatus(const T*, int, Rvx32f*, int, RvxiSize, int, int)>;
+
+/// Sums along rows or down columns, which read every pixel that their windows cover. Some check an empty ROI.
+template <class T>
+void addLines(std::vector<Path>& paths, std::initializer_list<std::tuple<Line<T>, int, bool>> forms, bool rows) {
+    for (const auto& [f, channels, checksSize] : forms)
+        paths.push_back({.name = f.name,
+                         .body =
+                             [f, channels, rows](Call& call) {
+                                 const int reach = call.mask() - 1, anchor = call.anchor();
+                                 auto& src = call.source<T>(call.width() + (rows ? reach : 0),
+                                                            call.height() + (rows ? 0 : reach), channels);
+                                 auto& dst = call.destination<Rvx32f>(call.width(), call.height(), channels);
+                                 call(f, rows ? src.data(anchor, 0) : src.data(0, anchor), src.step(), dst.data(),
+                                      dst.step(), call.size(), call.mask(), anchor);
+                             },
+                         .masked = true,
+                         .statuses = {.emptySize = checksSize ? rvxStsBadSize : rvxStsNoError,
+                                      .negativeSize = checksSize ? rvxStsBadSize : rvxStsNoError}});
+}
+
+TEST(Sweep, Box) {
+    std::vector<Path> paths;
+    for (Query* query : {rvxiFilterBoxBorderGetBufferSize, rvxiSumWindowGetBufferSize}) {
+        const bool box = query == rvxiFilterBoxBorderGetBufferSize;
+        if (box) {
+            addBordered<Rvx8u, Rvx8u>(paths,
+                                      {{RVX_NAMED(rvxiFilterBoxBorder_8u_C1R), 1},
+                                       {RVX_NAMED(rvxiFilterBoxBorder_8u_C3R), 3},
+                                       {RVX_NAMED(rvxiFilterBoxBorder_8u_C4R), 4},
+                                       {RVX_NAMED(rvxiFilterBoxBorder_8u_AC4R), 4}},
+                                      query);
+            addBordered<Rvx16s, Rvx16s>(paths,
+                                        {{RVX_NAMED(rvxiFilterBoxBorder_16s_C1R), 1},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_16s_C3R), 3},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_16s_C4R), 4},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_16s_AC4R), 4}},
+                                        query);
+            addBordered<Rvx16u, Rvx16u>(paths,
+                                        {{RVX_NAMED(rvxiFilterBoxBorder_16u_C1R), 1},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_16u_C3R), 3},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_16u_C4R), 4},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_16u_AC4R), 4}},
+                                        query);
+            addBordered<Rvx32f, Rvx32f>(paths,
+                                        {{RVX_NAMED(rvxiFilterBoxBorder_32f_C1R), 1},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_32f_C3R), 3},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_32f_C4R), 4},
+                                         {RVX_NAMED(rvxiFilterBoxBorder_32f_AC4R), 4}},
+                                        query);
+        } else {
+            addBordered<Rvx8u, Rvx32s>(paths,
+                                       {{RVX_NAMED(rvxiSumWindow_8u32s_C1R), 1},
+                                        {RVX_NAMED(rvxiSumWindow_8u32s_C3R), 3},
+                                        {RVX_NAMED(rvxiSumWindow_8u32s_C4R), 4},
+                                        {RVX_NAMED(rvxiSumWindow_8u32s_AC4R), 4}},
+                                       query);
+            addBordered<Rvx16s, Rvx32f>(paths,
+                                        {{RVX_NAMED(rvxiSumWindow_16s32f_C1R), 1},
+                                         {RVX_NAMED(rvxiSumWindow_16s32f_C3R), 3},
+                                         {RVX_NAMED(rvxiSumWindow_16s32f_C4R), 4},
+                                         {RVX_NAMED(rvxiSumWindow_16s32f_AC4R), 4}},
+                                        query);
+            addBordered<Rvx16u, Rvx32f>(paths,
+                                        {{RVX_NAMED(rvxiSumWindow_16u32f_C1R), 1},
+                                         {RVX_NAMED(rvxiSumWindow_16u32f_C3R), 3},
+                                         {RVX_NAMED(rvxiSumWindow_16u32f_C4R), 4},
+                                         {RVX_NAMED(rvxiSumWindow_16u32f_AC4R), 4}},
+                                        query);
+            addBordered<Rvx32f, Rvx32f>(paths,
+                                        {{RVX_NAMED(rvxiSumWindow_32f_C1R), 1},
+                                         {RVX_NAMED(rvxiSumWindow_32f_C3R), 3},
+                                         {RVX_NAMED(rvxiSumWindow_32f_C4R), 4},
+                                         {RVX_NAMED(rvxiSumWindow_32f_AC4R), 4}},
+                                        query);
+        }
+    }
+    addLines<Rvx8u>(paths,
+                    {{RVX_NAMED(rvxiSumWindowRow_8u32f_C1R), 1, false},
+                     {RVX_NAMED(rvxiSumWindowRow_8u32f_C3R), 3, false},
+                     {RVX_NAMED(rvxiSumWindowRow_8u32f_C4R), 4, false}},
+                    true);
+    addLines<Rvx16s>(paths,
+                     {{RVX_NAMED(rvxiSumWindowRow_16s32f_C1R), 1, false},
+                      {RVX_NAMED(rvxiSumWindowRow_16s32f_C3R), 3, false},
+                      {RVX_NAMED(rvxiSumWindowRow_16s32f_C4R), 4, false}},
+                     true);
+    addLines<Rvx16u>(paths,
+                     {{RVX_NAMED(rvxiSumWindowRow_16u32f_C1R), 1, true},
+                      {RVX_NAMED(rvxiSumWindowRow_16u32f_C3R), 3, true},
+                      {RVX_NAMED(rvxiSumWindowRow_16u32f_C4R), 4, true}},
+                     true);
+    addLines<Rvx8u>(paths,
+                    {{RVX_NAMED(rvxiSumWindowColumn_8u32f_C1R), 1, false},
+                     {RVX_NAMED(rvxiSumWindowColumn_8u32f_C3R), 3, false},
+                     {RVX_NAMED(rvxiSumWindowColumn_8u32f_C4R), 4, false}},
+                    false);
+    addLines<Rvx16s>(paths,
+                     {{RVX_NAMED(rvxiSumWindowColumn_16s32f_C1R), 1, false},
+                      {RVX_NAMED(rvxiSumWindowColumn_16s32f_C3R), 3, true},
+                      {RVX_NAMED(rvxiSumWindowColumn_16s32f_C4R), 4, false}},
+                     false);
+    addLines<Rvx16u>(paths,
+                     {{RVX_NAMED(rvxiSumWindowColumn_16u32f_C1R), 1, false},
+                      {RVX_NAMED(rvxiSumWindowColumn_16u32f_C3R), 3, true},
+                      {RVX_NAMED(rvxiSumWindowColumn_16u32f_C4R), 4, false}},
+                     false);
+    paths.push_back({.name = "rvxiFilterBox_64f_C1R",
+                     .body =
+                         [](Call& call) {
+                             const RvxiSize mask = sweep::maskOf(call);
+                             const RvxiPoint anchor = sweep::anchorOf(call);
+                             auto& src =
+                                 call.source<Rvx64f>(call.width() + mask.width - 1, call.height() + mask.height - 1);
+                             auto& dst = call.destination<Rvx64f>(call.width(), call.height());
+                             call(rvxiFilterBox_64f_C1R, src.data(anchor.x, anchor.y), Step{src.step()}, dst.data(),
+                                  Step{dst.step()}, call.size(), Kept{mask}, anchor);
+                         },
+                     .masked = true});
+    sweep::run(paths);
+}
+
+}  // namespace
+}  // namespace rvx::test
