@@ -31,9 +31,7 @@ struct Case {
     std::vector<std::pair<int, int>> tilings{};  // after the whole destination
 };
 
-constexpr int kShortDrawn = 4;  // cases drawn at random, after the corners, on the short setting
-constexpr int kLongDrawn = 120;
-constexpr int kShortTilings = 3;  // tilings a case tries on the short setting, so that the cases share them out
+constexpr int kLongDrawn = 30;  // times a path's cases drawn on the short setting
 constexpr int kWideMask = 19;
 constexpr int kFailingCases = 3;  // after which a path stops
 
@@ -104,7 +102,7 @@ std::vector<Case> casesOf(const Path& path) {
                                                          : std::span<const Corner>(kImageCorners);
     for (const Corner& corner : corners) cases.push_back({corner.width, corner.height, corner.depth});
     cases[kBadInputCorner].badInput = true;
-    for (int drawn = wide ? kLongDrawn : kShortDrawn; drawn > 0; --drawn) {
+    for (int drawn = wide ? kLongDrawn * std::max(path.drawn, 1) : path.drawn; drawn > 0; --drawn) {
         Case c{pick(widths), pick(heights), pick(kDepths)};
         c.badInput = wide && draw() % 8 == 0 && c.width > 3 && c.height > 2;
         cases.push_back(c);
@@ -127,8 +125,9 @@ std::vector<Case> casesOf(const Path& path) {
             c.tilings = tilings;
             for (int more = 0; more < 2; ++more) c.tilings.emplace_back(6 + int(draw() % 35), 6 + int(draw() % 35));
         } else {
-            for (int t = 0; t < kShortTilings; ++t)
-                c.tilings.push_back(tilings[(i * kShortTilings + t) % tilings.size()]);
+            // The cases share the tilings out, so that the path tries each.
+            const size_t share = (tilings.size() + cases.size() - 1) / cases.size();
+            for (size_t t = 0; t < share; ++t) c.tilings.push_back(tilings[(i * share + t) % tilings.size()]);
         }
     }
     return cases;

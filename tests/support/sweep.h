@@ -345,6 +345,9 @@ struct Path {
     bool masked = false;  ///< Runs over the masks and anchors too.
     bool tiled = false;  ///< Runs over the tilings too.
     bool tilesMatch = false;  ///< Every tiling must leave each destination with the bits of the whole call.
+    /// Cases drawn at random on the short setting, after the eight corners that every path runs; fewer for a path
+    /// whose cases take long. The long setting draws 30 times as many.
+    int drawn = 4;
     /// Steps must be a multiple of the element size: rows lie a multiple of 8 bytes apart, also in images of bytes that
     /// stand for wider elements.
     bool wholeElementSteps = false;
