@@ -6,6 +6,7 @@
 #   make compare   time our calls beside other libraries' on the same inputs, CASES=pattern picking some by name
 #   make format    format the sources
 #   make check     all that CI does
+#   make help      this, and the names that FAMILY takes
 #
 # FAMILY=copy narrows test and bench to one program, PRESET=sanitize, windows or avx512-emulated picks another build,
 # RVX_ISA=avx2 another back end, and JOBS=2 limits the processes.
@@ -17,8 +18,10 @@ CONFIGURE = cmake --preset $(PRESET) --log-level=WARNING $(if $(RVX_ISA),-DRVX_I
 COMPILE = cmake --build $(BUILD) --parallel $(JOBS)
 PACKAGES = scripts/install-packages build test $(filter windows avx512-emulated,$(PRESET))
 SOURCES = $(shell find bench examples include rvxcore src tests -name '*.cpp' -o -name '*.h' -o -name '*.c')
+# The programs that a folder's lists declare: rvx_test(copy ...) in tests/ is the family copy.
+families = $(sort $(shell find $(1) -name CMakeLists.txt -exec sed -n 's/^rvx_$(2).\([a-z0-9_]*\).*/\1/p' {} +))
 
-.PHONY: demo test bench compare format check-format check
+.PHONY: demo test bench compare format check-format check help
 
 demo:
 	@$(PACKAGES)
@@ -54,3 +57,10 @@ check-format:
 
 check:
 	.ci/run
+
+help:
+	@sed -n '1,/^$$/s/^# \{0,1\}//p' Makefile
+	@echo
+	@echo 'FAMILY for make test: $(call families,tests,test)' | fold -s -w 116
+	@echo 'FAMILY for make bench, each naming the same family as for make test: $(call families,bench,bench)' \
+	  | fold -s -w 116

@@ -32,6 +32,10 @@ private:
     std::unique_ptr<void, void (*)(void*)> block_;
 };
 
+/// Just above every value of an Image<T>.
+template <class T>
+constexpr int kTop = sizeof(T) == 2 ? 65536 : 256;
+
 /// Contiguous rows of random integers, or of floating-point values between 0 and 255.
 template <class T>
 class Image : public Buffer {

@@ -1,4 +1,3 @@
-#include <rvxip/moments.h>
 #include <rvxip/norm.h>
 #include <rvxip/statistics.h>
 
@@ -35,16 +34,6 @@ void extremes(Timer& timer) {
             return Function(src.data(), src.step(), src.size(), low, high);
         else return Function(src.data(), src.step(), src.size(), high, x, y);
     });
-}
-
-template <class T, int Channels, auto Function>
-void moments(Timer& timer) {
-    const Image<T> src(Channels);
-    int bytes = 0;
-    rvxiMomentGetStateSize_64f(rvxHintFast, &bytes);
-    const Buffer state(bytes);
-    rvxiMomentInit_64f(state.data<RvxiMomentState_64f>(), rvxHintFast);
-    timer.measure(src, [&] { return Function(src.data(), src.step(), src.size(), state.data<RvxiMomentState_64f>()); });
 }
 
 void maxEvery(Timer& timer) {
@@ -93,10 +82,6 @@ const Cases kCases = {
     {"DotProd 32s C3", 0, twoImages<Rvx32s, 3, rvxiDotProd_32s64f_C3R>},
     {"DotProd 32f C1", 0, twoImages<Rvx32f, 1, rvxiDotProd_32f64f_C1R>},
     {"DotProd 32f AC4", 0, twoImages<Rvx32f, 4, rvxiDotProd_32f64f_AC4R>},
-    {"Moments 8u C1", 6, moments<Rvx8u, 1, rvxiMoments64f_8u_C1R>},
-    {"Moments 8u C3", 0, moments<Rvx8u, 3, rvxiMoments64f_8u_C3R>},
-    {"Moments 16u AC4", 0, moments<Rvx16u, 4, rvxiMoments64f_16u_AC4R>},
-    {"Moments 32f C3", 0, moments<Rvx32f, 3, rvxiMoments64f_32f_C3R>},
     {"MaxEvery 8u C1, in place", 0, maxEvery},
     {"DotProdCol 32f", 0, dotColumns},
 };
