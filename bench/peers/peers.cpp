@@ -1,5 +1,6 @@
 // compare [PATTERN]: times each contest whose name PATTERN finds (ignoring case) against its peer, and prints our
-// time, the peer's and how many times faster we are; at the end, the geometric mean and the contests below 1.5 x.
+// time, the peer's and how many times faster we are; at the end, the geometric mean and the contests below 1.5 x. With
+// --help, or a pattern that finds none, it lists the contests instead.
 #include "peers/peers.h"
 
 #include <opencv2/core/utility.hpp>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <regex>
 #include <vector>
@@ -24,6 +26,15 @@ std::vector<Contest>& contests() {
     return all;
 }
 
+void printUsage(std::FILE* out, const char* program) {
+    std::fprintf(out,
+                 "usage: %s [PATTERN]\n"
+                 "Times the cases whose names PATTERN, a regular expression, finds (ignoring case), or every case.\n"
+                 "The cases, each with the library of its peer:\n",
+                 program);
+    for (const Contest& contest : contests()) std::fprintf(out, "  %-52s %s\n", contest.name, contest.peer);
+}
+
 }  // namespace
 
 void Race::run(const std::function<RvxStatus()>& ours, const std::function<void()>& peer,
@@ -34,7 +45,7 @@ void Race::run(const std::function<RvxStatus()>& ours, const std::function<void(
         failure = "our call failed with status " + std::to_string(status);
         return;
     }
-    if (agree && !agree()) {
+    if (!agree()) {
         failure = "the results differ";
         return;
     }
@@ -62,31 +73,53 @@ bool alike(const cv::Mat& ours, const cv::Mat& theirs, double tolerance, double 
 
 int main(int argc, char** argv) {
     using namespace rvx::bench;
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: %s [pattern]\n", argv[0]);
+    const bool help = argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+    if (help || argc > 2) {
+        printUsage(help ? stdout : stderr, argv[0]);
+        return help ? 0 : 2;
+    }
+    std::regex pattern;
+    try {
+        pattern = std::regex(argc > 1 ? argv[1] : "", std::regex::icase);
+    } catch (const std::regex_error&) {
+        std::fprintf(stderr, "%s: '%s' is not a regular expression\n", argv[0], argv[1]);
+        printUsage(stderr, argv[0]);
         return 2;
     }
-    const std::regex pattern(argc > 1 ? argv[1] : "", std::regex::icase);
+    std::vector<const Contest*> chosen;
+    for (const Contest& contest : contests())
+        if (std::regex_search(contest.name, pattern)) chosen.push_back(&contest);
+    if (chosen.empty()) {
+        std::fprintf(stderr, "%s: no case matches '%s'\n", argv[0], argv[1]);
+        printUsage(stderr, argv[0]);
+        return 2;
+    }
     cv::setNumThreads(1);
 
-    std::printf("%-52s %12s %12s %8s\n", "case", "ours/us", "peer/us", "ratio");
+    std::printf(
+        "Each case runs our call and the peer's once on the same inputs and checks that the two results agree,\n"
+        "as closely as the case asks, before it times them; a case whose results differ says so in place of\n"
+        "its times. Times are each side's best on one thread over %d rounds in which the two take turns. The\n"
+        "ratio is the peer's time over ours: above 1 where ours is faster.\n\n",
+        kRounds);
+    std::printf("%-52s %-8s %21s\n%-52s %-8s %10s %10s %8s\n", "", "", "microseconds", "case", "peer", "ours", "peer",
+                "ratio");
     double logSum = 0;
     int timed = 0, failed = 0;
     std::vector<std::pair<const char*, double>> behind;
-    for (const Contest& contest : contests()) {
-        if (!std::regex_search(contest.name, pattern)) continue;
+    for (const Contest* contest : chosen) {
         Race race;
-        contest.run(race);
-        std::printf("%-52s ", contest.name);
+        contest->run(race);
+        std::printf("%-52s %-8s ", contest->name, contest->peer);
         if (!race.failure.empty()) {
             std::printf("%s\n", race.failure.c_str());
             ++failed;
         } else {
             const double ratio = race.peerSeconds / race.ourSeconds;
-            std::printf("%12.1f %12.1f %8.2f\n", race.ourSeconds * 1e6, race.peerSeconds * 1e6, ratio);
+            std::printf("%10.1f %10.1f %8.2f\n", race.ourSeconds * 1e6, race.peerSeconds * 1e6, ratio);
             logSum += std::log(ratio);
             ++timed;
-            if (ratio < kAhead) behind.emplace_back(contest.name, ratio);
+            if (ratio < kAhead) behind.emplace_back(contest->name, ratio);
         }
         std::fflush(stdout);
     }

@@ -14,9 +14,9 @@ namespace rvx::bench {
 /// Runs both calls once, checks that they agree, and then times them against each other.
 class Race {
 public:
-    /// `agree`, if given, compares the two results after one call of each.
+    /// `agree` compares the two results after one call of each.
     void run(const std::function<RvxStatus()>& ours, const std::function<void()>& peer,
-             const std::function<bool()>& agree = {});
+             const std::function<bool()>& agree);
 
     double ourSeconds = 0, peerSeconds = 0;
     std::string failure;  ///< Why there is no ratio, if there is none.
@@ -25,6 +25,7 @@ public:
 struct Contest {
     const char* name;
     std::function<void(Race&)> run;
+    const char* peer = "OpenCV";  ///< The library that the peer's call comes from.
 };
 
 /// Adds its contests to the program.

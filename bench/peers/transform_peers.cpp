@@ -93,8 +93,8 @@ void dft(Race& race) {
 
 const Contests kContests = {
     {"DCT forward 32f 1920x1080", dct},
-    {"FFT forward real 32f 1024x1024", fft},
-    {"DFT forward complex 32fc 1920x1080", dft},
+    {"FFT forward real 32f 1024x1024", fft, "FFTW"},
+    {"DFT forward complex 32fc 1920x1080", dft, "FFTW"},
 };
 
 }  // namespace

@@ -17,7 +17,13 @@ public:
     bool failed = false;
 
     bool ReportContext(const Context&) override {
-        std::printf("\n%-64s %10s %8s %8s\n", "case", "time/us", "copies", "target");
+        std::puts(
+            "microseconds: the best time of a call, on one thread.\n"
+            "copies: that time over the best time of a memcpy of the call's source (of its destination where it\n"
+            "  has none) in the same run; fewer is faster.\n"
+            "target: the most copies that the case should take, where one is set; \"over\" marks a case that\n"
+            "  takes more.");
+        std::printf("\n%-64s %12s %8s %8s\n", "case", "microseconds", "copies", "target");
         return true;
     }
 
@@ -30,7 +36,7 @@ public:
                 continue;
             }
             const double copies = run.counters.at("copies"), target = run.counters.at("target");
-            std::printf("%10.1f %8.2f", run.counters.at("seconds") * 1e6, copies);
+            std::printf("%12.1f %8.2f", run.counters.at("seconds") * 1e6, copies);
             if (target > 0) std::printf(" %8.2f%s", target, copies > target ? "  over" : "");
             std::puts("");
         }
