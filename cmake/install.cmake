@@ -11,3 +11,11 @@ install(FILES ${PROJECT_BINARY_DIR}/rvxipConfigVersion.cmake DESTINATION ${packa
 file(RELATIVE_PATH pkgconfig_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 configure_file(cmake/rvxip.pc.in rvxip.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/rvxip.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# MSVC makes its import libraries from the lists of exports that the linker writes beside each DLL.
+if(WIN32)
+  foreach(library rvxip rvxcore)
+    target_link_options(${library} PRIVATE LINKER:--output-def,${PROJECT_BINARY_DIR}/${library}.def)
+    install(FILES ${PROJECT_BINARY_DIR}/${library}.def TYPE BIN)
+  endforeach()
+endif()
