@@ -1,63 +1,27 @@
 // The box filters and window sums in the guarded sweep, over every mask, anchor and border kind.
 #include <rvxip/box.h>
 
-#include "base/layout.h"
+#include "../bordered_sweep.h"
 #include "support/support.h"
-#include "support/sweep.h"
 
 namespace rvx::test {
 namespace {
 
 using sweep::Call;
 using sweep::Kept;
-using sweep::MayBeNull;
 using sweep::Path;
-using sweep::PositiveStep;
 using sweep::Step;
-
-constexpr std::pair<RvxiBorderType, const char*> kBorderKinds[] = {
-    {rvxBorderReplicate, "replicated border"},
-    {rvxBorderMirror, "mirrored border"},
-    {rvxBorderConst, "constant border"},
-    {rvxBorderMirror | rvxBorderInMemTop | rvxBorderInMemLeft, "mirrored border, top and left in memory"},
-    {rvxBorderConst | rvxBorderInMemBottom | rvxBorderInMemRight, "constant border, bottom and right in memory"},
-    {rvxBorderInMem, "border in memory"}};
 
 template <class T, class D>
 using Bordered = Named<RvxStatus(const T*, int, D*, int, RvxiSize, RvxiSize, RvxiBorderType, const T*, Rvx8u*)>;
-using Query = RvxStatus(RvxiSize, RvxiSize, RvxDataType, int, int*);
 
 /// A bordered box filter or window sum of `channels` elements a pixel, its buffer from `query`.
 template <class T, class D>
-void addBordered(std::vector<Path>& paths, std::initializer_list<std::pair<Bordered<T, D>, int>> forms, Query* query) {
+void addBordered(std::vector<Path>& paths, std::initializer_list<std::pair<Bordered<T, D>, int>> forms,
+                 sweep::BorderedQuery* query) {
     for (const auto& [f, channels] : forms)
-        for (const auto& [border, kind] : kBorderKinds)
-            paths.push_back({.name = f.name + std::string(", ") + kind,
-                             .body =
-                                 [f, channels, query, border = border](Call& call) {
-                                     const RvxiSize mask = sweep::maskOf(call);
-                                     const RvxiPoint before{(mask.width - 1) / 2, (mask.height - 1) / 2};
-                                     const RvxiPoint after{mask.width - 1 - before.x, mask.height - 1 - before.y};
-                                     const auto src = sweep::sidedSource<T>(call, border, before, after, channels);
-                                     auto& dst = call.destination<D>(call.width(), call.height(), channels);
-                                     int bytes = 0;
-                                     const auto ask = [&](RvxiSize roi) {
-                                         return call(query, roi, Kept{mask}, kDataType<T>, channels, &bytes);
-                                     };
-                                     ask(call.size());
-                                     Buffer& buffer = call.work(bytes);
-                                     const T* value = call.input(channels * int64_t{sizeof(T)}).template data<T>();
-                                     // The values are read only for the constant kind.
-                                     const auto filter = [&](auto borderValue) {
-                                         call(f, src.roi, PositiveStep{src.image.step()}, dst.data(),
-                                              PositiveStep{dst.step()}, call.size(), Kept{mask}, border, borderValue,
-                                              buffer.data());
-                                     };
-                                     if ((border & 15) == rvxBorderConst) filter(value);
-                                     else filter(MayBeNull{value});
-                                     sweep::queryTopSizes(call, call.size(), ask);
-                                 },
-                             .masked = true});
+        sweep::addBordered<T, D>(paths, f.name, f, {.channels = channels, .valueArray = true, .positiveSteps = true},
+                                 sweep::kEveryKind, query);
 }
 
 template <class T>
@@ -84,7 +48,7 @@ void addLines(std::vector<Path>& paths, std::initializer_list<std::tuple<Line<T>
 
 TEST(Sweep, Box) {
     std::vector<Path> paths;
-    for (Query* query : {rvxiFilterBoxBorderGetBufferSize, rvxiSumWindowGetBufferSize}) {
+    for (sweep::BorderedQuery* query : {rvxiFilterBoxBorderGetBufferSize, rvxiSumWindowGetBufferSize}) {
         const bool box = query == rvxiFilterBoxBorderGetBufferSize;
         if (box) {
             addBordered<Rvx8u, Rvx8u>(paths,

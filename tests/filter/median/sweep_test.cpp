@@ -1,5 +1,5 @@
 // The medians in the guarded sweep: bordered ones over every mask and border kind, the others over their fixed masks.
-#include "support/sweep.h"
+#include "../bordered_sweep.h"
 #include "harness.h"
 
 namespace rvx::test {
@@ -12,43 +12,16 @@ using sweep::Path;
 using sweep::PositiveStep;
 
 /// Replicated and constant sides, with some or all of them in memory, and the ROI alone in memory.
-constexpr std::pair<RvxiBorderType, const char*> kBorderKinds[] = {
-    {rvxBorderReplicate, "replicated border"},
-    {rvxBorderConst, "constant border"},
-    {rvxBorderReplicate | rvxBorderInMemTop | rvxBorderInMemLeft, "replicated border, top and left in memory"},
-    {rvxBorderConst | rvxBorderInMemBottom | rvxBorderInMemRight, "constant border, bottom and right in memory"},
-    {rvxBorderInMem, "border in memory"}};
+constexpr sweep::BorderKind kBorderKinds[] = {sweep::kReplicated, sweep::kConstant, sweep::kTopAndLeftKept,
+                                              sweep::kBottomAndRightKept, sweep::kInMemory};
 
 template <class T, size_t N>
 void addBordered(std::vector<Path>& paths, const Bordered<T> (&filters)[N]) {
     for (const Bordered<T>& f : filters)
-        for (const auto& [border, kind] : kBorderKinds)
-            paths.push_back({.name = f.name() + std::string(", ") + kind,
-                             .body =
-                                 [f, border = border](Call& call) {
-                                     const RvxiSize mask = sweep::maskOf(call);
-                                     const RvxiPoint reach{mask.width / 2, mask.height / 2};
-                                     const auto src = sweep::sidedSource<T>(call, border, reach, reach, f.channels);
-                                     auto& dst = call.destination<T>(call.width(), call.height(), f.channels);
-                                     int bytes = 0;
-                                     const auto query = [&](RvxiSize roi) {
-                                         return call(rvxiFilterMedianBorderGetBufferSize, roi, Kept{mask}, kDataType<T>,
-                                                     f.channels, &bytes);
-                                     };
-                                     query(call.size());
-                                     Buffer& buffer = call.work(bytes);
-                                     const T* value = call.input(f.channels * int64_t{sizeof(T)}).template data<T>();
-                                     // Only a constant border needs its values; one channel takes its value itself.
-                                     const auto filter = [&](auto borderValue) {
-                                         call(f, src.roi, src.image.step(), dst.data(), dst.step(), call.size(),
-                                              Kept{mask}, border, borderValue, buffer.data());
-                                     };
-                                     if (f.channels > 1 && (border & 15) == rvxBorderConst) filter(value);
-                                     else filter(MayBeNull{value});
-                                     sweep::queryTopSizes(call, call.size(), query);
-                                 },
-                             .masked = true,
-                             .wholeElementSteps = sizeof(T) > 1});
+        sweep::addBordered<T>(
+            paths, f.name(), f,
+            {.channels = f.channels, .valueArray = f.channels > 1, .wholeElementSteps = sizeof(T) > 1}, kBorderKinds,
+            rvxiFilterMedianBorderGetBufferSize);
 }
 
 /// A filter of a fixed mask that reads `reach` pixels around the ROI and builds no border.
