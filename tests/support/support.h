@@ -8,3 +8,4 @@
 #include "support/image.h"
 #include "support/random.h"
 #include "support/saturation.h"
+#include "support/top_sides.h"
