@@ -25,8 +25,8 @@ RvxStatus getBufferSize(RvxiSize src1Size, RvxiSize src2Size, RvxDataType dataTy
     Plan plan;
     if (const RvxStatus status = makePlan(dataType, numChannels, src1Size, src2Size, algType, plan))
         return status == rvxStsBadSize ? failWith(status) : status;
-    RVX_CHECK(require(plan.bufferBytes() <= INT32_MAX, rvxStsSizeOverflow));
-    storeValue(pBufferSize, int(plan.bufferBytes()));
+    RVX_CHECK(require(plan.bufferBytes().fits<int>(), rvxStsSizeOverflow));
+    storeValue(pBufferSize, plan.bufferBytes().as<int>());
     return rvxStsNoError;
 }
 

@@ -32,29 +32,30 @@ int tileOrder(int64_t kernel, int64_t dst) {
     return order < 8 && (int64_t{1} << order) < dst ? order + 1 : order;
 }
 
-/// The specification and work buffer of the general filter.
-int64_t filterBytes(Size kernel, Size dst, RvxDataType type) {
+/// The specification and work buffer of the general filter. A filter whose buffer no int can size needs more than any
+/// buffer that a call can be given.
+ByteCount filterBytes(Size kernel, Size dst, RvxDataType type) {
     int spec = 0, buffer = 0;
-    if (kernel.width <= INT32_MAX && kernel.height <= INT32_MAX && dst.width <= INT32_MAX)
-        filter::getSize({int(kernel.width), int(kernel.height)}, {int(dst.width), int(dst.height)}, type,
-                        rvxDataType32f, 1, &spec, &buffer);
-    return int64_t{spec} + buffer;
+    const RvxStatus status = filter::getSize({int(kernel.width), int(kernel.height)}, {int(dst.width), int(dst.height)},
+                                             type, rvxDataType32f, 1, &spec, &buffer);
+    return status == rvxStsSizeOverflow ? ByteCount(INT64_MAX) + 1 : ByteCount(spec) + buffer;
 }
 
 void sizeScratch(RvxDataType type, int c, Plan& p) {
-    const int64_t kw = p.kernel.width, kArea = kw * p.kernel.height, dstW = p.dst.width;
+    const int64_t kw = p.kernel.width, dstW = p.dst.width;
+    const ByteCount kArea = ByteCount(kw) * p.kernel.height;
     const bool floats = type == rvxDataType32f;
-    const int64_t accumulators = floats ? 0 : up64(4 * c * dstW);
+    const ByteCount accumulators = floats ? 0 : up64(4 * c * dstW);
     switch (p.kind) {
     case Kind::directFull: p.scratchSize = accumulators; break;
     case Kind::valid:
         if (c > 1) p.scratchSize = accumulators;
-        else if (type == rvxDataType8u) p.scratchSize = 16 * kArea + 4 * dstW;
-        else p.scratchSize = filterBytes(p.kernel, p.dst, type) + up64(4 * kArea) + 4 * kw;
+        else if (type == rvxDataType8u) p.scratchSize = kArea * 16 + 4 * dstW;
+        else p.scratchSize = filterBytes(p.kernel, p.dst, type) + (kArea * 4).roundedUp(64) + 4 * kw;
         break;
     case Kind::validRows:
         if (floats && c == 1)
-            p.scratchSize = up64(4 * dstW) * p.dst.height + filterBytes(p.kernel, p.dst, type) + 4 * kw;
+            p.scratchSize = ByteCount(up64(4 * dstW)) * p.dst.height + filterBytes(p.kernel, p.dst, type) + 4 * kw;
         else p.scratchSize = accumulators;
         break;
     default: {
@@ -62,7 +63,7 @@ void sizeScratch(RvxDataType type, int c, Plan& p) {
         fourier::getImageSizes(fourier::Kind::fft, fourier::Domain::real, p.orderX, p.orderY, rvxFftDivInvByN, &spec,
                                &init, &work);
         p.specSize = up64(spec), p.initSize = up64(init), p.workSize = up64(work);
-        p.scratchSize = up64(2 * c * p.fft.width * p.fft.height * 4);
+        p.scratchSize = (ByteCount(2 * c) * p.fft.width * p.fft.height * 4).roundedUp(64);
     }
     }
 }

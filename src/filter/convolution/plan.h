@@ -4,6 +4,7 @@
 
 #include <rvxip/types.h>
 
+#include "base/byte_count.h"
 #include "base/geometry.h"
 
 namespace rvx::convolution {
@@ -22,11 +23,12 @@ struct Plan {
     const void* pKernel;
     int64_t imageStep, kernelStep;
     int orderX = 0, orderY = 0;
-    int64_t specSize = 0, initSize = 0, workSize = 0, scratchSize = 0;
+    int64_t specSize = 0, initSize = 0, workSize = 0;
+    ByteCount scratchSize = 0;  ///< Of the transform's images or the filter's blocks, which can outgrow any buffer.
     Kind kind;
     bool swapped = false;
 
-    int64_t bufferBytes() const { return specSize + initSize + workSize + scratchSize + 64; }
+    ByteCount bufferBytes() const { return scratchSize + specSize + initSize + workSize + 64; }
 };
 
 /// Plans a call of an element type and channel count that the caller has checked. Returns rvxStsBadSize for an empty

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "base/byte_count.h"
 #include "base/carver.h"
 #include "base/checks.h"
 #include "core/rows/moves.h"
@@ -44,13 +45,15 @@ RvxStatus checkSizes(int k, RvxiSize maxRoi) {
 
 RvxStatus sizesOf(int channels, int k, RvxiSize maxRoi, Sizes& sizes) {
     RVX_CHECK(filter::getSize({k, k}, maxRoi, rvxDataType32f, rvxDataType32f, 1, &sizes.spec, &sizes.buffer));
-    const int64_t k2 = int64_t{k} * k;
-    sizes.image = align16(4 * (int64_t{maxRoi.width} + k) * (int64_t{maxRoi.height} + k));
-    sizes.bytes =
+    const ByteCount k2 = ByteCount(k) * k, spec = sizes.spec;
+    const ByteCount image = (ByteCount(4) * (int64_t{maxRoi.width} + k) * (int64_t{maxRoi.height} + k)).roundedUp(16);
+    const ByteCount bytes =
         channels == 1
-            ? 64 + 128 + 2 * int64_t{sizes.spec} + sizes.buffer + 8 * k2 + 2 * align16(4 * k2) + 4 * sizes.image
-            : 64 + 192 + 3 * (2 * int64_t{sizes.spec} + 8 * k2) + sizes.buffer + 2 * align16(12 * k2) + 6 * sizes.image;
-    return require(sizes.bytes <= INT32_MAX, rvxStsSizeOverflow);
+            ? ByteCount(64 + 128) + spec * 2 + sizes.buffer + k2 * 8 + (k2 * 4).roundedUp(16) * 2 + image * 4
+            : ByteCount(64 + 192) + (spec * 2 + k2 * 8) * 3 + sizes.buffer + (k2 * 12).roundedUp(16) * 2 + image * 6;
+    RVX_CHECK(require(bytes.fits<int>(), rvxStsSizeOverflow));
+    sizes.image = image.as(), sizes.bytes = bytes.as();
+    return rvxStsNoError;
 }
 
 RvxStatus deconvLRGetSize(int nChannels, int kernelSize, RvxiSize maxRoi, int* pSize) {

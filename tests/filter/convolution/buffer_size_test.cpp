@@ -57,6 +57,37 @@ TEST(ConvBufferSize, CountsThePiecesOfEachPlan) {
     EXPECT_EQ(querySize({2, 2}, {1, 1}, rvxDataType32f, 1, rvxAlgFFT), transformSize(1, 1, 1));
 }
 
+TEST(ConvBufferSize, OverflowsAtTheTopOfItsTypes) {
+    // The plans whose pieces grow with the operands: transforms of the whole full output, and the general filter of a
+    // valid output, for a small kernel or for equal operands, whose kernel is the whole image. The filter's pieces
+    // grow with a row, which leaves 31 bits from the second side on.
+    struct Case {
+        RvxiSize src1, src2;
+        RvxDataType type;
+        int channels;
+        RvxAlgType alg;
+    };
+    for (const int side : kTopSides) {
+        const RvxiSize square = {side, side};
+        std::vector<Case> cases;
+        if (side > INT_MAX / 4)
+            cases = {{square, {3, 3}, rvxDataType32f, 1, rvxConvValid},
+                     {square, {3, 3}, rvxDataType32f, 1, rvxConvValid | rvxAlgDirect},
+                     {square, {3, 3}, rvxDataType16s, 1, rvxConvValid},
+                     {{2, side}, {2, side}, rvxDataType32f, 1, rvxConvValid},
+                     {{side, 2}, {side, 2}, rvxDataType32f, 1, rvxConvValid}};
+        for (const RvxDataType type : {rvxDataType8u, rvxDataType16s, rvxDataType32f})
+            for (const int channels : {1, 3, 4})
+                for (const RvxAlgType alg : {0, int(rvxAlgFFT)}) cases.push_back({square, square, type, channels, alg});
+        for (const Case& c : cases) {
+            int size = -1;
+            EXPECT_EQ(rvxiConvGetBufferSize(c.src1, c.src2, c.type, c.channels, c.alg, &size), rvxStsSizeOverflow)
+                << c.src1.width << " x " << c.src1.height << " and " << c.src2.width << " x " << c.src2.height
+                << ", type " << c.type << ", " << c.channels << " channels, algorithm " << c.alg;
+            EXPECT_EQ(size, -1);
+        }
+    }
+}
 TEST(ConvBufferSize, ChecksArgumentsInOrder) {
     int size = -1;
     EXPECT_EQ(rvxiConvGetBufferSize({1, 1}, {1, 1}, 1, 1, 0, nullptr), rvxStsNullPointer);

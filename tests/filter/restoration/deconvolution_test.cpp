@@ -250,6 +250,17 @@ TEST(DeconvLR, IteratesBlurRatioAndCorrection) {
     expectDeconvolvedByLR<RvxiDeconvLRState_32f_C3R>(5, {21, 11}, {17, 7}, 3, 0.05F);
 }
 
+TEST(DeconvLR, SizeQueryOverflowsAtTheTopOfItsTypes) {
+    for (const int side : kTopSides)
+        for (const int channels : {1, 3})
+            for (const int kernel : {1, 3}) {
+                int size = -1;
+                EXPECT_EQ(rvxiDeconvLRGetSize_32f(channels, kernel, {side, side}, &size), rvxStsSizeOverflow)
+                    << side << " " << channels << " " << kernel;
+                EXPECT_EQ(size, -1);
+            }
+}
+
 TEST(DeconvLR, ChecksArgumentsInOrder) {
     int size = -1;
     EXPECT_EQ(rvxiDeconvLRGetSize_32f(1, 3, {8, 8}, nullptr), rvxStsNullPointer);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "base/byte_count.h"
 #include "base/checks.h"
 #include "core/math/scalar.h"
 #include "frame/export.h"
@@ -28,17 +29,17 @@ Period periodOf(int32_t srcLen, int32_t dstLen) {
 
 namespace {
 
-constexpr int64_t down16(int64_t n) { return n & ~int64_t{15}; }
-
 /// The block's size: the header with its tables, and the largest work area of the resize.
-int64_t blockBytes(Size src, Size dst) {
+ByteCount blockBytes(Size src, Size dst) {
     const Period v = periodOf(int32_t(src.height), int32_t(dst.height));
     const Period h = periodOf(int32_t(src.width), int32_t(dst.width));
     const auto tables = [](const Period& p) {
-        return 704 * int64_t{p.dstPeriod} + 2 * down16(int64_t{p.dstPeriod} * (8 * int64_t{p.radius} + 19));
+        return ByteCount(704) * p.dstPeriod +
+               (ByteCount(p.dstPeriod) * (8 * int64_t{p.radius} + 19)).roundedDown(16) * 2;
     };
-    return tables(v) + tables(h) + up16(src.height + 2 * int64_t{v.radius} + 2) * up16(src.width) +
-           up16(src.width + 2 * int64_t{h.radius} + 2) * dst.height + dst.height * up16(src.width) + 400;
+    return tables(v) + tables(h) + ByteCount(up16(src.height + 2 * int64_t{v.radius} + 2)) * up16(src.width) +
+           ByteCount(up16(src.width + 2 * int64_t{h.radius} + 2)) * dst.height +
+           ByteCount(dst.height) * up16(src.width) + 400;
 }
 
 RvxStatus checkSizes(Size src, Size dst) {
@@ -174,9 +175,9 @@ RvxStatus filterGetSize(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeFilterType
     RVX_CHECK(checkSizes(srcSize, dstSize));
     RVX_CHECK(checkFilter(filter));
     RVX_CHECK(notNull(pSize));
-    const int64_t bytes = blockBytes(srcSize, dstSize);
-    RVX_CHECK(require(bytes <= INT32_MAX, rvxStsSizeOverflow));
-    storeValue(pSize, int(bytes));
+    const ByteCount bytes = blockBytes(srcSize, dstSize);
+    RVX_CHECK(require(bytes.fits<int>(), rvxStsSizeOverflow));
+    storeValue(pSize, bytes.as<int>());
     return rvxStsNoError;
 }
 

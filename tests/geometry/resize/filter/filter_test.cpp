@@ -49,6 +49,17 @@ TEST(ResizeFilterSpec, ReportsBlockSizes) {
     EXPECT_EQ(bytes, 7);
 }
 
+TEST(ResizeFilterSpec, SizeQueryOverflowsAtTheTopOfItsTypes) {
+    for (const int side : kTopSides)
+        for (const RvxiSize dst : {RvxiSize{side, side}, RvxiSize{8, 8}})
+            for (const RvxiResizeFilterType filter : {rvxResizeFilterHann, rvxResizeFilterLanczos}) {
+                int bytes = 7;
+                EXPECT_EQ(rvxiResizeFilterGetSize_8u_C1R({side, side}, dst, filter, &bytes), rvxStsSizeOverflow)
+                    << side << " to " << dst.width << ", filter " << filter;
+                EXPECT_EQ(bytes, 7);
+            }
+}
+
 TEST(ResizeFilterSpec, RefusesBadArgumentsInOrder) {
     int bytes = 7;
     const struct {
