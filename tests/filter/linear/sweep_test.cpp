@@ -1,0 +1,128 @@
+// The general linear filters in the guarded sweep: each image type with each kind of kernel and rounding that picks
+// its sums, over every kernel size and border kind; and the 64f filter of a border in memory.
+#include "../bordered_sweep.h"
+#include "harness.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call;
+using sweep::Kept;
+using sweep::MayBeNull;
+using sweep::Path;
+using sweep::PositiveStep;
+using sweep::Step;
+
+/// How a specification is built: which kernel type, and which rounding, which choose among the sums.
+enum class Sums { integers, exactIntegers, singles, doubles };
+constexpr const char* kSumNames[] = {"integer kernel", "integer kernel, exact division", "float kernel",
+                                     "double kernel"};
+
+/// Builds the specification of a kernel of `mask` in a block that is frozen once built.
+template <class T>
+const RvxiFilterBorderSpec* specOf(Call& call, Sums sums, RvxiSize mask, int channels, int* bufferBytes) {
+    const RvxDataType kernelType = sums == Sums::singles   ? rvxDataType32f
+                                   : sums == Sums::doubles ? rvxDataType64f
+                                                           : rvxDataType16s;
+    int specBytes = 0;
+    const auto ask = [&](RvxiSize roi) {
+        return call(rvxiFilterBorderGetSize, Kept{mask}, roi, kDataType<T>, kernelType, channels, &specBytes,
+                    bufferBytes);
+    };
+    ask(call.size());
+    Buffer& spec = call.work(specBytes);
+    auto* const pSpec = spec.data<RvxiFilterBorderSpec>();
+    const int64_t taps = int64_t{mask.width} * mask.height;
+    switch (sums) {
+    case Sums::integers:
+    case Sums::exactIntegers: {
+        auto* const kernel = call.input(taps * 2).data<Rvx16s>();
+        for (int64_t i = 0; i < taps; ++i) kernel[i] = Rvx16s(randomIn(-300, 300));
+        const RvxRoundMode mode = sums == Sums::integers ? rvxRndNear : rvxRndFinancial | rvxRndAccurateFlag;
+        call.allow(rvxStsRoundFlagIgnored);
+        call(rvxiFilterBorderInit_16s, kernel, mask, int(taps) + 1, kDataType<T>, channels, mode, pSpec);
+        break;
+    }
+    case Sums::singles:
+        call(rvxiFilterBorderInit_32f, call.input(taps * 4).data<Rvx32f>(), mask, kDataType<T>, channels, rvxRndNear,
+             pSpec);
+        break;
+    case Sums::doubles:
+        call(rvxiFilterBorderInit_64f, call.input(taps * 8).data<Rvx64f>(), mask, kDataType<T>, channels, rvxRndNear,
+             pSpec);
+        break;
+    }
+    call.freeze(spec);
+    int bytes = 0;
+    sweep::queryTopSizes(call, call.size(), [&](RvxiSize roi) {
+        return call(rvxiFilterBorderGetSize, Kept{mask}, roi, kDataType<T>, kernelType, channels, &specBytes, &bytes);
+    });
+    return pSpec;
+}
+
+template <class T>
+void addBordered(std::vector<Path>& paths, const Export<T>& f, Sums sums) {
+    for (const sweep::BorderKind& kind : sweep::kEveryKind)
+        paths.push_back({.name = f.call.name + std::string(", ") + kSumNames[int(sums)] + ", " + kind.name,
+                         .body =
+                             [f, sums, border = kind.type](Call& call) {
+                                 const RvxiSize mask = sweep::maskOf(call);
+                                 const RvxiPoint before{(mask.width - 1) / 2, (mask.height - 1) / 2};
+                                 const RvxiPoint after{mask.width - 1 - before.x, mask.height - 1 - before.y};
+                                 const auto src = sweep::sidedSource<T>(call, border, before, after, f.channels);
+                                 auto& dst = call.destination<T>(call.width(), call.height(), f.channels);
+                                 int bytes = 0;
+                                 const RvxiFilterBorderSpec* const spec =
+                                     specOf<T>(call, sums, mask, f.channels, &bytes);
+                                 Buffer& buffer = call.work(bytes);
+                                 const T* value = call.input(f.channels * int64_t{sizeof(T)}).template data<T>();
+                                 const auto filter = [&](auto values) {
+                                     call(f.call, src.roi, PositiveStep{src.image.step()}, dst.data(), Step{dst.step()},
+                                          call.size(), border, values, spec, buffer.data());
+                                 };
+                                 if ((border & 15) == rvxBorderConst) filter(value);
+                                 else filter(MayBeNull{value});
+                             },
+                         .masked = true});
+}
+
+template <class T, size_t N>
+void addBordered(std::vector<Path>& paths, const Export<T> (&forms)[N], std::initializer_list<Sums> sums) {
+    for (const Export<T>& f : forms)
+        for (const Sums s : sums) addBordered(paths, f, s);
+}
+
+TEST(Sweep, LinearFilter) {
+    std::vector<Path> paths;
+    const auto integers = {Sums::integers, Sums::exactIntegers, Sums::singles};
+    addBordered(paths, k8u, integers);
+    addBordered(paths, k16s, integers);
+    addBordered(paths, k16u, integers);
+    addBordered(paths, k32f, {Sums::singles});
+    addBordered(paths, k64f, Sums::doubles);
+    // Mirrored: the window of (x, y) reaches kernel - 1 - anchor pixels left and up, and anchor right and down.
+    paths.push_back(
+        {.name = "rvxiFilter_64f_C1R",
+         .body =
+             [](Call& call) {
+                 const RvxiSize mask = sweep::maskOf(call);
+                 const RvxiPoint anchor = sweep::anchorOf(call);
+                 auto& src = call.source<Rvx64f>(call.width() + mask.width - 1, call.height() + mask.height - 1);
+                 auto& dst = call.destination<Rvx64f>(call.width(), call.height());
+                 int bytes = 0;
+                 const auto ask = [&](RvxiSize kernel) {
+                     return call(rvxiFilterGetBufSize_64f_C1R, kernel, call.width(), &bytes);
+                 };
+                 ask(mask);
+                 Rvx8u* const buffer = call.work(bytes).data();
+                 const Rvx64f* const kernel = call.input(int64_t{mask.width} * mask.height * 8).data<Rvx64f>();
+                 call(rvxiFilter_64f_C1R, src.data(mask.width - 1 - anchor.x, mask.height - 1 - anchor.y),
+                      Step{src.step()}, dst.data(), Step{dst.step()}, call.size(), kernel, Kept{mask}, anchor, buffer);
+                 sweep::queryTopSizes(call, mask, ask);
+             },
+         .masked = true});
+    sweep::run(paths);
+}
+
+}  // namespace
+}  // namespace rvx::test
