@@ -16,7 +16,11 @@
 #include <windows.h>
 #else
 #include <unistd.h>
+
 #include <csignal>
+#endif
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace rvx::test::sweep {
@@ -145,15 +149,18 @@ void setFaultContext(const std::string& context) {
 void printFaultContext() {
     if (!faultContext[0]) return;
     static constexpr char kHead[] = "\nThe sweep faulted in ";
-    [[maybe_unused]] auto ignored = std::fwrite(kHead, 1, sizeof kHead - 1, stderr);
 #ifdef _WIN32
+    std::fputs(kHead, stderr);
     std::fputs(faultContext, stderr);
     std::fputs("\n", stderr);
     std::fflush(stderr);
 #else
+    // Only what a signal handler may call.
+    [[maybe_unused]] auto ignored = write(2, kHead, sizeof kHead - 1);
     ignored = write(2, faultContext, std::strlen(faultContext));
     ignored = write(2, "\n", 1);
 #endif
+    faultContext[0] = 0;  // once, though a sanitizer reports the fault after the handler
 }
 
 #ifdef _WIN32
@@ -181,11 +188,18 @@ void onFault(int signal, siginfo_t*, void*) {
 }
 
 void catchFaults() {
-    struct sigaction action {};
-    action.sa_sigaction = onFault;
-    action.sa_flags = SA_SIGINFO;
-    sigemptyset(&action.sa_mask);
-    for (size_t i = 0; i < std::size(kFaults); ++i) sigaction(kFaults[i], &action, &previousActions[i]);
+    static const bool installed = [] {
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_set_death_callback(printFaultContext);  // a sanitizer's report ends the program without a signal
+#endif
+        struct sigaction action {};
+        action.sa_sigaction = onFault;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(kFaults); ++i) sigaction(kFaults[i], &action, &previousActions[i]);
+        return true;
+    }();
+    (void)installed;
 }
 #endif
 
@@ -340,9 +354,11 @@ void Call::eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>
         for (int x = 0; x < image.width(); x += tileWidth) {
             const RvxiRect rect{x, y, std::min(tileWidth, image.width() - x), std::min(tileHeight, image.height() - y)};
             impl_->blocks[index].region = rect;
-            std::ostringstream where;
-            where << impl_->context << ", the tile at (" << x << ", " << y << ")";
-            setFaultContext(where.str());
+            if (impl_->tiling.first) {
+                std::ostringstream where;
+                where << impl_->context << ", the tile at (" << x << ", " << y << ")";
+                setFaultContext(where.str());
+            }
             tile(rect);
         }
     impl_->blocks[index].region = {0, 0, image.width(), image.height()};
