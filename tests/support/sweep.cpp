@@ -236,9 +236,9 @@ struct Call::Impl {
         int64_t changedOutsideRegion() const {
             int64_t from = 0;
             const auto differs = [&](int64_t to) {
-                for (int64_t i = from; i < to; ++i)
-                    if (first[i] != reference[size_t(i)]) return i;
-                return int64_t{-1};
+                if (to <= from || std::memcmp(first + from, reference.data() + from, size_t(to - from)) == 0)
+                    return int64_t{-1};
+                return int64_t(std::mismatch(first + from, first + to, reference.data() + from).first - first);
             };
             if (role == Role::destination)
                 for (int y = region.y; y < region.y + region.height; ++y) {
