@@ -388,7 +388,8 @@ RvxStatus Call::armed(const std::function<RvxStatus(int substitution)>& call, in
             if (at >= 0)
                 ADD_FAILURE() << s.context << ": " << what << " changed " << block.where(at) << " of block " << i + 1
                               << ", a " << Impl::nameOf(block.role) << (free ? ", outside its region" : "");
-            block.remember();
+            // A block that held its reference still does, unless the call may write it.
+            if (at >= 0 || block.role == Role::destination) block.remember();
         }
     };
 
