@@ -148,7 +148,8 @@ struct Substitutes<Planes<T>> {
         if (k == 0) return {nullptr, planes.count};
         spare = std::make_unique<Buffer>(int64_t(planes.count * sizeof(T*)));
         std::memcpy(spare->data(), planes.planes, planes.count * sizeof(T*));
-        std::memset(spare->data() + (k - 1) * sizeof(T*), 0, sizeof(T*));
+        T* const none = nullptr;
+        std::memcpy(spare->data() + (k - 1) * sizeof(T*), &none, sizeof none);
         return {spare->data<T*>(), planes.count};
     }
     static Bad what(int k) { return {&Statuses::null, k == 0 ? "null" : "plane " + std::to_string(k - 1) + " null"}; }
