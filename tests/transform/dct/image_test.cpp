@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "forms.h"
 #include "support/support.h"
 #include "support/threads.h"
 
@@ -18,33 +19,6 @@ namespace {
 #ifndef RVX_RANDOM_ROUNDS
 #define RVX_RANDOM_ROUNDS 60
 #endif
-
-using Apply = std::function<RvxStatus(const float*, int, float*, int, const void*, Rvx8u*)>;
-
-struct Layout {
-    const char* name;
-    Apply forward, inverse;
-    int channels, colors;
-};
-
-template <class F, class I>
-Layout layout(const char* name, F forward, I inverse, int channels, int colors) {
-    return {name,
-            [=](const float* s, int ss, float* d, int ds, const void* spec, Rvx8u* b) {
-                return forward(s, ss, d, ds, static_cast<const RvxiDctFwdSpec2D*>(spec), b);
-            },
-            [=](const float* s, int ss, float* d, int ds, const void* spec, Rvx8u* b) {
-                return inverse(s, ss, d, ds, static_cast<const RvxiDctInvSpec2D*>(spec), b);
-            },
-            channels, colors};
-}
-
-const Layout kLayouts[] = {
-    layout("C1", rvxiDCTFwd_32f_C1R, rvxiDCTInv_32f_C1R, 1, 1),
-    layout("C3", rvxiDCTFwd_32f_C3R, rvxiDCTInv_32f_C3R, 3, 3),
-    layout("C4", rvxiDCTFwd_32f_C4R, rvxiDCTInv_32f_C4R, 4, 4),
-    layout("AC4", rvxiDCTFwd_32f_AC4R, rvxiDCTInv_32f_AC4R, 4, 3),
-};
 
 struct Sizes {
     int spec = -1, init = -1, work = -1;
@@ -103,7 +77,7 @@ std::vector<long double> reference(const Image<float>& image, int c, bool invers
 }
 
 /// Transforms with a fresh specification, apart and in place, and compares with the direct sums.
-void expectTransform(const Layout& form, Shape shape, bool inverse) {
+void expectTransform(const DctForm& form, Shape shape, bool inverse) {
     SCOPED_TRACE(testing::Message() << form.name << " " << shape << (inverse ? " inverse" : " forward"));
     const RvxiSize size = {shape.width, shape.height};
     Spec spec(size, inverse);
@@ -135,10 +109,10 @@ TEST(DctImage, TransformsEveryClassOfSide) {
                                        {35, 6}, {16, 16, 1}, {36, 37, 2},   {64, 1},     {1, 100, 0, Guard::inFront},
                                        {8, 20}, {129, 130},  {136, 140, 1}, {5, 128, 1}, {131, 2, 0, Guard::behind, 1}};
     for (const auto& shape : shapes) {
-        expectTransform(kLayouts[0], shape, false);
-        expectTransform(kLayouts[0], shape, true);
+        expectTransform(kDctForms[0], shape, false);
+        expectTransform(kDctForms[0], shape, true);
     }
-    for (const auto& form : kLayouts)
+    for (const auto& form : kDctForms)
         for (const Shape shape : {Shape{8, 8, 2}, Shape{1, 9}, Shape{7, 1}, Shape{20, 17, 1}})
             for (const bool inverse : {false, true}) expectTransform(form, shape, inverse);
 }
@@ -148,7 +122,7 @@ std::vector<float> lineByLine(const Image<float>& src, bool inverse) {
     const int w = src.width(), h = src.height();
     Spec rows({w, 1}, inverse), columns({1, h}, inverse);
     std::vector<float> values(size_t(w) * h), column(h);
-    const Apply& apply = inverse ? kLayouts[0].inverse : kLayouts[0].forward;
+    const Apply& apply = inverse ? kDctForms[0].inverse : kDctForms[0].forward;
     for (int y = 0; y < h; ++y)
         EXPECT_EQ(apply(src.data(0, y), 4 * w, &values[size_t(y) * w], 4 * w, rows.block.data(), rows.work.data()), 0);
     for (int x = 0; x < w; ++x) {
@@ -168,7 +142,7 @@ TEST(DctImage, LinesInTheLanesKeepTheBitsOfOneLine) {
           Shape{17, 4, 3}, Shape{128, 5}, Shape{5, 131, 1}, Shape{4, 16, 0, Guard::behind}, Shape{21, 64, 1},
           Shape{64, 64}, Shape{3, 32, 0, Guard::inFront}, Shape{40, 256, 0, Guard::behind}, Shape{9, 1024, 2},
           Shape{500, 512, 12}, Shape{256, 256, 256}})
-        for (const Layout& form : kLayouts)
+        for (const DctForm& form : kDctForms)
             for (const bool inverse : {false, true}) {
                 if (form.channels > 1 && shape.width * shape.height > 70000) continue;
                 SCOPED_TRACE(testing::Message() << form.name << " " << shape << (inverse ? " inverse" : " forward"));
@@ -196,7 +170,7 @@ TEST(DctImage, AlphaIsNeitherReadNorWritten) {
             Image<float> src(shape, 4, [] { return randomIn<float>(-10, 10); });
             const Image<float> dst0(shape, 4, [] { return randomIn<float>(-10, 10); });
             Image<float> dst(dst0), dstNan(dst0);
-            const Apply& apply = inverse ? kLayouts[3].inverse : kLayouts[3].forward;
+            const Apply& apply = inverse ? kDctForms[3].inverse : kDctForms[3].forward;
             ASSERT_EQ(apply(src.data(), src.step(), dst.data(), dst.step(), spec.block.data(), spec.work.data()), 0);
             for (int y = 0; y < shape.height; ++y)
                 for (int x = 0; x < shape.width; ++x) src.set(x, y, 3, NAN);
@@ -311,7 +285,7 @@ TEST(DctImage, RandomLifeCycles) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         const Shape shape = {sides[randomIn(0, 16)], sides[randomIn(0, 16)], randomIn(0, 3),
                              round % 2 ? Guard::behind : Guard::inFront, randomIn(0, 1) * 2};
-        expectTransform(kLayouts[randomIn(0, 3)], shape, round % 3 == 0);
+        expectTransform(kDctForms[randomIn(0, 3)], shape, round % 3 == 0);
     }
 }
 
