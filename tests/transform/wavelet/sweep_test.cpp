@@ -1,0 +1,119 @@
+#include <rvxip/wavelet.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "support/support.h"
+#include "support/sweep.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call, sweep::Path, sweep::PositiveStep;
+
+int intIn(const Buffer& block) {
+    int value;
+    std::memcpy(&value, block.data(), sizeof value);
+    return value;
+}
+
+/// A filter of the case's mask, anchored at either end, guarded as an input.
+struct Taps {
+    const float* taps;
+    int len, anchor;
+    int before() const { return len - 1 - anchor; }
+};
+
+Taps tapsOf(Call& call, int len) {
+    return {call.input(int64_t{len} * sizeof(float)).data<float>(), len, call.anchor() ? len - 1 : 0};
+}
+
+/// The filter bank of a case: the low-pass filter as long as the mask, the high-pass one about half as long.
+std::pair<Taps, Taps> bankOf(Call& call) {
+    const Taps low = tapsOf(call, std::max(2, call.mask()));
+    return {low, tapsOf(call, std::max(2, call.mask() / 2 + 1))};
+}
+
+/// The specification of a bank built as the sweep's calls, frozen, and a work buffer.
+template <class Spec>
+std::pair<const Spec*, Rvx8u*> prepare(Call& call, int channels, Taps low, Taps high) {
+    constexpr bool kInverse = std::is_same_v<Spec, RvxiWTInvSpec>;
+    Buffer &specSize = call.work(4), &workSize = call.work(4);
+    call(kInverse ? rvxiWTInvGetSize_32f : rvxiWTFwdGetSize_32f, channels, low.len, low.anchor, high.len, high.anchor,
+         specSize.data<int>(), workSize.data<int>());
+    Buffer& spec = call.work(intIn(specSize));
+    if constexpr (kInverse)
+        call(channels == 1 ? rvxiWTInvInit_32f_C1R : rvxiWTInvInit_32f_C3R, spec.data<RvxiWTInvSpec>(), low.taps,
+             low.len, low.anchor, high.taps, high.len, high.anchor);
+    else
+        call(channels == 1 ? rvxiWTFwdInit_32f_C1R : rvxiWTFwdInit_32f_C3R, spec.data<RvxiWTFwdSpec>(), low.taps,
+             low.len, low.anchor, high.taps, high.len, high.anchor);
+    call.freeze(spec);
+    return {spec.data<Spec>(), call.work(intIn(workSize)).data()};
+}
+
+// The images have exactly the borders that the filters are documented to read.
+void forward(Call& call, int channels) {
+    const auto [low, high] = bankOf(call);
+    const auto [spec, work] = prepare<RvxiWTFwdSpec>(call, channels, low, high);
+    const int before = std::max(low.before(), high.before()), after = std::max(low.anchor, high.anchor);
+    const int w = call.width(), h = call.height();
+    auto& src = call.source<float>(before + 2 * w - 1 + after, before + 2 * h - 1 + after, channels);
+    Image<float>* bands[4];
+    for (auto& band : bands) band = &call.destination<float>(w, h, channels);
+    const auto at = [&](int k) { return bands[k]->data(); };
+    const auto step = [&](int k) { return PositiveStep{bands[k]->step()}; };
+    call(channels == 1 ? rvxiWTFwd_32f_C1R : rvxiWTFwd_32f_C3R, static_cast<const float*>(src.data(before, before)),
+         PositiveStep{src.step()}, at(0), step(0), at(1), step(1), at(2), step(2), at(3), step(3), call.size(), spec,
+         work);
+}
+
+void inverse(Call& call, int channels) {
+    const auto [low, high] = bankOf(call);
+    const auto [spec, work] = prepare<RvxiWTInvSpec>(call, channels, low, high);
+    // LL, LH, HL, HH: the filter along rows sets the columns read, the one along columns the rows.
+    const Taps* along[4][2] = {{&low, &low}, {&low, &high}, {&high, &low}, {&high, &high}};
+    const auto before = [](const Taps* f) { return f->before() / 2; };
+    const auto after = [](const Taps* f) { return (f->anchor + 1) / 2; };
+    Image<float>* bands[4];
+    for (int k = 0; k < 4; ++k)
+        bands[k] = &call.source<float>(before(along[k][0]) + call.width() + after(along[k][0]),
+                                       before(along[k][1]) + call.height() + after(along[k][1]), channels);
+    const auto at = [&](int k) {
+        return static_cast<const float*>(bands[k]->data(before(along[k][0]), before(along[k][1])));
+    };
+    const auto step = [&](int k) { return PositiveStep{bands[k]->step()}; };
+    auto& dst = call.destination<float>(2 * call.width(), 2 * call.height(), channels);
+    call(channels == 1 ? rvxiWTInv_32f_C1R : rvxiWTInv_32f_C3R, at(0), step(0), at(1), step(1), at(2), step(2), at(3),
+         step(3), call.size(), dst.data(), PositiveStep{dst.step()}, spec, work);
+}
+
+void queryLimits(Call& call) {
+    Buffer &spec = call.work(4), &work = call.work(4);
+    call.allow(rvxStsSizeOverflow);
+    for (const auto query : {rvxiWTFwdGetSize_32f, rvxiWTInvGetSize_32f})
+        for (const int channels : {1, 3})
+            for (const auto& [low, high] : {std::pair{INT_MAX, 2}, {2, INT_MAX}, {INT_MAX, INT_MAX}})
+                EXPECT_EQ(call(query, channels, low, 0, high, 0, spec.data<int>(), work.data<int>()),
+                          rvxStsSizeOverflow)
+                    << call.context();
+}
+
+}  // namespace
+
+TEST(Sweep, Wavelet) {
+    std::vector<Path> paths;
+    for (const int channels : {1, 3}) {
+        const std::string layout = channels == 1 ? "C1R" : "C3R";
+        paths.push_back({.name = "rvxiWTFwd_32f_" + layout,
+                         .body = [channels](Call& call) { forward(call, channels); },
+                         .masked = true});
+        paths.push_back({.name = "rvxiWTInv_32f_" + layout,
+                         .body = [channels](Call& call) { inverse(call, channels); },
+                         .masked = true});
+    }
+    paths.push_back({"wavelet size queries at their limits", queryLimits});
+    sweep::run(paths);
+}
+
+}  // namespace rvx::test
