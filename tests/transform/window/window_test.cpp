@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "forms.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -15,36 +16,6 @@ namespace {
 #ifndef RVX_RANDOM_ROUNDS
 #define RVX_RANDOM_ROUNDS 60
 #endif
-
-template <class T>
-struct Form {
-    const char* name;
-    RvxStatus (*apart)(const T*, int, T*, int, RvxiSize, Rvx8u*);
-    RvxStatus (*inPlace)(T*, int, RvxiSize, Rvx8u*);
-    bool hamming, separable;
-};
-
-#define RVX_FORMS(T, type)                                                                                      \
-    {                                                                                                           \
-        {"BartlettSep " #type, rvxiWinBartlettSep_##type##_C1R, rvxiWinBartlettSep_##type##_C1IR, false, true}, \
-            {"HammingSep " #type, rvxiWinHammingSep_##type##_C1R, rvxiWinHammingSep_##type##_C1IR, true, true}, \
-            {"Bartlett " #type, rvxiWinBartlett_##type##_C1R, rvxiWinBartlett_##type##_C1IR, false, false}, {   \
-            "Hamming " #type, rvxiWinHamming_##type##_C1R, rvxiWinHamming_##type##_C1IR, true, false            \
-        }                                                                                                       \
-    }
-
-template <class T>
-const std::vector<Form<T>> kForms;
-template <>
-const std::vector<Form<Rvx8u>> kForms<Rvx8u> = RVX_FORMS(Rvx8u, 8u);
-template <>
-const std::vector<Form<Rvx16u>> kForms<Rvx16u> = RVX_FORMS(Rvx16u, 16u);
-template <>
-const std::vector<Form<Rvx32f>> kForms<Rvx32f> = RVX_FORMS(Rvx32f, 32f);
-
-constexpr RvxStatus (*kQueries[])(RvxDataType, RvxiSize, int*) = {
-    rvxiWinBartlettGetBufferSize, rvxiWinBartlettSepGetBufferSize, rvxiWinHammingGetBufferSize,
-    rvxiWinHammingSepGetBufferSize};
 
 int bufferSize(RvxiSize size) {
     int bytes = -1;
