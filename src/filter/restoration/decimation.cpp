@@ -48,7 +48,13 @@ constexpr Factor<3, 4> kThreeQuarters = {{{{-3, 7, {2, -15, 22, 187, 81, -23, 2}
 template <const auto& Table>
 struct Decimation {
     using F = std::remove_cvref_t<decltype(Table)>;
-    static constexpr int kFirst = -4;  ///< No phase starts before it.
+    /// Where the first phase starts, which is as far before the group as the window may begin: a row's first window
+    /// reads no byte before the ROI that the factor's taps do not.
+    static constexpr int kFirst = [] {
+        int first = 0;
+        for (const Phase& phase : Table.phases) first = std::min(first, phase.first);
+        return first;
+    }();
     static constexpr int kPairs = kMaxTaps / 2;
     static constexpr int kLanes = 32;  ///< Sums in a block.
     static constexpr int kGroups = kLanes / F::kOut;

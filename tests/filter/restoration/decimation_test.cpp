@@ -3,59 +3,22 @@
 
 #include <algorithm>
 
+#include "factors.h"
 #include "support/support.h"
 
 namespace rvx::test {
 namespace {
 
-struct Phase {
-    int first;
-    std::vector<int> weights;
-};
-struct Factor {
-    int out, in;
-    std::vector<Phase> phases;
-    int before, after;  ///< Pixels read around the ROI: before it, and from the first unused one on.
-};
-const Factor kFactors[] = {
-    {1, 2, {{-4, {2, -6, -15, 33, 114, 114, 33, -15, -6, 2}}}, 4, 4},
-    {3,
-     5,
-     {{-4, {1, -2, -18, 49, 151, 92, -10, -9, 2}},
-      {-2, {2, -9, -10, 92, 151, 49, -18, -2, 1}},
-      {0, {1, -16, 13, 130, 130, 13, -16, 1}}},
-     4,
-     3},
-    {2, 3, {{-3, {2, -18, 27, 163, 102, -16, -5, 1}}, {-2, {1, -5, -16, 102, 163, 27, -18, 2}}}, 3, 3},
-    {7,
-     10,
-     {{-3, {3, -17, 25, 171, 94, -20, -1, 1}},
-      {-2, {1, -5, -15, 119, 160, 7, -13, 2}},
-      {0, {2, -21, 46, 180, 70, -22, 1}},
-      {1, {2, -9, -6, 141, 141, -6, -9, 2}},
-      {3, {1, -22, 70, 180, 46, -21, 2}},
-      {4, {2, -13, 7, 160, 119, -15, -5, 1}},
-      {5, {1, -1, -20, 94, 171, 25, -17, 3}}},
-     3,
-     3},
-    {3,
-     4,
-     {{-3, {2, -15, 22, 187, 81, -23, 2}},
-      {-2, {1, -4, -14, 145, 145, -14, -4, 1}},
-      {0, {2, -23, 81, 187, 22, -15, 2}}},
-     3,
-     3},
-};
-
 using Decimate = RvxStatus (*)(const Rvx8u*, int, RvxiSize, Rvx8u*, int, RvxiFraction);
 
 /// Decimates a ROI of `length` pixels along the axis, in an image that holds just the pixels that the taps reach, so
-/// that a read past them meets the inaccessible page behind the image.
-void expectDecimated(bool rows, int fraction, int length, int across, int (*value)(int, int)) {
+/// that a read past them meets the inaccessible page behind the image, or before it in front.
+void expectDecimated(bool rows, int fraction, int length, int across, int (*value)(int, int),
+                     Guard guard = Guard::behind) {
     const Factor& f = kFactors[fraction];
     const int groups = length / f.in, extent = f.before + std::max(length, groups * f.in + f.after);
     const int w = rows ? extent : across, h = rows ? across : extent;
-    const Image<Rvx8u> src({w, h, 3}, 1, [&](int x, int y, int) { return value(x, y); });
+    const Image<Rvx8u> src({w, h, 3, guard}, 1, [&](int x, int y, int) { return value(x, y); });
     const int dstW = rows ? groups * f.out : across, dstH = rows ? across : groups * f.out;
     const Image<Rvx8u> dst({std::max(dstW, 1), std::max(dstH, 1), 2});
     const Image<Rvx8u> before(dst);
@@ -85,7 +48,9 @@ TEST(Decimation, FollowsThePhaseTable) {
     for (const bool rows : {true, false})
         for (int fraction = 0; fraction < 5; ++fraction)
             for (const int length : {1, 7, 9, 19, 25, 40, 83, 161})
-                for (const int across : {1, 17, 3}) expectDecimated(rows, fraction, length, across, noise);
+                for (const int across : {1, 17, 3})
+                    for (const Guard guard : {Guard::behind, Guard::inFront})
+                        expectDecimated(rows, fraction, length, across, noise, guard);
 }
 
 TEST(Decimation, KeepsConstantsAndSaturates) {
