@@ -1,0 +1,199 @@
+#include <rvxip/restoration.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+
+#include "factors.h"
+#include "support/support.h"
+#include "support/sweep.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call, sweep::Kept, sweep::Path, sweep::PositiveStep;
+
+int intIn(const Buffer& block) {
+    int value;
+    std::memcpy(&value, block.data(), sizeof value);
+    return value;
+}
+
+// The source holds just the pixels that the taps reach along the decimated axis.
+void addDecimations(std::vector<Path>& paths) {
+    for (const bool rows : {true, false})
+        for (int fraction = 0; fraction < int(std::size(kFactors)); ++fraction)
+            paths.push_back({std::string(rows ? "rvxiDecimateFilterRow_8u_C1R " : "rvxiDecimateFilterColumn_8u_C1R ") +
+                                 std::to_string(kFactors[fraction].out) + "/" + std::to_string(kFactors[fraction].in),
+                             [rows, fraction](Call& call) {
+                                 const Factor& f = kFactors[fraction];
+                                 const int length = rows ? call.width() : call.height();
+                                 const int groups = length / f.in;
+                                 const int extent = f.before + std::max(length, groups * f.in + f.after);
+                                 auto& src =
+                                     call.source<Rvx8u>(rows ? extent : call.width(), rows ? call.height() : extent);
+                                 // A shorter axis writes nothing, into a destination of one pixel across.
+                                 const int out = std::max(groups * f.out, 1);
+                                 auto& dst =
+                                     call.destination<Rvx8u>(rows ? out : call.width(), rows ? call.height() : out);
+                                 call(rows ? rvxiDecimateFilterRow_8u_C1R : rvxiDecimateFilterColumn_8u_C1R,
+                                      static_cast<const Rvx8u*>(rows ? src.data(f.before, 0) : src.data(0, f.before)),
+                                      PositiveStep{src.step()}, call.size(), dst.data(), PositiveStep{dst.step()},
+                                      RvxiFraction(fraction));
+                             }});
+    // Steps are not checked.
+    paths.push_back({"rvxiDeinterlaceFilterCAVT_8u_C1R", [](Call& call) {
+                         if (call.height() % 2 || call.height() < 8) call.allow(rvxStsBadSize);
+                         auto& src = call.source<Rvx8u>(call.width(), call.height());
+                         auto& dst = call.destination<Rvx8u>(call.width(), call.height());
+                         call(rvxiDeinterlaceFilterCAVT_8u_C1R, static_cast<const Rvx8u*>(src.data()),
+                              Kept<int>{src.step()}, dst.data(), Kept<int>{dst.step()}, Rvx16u(20), call.size());
+                     }});
+}
+
+template <class T>
+using Wiener = RvxStatus (*)(const T*, int, T*, int, RvxiSize, RvxiSize, RvxiPoint, Rvx32f*, Rvx8u*);
+constexpr int kChannels[] = {1, 3, 4, 4}, kColors[] = {1, 3, 4, 3};
+constexpr const char* kLayouts[] = {"C1R", "C3R", "C4R", "AC4R"};
+
+template <class T>
+void addWiener(std::vector<Path>& paths, const char* type, const std::array<Wiener<T>, 4>& filters) {
+    for (size_t f = 0; f < filters.size(); ++f)
+        paths.push_back(
+            {.name = std::string("rvxiFilterWiener_") + type + "_" + kLayouts[f],
+             .body =
+                 [filter = filters[f], channels = kChannels[f], colors = kColors[f]](Call& call) {
+                     // Sides of 1 are refused, and take 2 instead; the masks' own statuses are the value tests'
+                     // business. The window reaches mask - 1 - anchor above and left of the ROI and anchor below and
+                     // right of it; the source has just that.
+                     RvxiSize mask = sweep::maskOf(call);
+                     mask = {std::max(mask.width, 2), std::max(mask.height, 2)};
+                     const RvxiPoint anchor = call.anchor() ? RvxiPoint{mask.width - 1, mask.height - 1} : RvxiPoint{};
+                     Buffer& reported = call.work(4);
+                     call(rvxiFilterWienerGetBufferSize, call.size(), Kept<RvxiSize>{mask}, channels,
+                          reported.data<int>());
+                     Rvx8u* const work = call.work(intIn(reported)).data();
+                     auto& src =
+                         call.source<T>(call.width() + mask.width - 1, call.height() + mask.height - 1, channels);
+                     auto& dst = call.destination<T>(call.width(), call.height(), channels);
+                     // Levels of 0 are estimated and written back.
+                     Buffer& noise = call.work(int64_t{colors} * sizeof(float));
+                     for (int c = 0; c < colors; ++c) {
+                         const float level = (call.width() + call.height()) % 3 ? 0.01F * float(c + 1) : 0.0F;
+                         std::memcpy(noise.data() + c * sizeof(float), &level, sizeof level);
+                     }
+                     call(filter,
+                          static_cast<const T*>(src.data(mask.width - 1 - anchor.x, mask.height - 1 - anchor.y)),
+                          PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(),
+                          Kept<RvxiSize>{mask}, anchor, noise.data<float>(), work);
+                 },
+             .masked = true});
+}
+
+template <class State>
+struct Deconvolution;
+template <>
+struct Deconvolution<RvxiDeconvFFTState_32f_C1R> {
+    static constexpr int kChannels = 1;
+    static constexpr auto init = rvxiDeconvFFTInit_32f_C1R;
+    static constexpr auto run = rvxiDeconvFFT_32f_C1R;
+};
+template <>
+struct Deconvolution<RvxiDeconvFFTState_32f_C3R> {
+    static constexpr int kChannels = 3;
+    static constexpr auto init = rvxiDeconvFFTInit_32f_C3R;
+    static constexpr auto run = rvxiDeconvFFT_32f_C3R;
+};
+template <>
+struct Deconvolution<RvxiDeconvLRState_32f_C1R> {
+    static constexpr int kChannels = 1;
+    static constexpr auto init = rvxiDeconvLRInit_32f_C1R;
+    static constexpr auto run = rvxiDeconvLR_32f_C1R;
+};
+template <>
+struct Deconvolution<RvxiDeconvLRState_32f_C3R> {
+    static constexpr int kChannels = 3;
+    static constexpr auto init = rvxiDeconvLRInit_32f_C3R;
+    static constexpr auto run = rvxiDeconvLR_32f_C3R;
+};
+
+/// A deconvolution by the case's mask as its kernel: through the FFT on the smallest grid that the ROI fits with its
+/// extension, or by Lucy-Richardson for ROIs up to this one. Calls write into the state.
+template <class State>
+void deconvolve(Call& call) {
+    using D = Deconvolution<State>;
+    constexpr bool kFft =
+        std::is_same_v<State, RvxiDeconvFFTState_32f_C1R> || std::is_same_v<State, RvxiDeconvFFTState_32f_C3R>;
+    const int k = call.mask(), channels = D::kChannels;
+    const Rvx32f* const kernel = call.input(int64_t{channels} * k * k * sizeof(float)).data<float>();
+    const int order = std::bit_width(unsigned(std::max(call.width(), call.height()) + k - 2));
+    const RvxiSize maxRoi = {call.width() + k - 1, call.height() + k - 1};
+    Buffer& reported = call.work(4);
+    if constexpr (kFft) call(rvxiDeconvFFTGetSize_32f, channels, k, order, reported.data<int>());
+    else call(rvxiDeconvLRGetSize_32f, channels, k, maxRoi, reported.data<int>());
+    State* const state = call.work(intIn(reported)).data<State>();
+    if constexpr (kFft) call(D::init, state, kernel, k, order, 0.001F);
+    else call(D::init, state, kernel, k, maxRoi, 0.001F);
+    auto& src = call.source<float>(call.width(), call.height(), channels);
+    auto& dst = call.destination<float>(call.width(), call.height(), channels);
+    const auto* const from = static_cast<const float*>(src.data());
+    if constexpr (kFft)
+        call(D::run, from, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(), state);
+    else call(D::run, from, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(), 2, state);
+}
+
+void addDeconvolutions(std::vector<Path>& paths) {
+    // Steps must be multiples of 4.
+    const auto add = [&](const char* name, void (*body)(Call&)) {
+        paths.push_back({.name = name, .body = body, .masked = true, .wholeElementSteps = true});
+    };
+    add("rvxiDeconvFFT_32f_C1R", deconvolve<RvxiDeconvFFTState_32f_C1R>);
+    add("rvxiDeconvFFT_32f_C3R", deconvolve<RvxiDeconvFFTState_32f_C3R>);
+    add("rvxiDeconvLR_32f_C1R", deconvolve<RvxiDeconvLRState_32f_C1R>);
+    add("rvxiDeconvLR_32f_C3R", deconvolve<RvxiDeconvLRState_32f_C3R>);
+}
+
+void queryLimits(Call& call) {
+    Buffer& reported = call.work(4);
+    int* const size = reported.data<int>();
+    for (const int channels : {1, 3}) {
+        for (const int k : {1, 2})
+            sweep::queryTopSizes(call, RvxiSize{8, 8}, [&](RvxiSize maxRoi) {
+                EXPECT_EQ(call(rvxiDeconvLRGetSize_32f, channels, k, maxRoi, size), rvxStsSizeOverflow)
+                    << call.context() << ", " << maxRoi.width << " x " << maxRoi.height;
+            });
+        call.allow(rvxStsBadFftOrder);
+        EXPECT_EQ(call(rvxiDeconvFFTGetSize_32f, channels, 1, INT_MAX, size), rvxStsBadFftOrder) << call.context();
+        call.allow(rvxStsBadSize);
+        EXPECT_EQ(call(rvxiDeconvFFTGetSize_32f, channels, INT_MAX, 28, size), rvxStsBadSize) << call.context();
+    }
+    // The Wiener buffer holds bands of rows, which a height does not outgrow.
+    for (const int channels : {1, 3, 4})
+        sweep::queryTopSizes(call, RvxiSize{8, 8}, [&](RvxiSize roi) {
+            const RvxStatus status = call(rvxiFilterWienerGetBufferSize, roi, Kept<RvxiSize>{{3, 3}}, channels, size);
+            EXPECT_TRUE(status == rvxStsSizeOverflow || (status == rvxStsNoError && roi.width == 8))
+                << call.context() << ", " << roi.width << " x " << roi.height << ": " << status;
+        });
+}
+
+}  // namespace
+
+TEST(Sweep, Restoration) {
+    std::vector<Path> paths;
+    addDecimations(paths);
+    addWiener<Rvx8u>(
+        paths, "8u",
+        {rvxiFilterWiener_8u_C1R, rvxiFilterWiener_8u_C3R, rvxiFilterWiener_8u_C4R, rvxiFilterWiener_8u_AC4R});
+    addWiener<Rvx16s>(
+        paths, "16s",
+        {rvxiFilterWiener_16s_C1R, rvxiFilterWiener_16s_C3R, rvxiFilterWiener_16s_C4R, rvxiFilterWiener_16s_AC4R});
+    addWiener<Rvx32f>(
+        paths, "32f",
+        {rvxiFilterWiener_32f_C1R, rvxiFilterWiener_32f_C3R, rvxiFilterWiener_32f_C4R, rvxiFilterWiener_32f_AC4R});
+    addDeconvolutions(paths);
+    paths.push_back({"restoration size queries at their limits", queryLimits});
+    sweep::run(paths);
+}
+
+}  // namespace rvx::test
