@@ -355,6 +355,21 @@ struct Path {
     Statuses statuses{};
 };
 
+/// An int that a query reports, into a guarded block of its own.
+class Reported {
+public:
+    explicit Reported(Call& call) : block_(call.work(sizeof(int))) {}
+    int* pointer() const { return block_.data<int>(); }
+    operator int() const {
+        int value;
+        std::memcpy(&value, block_.data(), sizeof value);
+        return value;
+    }
+
+private:
+    Buffer& block_;
+};
+
 /// The mask of a case of a masked path as a rectangle: square where the anchor is 0, and else in turn one row or one
 /// column of mask() elements, so that the kernels of single rows and columns are swept too.
 inline RvxiSize maskOf(const Call& call) {

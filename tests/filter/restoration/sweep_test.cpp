@@ -14,12 +14,6 @@ namespace {
 
 using sweep::Call, sweep::Kept, sweep::Path, sweep::PositiveStep;
 
-int intIn(const Buffer& block) {
-    int value;
-    std::memcpy(&value, block.data(), sizeof value);
-    return value;
-}
-
 // The source holds just the pixels that the taps reach along the decimated axis.
 void addDecimations(std::vector<Path>& paths) {
     for (const bool rows : {true, false})
@@ -70,10 +64,10 @@ void addWiener(std::vector<Path>& paths, const char* type, const std::array<Wien
                      RvxiSize mask = sweep::maskOf(call);
                      mask = {std::max(mask.width, 2), std::max(mask.height, 2)};
                      const RvxiPoint anchor = call.anchor() ? RvxiPoint{mask.width - 1, mask.height - 1} : RvxiPoint{};
-                     Buffer& reported = call.work(4);
+                     const sweep::Reported reported(call);
                      call(rvxiFilterWienerGetBufferSize, call.size(), Kept<RvxiSize>{mask}, channels,
-                          reported.data<int>());
-                     Rvx8u* const work = call.work(intIn(reported)).data();
+                          reported.pointer());
+                     Rvx8u* const work = call.work(reported).data();
                      auto& src =
                          call.source<T>(call.width() + mask.width - 1, call.height() + mask.height - 1, channels);
                      auto& dst = call.destination<T>(call.width(), call.height(), channels);
@@ -91,48 +85,31 @@ void addWiener(std::vector<Path>& paths, const char* type, const std::array<Wien
              .masked = true});
 }
 
-template <class State>
-struct Deconvolution;
-template <>
-struct Deconvolution<RvxiDeconvFFTState_32f_C1R> {
-    static constexpr int kChannels = 1;
-    static constexpr auto init = rvxiDeconvFFTInit_32f_C1R;
-    static constexpr auto run = rvxiDeconvFFT_32f_C1R;
+template <class S, int Channels, auto Init, auto Run>
+struct Deconvolution {
+    using State = S;
+    static constexpr int kChannels = Channels;
+    static constexpr auto init = Init, run = Run;
 };
-template <>
-struct Deconvolution<RvxiDeconvFFTState_32f_C3R> {
-    static constexpr int kChannels = 3;
-    static constexpr auto init = rvxiDeconvFFTInit_32f_C3R;
-    static constexpr auto run = rvxiDeconvFFT_32f_C3R;
-};
-template <>
-struct Deconvolution<RvxiDeconvLRState_32f_C1R> {
-    static constexpr int kChannels = 1;
-    static constexpr auto init = rvxiDeconvLRInit_32f_C1R;
-    static constexpr auto run = rvxiDeconvLR_32f_C1R;
-};
-template <>
-struct Deconvolution<RvxiDeconvLRState_32f_C3R> {
-    static constexpr int kChannels = 3;
-    static constexpr auto init = rvxiDeconvLRInit_32f_C3R;
-    static constexpr auto run = rvxiDeconvLR_32f_C3R;
-};
+using FftC1 = Deconvolution<RvxiDeconvFFTState_32f_C1R, 1, rvxiDeconvFFTInit_32f_C1R, rvxiDeconvFFT_32f_C1R>;
+using FftC3 = Deconvolution<RvxiDeconvFFTState_32f_C3R, 3, rvxiDeconvFFTInit_32f_C3R, rvxiDeconvFFT_32f_C3R>;
+using LrC1 = Deconvolution<RvxiDeconvLRState_32f_C1R, 1, rvxiDeconvLRInit_32f_C1R, rvxiDeconvLR_32f_C1R>;
+using LrC3 = Deconvolution<RvxiDeconvLRState_32f_C3R, 3, rvxiDeconvLRInit_32f_C3R, rvxiDeconvLR_32f_C3R>;
 
 /// A deconvolution by the case's mask as its kernel: through the FFT on the smallest grid that the ROI fits with its
 /// extension, or by Lucy-Richardson for ROIs up to this one. Calls write into the state.
-template <class State>
+template <class D>
 void deconvolve(Call& call) {
-    using D = Deconvolution<State>;
-    constexpr bool kFft =
-        std::is_same_v<State, RvxiDeconvFFTState_32f_C1R> || std::is_same_v<State, RvxiDeconvFFTState_32f_C3R>;
+    using State = typename D::State;
+    constexpr bool kFft = std::is_same_v<D, FftC1> || std::is_same_v<D, FftC3>;
     const int k = call.mask(), channels = D::kChannels;
     const Rvx32f* const kernel = call.input(int64_t{channels} * k * k * sizeof(float)).data<float>();
     const int order = std::bit_width(unsigned(std::max(call.width(), call.height()) + k - 2));
     const RvxiSize maxRoi = {call.width() + k - 1, call.height() + k - 1};
-    Buffer& reported = call.work(4);
-    if constexpr (kFft) call(rvxiDeconvFFTGetSize_32f, channels, k, order, reported.data<int>());
-    else call(rvxiDeconvLRGetSize_32f, channels, k, maxRoi, reported.data<int>());
-    State* const state = call.work(intIn(reported)).data<State>();
+    const sweep::Reported reported(call);
+    if constexpr (kFft) call(rvxiDeconvFFTGetSize_32f, channels, k, order, reported.pointer());
+    else call(rvxiDeconvLRGetSize_32f, channels, k, maxRoi, reported.pointer());
+    State* const state = call.work(reported).data<State>();
     if constexpr (kFft) call(D::init, state, kernel, k, order, 0.001F);
     else call(D::init, state, kernel, k, maxRoi, 0.001F);
     auto& src = call.source<float>(call.width(), call.height(), channels);
@@ -148,15 +125,14 @@ void addDeconvolutions(std::vector<Path>& paths) {
     const auto add = [&](const char* name, void (*body)(Call&)) {
         paths.push_back({.name = name, .body = body, .masked = true, .wholeElementSteps = true});
     };
-    add("rvxiDeconvFFT_32f_C1R", deconvolve<RvxiDeconvFFTState_32f_C1R>);
-    add("rvxiDeconvFFT_32f_C3R", deconvolve<RvxiDeconvFFTState_32f_C3R>);
-    add("rvxiDeconvLR_32f_C1R", deconvolve<RvxiDeconvLRState_32f_C1R>);
-    add("rvxiDeconvLR_32f_C3R", deconvolve<RvxiDeconvLRState_32f_C3R>);
+    add("rvxiDeconvFFT_32f_C1R", deconvolve<FftC1>);
+    add("rvxiDeconvFFT_32f_C3R", deconvolve<FftC3>);
+    add("rvxiDeconvLR_32f_C1R", deconvolve<LrC1>);
+    add("rvxiDeconvLR_32f_C3R", deconvolve<LrC3>);
 }
 
 void queryLimits(Call& call) {
-    Buffer& reported = call.work(4);
-    int* const size = reported.data<int>();
+    int* const size = sweep::Reported(call).pointer();
     for (const int channels : {1, 3}) {
         for (const int k : {1, 2})
             sweep::queryTopSizes(call, RvxiSize{8, 8}, [&](RvxiSize maxRoi) {

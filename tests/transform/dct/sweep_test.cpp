@@ -11,23 +11,17 @@ namespace {
 
 using sweep::Call, sweep::Kept, sweep::MayBeNull, sweep::Path, sweep::PositiveStep;
 
-int intIn(const Buffer& block) {
-    int value;
-    std::memcpy(&value, block.data(), sizeof value);
-    return value;
-}
-
 /// A specification of the case's size built as the sweep's calls, frozen, and a work buffer.
 std::pair<const void*, Rvx8u*> prepare(Call& call, bool inverse) {
-    Buffer &specSize = call.work(4), &initSize = call.work(4), &workSize = call.work(4);
-    call(inverse ? rvxiDCTInvGetSize_32f : rvxiDCTFwdGetSize_32f, call.size(), specSize.data<int>(),
-         initSize.data<int>(), workSize.data<int>());
-    Buffer& spec = call.work(intIn(specSize));
-    const MayBeNull<Rvx8u> init = {intIn(initSize) ? call.work(intIn(initSize)).data() : nullptr};
+    const sweep::Reported specSize(call), initSize(call), workSize(call);
+    call(inverse ? rvxiDCTInvGetSize_32f : rvxiDCTFwdGetSize_32f, call.size(), specSize.pointer(), initSize.pointer(),
+         workSize.pointer());
+    Buffer& spec = call.work(specSize);
+    const MayBeNull<Rvx8u> init = {initSize ? call.work(initSize).data() : nullptr};
     if (inverse) call(rvxiDCTInvInit_32f, spec.data<RvxiDctInvSpec2D>(), call.size(), init);
     else call(rvxiDCTFwdInit_32f, spec.data<RvxiDctFwdSpec2D>(), call.size(), init);
     call.freeze(spec);
-    return {spec.data(), call.work(intIn(workSize)).data()};
+    return {spec.data(), call.work(workSize).data()};
 }
 
 void addImageTransforms(std::vector<Path>& paths) {
@@ -55,7 +49,7 @@ void addImageTransforms(std::vector<Path>& paths) {
                              sweep::Table::transforms});
         }
     paths.push_back({"DCT size queries at their limits", [](Call& call) {
-                         Buffer &a = call.work(4), &b = call.work(4), &c = call.work(4);
+                         const sweep::Reported a(call), b(call), c(call);
                          const std::pair<RvxiSize, RvxStatus> limits[] = {{{INT_MAX, 1}, rvxStsBadSize},
                                                                           {{1, INT_MAX}, rvxStsBadSize},
                                                                           {{INT_MAX, INT_MAX}, rvxStsBadSize},
@@ -63,7 +57,7 @@ void addImageTransforms(std::vector<Path>& paths) {
                          for (const auto query : {rvxiDCTFwdGetSize_32f, rvxiDCTInvGetSize_32f})
                              for (const auto& [size, status] : limits) {
                                  call.allow(status);
-                                 EXPECT_EQ(call(query, size, a.data<int>(), b.data<int>(), c.data<int>()), status)
+                                 EXPECT_EQ(call(query, size, a.pointer(), b.pointer(), c.pointer()), status)
                                      << call.context();
                              }
                      }});

@@ -1,6 +1,7 @@
 #include <rvxip/fourier.h>
 #include <rvxip/spectrum.h>
 
+#include <array>
 #include <bit>
 #include <climits>
 
@@ -13,16 +14,11 @@ namespace {
 
 using sweep::Call, sweep::MayBeNull, sweep::Path, sweep::PositiveStep;
 
-int intIn(const Buffer& block) {
-    int value;
-    std::memcpy(&value, block.data(), sizeof value);
-    return value;
-}
-
-/// The three sizes that a query reports, each into a block of its own.
-struct Reported {
-    Buffer &spec, &init, &work;
-    explicit Reported(Call& call) : spec(call.work(4)), init(call.work(4)), work(call.work(4)) {}
+/// The three sizes that a query reports.
+struct Sizes {
+    sweep::Reported spec, init, work;
+    explicit Sizes(Call& call) : spec(call), init(call), work(call) {}
+    std::array<int*, 3> pointers() const { return {spec.pointer(), init.pointer(), work.pointer()}; }
 };
 
 /// A specification built as the sweep's calls, frozen, and a work buffer: a DFT of the case's size, or an FFT of the
@@ -37,21 +33,21 @@ Prepared prepare(Call& call, const Kind& kind) {
     const RvxFftFlag flag = 1 << (call.width() + call.height()) % 4;
     const int orderX = std::bit_width(unsigned(call.width())) - 1, orderY = std::bit_width(unsigned(call.height())) - 1;
     const RvxiSize size = kind.fft ? RvxiSize{1 << orderX, 1 << orderY} : call.size();
-    const Reported sizes(call);
-    int* const out[] = {sizes.spec.data<int>(), sizes.init.data<int>(), sizes.work.data<int>()};
+    const Sizes sizes(call);
+    const auto out = sizes.pointers();
     if (kind.fft)
         call(kind.real ? rvxiFFTGetSize_R_32f : rvxiFFTGetSize_C_32fc, orderX, orderY, flag, 0, out[0], out[1], out[2]);
     else call(kind.real ? rvxiDFTGetSize_R_32f : rvxiDFTGetSize_C_32fc, size, flag, 0, out[0], out[1], out[2]);
 
-    Buffer& spec = call.work(intIn(sizes.spec));
+    Buffer& spec = call.work(sizes.spec);
     // Without its memory, Init writes the header before it finds out.
-    const MayBeNull<Rvx8u> init = {intIn(sizes.init) ? call.work(intIn(sizes.init)).data() : nullptr};
+    const MayBeNull<Rvx8u> init = {sizes.init ? call.work(sizes.init).data() : nullptr};
     if (kind.fft)
         call(kind.real ? rvxiFFTInit_R_32f : rvxiFFTInit_C_32fc, orderX, orderY, flag, 0, spec.data<RvxiFftSpec2D>(),
              init);
     else call(kind.real ? rvxiDFTInit_R_32f : rvxiDFTInit_C_32fc, size, flag, 0, spec.data<RvxiDftSpec2D>(), init);
     call.freeze(spec);
-    return {size, spec.data(), call.work(intIn(sizes.work)).data()};
+    return {size, spec.data(), call.work(sizes.work).data()};
 }
 
 void addTransforms(std::vector<Path>& paths) {
@@ -81,8 +77,7 @@ void addTransforms(std::vector<Path>& paths) {
 void addQueryLimits(std::vector<Path>& paths) {
     paths.push_back(
         {"image transform size queries at their limits", [](Call& call) {
-             const Reported sizes(call);
-             int* const out[] = {sizes.spec.data<int>(), sizes.init.data<int>(), sizes.work.data<int>()};
+             const auto out = Sizes(call).pointers();
              const auto expect = [&](RvxStatus expected, auto query, auto... arguments) {
                  call.allow(expected);
                  EXPECT_EQ(call(query, arguments..., rvxFftNoDiv, 0, out[0], out[1], out[2]), expected);
@@ -174,12 +169,12 @@ void addSpectra(std::vector<Path>& paths) {
         for (size_t i = 0; i < forms.size(); ++i)
             paths.push_back({forms[i].name, [f = forms[i], query, channels = kChannels[i]](Call& call) {
                                  // The query ignores the height, and its limits are tried on their own.
-                                 Buffer& reported = call.work(4);
-                                 call(query, channels, sweep::Kept<RvxiSize>{call.size()}, reported.data<int>());
+                                 const sweep::Reported reported(call);
+                                 call(query, channels, sweep::Kept<RvxiSize>{call.size()}, reported.pointer());
                                  auto& src = call.source<float>(call.width(), call.height(), channels);
                                  auto& dst = call.destination<float>(call.width(), call.height(), channels);
                                  call(f, static_cast<const float*>(src.data()), PositiveStep{src.step()}, dst.data(),
-                                      PositiveStep{dst.step()}, call.size(), call.work(intIn(reported)).data());
+                                      PositiveStep{dst.step()}, call.size(), call.work(reported).data());
                              }});
     paths.push_back({"rvxiPackToCplxExtend_32f32fc_C1R", [](Call& call) {
                          auto& src = call.source<float>(call.width(), call.height());

@@ -11,12 +11,6 @@ namespace {
 
 using sweep::Call, sweep::Path, sweep::PositiveStep;
 
-int intIn(const Buffer& block) {
-    int value;
-    std::memcpy(&value, block.data(), sizeof value);
-    return value;
-}
-
 /// A filter of the case's mask, anchored at either end, guarded as an input.
 struct Taps {
     const float* taps;
@@ -38,10 +32,10 @@ std::pair<Taps, Taps> bankOf(Call& call) {
 template <class Spec>
 std::pair<const Spec*, Rvx8u*> prepare(Call& call, int channels, Taps low, Taps high) {
     constexpr bool kInverse = std::is_same_v<Spec, RvxiWTInvSpec>;
-    Buffer &specSize = call.work(4), &workSize = call.work(4);
+    const sweep::Reported specSize(call), workSize(call);
     call(kInverse ? rvxiWTInvGetSize_32f : rvxiWTFwdGetSize_32f, channels, low.len, low.anchor, high.len, high.anchor,
-         specSize.data<int>(), workSize.data<int>());
-    Buffer& spec = call.work(intIn(specSize));
+         specSize.pointer(), workSize.pointer());
+    Buffer& spec = call.work(specSize);
     if constexpr (kInverse)
         call(channels == 1 ? rvxiWTInvInit_32f_C1R : rvxiWTInvInit_32f_C3R, spec.data<RvxiWTInvSpec>(), low.taps,
              low.len, low.anchor, high.taps, high.len, high.anchor);
@@ -49,7 +43,7 @@ std::pair<const Spec*, Rvx8u*> prepare(Call& call, int channels, Taps low, Taps 
         call(channels == 1 ? rvxiWTFwdInit_32f_C1R : rvxiWTFwdInit_32f_C3R, spec.data<RvxiWTFwdSpec>(), low.taps,
              low.len, low.anchor, high.taps, high.len, high.anchor);
     call.freeze(spec);
-    return {spec.data<Spec>(), call.work(intIn(workSize)).data()};
+    return {spec.data<Spec>(), call.work(workSize).data()};
 }
 
 // The images have exactly the borders that the filters are documented to read.
@@ -89,13 +83,12 @@ void inverse(Call& call, int channels) {
 }
 
 void queryLimits(Call& call) {
-    Buffer &spec = call.work(4), &work = call.work(4);
+    const sweep::Reported spec(call), work(call);
     call.allow(rvxStsSizeOverflow);
     for (const auto query : {rvxiWTFwdGetSize_32f, rvxiWTInvGetSize_32f})
         for (const int channels : {1, 3})
             for (const auto& [low, high] : {std::pair{INT_MAX, 2}, {2, INT_MAX}, {INT_MAX, INT_MAX}})
-                EXPECT_EQ(call(query, channels, low, 0, high, 0, spec.data<int>(), work.data<int>()),
-                          rvxStsSizeOverflow)
+                EXPECT_EQ(call(query, channels, low, 0, high, 0, spec.pointer(), work.pointer()), rvxStsSizeOverflow)
                     << call.context();
 }
 

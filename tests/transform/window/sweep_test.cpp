@@ -20,14 +20,12 @@ constexpr RvxDataType kType = std::is_same_v<T, Rvx8u>    ? rvxDataType8u
 template <class T>
 Rvx8u* workOf(Call& call, const WindowForm<T>& form) {
     const auto query = kQueries[2 * form.hamming + !form.separable];
-    Buffer& reported = call.work(4);
+    const sweep::Reported reported(call);
     const bool small = call.width() < 3 || call.height() < 3;
     if (small) call.allow(rvxStsBadSize);
-    const RvxStatus status = call(query, kType<T>, call.size(), reported.data<int>());
+    const RvxStatus status = call(query, kType<T>, call.size(), reported.pointer());
     EXPECT_EQ(status, small ? rvxStsBadSize : rvxStsNoError) << call.context();
-    int bytes = 64;
-    if (status == rvxStsNoError) std::memcpy(&bytes, reported.data(), sizeof bytes);
-    return call.work(bytes).data();
+    return call.work(status == rvxStsNoError ? int(reported) : 64).data();
 }
 
 template <class T>
@@ -58,8 +56,8 @@ TEST(Sweep, Window) {
     paths.push_back({"window size queries at their limits", [](Call& call) {
                          for (const auto query : kQueries)
                              sweep::queryTopSizes(call, RvxiSize{3, 3}, [&](RvxiSize size) {
-                                 Buffer& reported = call.work(4);
-                                 EXPECT_EQ(call(query, rvxDataType32f, size, reported.data<int>()), rvxStsSizeOverflow)
+                                 const sweep::Reported reported(call);
+                                 EXPECT_EQ(call(query, rvxDataType32f, size, reported.pointer()), rvxStsSizeOverflow)
                                      << call.context();
                              });
                      }});
