@@ -38,7 +38,8 @@ sweep::Path copyPath(const char* name) {
                     });
                 },
             .tiled = true,
-            .tilesMatch = true};
+            .tilesMatch = true,
+            .drawn = 0};  // the corners show each fault
 }
 
 /// The failures that the sweep of `path` reports.

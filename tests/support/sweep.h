@@ -47,7 +47,7 @@ struct Statuses {
     RvxStatus null = rvxStsNullPointer;
     RvxStatus emptySize = rvxStsBadSize;  ///< A width, height or depth of 0.
     RvxStatus negativeSize = rvxStsBadSize;  ///< Of -1 or INT_MIN.
-    RvxStatus badStep = rvxStsBadStep;  ///< A step of 0, -1 or 1, where a Step argument is marked.
+    RvxStatus badStep = rvxStsBadStep;  ///< A bad step, where a Step, NonzeroStep or PositiveStep argument is marked.
 };
 
 /// A row or plane step argument that the bad-input calls replace by 0, -1 and 1.
@@ -244,7 +244,8 @@ public:
     /// Calls function(arguments...) with every block checked around it, and returns its status, which must not be
     /// negative unless `allowed` says so. On the cases that the sweep picks for bad input, it then calls it again with
     /// each pointer argument (but MayBeNull) null in turn, with each RvxiSize, RvxiSizeL or RvxrVolume argument 0, -1
-    /// and INT_MIN on each side, and with each Step 0, -1 and 1, expecting the path's statuses and nothing written.
+    /// and INT_MIN on each side, and with each Step 0, -1 and 1 (a NonzeroStep 0, a PositiveStep 0 and -1), expecting
+    /// the path's statuses and nothing written.
     template <class Result, class... Parameters, class... Arguments>
     RvxStatus operator()(Result (*function)(Parameters...), Arguments... arguments);
     /// The same for another callable, such as an entry of an export table, with AnySize taken as a size.
@@ -347,7 +348,7 @@ struct Path {
     bool tiled = false;  ///< Runs over the tilings too.
     bool tilesMatch = false;  ///< Every tiling must leave each destination with the bits of the whole call.
     /// Cases drawn at random on the short setting, after the eight corners that every path runs; fewer for a path
-    /// whose cases take long. The long setting draws 30 times as many.
+    /// whose cases take long. The long setting draws 30 times as many, and 30 for a path that draws none.
     int drawn = 4;
     /// Steps must be a multiple of the element size: rows lie a multiple of 8 bytes apart, also in images of bytes that
     /// stand for wider elements.

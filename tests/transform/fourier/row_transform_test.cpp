@@ -307,6 +307,7 @@ TEST(RowFft, LargeRadixPlansKeepEveryStep) {
 // Every rounding is part of the interface, on every back end and platform. The sums were taken from results that agreed
 // bit for bit with a step-by-step scalar evaluation of each butterfly whose order is fixed.
 TEST(RowTransforms, KeepTheirBits) {
+    randomState = 0;  // the sums are of these values, whatever seed a run takes
     const auto fingerprint = []<Domain D>(Kind kind, std::vector<int> lengths) {
         uint32_t sum = 0;
         for (const int length : lengths)
