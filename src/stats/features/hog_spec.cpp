@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/byte_count.h"
 #include "base/checks.h"
 #include "base/rows.h"
 #include "core/math/scalar.h"
@@ -27,8 +28,8 @@ RvxStatus checkParams(const RvxiHOGParams* pParams) {
     RVX_CHECK(require(width == block + (width - block) / stride * stride, rvxStsBadSize));
     RVX_CHECK(require(height == block + (height - block) / stride * stride, rvxStsBadSize));
     // The specification keeps the descriptor's length, in floats, in 32 bits.
-    const int64_t blocks = ((width - block) / stride + 1) * ((height - block) / stride + 1);
-    RVX_CHECK(require(blocks * 4 * p.binCount <= std::numeric_limits<int32_t>::max(), rvxStsSizeOverflow));
+    const ByteCount floats = ByteCount((width - block) / stride + 1) * ((height - block) / stride + 1) * 4 * p.binCount;
+    RVX_CHECK(require(floats.fits<int32_t>(), rvxStsSizeOverflow));
     return rvxStsNoError;
 }
 
@@ -101,9 +102,9 @@ RvxStatus bufferSize(const RvxiHOGSpec* pSpec, RvxiSize roiSize, int* pBufferSiz
     RVX_CHECK(require(readHeader(pSpec, h), rvxStsBadSpec));
     RVX_CHECK(require(roiSize.height >= h.windowHeight, rvxStsBadSize));
     RVX_CHECK(require(roiSize.width >= h.windowWidth, rvxStsBadSize));
-    const int64_t bytes = int64_t{roiSize.width} * roiSize.height * 12;
-    RVX_CHECK(require(bytes <= std::numeric_limits<int32_t>::max(), rvxStsSizeOverflow));
-    storeValue(pBufferSize, int(bytes));
+    const ByteCount bytes = ByteCount(roiSize.width) * roiSize.height * 12;
+    RVX_CHECK(require(bytes.fits<int>(), rvxStsSizeOverflow));
+    storeValue(pBufferSize, bytes.as<int>());
     return rvxStsNoError;
 }
 

@@ -141,6 +141,30 @@ TEST(HogSpec, ChecksTheParametersInOrder) {
     EXPECT_EQ(rvxiHOGGetBufferSize(columns.get(), {64, 128}, nullptr), rvxStsNullPointer);
 }
 
+TEST(HogSpec, QueriesOverflowAtTheTopOfTheirTypes) {
+    const RvxiHOGParams small = {0, 2, 4, 2, 16, 1.5f, 0.2f, {4, 4}};
+    const Spec spec(small);
+    for (const int side : kTopSides) {
+        const int window = side % 2 ? side - 1 : side;  // that blocks of 2 x 2 cells of 2 tile
+        for (const RvxiSize size : {RvxiSize{window, 4}, RvxiSize{4, window}, RvxiSize{window, window}}) {
+            RvxiHOGParams p = small;
+            p.windowSize = size;
+            const double floats = double((size.width - 4) / 2 + 1) * ((size.height - 4) / 2 + 1) * 64;
+            const double bufferBytes = 12.0 * size.width * size.height;
+            int bytes = -1;
+            EXPECT_EQ(rvxiHOGGetSize(&p, &bytes), floats > INT_MAX ? rvxStsSizeOverflow : rvxStsNoError)
+                << size.width << " x " << size.height;
+            bytes = -1;
+            EXPECT_EQ(rvxiHOGGetBufferSize(spec.get(), size, &bytes),
+                      bufferBytes > INT_MAX ? rvxStsSizeOverflow : rvxStsNoError)
+                << size.width << " x " << size.height;
+            if (bufferBytes > INT_MAX) {
+                EXPECT_EQ(bytes, -1);
+            }
+        }
+    }
+}
+
 /// The descriptors as the Parts form them, pixel by pixel, with plain sums of squares.
 template <class T>
 std::vector<float> referenceHog(const Image<T>& framed, RvxiSize roi, int channels, const RvxiHOGParams& p,
