@@ -38,6 +38,46 @@ constexpr auto kInit = std::is_same_v<T, Rvx8u>    ? rvxiLUT_Init_8u
 template <>
 constexpr auto kInit<Rvx32f> = rvxiLUT_Init_32f;
 
+/// A layout's two forms.
+template <class T>
+struct LutForm {
+    const char* name;
+    RvxStatus (*apart)(const T*, int, T*, int, RvxiSize, const RvxiLutSpec*);
+    RvxStatus (*inPlace)(T*, int, RvxiSize, const RvxiLutSpec*);
+    int channels, code;
+
+    int colors() const { return code == rvxChannelsAC4 ? 3 : channels; }
+};
+
+template <class T>
+constexpr LutForm<T> kForms[] = {
+    {"8u C1", rvxiLUT_8u_C1R, rvxiLUT_8u_C1IR, 1, 1},
+    {"8u C3", rvxiLUT_8u_C3R, rvxiLUT_8u_C3IR, 3, 3},
+    {"8u C4", rvxiLUT_8u_C4R, rvxiLUT_8u_C4IR, 4, 4},
+    {"8u AC4", rvxiLUT_8u_AC4R, rvxiLUT_8u_AC4IR, 4, rvxChannelsAC4},
+};
+template <>
+constexpr LutForm<Rvx16u> kForms<Rvx16u>[] = {
+    {"16u C1", rvxiLUT_16u_C1R, rvxiLUT_16u_C1IR, 1, 1},
+    {"16u C3", rvxiLUT_16u_C3R, rvxiLUT_16u_C3IR, 3, 3},
+    {"16u C4", rvxiLUT_16u_C4R, rvxiLUT_16u_C4IR, 4, 4},
+    {"16u AC4", rvxiLUT_16u_AC4R, rvxiLUT_16u_AC4IR, 4, rvxChannelsAC4},
+};
+template <>
+constexpr LutForm<Rvx16s> kForms<Rvx16s>[] = {
+    {"16s C1", rvxiLUT_16s_C1R, rvxiLUT_16s_C1IR, 1, 1},
+    {"16s C3", rvxiLUT_16s_C3R, rvxiLUT_16s_C3IR, 3, 3},
+    {"16s C4", rvxiLUT_16s_C4R, rvxiLUT_16s_C4IR, 4, 4},
+    {"16s AC4", rvxiLUT_16s_AC4R, rvxiLUT_16s_AC4IR, 4, rvxChannelsAC4},
+};
+template <>
+constexpr LutForm<Rvx32f> kForms<Rvx32f>[] = {
+    {"32f C1", rvxiLUT_32f_C1R, rvxiLUT_32f_C1IR, 1, 1},
+    {"32f C3", rvxiLUT_32f_C3R, rvxiLUT_32f_C3IR, 3, 3},
+    {"32f C4", rvxiLUT_32f_C4R, rvxiLUT_32f_C4IR, 4, 4},
+    {"32f AC4", rvxiLUT_32f_AC4R, rvxiLUT_32f_AC4IR, 4, rvxChannelsAC4},
+};
+
 /// Where a specification lies: the region its size is asked for, and its offset in a block that ends at `guard`.
 /// By default at an address that leaves the least room behind its arrays.
 struct Placement {

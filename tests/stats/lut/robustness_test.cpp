@@ -26,46 +26,6 @@ namespace {
 
 constexpr RvxiInterpolationType kNearest = rvxInterpNearest, kLinear = rvxInterpLinear, kCubic = rvxInterpCubic3;
 
-/// A layout's two forms.
-template <class T>
-struct Form {
-    const char* name;
-    RvxStatus (*apart)(const T*, int, T*, int, RvxiSize, const RvxiLutSpec*);
-    RvxStatus (*inPlace)(T*, int, RvxiSize, const RvxiLutSpec*);
-    int channels, code;
-
-    int colors() const { return code == rvxChannelsAC4 ? 3 : channels; }
-};
-
-template <class T>
-constexpr Form<T> kForms[] = {
-    {"8u C1", rvxiLUT_8u_C1R, rvxiLUT_8u_C1IR, 1, 1},
-    {"8u C3", rvxiLUT_8u_C3R, rvxiLUT_8u_C3IR, 3, 3},
-    {"8u C4", rvxiLUT_8u_C4R, rvxiLUT_8u_C4IR, 4, 4},
-    {"8u AC4", rvxiLUT_8u_AC4R, rvxiLUT_8u_AC4IR, 4, rvxChannelsAC4},
-};
-template <>
-constexpr Form<Rvx16u> kForms<Rvx16u>[] = {
-    {"16u C1", rvxiLUT_16u_C1R, rvxiLUT_16u_C1IR, 1, 1},
-    {"16u C3", rvxiLUT_16u_C3R, rvxiLUT_16u_C3IR, 3, 3},
-    {"16u C4", rvxiLUT_16u_C4R, rvxiLUT_16u_C4IR, 4, 4},
-    {"16u AC4", rvxiLUT_16u_AC4R, rvxiLUT_16u_AC4IR, 4, rvxChannelsAC4},
-};
-template <>
-constexpr Form<Rvx16s> kForms<Rvx16s>[] = {
-    {"16s C1", rvxiLUT_16s_C1R, rvxiLUT_16s_C1IR, 1, 1},
-    {"16s C3", rvxiLUT_16s_C3R, rvxiLUT_16s_C3IR, 3, 3},
-    {"16s C4", rvxiLUT_16s_C4R, rvxiLUT_16s_C4IR, 4, 4},
-    {"16s AC4", rvxiLUT_16s_AC4R, rvxiLUT_16s_AC4IR, 4, rvxChannelsAC4},
-};
-template <>
-constexpr Form<Rvx32f> kForms<Rvx32f>[] = {
-    {"32f C1", rvxiLUT_32f_C1R, rvxiLUT_32f_C1IR, 1, 1},
-    {"32f C3", rvxiLUT_32f_C3R, rvxiLUT_32f_C3IR, 3, 3},
-    {"32f C4", rvxiLUT_32f_C4R, rvxiLUT_32f_C4IR, 4, 4},
-    {"32f AC4", rvxiLUT_32f_AC4R, rvxiLUT_32f_AC4IR, 4, rvxChannelsAC4},
-};
-
 /// Levels that rise, repeat, fall, lie beyond the element type or a step apart, with values anywhere. Floats also
 /// take infinities and NaNs.
 template <class T>
@@ -199,8 +159,8 @@ std::optional<float> floatModel(const Curve<float>& curve, RvxiInterpolationType
 template <class T>
 void runLifeCycle() {
     const RvxiInterpolationType interpolation = std::array{kNearest, kLinear, kCubic}[randomIn(0, 2)];
-    const Form<T>& built = kForms<T>[randomIn(0, 3)];
-    const Form<T>& form = randomIn(0, 15) ? built : kForms<T>[randomIn(0, 3)];
+    const LutForm<T>& built = kForms<T>[randomIn(0, 3)];
+    const LutForm<T>& form = randomIn(0, 15) ? built : kForms<T>[randomIn(0, 3)];
     std::vector<Curve<T>> curves;
     for (int c = 0; c < built.colors(); ++c) {
         const int count = randomLevelCount(interpolation);
@@ -268,7 +228,7 @@ TEST(LutRobustness, RandomLifeCyclesKeepToTheirMemoryAndFollowTheLevels) {
 template <class T>
 void shareAmongThreads() {
     for (const RvxiInterpolationType interpolation : {kNearest, kLinear, kCubic}) {
-        const Form<T>& form = kForms<T>[1];
+        const LutForm<T>& form = kForms<T>[1];
         std::vector<Curve<T>> curves;
         for (int c = 0; c < 3; ++c) curves.push_back(randomCurve<T>(randomIn(4, 60)));
         const Spec<T> spec(interpolation, form.code, curves, randomPlacement());
