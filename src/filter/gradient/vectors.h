@@ -6,7 +6,6 @@
 #include <rvxip/gradient.h>
 
 #include <cstring>
-#include <optional>
 
 #include "base/checks.h"
 #include "base/layout.h"
@@ -71,9 +70,28 @@ void gradientsOf(Rows<const Src> windows, Size size, const GradientRows<Grad>& o
     gradientRegion<Op, Channels>(windows, size, out, norm, stream);
 }
 
-/// Each region of the ROI from its windows: the interior where it lies, the bands at the edges from bordered copies
-/// built after two rows of gradients, which no path uses now. Angles are computed under the math rows' floating-point
-/// scope.
+/// The results of each region of the ROI from its windows: the interior where it lies, the bands at the edges from
+/// bordered copies built after two rows of gradients, which no path uses now. Out of line, so that none of its
+/// arithmetic crosses the floating-point scope that the angles are computed under.
+template <template <int> class Family, bool FiveByFive, int Channels, class Src, class Grad>
+RVX_OUT_OF_LINE void regionsOf(const BorderedSource& source, int k, const GradientRows<Grad>& all, RvxNormType norm,
+                               bool stream, uint8_t* strip, int64_t roiWidth) {
+    for (const Region& region : source.regions()) {
+        if (isEmpty(region.size)) continue;
+        const auto [x, y] = region.corner;
+        const auto place = [&](auto rows) { return rows.origin ? rows.from(x, y) : rows; };
+        const GradientRows<Grad> out{place(all.gx), place(all.gy), place(all.magnitude), place(all.angle)};
+        const auto windows = source.windowsOf(region, strip).template as<Src>();
+        if (k == 5) {
+            if constexpr (FiveByFive)
+                gradientsOf<Family<2>, Channels>(windows, region.size, out, norm, stream, roiWidth);
+        } else {
+            gradientsOf<Family<1>, Channels>(windows, region.size, out, norm, stream, roiWidth);
+        }
+    }
+}
+
+/// Checks, then the regions; angles under the math rows' floating-point scope.
 template <template <int> class Family, bool FiveByFive, int Channels, class Src, class Grad>
 RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, Grad* pGy, int gyStep, Grad* pMag,
                           int magStep, float* pAngle, int angleStep, RvxiSize roiSize, RvxiMaskSize maskSize,
@@ -96,19 +114,12 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
     const int64_t pixelBytes = Channels * int64_t{sizeof(Src)} + outputs * int64_t{sizeof(Grad)};
     const bool stream = worthStreaming(roi.width * roi.height * pixelBytes);
     uint8_t* const strip = pBuffer + 2 * roi.width * int64_t{sizeof(Grad)};
-    const std::optional<math::MathRowScope> scope = pAngle ? std::make_optional<math::MathRowScope>() : std::nullopt;
-    for (const Region& region : source.regions()) {
-        if (isEmpty(region.size)) continue;
-        const auto [x, y] = region.corner;
-        const auto place = [&](auto rows) { return rows.origin ? rows.from(x, y) : rows; };
-        const GradientRows<Grad> out{place(all.gx), place(all.gy), place(all.magnitude), place(all.angle)};
-        const auto windows = source.windowsOf(region, strip).template as<Src>();
-        if (k == 5) {
-            if constexpr (FiveByFive)
-                gradientsOf<Family<2>, Channels>(windows, region.size, out, normType, stream, roi.width);
-        } else {
-            gradientsOf<Family<1>, Channels>(windows, region.size, out, normType, stream, roi.width);
-        }
+    constexpr auto regions = regionsOf<Family, FiveByFive, Channels, Src, Grad>;
+    if (pAngle) {
+        const math::MathRowScope scope;
+        regions(source, k, all, normType, stream, strip, roi.width);
+    } else {
+        regions(source, k, all, normType, stream, strip, roi.width);
     }
     if (stream) simd::fenceStreams();
     return rvxStsNoError;

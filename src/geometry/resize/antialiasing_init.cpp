@@ -32,7 +32,9 @@ RvxStatus checkArguments(const void* pSpec, const void* pInitBuf, Size src, Size
     return checkLengthLimit(src, dst, tag);
 }
 
-void build(void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uint32_t tag, const StretchedKernel& kernel) {
+/// Out of line, since buildFlushing runs it under a floating-point scope.
+RVX_OUT_OF_LINE void build(void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uint32_t tag,
+                           const StretchedKernel& kernel) {
     const int support = kernel.shape == StretchedKernel::triangle ? 1
                         : kernel.shape == StretchedKernel::cubic  ? 2
                                                                   : kernel.lobes;

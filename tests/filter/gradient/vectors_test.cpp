@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../fixed/reference.h"
+#include "base/float_scope.h"
 #include "core/math/rows.h"
 #include "transform/fourier/polar_rows.h"
 
@@ -360,6 +361,53 @@ TEST(GradientVectors, ThreeChannelMeasuresAreRoundedSinglePrecision) {
         EXPECT_EQ(gx, c.gx);
         EXPECT_EQ(gy, c.gy);
     }
+}
+
+TEST(GradientVectors, AnglesKeepTheCallersFloatingPointState) {
+    // Differences of infinities, squares that overflow and subnormal sums raise flags in every operator.
+    constexpr float kValues[] = {0, 1, -3, INFINITY, -INFINITY, NAN, 3e38F, -2e38F, 1e-40F, -7e-39F};
+    const auto value = [&](int x, int y, int c) { return kValues[(x * 7 + y * 3 + c) % std::size(kValues)]; };
+    constexpr uint32_t kInexact = 0x20, kUnmasked = mxcsr::kInvalidMask | 0x200 | 0x400 | mxcsr::kUnderflowMask;
+    using Floats = Gradients<Rvx32f, Rvx32f, 1>;
+    using Planes = Gradients<Rvx32f, Rvx32f, 3>;
+    const std::pair<const char*, Floats> ones[] = {{"Prewitt", rvxiGradientVectorPrewitt_32f_C1R},
+                                                   {"Scharr", rvxiGradientVectorScharr_32f_C1R},
+                                                   {"Sobel", rvxiGradientVectorSobel_32f_C1R}};
+    const std::pair<const char*, Planes> threes[] = {{"Prewitt", rvxiGradientVectorPrewitt_32f_C3C1R},
+                                                     {"Scharr", rvxiGradientVectorScharr_32f_C3C1R},
+                                                     {"Sobel", rvxiGradientVectorSobel_32f_C3C1R}};
+    for (const int channels : {1, 3})
+        for (int i = 0; i < 3; ++i) {
+            const Image<Rvx32f> src({37, 19}, channels, value);
+            Image<Rvx32f> gx(src.shape), magnitude(src.shape), angle(src.shape);
+            const float values[3] = {INFINITY, NAN, 1e-40F};
+            int bytes = 0;
+            ASSERT_EQ(rvxiGradientVectorGetBufferSize(src.size(), rvxMaskSize3x3, rvxDataType32f, channels, &bytes), 0);
+            const Buffer buffer(bytes);
+            // Of the register at the call: a caller who masked every exception finds no flag but inexact, even one that
+            // it had set; another takes no trap and finds the register as it was.
+            const auto after = [&](uint32_t before) {
+                const FloatScope scope(before, mxcsr::kAll);
+                const RvxStatus status =
+                    channels == 1
+                        ? ones[i].second(src.data(), src.step(), gx.data(), gx.step(), nullptr, 0, magnitude.data(),
+                                         magnitude.step(), angle.data(), angle.step(), src.size(), rvxMaskSize3x3,
+                                         rvxNormL2, rvxBorderConst, values[0], buffer.data())
+                        : threes[i].second(src.data(), src.step(), gx.data(), gx.step(), nullptr, 0, magnitude.data(),
+                                           magnitude.step(), angle.data(), angle.step(), src.size(), rvxMaskSize3x3,
+                                           rvxNormL2, rvxBorderConst, values, buffer.data());
+                const uint32_t state = ownGetMxcsr();
+                EXPECT_EQ(status, rvxStsNoError);
+                return state;
+            };
+            SCOPED_TRACE(testing::Message() << ones[i].first << " of " << channels << " channels");
+            EXPECT_EQ(after(mxcsr::kDefault | mxcsr::kInvalidFlag) & ~kInexact, mxcsr::kDefault);
+            EXPECT_EQ(after(mxcsr::kDefault | mxcsr::kUp | mxcsr::kUnderflowFlag) & ~kInexact,
+                      mxcsr::kDefault | mxcsr::kUp);
+            EXPECT_EQ(after(mxcsr::kDefault & ~kUnmasked), mxcsr::kDefault & ~kUnmasked);
+            EXPECT_EQ(after((mxcsr::kDefault & ~kUnmasked) | mxcsr::kDivideByZeroFlag | mxcsr::kTowardZero),
+                      (mxcsr::kDefault & ~kUnmasked) | mxcsr::kDivideByZeroFlag | mxcsr::kTowardZero);
+        }
 }
 
 TEST(GradientVectors, ThreeChannelTiesGoToTheFirst) {
