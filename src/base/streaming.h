@@ -2,6 +2,8 @@
 
 #include <rvxcore.h>
 
+#include <algorithm>
+
 #include "base/rows.h"
 #include "simd/simd.h"
 
@@ -33,5 +35,9 @@ RVX_INLINE void fetchAheadOfStores(T* p) {
     simd::unroll<(Bytes + kLineBytes - 1) / kLineBytes>(
         [&](auto line) RVX_INLINE_LAMBDA { simd::prefetch(addBytes(p, kStoreAheadBytes + line * kLineBytes)); });
 }
+
+/// The row that a loop at row y asks for `ahead` rows on, held to the last of the `rows` that it may read: a prefetch
+/// does not fault, but an address past the memory that the caller gave is no pointer of its image.
+constexpr int64_t rowAhead(int64_t y, int64_t ahead, int64_t rows) { return std::min(y + ahead, rows - 1); }
 
 }  // namespace rvx

@@ -2,6 +2,7 @@
 // wide, whose look-ups are what they spend most on; and the tile's rows as floats, converted once.
 #pragma once
 
+#include "base/streaming.h"
 #include "filter/bilateral/kernels.h"
 
 namespace rvx::filter::bilateral {
@@ -14,7 +15,9 @@ class PairWeights {
 public:
     static constexpr int64_t kLargestRadius = 7;
 
-    PairWeights(Rows<const uint8_t> src, int64_t r, const float* range) : src_(src), r_(r), range_(range) {
+    /// Of a source of `height` rows, with r more above and below it.
+    PairWeights(Rows<const uint8_t> src, int64_t height, int64_t r, const float* range)
+        : src_(src), r_(r), rows_(height + r), range_(range) {
         if (r > kLargestRadius) return;
         const int64_t side = 2 * r + 1;
         int64_t rows = side;
@@ -119,18 +122,20 @@ private:
 
     float* valueRow(int64_t y) { return values_ + (y + r_) % (2 * r_ + 1) * pitch_; }
 
-    /// Converts row y, and asks for the row a few below, which is in no cache yet when tiles are narrow.
+    /// Converts row y, and asks for the row a few below while there is one, which is in no cache yet when tiles are
+    /// narrow.
     void convertRow(int64_t y) {
         const uint8_t* const from = src_[y] + x_ - r_;
+        const uint8_t* const ahead = src_[rowAhead(y, kAhead, rows_)] + x_ - r_;
         float* const to = valueRow(y);
-        for (int64_t at = 0; at < n_ + 2 * r_; at += 64) simd::prefetch(src_[y + kAhead] + x_ - r_ + at);
+        for (int64_t at = 0; at < n_ + 2 * r_; at += 64) simd::prefetch(ahead + at);
         forGroups(0, n_ + 2 * r_, [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
             simd::store(to + at, simd::loadAs<float>(from + at, count), count);
         });
     }
 
     Rows<const uint8_t> src_;
-    int64_t r_;
+    int64_t r_, rows_;  // the rows from row 0 on that may be read
     const float* range_;
     int64_t count_ = 0, tile_ = 0, pitch_ = 0, x_ = 0, n_ = 0;
     float* values_ = nullptr;
@@ -147,7 +152,7 @@ private:
 /// weighed, and from row 0 on row(y, weights, from, to) filters the tile's pixels [from, to).
 template <class Row>
 bool forTilesSharing(Rows<const uint8_t> src, Size size, int64_t r, const float* range, Row row) {
-    PairWeights weights(src, r, range);
+    PairWeights weights(src, size.height, r, range);
     const int64_t tile = weights.tile();
     if (!tile) return false;
     for (int64_t x = 0; x < size.width; x += tile) {

@@ -9,6 +9,7 @@
 
 #include "base/carver.h"
 #include "base/rows.h"
+#include "base/streaming.h"
 #include "core/math/atan2.h"
 #include "core/rows/arithmetic.h"
 #include "filter/fixed/taps.h"
@@ -235,6 +236,9 @@ void gradientRegionOf(Rows<const Src> windows, Size size, const GradientRows<Gra
         const int64_t head = streams && misalignment % sizeof(Grad) == 0
                                  ? std::min<int64_t>(width, misalignment / int64_t{sizeof(Grad)})
                                  : 0;
+        // Outputs that stay in the caches keep them busy: the row that enters the windows a few rows on is asked for
+        // ahead, while there is one.
+        const Src* const ahead = windows[rowAhead(y + 2 * R, kAhead, size.height + 2 * R)];
         for (int64_t x0 = 0, n = 0; x0 < width; x0 += n) {
             n = x0 == 0 && head ? head : std::min(kChunk, width - x0);
             // Whole vectors of columns up to the end of the row: those past the chunk's are window pixels too.
@@ -243,9 +247,7 @@ void gradientRegionOf(Rows<const Src> windows, Size size, const GradientRows<Gra
                 const auto at = [&](int k) RVX_INLINE_LAMBDA {
                     return simd::loadAs<L, N>(windows[y + R + k] + x0 * C + e, count);
                 };
-                // Outputs that stay in the caches keep them busy: the row that enters the windows a few rows on is
-                // asked for ahead.
-                if (!streams) simd::prefetch(windows[y + 2 * R + kAhead] + x0 * C + e);
+                if (!streams) simd::prefetch(ahead + x0 * C + e);
                 simd::store(smooth + e, Op::ColumnSmooth::template apply<V>(at), count);
                 simd::store(difference + e, Op::ColumnDifference::template apply<V>(at), count);
             });
