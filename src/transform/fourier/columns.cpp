@@ -64,30 +64,31 @@ struct Column {
 /// that each line of a column comes in and goes out twice, for two groups. Here each group moves whole lines instead:
 /// the float it needs of the next line is read ahead on the way in, and on the way out it waits in `carried` until the
 /// next group stores that line. The groups run from left to right, and all but the last hold eight pairs.
+template <bool First, bool Last>
 struct LinedColumn {
     Rows<float> rows;  ///< at the first float of the group
     float* carried;  ///< a float of each row
-    bool first, last;
 
     RVX_INLINE Cv get(int64_t y) const {
         const float* const p = rows[y];
         // The last group's line would end a float past a row of odd width, on the last row past the image: it is
         // read a float early instead, from the line before, which every last group has.
-        if (last)
+        if constexpr (Last)
             return simd::shuffle<kLanes>(simd::join(simd::load(p - 2), Cv(0)),
                                          [](int i) { return i < kLanes - 2 ? i + 2 : kLanes; });
-        return simd::shuffle<kLanes>(simd::join(simd::load(p - 1), Cv(loadValue(p + kLanes - 1))),
-                                     [](int i) { return i + 1; });
+        else
+            return simd::shuffle<kLanes>(simd::join(simd::load(p - 1), Cv(loadValue(p + kLanes - 1))),
+                                         [](int i) { return i + 1; });
     }
 
     RVX_INLINE void put(int64_t y, Cv v) const {
         float* const p = rows[y];
-        if (first) {
+        if constexpr (First) {
             simd::store(p, v, kLanes - 1);
         } else {
             const Cv line =
                 simd::shuffle<kLanes>(simd::join(Cv(carried[y]), v), [](int i) { return i == 0 ? 0 : kLanes + i - 1; });
-            if (last) simd::store(p - 1, line, kLanes - 1);
+            if constexpr (Last) simd::store(p - 1, line, kLanes - 1);
             else simd::store(p - 1, line);
         }
         carried[y] = simd::lane(v, kLanes - 1);
@@ -137,11 +138,15 @@ void transformComplexColumns(const Spec1D& spec, Direction direction, Rows<const
         Carver carver(buffer);
         Cv* const lanes = carver.take<Cv>(spec.length);
         float* const carried = carver.take<float>(spec.length);
-        for (int64_t group = 0; group * kPairs < pairs; ++group) {
-            const int64_t at = group * 2 * kPairs;
-            const LinedColumn column = {dst.from(at, 0), carried, group == 0, (group + 1) * kPairs > pairs};
+        // Each kind of group has a kernel of its own. There are two groups at least.
+        const auto run = [&]<bool First, bool Last>(int64_t group) {
+            const LinedColumn<First, Last> column = {dst.from(group * 2 * kPairs, 0), carried};
             transformInLanes(spec, direction, column, lanes);
-        }
+        };
+        const int64_t last = (pairs - 1) / kPairs;
+        run.template operator()<true, false>(0);
+        for (int64_t group = 1; group < last; ++group) run.template operator()<false, false>(group);
+        run.template operator()<false, true>(last);
         return;
     }
     const Groups<Layout> groups = {isCongested(dst.step, spec.length) ? pairs / kPairs : 0};
