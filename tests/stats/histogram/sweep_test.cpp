@@ -1,0 +1,137 @@
+// Histograms in the guarded sweep: each element type and channel count, over given and over uniform levels.
+#include <rvxip/histogram.h>
+
+#include "base/layout.h"
+#include "counting.h"
+#include "support/sweep.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call;
+using sweep::MayBeNull;
+using sweep::Path;
+using sweep::Reported;
+using sweep::Step;
+
+/// Level counts from 2 to more bins than the work buffer keeps at once.
+constexpr int kCounts[] = {2, 3, 9, 17, 65, 257, 1000, 5000};
+
+/// Levels that rise across the element type and a little beyond.
+template <class T>
+std::vector<float> levelsOf(int count) {
+    const double low = std::is_integral_v<T> ? double(std::numeric_limits<T>::lowest()) - 3 : -2,
+                 high = std::is_integral_v<T> ? double(std::numeric_limits<T>::max()) + 4 : 2;
+    std::vector<float> levels(count);
+    for (int k = 0; k < count; ++k) levels[k] = float(low + (high - low) * k / (count - 1));
+    return levels;
+}
+
+/// A specification of `channels` channels built by the sweep's calls, frozen, with its levels read back; its level
+/// counts, and the work buffer that the query asks for.
+struct Prepared {
+    const RvxiHistogramSpec* spec;
+    std::vector<int> counts;
+    Rvx8u* buffer;
+};
+
+template <class T>
+Prepared prepare(Call& call, int channels, bool uniform) {
+    const int first = (call.width() + 3 * call.height()) % int(std::size(kCounts));
+    std::vector<int> counts;
+    for (int c = 0; c < channels; ++c) counts.push_back(kCounts[(first + c) % std::size(kCounts)]);
+    Buffer& countBlock = call.input(int64_t(counts.size() * sizeof(int)));
+    std::memcpy(countBlock.data(), counts.data(), counts.size() * sizeof(int));
+    const int* nLevels = countBlock.data<const int>();
+
+    const Reported specBytes(call), bufferBytes(call);
+    call(rvxiHistogramGetBufferSize, kDataType<T>, call.size(), nLevels, channels, call.width() % 3 - 1,
+         specBytes.pointer(), bufferBytes.pointer());
+    Buffer& spec = call.work(specBytes);
+    auto* built = spec.data<RvxiHistogramSpec>();
+    if (uniform) {
+        Buffer &lower = call.input(channels * int64_t(sizeof(float))), &upper = call.input(channels * 4);
+        for (int c = 0; c < channels; ++c) {
+            const std::vector<float> levels = levelsOf<T>(2);
+            std::memcpy(lower.data() + 4 * c, &levels[0], 4);
+            std::memcpy(upper.data() + 4 * c, &levels[1], 4);
+        }
+        call.allow(rvxStsSizeReduced);
+        call(rvxiHistogramUniformInit, kDataType<T>, lower.data<const float>(), upper.data<const float>(), nLevels,
+             channels, built);
+    } else {
+        std::vector<const float*> levels;
+        for (const int count : counts) {
+            const std::vector<float> rising = levelsOf<T>(count);
+            Buffer& block = call.input(count * int64_t(sizeof(float)));
+            std::memcpy(block.data(), rising.data(), rising.size() * sizeof(float));
+            levels.push_back(block.data<const float>());
+        }
+        call(rvxiHistogramInit, kDataType<T>, call.planes(levels), nLevels, channels, built);
+    }
+    call.freeze(spec);
+
+    std::vector<float*> stored;
+    for (const int count : counts) stored.push_back(call.destination<float>(count, 1).data());
+    call(rvxiHistogramGetLevels, spec.data<const RvxiHistogramSpec>(), call.planes(stored));
+    return {spec.data<const RvxiHistogramSpec>(), counts, call.work(bufferBytes).data()};
+}
+
+template <class T>
+void addHistograms(std::vector<Path>& paths, const char* type) {
+    for (const bool uniform : {false, true})
+        for (const int channels : {1, 3, 4})
+            paths.push_back({.name = std::string("histogram ") + type + " C" + std::to_string(channels) +
+                                     (uniform ? ", uniform levels" : ", given levels"),
+                             .body =
+                                 [channels, uniform](Call& call) {
+                                     const auto [spec, counts, buffer] = prepare<T>(call, channels, uniform);
+                                     auto& src = call.source<T>(call.width(), call.height(), channels);
+                                     std::vector<Rvx32u*> bins;
+                                     for (const int count : counts)
+                                         bins.push_back(call.destination<Rvx32u>(count - 1, 1).data());
+                                     const auto count = [&](auto hist, auto work) {
+                                         const Counting<T>& forms = kCounting<T>;
+                                         const auto* first = static_cast<const T*>(src.data());
+                                         if (channels == 1)
+                                             call(forms.one, first, Step{src.step()}, call.size(), hist[0], spec, work);
+                                         else
+                                             call(channels == 3 ? forms.three : forms.four, first, Step{src.step()},
+                                                  call.size(), call.planes(hist), spec, work);
+                                     };
+                                     // The 32f forms take no buffer, and may be given none.
+                                     if constexpr (std::is_same_v<T, Rvx32f>) count(bins, MayBeNull<Rvx8u>{nullptr});
+                                     else count(bins, buffer);
+                                 },
+                             .drawn = 3,
+                             .wholeElementSteps = sizeof(T) > 1});
+}
+
+/// The size query at the top of its counts: the specification keeps every level.
+void addQueryLimits(std::vector<Path>& paths) {
+    paths.push_back({"histogram size query at its limits", [](Call& call) {
+                         Buffer& counts = call.input(4 * sizeof(int));
+                         for (int c = 0; c < 4; ++c) std::memcpy(counts.data() + c * sizeof(int), &kTopSides[c], 4);
+                         const Reported specBytes(call), bufferBytes(call);
+                         call.allow(rvxStsSizeOverflow);
+                         for (const int channels : {1, 3, 4})
+                             for (const RvxDataType type : {rvxDataType8u, rvxDataType16u, rvxDataType32f})
+                                 EXPECT_EQ(call(rvxiHistogramGetBufferSize, type, call.size(), counts.data<const int>(),
+                                                channels, 0, specBytes.pointer(), bufferBytes.pointer()),
+                                           rvxStsSizeOverflow)
+                                     << call.context() << ", channels " << channels << ", type " << type;
+                     }});
+}
+
+TEST(Sweep, Histogram) {
+    std::vector<Path> paths;
+    addHistograms<Rvx8u>(paths, "8u");
+    addHistograms<Rvx16u>(paths, "16u");
+    addHistograms<Rvx16s>(paths, "16s");
+    addHistograms<Rvx32f>(paths, "32f");
+    addQueryLimits(paths);
+    sweep::run(paths);
+}
+
+}  // namespace
+}  // namespace rvx::test
