@@ -1,6 +1,6 @@
 #include <rvxip/norm.h>
 
-#include "reduction.h"
+#include "tables.h"
 
 namespace rvx::test {
 namespace {
@@ -40,44 +40,12 @@ void checkDots(const Reductions<T>& functions, T (*value)() = randomValue) {
 }
 
 TEST(DotProd, IsExactOrKeepsItsOrderOfAdditions) {
-    checkDots<uint8_t>({
-        RVX_NAMED(rvxiDotProd_8u64f_C1R),
-        RVX_NAMED(rvxiDotProd_8u64f_C3R),
-        RVX_NAMED(rvxiDotProd_8u64f_C4R),
-        RVX_NAMED(rvxiDotProd_8u64f_AC4R),
-    });
-    checkDots<uint16_t>({
-        RVX_NAMED(rvxiDotProd_16u64f_C1R),
-        RVX_NAMED(rvxiDotProd_16u64f_C3R),
-        RVX_NAMED(rvxiDotProd_16u64f_C4R),
-        RVX_NAMED(rvxiDotProd_16u64f_AC4R),
-    });
-    checkDots<int16_t>({
-        RVX_NAMED(rvxiDotProd_16s64f_C1R),
-        RVX_NAMED(rvxiDotProd_16s64f_C3R),
-        RVX_NAMED(rvxiDotProd_16s64f_C4R),
-        RVX_NAMED(rvxiDotProd_16s64f_AC4R),
-    });
-    checkDots<uint32_t>({
-        RVX_NAMED(rvxiDotProd_32u64f_C1R),
-        RVX_NAMED(rvxiDotProd_32u64f_C3R),
-        RVX_NAMED(rvxiDotProd_32u64f_C4R),
-        RVX_NAMED(rvxiDotProd_32u64f_AC4R),
-    });
-    checkDots<int32_t>({
-        RVX_NAMED(rvxiDotProd_32s64f_C1R),
-        RVX_NAMED(rvxiDotProd_32s64f_C3R),
-        RVX_NAMED(rvxiDotProd_32s64f_C4R),
-        RVX_NAMED(rvxiDotProd_32s64f_AC4R),
-    });
-    checkDots<float>(
-        {
-            RVX_NAMED(rvxiDotProd_32f64f_C1R),
-            RVX_NAMED(rvxiDotProd_32f64f_C3R),
-            RVX_NAMED(rvxiDotProd_32f64f_C4R),
-            RVX_NAMED(rvxiDotProd_32f64f_AC4R),
-        },
-        scatteredFloat);
+    checkDots(kDots8u);
+    checkDots(kDots16u);
+    checkDots(kDots16s);
+    checkDots(kDots32u);
+    checkDots(kDots32s);
+    checkDots(kDots32f, scatteredFloat);
 }
 
 TEST(DotProd, Ac4RoundsPixelByPixelBeyond53Bits) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/support.h"
+#include "tables.h"
 
 namespace rvx::test {
 namespace {
@@ -58,41 +58,14 @@ void checkExtrema(int channels, int colors, One min, One max, Both minMax, WithI
     check(tall);
 }
 
+template <class T>
+void checkAllExtrema() {
+    for (const auto& f : kExtrema<T>)
+        checkExtrema<T>(f.channels, f.colors, f.min, f.max, f.minMax, f.minIndex, f.maxIndex);
+}
+
 TEST(Extrema, AreFoundWithTheirFirstPosition) {
-    checkExtrema<uint8_t>(1, 1, RVX_NAMED(rvxiMin_8u_C1R), RVX_NAMED(rvxiMax_8u_C1R), RVX_NAMED(rvxiMinMax_8u_C1R),
-                          RVX_NAMED(rvxiMinIndx_8u_C1R), RVX_NAMED(rvxiMaxIndx_8u_C1R));
-    checkExtrema<uint8_t>(3, 3, RVX_NAMED(rvxiMin_8u_C3R), RVX_NAMED(rvxiMax_8u_C3R), RVX_NAMED(rvxiMinMax_8u_C3R),
-                          RVX_NAMED(rvxiMinIndx_8u_C3R), RVX_NAMED(rvxiMaxIndx_8u_C3R));
-    checkExtrema<uint8_t>(4, 4, RVX_NAMED(rvxiMin_8u_C4R), RVX_NAMED(rvxiMax_8u_C4R), RVX_NAMED(rvxiMinMax_8u_C4R),
-                          RVX_NAMED(rvxiMinIndx_8u_C4R), RVX_NAMED(rvxiMaxIndx_8u_C4R));
-    checkExtrema<uint8_t>(4, 3, RVX_NAMED(rvxiMin_8u_AC4R), RVX_NAMED(rvxiMax_8u_AC4R), RVX_NAMED(rvxiMinMax_8u_AC4R),
-                          RVX_NAMED(rvxiMinIndx_8u_AC4R), RVX_NAMED(rvxiMaxIndx_8u_AC4R));
-    checkExtrema<uint16_t>(1, 1, RVX_NAMED(rvxiMin_16u_C1R), RVX_NAMED(rvxiMax_16u_C1R), RVX_NAMED(rvxiMinMax_16u_C1R),
-                           RVX_NAMED(rvxiMinIndx_16u_C1R), RVX_NAMED(rvxiMaxIndx_16u_C1R));
-    checkExtrema<uint16_t>(3, 3, RVX_NAMED(rvxiMin_16u_C3R), RVX_NAMED(rvxiMax_16u_C3R), RVX_NAMED(rvxiMinMax_16u_C3R),
-                           RVX_NAMED(rvxiMinIndx_16u_C3R), RVX_NAMED(rvxiMaxIndx_16u_C3R));
-    checkExtrema<uint16_t>(4, 4, RVX_NAMED(rvxiMin_16u_C4R), RVX_NAMED(rvxiMax_16u_C4R), RVX_NAMED(rvxiMinMax_16u_C4R),
-                           RVX_NAMED(rvxiMinIndx_16u_C4R), RVX_NAMED(rvxiMaxIndx_16u_C4R));
-    checkExtrema<uint16_t>(4, 3, RVX_NAMED(rvxiMin_16u_AC4R), RVX_NAMED(rvxiMax_16u_AC4R),
-                           RVX_NAMED(rvxiMinMax_16u_AC4R), RVX_NAMED(rvxiMinIndx_16u_AC4R),
-                           RVX_NAMED(rvxiMaxIndx_16u_AC4R));
-    checkExtrema<int16_t>(1, 1, RVX_NAMED(rvxiMin_16s_C1R), RVX_NAMED(rvxiMax_16s_C1R), RVX_NAMED(rvxiMinMax_16s_C1R),
-                          RVX_NAMED(rvxiMinIndx_16s_C1R), RVX_NAMED(rvxiMaxIndx_16s_C1R));
-    checkExtrema<int16_t>(3, 3, RVX_NAMED(rvxiMin_16s_C3R), RVX_NAMED(rvxiMax_16s_C3R), RVX_NAMED(rvxiMinMax_16s_C3R),
-                          RVX_NAMED(rvxiMinIndx_16s_C3R), RVX_NAMED(rvxiMaxIndx_16s_C3R));
-    checkExtrema<int16_t>(4, 4, RVX_NAMED(rvxiMin_16s_C4R), RVX_NAMED(rvxiMax_16s_C4R), RVX_NAMED(rvxiMinMax_16s_C4R),
-                          RVX_NAMED(rvxiMinIndx_16s_C4R), RVX_NAMED(rvxiMaxIndx_16s_C4R));
-    checkExtrema<int16_t>(4, 3, RVX_NAMED(rvxiMin_16s_AC4R), RVX_NAMED(rvxiMax_16s_AC4R),
-                          RVX_NAMED(rvxiMinMax_16s_AC4R), RVX_NAMED(rvxiMinIndx_16s_AC4R),
-                          RVX_NAMED(rvxiMaxIndx_16s_AC4R));
-    checkExtrema<float>(1, 1, RVX_NAMED(rvxiMin_32f_C1R), RVX_NAMED(rvxiMax_32f_C1R), RVX_NAMED(rvxiMinMax_32f_C1R),
-                        RVX_NAMED(rvxiMinIndx_32f_C1R), RVX_NAMED(rvxiMaxIndx_32f_C1R));
-    checkExtrema<float>(3, 3, RVX_NAMED(rvxiMin_32f_C3R), RVX_NAMED(rvxiMax_32f_C3R), RVX_NAMED(rvxiMinMax_32f_C3R),
-                        RVX_NAMED(rvxiMinIndx_32f_C3R), RVX_NAMED(rvxiMaxIndx_32f_C3R));
-    checkExtrema<float>(4, 4, RVX_NAMED(rvxiMin_32f_C4R), RVX_NAMED(rvxiMax_32f_C4R), RVX_NAMED(rvxiMinMax_32f_C4R),
-                        RVX_NAMED(rvxiMinIndx_32f_C4R), RVX_NAMED(rvxiMaxIndx_32f_C4R));
-    checkExtrema<float>(4, 3, RVX_NAMED(rvxiMin_32f_AC4R), RVX_NAMED(rvxiMax_32f_AC4R), RVX_NAMED(rvxiMinMax_32f_AC4R),
-                        RVX_NAMED(rvxiMinIndx_32f_AC4R), RVX_NAMED(rvxiMaxIndx_32f_AC4R));
+    checkAllExtrema<Rvx8u>(), checkAllExtrema<Rvx16u>(), checkAllExtrema<Rvx16s>(), checkAllExtrema<Rvx32f>();
 }
 
 TEST(Extrema, NarrowRegionsMeetNansAndZerosInReadingOrder) {
@@ -138,26 +111,15 @@ void checkEvery(int channels, int colors, F min, F max) {
     }
 }
 
+template <class T>
+void checkAllEvery() {
+    for (const auto& f : kEvery<T>) checkEvery<T>(f.channels, f.colors, f.min, f.max);
+    // 16s has no form apart.
+    if constexpr (!std::is_same_v<T, Rvx16s>) checkEvery<T>(1, 1, kEveryApart<T>.min, kEveryApart<T>.max);
+}
+
 TEST(Every, TakesTheFirstImageOnlyWhereItWins) {
-    checkEvery<uint8_t>(1, 1, RVX_NAMED(rvxiMinEvery_8u_C1IR), RVX_NAMED(rvxiMaxEvery_8u_C1IR));
-    checkEvery<uint8_t>(3, 3, RVX_NAMED(rvxiMinEvery_8u_C3IR), RVX_NAMED(rvxiMaxEvery_8u_C3IR));
-    checkEvery<uint8_t>(4, 4, RVX_NAMED(rvxiMinEvery_8u_C4IR), RVX_NAMED(rvxiMaxEvery_8u_C4IR));
-    checkEvery<uint8_t>(4, 3, RVX_NAMED(rvxiMinEvery_8u_AC4IR), RVX_NAMED(rvxiMaxEvery_8u_AC4IR));
-    checkEvery<uint16_t>(1, 1, RVX_NAMED(rvxiMinEvery_16u_C1IR), RVX_NAMED(rvxiMaxEvery_16u_C1IR));
-    checkEvery<uint16_t>(3, 3, RVX_NAMED(rvxiMinEvery_16u_C3IR), RVX_NAMED(rvxiMaxEvery_16u_C3IR));
-    checkEvery<uint16_t>(4, 4, RVX_NAMED(rvxiMinEvery_16u_C4IR), RVX_NAMED(rvxiMaxEvery_16u_C4IR));
-    checkEvery<uint16_t>(4, 3, RVX_NAMED(rvxiMinEvery_16u_AC4IR), RVX_NAMED(rvxiMaxEvery_16u_AC4IR));
-    checkEvery<int16_t>(1, 1, RVX_NAMED(rvxiMinEvery_16s_C1IR), RVX_NAMED(rvxiMaxEvery_16s_C1IR));
-    checkEvery<int16_t>(3, 3, RVX_NAMED(rvxiMinEvery_16s_C3IR), RVX_NAMED(rvxiMaxEvery_16s_C3IR));
-    checkEvery<int16_t>(4, 4, RVX_NAMED(rvxiMinEvery_16s_C4IR), RVX_NAMED(rvxiMaxEvery_16s_C4IR));
-    checkEvery<int16_t>(4, 3, RVX_NAMED(rvxiMinEvery_16s_AC4IR), RVX_NAMED(rvxiMaxEvery_16s_AC4IR));
-    checkEvery<float>(1, 1, RVX_NAMED(rvxiMinEvery_32f_C1IR), RVX_NAMED(rvxiMaxEvery_32f_C1IR));
-    checkEvery<float>(3, 3, RVX_NAMED(rvxiMinEvery_32f_C3IR), RVX_NAMED(rvxiMaxEvery_32f_C3IR));
-    checkEvery<float>(4, 4, RVX_NAMED(rvxiMinEvery_32f_C4IR), RVX_NAMED(rvxiMaxEvery_32f_C4IR));
-    checkEvery<float>(4, 3, RVX_NAMED(rvxiMinEvery_32f_AC4IR), RVX_NAMED(rvxiMaxEvery_32f_AC4IR));
-    checkEvery<uint8_t>(1, 1, RVX_NAMED(rvxiMinEvery_8u_C1R), RVX_NAMED(rvxiMaxEvery_8u_C1R));
-    checkEvery<uint16_t>(1, 1, RVX_NAMED(rvxiMinEvery_16u_C1R), RVX_NAMED(rvxiMaxEvery_16u_C1R));
-    checkEvery<float>(1, 1, RVX_NAMED(rvxiMinEvery_32f_C1R), RVX_NAMED(rvxiMaxEvery_32f_C1R));
+    checkAllEvery<Rvx8u>(), checkAllEvery<Rvx16u>(), checkAllEvery<Rvx16s>(), checkAllEvery<Rvx32f>();
 }
 
 TEST(Extrema, CheckPointersThenSizeThenSteps) {

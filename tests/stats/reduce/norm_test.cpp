@@ -2,55 +2,10 @@
 
 #include <cfenv>
 
-#include "reduction.h"
+#include "tables.h"
 
 namespace rvx::test {
 namespace {
-
-const Reductions<uint8_t> k8u = {
-    RVX_NAMED(rvxiNormDiff_Inf_8u_C1R), RVX_NAMED(rvxiNormDiff_L1_8u_C1R), RVX_NAMED(rvxiNormDiff_L2_8u_C1R),
-    RVX_NAMED(rvxiNormRel_Inf_8u_C1R),  RVX_NAMED(rvxiNormRel_L1_8u_C1R),  RVX_NAMED(rvxiNormRel_L2_8u_C1R),
-    RVX_NAMED(rvxiNorm_Inf_8u_C1R),     RVX_NAMED(rvxiNorm_L1_8u_C1R),     RVX_NAMED(rvxiNorm_L2_8u_C1R),
-    RVX_NAMED(rvxiNormDiff_Inf_8u_C3R), RVX_NAMED(rvxiNormDiff_L1_8u_C3R), RVX_NAMED(rvxiNormDiff_L2_8u_C3R),
-    RVX_NAMED(rvxiNormRel_Inf_8u_C3R),  RVX_NAMED(rvxiNormRel_L1_8u_C3R),  RVX_NAMED(rvxiNormRel_L2_8u_C3R),
-    RVX_NAMED(rvxiNorm_Inf_8u_C3R),     RVX_NAMED(rvxiNorm_L1_8u_C3R),     RVX_NAMED(rvxiNorm_L2_8u_C3R),
-    RVX_NAMED(rvxiNormDiff_Inf_8u_C4R), RVX_NAMED(rvxiNormDiff_L1_8u_C4R), RVX_NAMED(rvxiNormDiff_L2_8u_C4R),
-    RVX_NAMED(rvxiNormRel_Inf_8u_C4R),  RVX_NAMED(rvxiNormRel_L1_8u_C4R),  RVX_NAMED(rvxiNormRel_L2_8u_C4R),
-    RVX_NAMED(rvxiNorm_Inf_8u_C4R),     RVX_NAMED(rvxiNorm_L1_8u_C4R),     RVX_NAMED(rvxiNorm_L2_8u_C4R),
-};
-const Reductions<uint16_t> k16u = {
-    RVX_NAMED(rvxiNormDiff_Inf_16u_C1R), RVX_NAMED(rvxiNormDiff_L1_16u_C1R), RVX_NAMED(rvxiNormDiff_L2_16u_C1R),
-    RVX_NAMED(rvxiNormRel_Inf_16u_C1R),  RVX_NAMED(rvxiNormRel_L1_16u_C1R),  RVX_NAMED(rvxiNormRel_L2_16u_C1R),
-    RVX_NAMED(rvxiNorm_Inf_16u_C1R),     RVX_NAMED(rvxiNorm_L1_16u_C1R),     RVX_NAMED(rvxiNorm_L2_16u_C1R),
-    RVX_NAMED(rvxiNormDiff_Inf_16u_C3R), RVX_NAMED(rvxiNormDiff_L1_16u_C3R), RVX_NAMED(rvxiNormDiff_L2_16u_C3R),
-    RVX_NAMED(rvxiNormRel_Inf_16u_C3R),  RVX_NAMED(rvxiNormRel_L1_16u_C3R),  RVX_NAMED(rvxiNormRel_L2_16u_C3R),
-    RVX_NAMED(rvxiNorm_Inf_16u_C3R),     RVX_NAMED(rvxiNorm_L1_16u_C3R),     RVX_NAMED(rvxiNorm_L2_16u_C3R),
-    RVX_NAMED(rvxiNormDiff_Inf_16u_C4R), RVX_NAMED(rvxiNormDiff_L1_16u_C4R), RVX_NAMED(rvxiNormDiff_L2_16u_C4R),
-    RVX_NAMED(rvxiNormRel_Inf_16u_C4R),  RVX_NAMED(rvxiNormRel_L1_16u_C4R),  RVX_NAMED(rvxiNormRel_L2_16u_C4R),
-    RVX_NAMED(rvxiNorm_Inf_16u_C4R),     RVX_NAMED(rvxiNorm_L1_16u_C4R),     RVX_NAMED(rvxiNorm_L2_16u_C4R),
-};
-const Reductions<int16_t> k16s = {
-    RVX_NAMED(rvxiNormDiff_Inf_16s_C1R), RVX_NAMED(rvxiNormDiff_L1_16s_C1R), RVX_NAMED(rvxiNormDiff_L2_16s_C1R),
-    RVX_NAMED(rvxiNormRel_Inf_16s_C1R),  RVX_NAMED(rvxiNormRel_L1_16s_C1R),  RVX_NAMED(rvxiNormRel_L2_16s_C1R),
-    RVX_NAMED(rvxiNorm_Inf_16s_C1R),     RVX_NAMED(rvxiNorm_L1_16s_C1R),     RVX_NAMED(rvxiNorm_L2_16s_C1R),
-    RVX_NAMED(rvxiNormDiff_Inf_16s_C3R), RVX_NAMED(rvxiNormDiff_L1_16s_C3R), RVX_NAMED(rvxiNormDiff_L2_16s_C3R),
-    RVX_NAMED(rvxiNormRel_Inf_16s_C3R),  RVX_NAMED(rvxiNormRel_L1_16s_C3R),  RVX_NAMED(rvxiNormRel_L2_16s_C3R),
-    RVX_NAMED(rvxiNorm_Inf_16s_C3R),     RVX_NAMED(rvxiNorm_L1_16s_C3R),     RVX_NAMED(rvxiNorm_L2_16s_C3R),
-    RVX_NAMED(rvxiNormDiff_Inf_16s_C4R), RVX_NAMED(rvxiNormDiff_L1_16s_C4R), RVX_NAMED(rvxiNormDiff_L2_16s_C4R),
-    RVX_NAMED(rvxiNormRel_Inf_16s_C4R),  RVX_NAMED(rvxiNormRel_L1_16s_C4R),  RVX_NAMED(rvxiNormRel_L2_16s_C4R),
-    RVX_NAMED(rvxiNorm_Inf_16s_C4R),     RVX_NAMED(rvxiNorm_L1_16s_C4R),     RVX_NAMED(rvxiNorm_L2_16s_C4R),
-};
-const Reductions<float> k32f = {
-    RVX_NAMED(rvxiNormDiff_Inf_32f_C1R), RVX_NAMED(rvxiNormDiff_L1_32f_C1R), RVX_NAMED(rvxiNormDiff_L2_32f_C1R),
-    RVX_NAMED(rvxiNormRel_Inf_32f_C1R),  RVX_NAMED(rvxiNormRel_L1_32f_C1R),  RVX_NAMED(rvxiNormRel_L2_32f_C1R),
-    RVX_NAMED(rvxiNorm_Inf_32f_C1R),     RVX_NAMED(rvxiNorm_L1_32f_C1R),     RVX_NAMED(rvxiNorm_L2_32f_C1R),
-    RVX_NAMED(rvxiNormDiff_Inf_32f_C3R), RVX_NAMED(rvxiNormDiff_L1_32f_C3R), RVX_NAMED(rvxiNormDiff_L2_32f_C3R),
-    RVX_NAMED(rvxiNormRel_Inf_32f_C3R),  RVX_NAMED(rvxiNormRel_L1_32f_C3R),  RVX_NAMED(rvxiNormRel_L2_32f_C3R),
-    RVX_NAMED(rvxiNorm_Inf_32f_C3R),     RVX_NAMED(rvxiNorm_L1_32f_C3R),     RVX_NAMED(rvxiNorm_L2_32f_C3R),
-    RVX_NAMED(rvxiNormDiff_Inf_32f_C4R), RVX_NAMED(rvxiNormDiff_L1_32f_C4R), RVX_NAMED(rvxiNormDiff_L2_32f_C4R),
-    RVX_NAMED(rvxiNormRel_Inf_32f_C4R),  RVX_NAMED(rvxiNormRel_L1_32f_C4R),  RVX_NAMED(rvxiNormRel_L2_32f_C4R),
-    RVX_NAMED(rvxiNorm_Inf_32f_C4R),     RVX_NAMED(rvxiNorm_L1_32f_C4R),     RVX_NAMED(rvxiNorm_L2_32f_C4R),
-};
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
@@ -162,12 +117,12 @@ void checkNorms(const Reductions<T>& functions, const std::vector<Shape>& shapes
 }
 
 TEST(Norm, IntegersAreExact) {
-    checkNorms(k8u, kOddShapes, randomValue);
-    checkNorms(k16u, kOddShapes, randomValue);
-    checkNorms(k16s, kOddShapes, randomValue);
+    checkNorms(kNorms8u, kOddShapes, randomValue);
+    checkNorms(kNorms16u, kOddShapes, randomValue);
+    checkNorms(kNorms16s, kOddShapes, randomValue);
 }
 
-TEST(Norm, FloatsKeepTheirOrderOfAdditions) { checkNorms(k32f, withAllTails(kOddShapes), scatteredFloat); }
+TEST(Norm, FloatsKeepTheirOrderOfAdditions) { checkNorms(kNorms32f, withAllTails(kOddShapes), scatteredFloat); }
 
 TEST(Norm, LongAccurateRowsStartAtTheSecondImagesBoundary) {
     const Reductions<float> aligning = {RVX_NAMED(rvxiNormDiff_L2_32f_C1R), RVX_NAMED(rvxiNormRel_L1_32f_C1R),
@@ -217,14 +172,14 @@ TEST(NormRel, AZeroDivisorWarnsAndSparesTheOtherChannels) {
     const Image<uint8_t> a({1, 1}, 3, [](int, int, int c) { return c; }),
         b({1, 1}, 3, [](int, int, int c) { return c == 2 ? 4 : 0; });
     const double expected[] = {std::bit_cast<double>(0xFFF8'0000'0000'0000), kInfinity, 0.5};
-    for (const auto& f : k8u)
+    for (const auto& f : kNorms8u)
         if (f.is("Rel") && f.channels == 3)
             f.expect(
                 a, b, 0, [&](int c) { return expected[c]; }, rvxStsDivByZeroMet);
 }
 
 TEST(Norm, NansReachTheResultsThatTheyShould) {
-    for (const auto& f : k32f) {
+    for (const auto& f : kNorms32f) {
         const Image<float> a({37, 2}, f.channels, [] { return 1; }), b({37, 2}, f.channels, [] { return kNan; });
         double result[4];
         const RvxStatus status = f.call(a.data(), a.step(), b.data(), b.step(), b.size(), result, 0);
@@ -270,7 +225,7 @@ void checkStatuses(const Reductions<T>& functions) {
 }
 
 TEST(Norm, Only16uChecksStepsBeforeSize) {
-    checkStatuses(k8u), checkStatuses(k16u), checkStatuses(k16s), checkStatuses(k32f);
+    checkStatuses(kNorms8u), checkStatuses(kNorms16u), checkStatuses(kNorms16s), checkStatuses(kNorms32f);
 }
 
 }  // namespace

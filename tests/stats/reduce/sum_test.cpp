@@ -1,26 +1,9 @@
 #include <rvxip/statistics.h>
 
-#include "reduction.h"
+#include "tables.h"
 
 namespace rvx::test {
 namespace {
-
-const Reductions<uint8_t> k8u = {
-    RVX_NAMED(rvxiMean_8u_C1R), RVX_NAMED(rvxiSum_8u_C1R),  RVX_NAMED(rvxiMean_8u_C3R),
-    RVX_NAMED(rvxiSum_8u_C3R),  RVX_NAMED(rvxiMean_8u_C4R), RVX_NAMED(rvxiSum_8u_C4R),
-};
-const Reductions<uint16_t> k16u = {
-    RVX_NAMED(rvxiMean_16u_C1R), RVX_NAMED(rvxiSum_16u_C1R),  RVX_NAMED(rvxiMean_16u_C3R),
-    RVX_NAMED(rvxiSum_16u_C3R),  RVX_NAMED(rvxiMean_16u_C4R), RVX_NAMED(rvxiSum_16u_C4R),
-};
-const Reductions<int16_t> k16s = {
-    RVX_NAMED(rvxiMean_16s_C1R), RVX_NAMED(rvxiSum_16s_C1R),  RVX_NAMED(rvxiMean_16s_C3R),
-    RVX_NAMED(rvxiSum_16s_C3R),  RVX_NAMED(rvxiMean_16s_C4R), RVX_NAMED(rvxiSum_16s_C4R),
-};
-const Reductions<float> k32f = {
-    RVX_NAMED(rvxiMean_32f_C1R), RVX_NAMED(rvxiSum_32f_C1R),  RVX_NAMED(rvxiMean_32f_C3R),
-    RVX_NAMED(rvxiSum_32f_C3R),  RVX_NAMED(rvxiMean_32f_C4R), RVX_NAMED(rvxiSum_32f_C4R),
-};
 
 template <class T>
 void expectSums(const Reduction<T>& f, const Image<T>& src, RvxHint hint, const std::function<double(int)>& sum) {
@@ -40,7 +23,7 @@ void checkIntegers(const Reductions<T>& functions) {
     }
 }
 
-TEST(Sum, IntegersAreExact) { checkIntegers(k8u), checkIntegers(k16u), checkIntegers(k16s); }
+TEST(Sum, IntegersAreExact) { checkIntegers(kSums8u), checkIntegers(kSums16u), checkIntegers(kSums16s); }
 
 double singleSum(const Image<float>& src, int c) {
     using M = Model<float>;
@@ -84,7 +67,7 @@ double floatSum(const Image<float>& src, int c, RvxHint hint) {
 }
 
 TEST(Sum, FloatsKeepTheirOrderOfAdditions) {
-    for (const auto& f : k32f) {
+    for (const auto& f : kSums32f) {
         for (const Shape& shape : withAllTails(kAllShapes)) {
             const Image<float> src(shape, f.channels, scatteredFloat);
             for (const RvxHint hint : {0, 1, 2})
@@ -101,7 +84,7 @@ TEST(Sum, TakesAStepOfZeroAndMoreThanTwoToThe31Pixels) {
 }
 
 TEST(Sum, ChecksPointersThenSize) {
-    for (const auto& f : k32f) {
+    for (const auto& f : kSums32f) {
         EXPECT_EQ(f.failure(false, 4, {0, 1}), rvxStsNullPointer);
         EXPECT_EQ(f.failure(true, 4, {0, 1}, false), rvxStsNullPointer);
         EXPECT_EQ(f.failure(true, 4, {1, 0}), rvxStsBadSize);
