@@ -109,11 +109,13 @@ void filterVolume(const Job& job, uint8_t* pBuffer) {
 RvxStatus filter(Planes<const int16_t> src, Planes<int16_t> dst, RvxrVolume dstVolume, const Rvx32s* pKernel,
                  RvxrVolume kernelVolume, RvxrPoint anchor, int divisor, Rvx8u* pBuffer) {
     RVX_CHECK(require(!isEmpty(dstVolume) && !isEmpty(kernelVolume) && divisor != 0, rvxStsBadSize));
-    filterVolume(
-        {src, dst, dstVolume.width, dstVolume.height, dstVolume.depth, pKernel, kernelVolume.width, kernelVolume.height,
-         kernelVolume.depth, int64_t{kernelVolume.width} - 1 - anchor.x, int64_t{kernelVolume.height} - 1 - anchor.y,
-         int64_t{kernelVolume.depth} - 1 - anchor.z, filter::Divisor::of(divisor)},
-        pBuffer);
+    const int64_t reachZ = int64_t{kernelVolume.depth} - 1 - anchor.z;
+    RVX_CHECK(checkPlanes(src, -reachZ, dstVolume.depth - reachZ + kernelVolume.depth - 1));
+    RVX_CHECK(checkPlanes(dst, 0, dstVolume.depth));
+    filterVolume({src, dst, dstVolume.width, dstVolume.height, dstVolume.depth, pKernel, kernelVolume.width,
+                  kernelVolume.height, kernelVolume.depth, int64_t{kernelVolume.width} - 1 - anchor.x,
+                  int64_t{kernelVolume.height} - 1 - anchor.y, reachZ, filter::Divisor::of(divisor)},
+                 pBuffer);
     return rvxStsNoError;
 }
 

@@ -212,6 +212,9 @@ RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, co
         job.bounds.min[a] = first[a];
         job.bounds.max[a] = first[a] + std::min(length[a], size[a] - first[a]) - 1;
     }
+    RVX_CHECK(checkPlanes(src, 0, size[2]));
+    for (const Planes<const float>& map : maps) RVX_CHECK(checkPlanes(map, 0, dstVolume.depth));
+    RVX_CHECK(checkPlanes(dst, 0, dstVolume.depth));
     lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
         using Sampler = decltype(sampler);
         if (gathered) remapInLanes<Sampler>(job, *gathered);

@@ -58,6 +58,8 @@ RvxStatus resize(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, P
         job.geometry.inverse[axis] = 1 / factors[axis];
         job.geometry.offset[axis] = -shifts[axis] / factors[axis];
     }
+    RVX_CHECK(checkPlanes(src, 0, srcSize[2]));
+    RVX_CHECK(checkPlanes(dst, job.geometry.begin[2], job.geometry.begin[2] + job.geometry.size[2]));
     switch (interpolation) {
     case rvxInterpNearest: resizeNearest(job); break;
     case rvxInterpLinear: resizeLinear(job); break;

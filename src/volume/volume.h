@@ -3,6 +3,7 @@
 
 #include <rvxip/types.h>
 
+#include "base/checks.h"
 #include "base/rows.h"
 
 namespace rvx::volume {
@@ -22,8 +23,23 @@ struct Planes {
 
     Rows<T> operator[](int64_t z) const { return {pointers ? pointers[z] : addBytes(origin, z * planeStep), rowStep}; }
 
+    /// Whether planes first to end - 1 are all given; those of a volume with a plane step always are.
+    bool has(int64_t first, int64_t end) const {
+        for (int64_t z = first; pointers && z < end; ++z)
+            if (!pointers[z]) return false;
+        return true;
+    }
+
     operator Planes<const T>() const requires(!std::is_const_v<T>) { return {pointers, origin, planeStep, rowStep}; }
 };
+
+/// -8 where a volume of plane pointers lacks one of planes first to end - 1, which a call reaches. The calls check their
+/// planes after their other arguments, once they know which planes they write, and before they write any; a source's
+/// taps are clamped to the faces of its whole volume, so each of its planes counts as read.
+template <class T>
+RvxStatus checkPlanes(const Planes<T>& planes, int64_t first, int64_t end) {
+    return require(planes.has(first, end), rvxStsNullPointer);
+}
 
 inline bool isEmpty(RvxrVolume volume) { return volume.width < 1 || volume.height < 1 || volume.depth < 1; }
 

@@ -298,6 +298,8 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
         job.dstMax[k] = dstFirst[k] + dstLength[k] - 1;
     }
     RVX_CHECK(invert(c, job.inverse));
+    RVX_CHECK(checkPlanes(src, 0, size[2]));
+    RVX_CHECK(checkPlanes(dst, job.dstMin[2], job.dstMax[2] + 1));
     lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
         using Sampler = decltype(sampler);
         if (gathered) warpInLanes<Sampler>(job, *gathered);
