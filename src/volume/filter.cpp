@@ -6,6 +6,7 @@
 // overflow, the sums are doubles, which hold every product and sum of the kernels that can be given.
 #include <rvxip/volume.h>
 
+#include "base/byte_count.h"
 #include "base/carver.h"
 #include "base/checks.h"
 #include "base/float_scope.h"
@@ -139,10 +140,11 @@ RvxStatus filterBufferSize(RvxrVolume dstVolume, RvxrVolume kernelVolume, int nC
     RVX_CHECK(notNull(pSize));
     RVX_CHECK(require(!isEmpty(dstVolume) && !isEmpty(kernelVolume), rvxStsBadSize));
     RVX_CHECK(require(nChannel == 1, rvxStsBadChannelCount));
-    const int64_t bytes = 32 * ((int64_t{kernelVolume.width} + 1) >> 1) * kernelVolume.height * kernelVolume.depth +
-                          4 * roundUp(dstVolume.width, 16) + 64;
-    RVX_CHECK(require(bytes <= INT32_MAX, rvxStsSizeOverflow));
-    *pSize = int(bytes);
+    const ByteCount bytes =
+        ByteCount(32) * ((int64_t{kernelVolume.width} + 1) >> 1) * kernelVolume.height * kernelVolume.depth +
+        4 * roundUp(dstVolume.width, 16) + 64;
+    RVX_CHECK(require(bytes.fits<int>(), rvxStsSizeOverflow));
+    *pSize = bytes.as<int>();
     return rvxStsNoError;
 }
 

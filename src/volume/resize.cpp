@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "base/byte_count.h"
 #include "base/checks.h"
 #include "base/float_scope.h"
 #include "frame/export.h"
@@ -119,15 +120,16 @@ RvxStatus resizeBufferSize(RvxrCuboid srcVoi, RvxrCuboid dstVoi, int nChannel, i
     const int64_t w = dstVoi.width, h = dstVoi.height, d = dstVoi.depth;
     const auto a16 = [](int64_t n) { return roundUp(n, 16); };
     const auto a64 = [](int64_t n) { return roundUp(n, 64); };
+    // The other terms stay far from 2^63; only the rows, h x w, need a count that cannot wrap.
     const int64_t tables = 4 * (a16(w) + a16(h) + a16(d)), fractions = 4 * (a64(w) + a64(h) + a64(d));
-    int64_t bytes = tables + 64;
+    ByteCount bytes = tables + 64;
     if (interpolation == rvxInterpLinear)
-        bytes += fractions + 4 * a64(2 * w + 64) + 8 * h * a64(w) + 4 * a64(8 * (w + h) + 64);
+        bytes += fractions + 4 * a64(2 * w + 64) + ByteCount(8 * h) * a64(w) + 4 * a64(8 * (w + h) + 64);
     else if (interpolation != rvxInterpNearest)
-        bytes += fractions + 8 * a64(4 * w + 192) + 16 * h * a64(w) + 4 * a64(4 * h + 192) + 4 * a64(4 * d + 192) +
-                 512 * (w + h) + 768;
-    RVX_CHECK(require(bytes <= INT32_MAX, rvxStsSizeOverflow));
-    *pSize = int(bytes);
+        bytes += fractions + 8 * a64(4 * w + 192) + ByteCount(16 * h) * a64(w) + 4 * a64(4 * h + 192) +
+                 4 * a64(4 * d + 192) + 512 * (w + h) + 768;
+    RVX_CHECK(require(bytes.fits<int>(), rvxStsSizeOverflow));
+    *pSize = bytes.as<int>();
     return rvxStsNoError;
 }
 

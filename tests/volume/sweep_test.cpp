@@ -1,0 +1,331 @@
+// The volume family in the guarded sweep: every export's element types, methods and both forms of planes, and the
+// buffer-size queries at the top of their types.
+#include <rvxip/volume.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/support.h"
+#include "support/sweep.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call;
+using sweep::Kept;
+using sweep::MayBeNull;
+using sweep::Path;
+
+/// A volume in the sweep's guarded memory: in the form of plane pointers each plane is an image of its own, and in the
+/// form with a plane step the planes are the rows of one image, one after another.
+template <class T>
+struct GuardedVolume {
+    std::vector<T*> planes;
+    int step = 0, planeStep = 0;
+};
+
+template <class T>
+GuardedVolume<T> guardedVolume(Call& call, bool destination, bool stacked, int width, int height, int depth) {
+    const auto image = [&](int rows) -> Image<T>& {
+        return destination ? call.destination<T>(width, rows) : call.source<T>(width, rows);
+    };
+    GuardedVolume<T> volume;
+    if (stacked) {
+        Image<T>& all = image(height * depth);
+        volume.step = all.step(), volume.planeStep = height * all.step();
+        volume.planes.push_back(all.data());
+        return volume;
+    }
+    for (int z = 0; z < depth; ++z) {
+        Image<T>& plane = image(height);
+        volume.step = plane.step();
+        volume.planes.push_back(plane.data());
+    }
+    return volume;
+}
+
+/// Sources that are read only, as plane pointers.
+template <class T>
+std::vector<const T*> readOnly(const std::vector<T*>& planes) {
+    return {planes.begin(), planes.end()};
+}
+
+constexpr int kKinds[] = {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic,
+                          rvxInterpCubic2,  rvxInterpCubic3, rvxInterpCubic4};
+
+template <class T>
+constexpr const char* kTypeName = sizeof(T) == 1   ? "8u"
+                                  : sizeof(T) == 2 ? "16u"
+                                                   : "32f";
+
+std::string pathName(const char* operation, const char* type, int kind, bool stacked) {
+    return std::string("volume ") + operation + " " + type + ", interpolation " + std::to_string(kind) +
+           (stacked ? ", plane step" : ", plane pointers");
+}
+
+/// A source side that the destination side reaches from: smaller and larger ones in turn.
+int sourceSide(int side, int salt) { return salt % 2 ? side + side / 2 + 1 : (side + 1) / 2; }
+
+template <class T>
+void addResizes(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
+    for (const int kind : kKinds)
+        for (const bool stacked : {false, true})
+            paths.push_back(
+                {pathName("resize", kTypeName<T>, kind, stacked),
+                 [=](Call& call) {
+                     const int w = call.width(), h = call.height(), d = call.depth();
+                     const RvxrVolume srcVolume = {sourceSide(w, w), sourceSide(h, w + h), sourceSide(d, w + h + d)};
+                     const RvxrCuboid srcVoi = {0, 0, 0, srcVolume.width, srcVolume.height, srcVolume.depth};
+                     const RvxrCuboid dstVoi = {0, 0, 0, w, h, d};
+                     const auto src =
+                         guardedVolume<T>(call, false, stacked, srcVolume.width, srcVolume.height, srcVolume.depth);
+                     const auto dst = guardedVolume<T>(call, true, stacked, w, h, d);
+                     const sweep::Reported size(call);
+                     call(rvxrResizeGetBufSize, srcVoi, dstVoi, 1, kind, size.pointer());
+                     Buffer& buffer = call.work(size);
+                     const double fx = double(w) / srcVolume.width, fy = double(h) / srcVolume.height,
+                                  fz = double(d) / srcVolume.depth;
+                     if (stacked)
+                         call(stackedForm, readOnly(src.planes)[0], srcVolume, src.step, src.planeStep, srcVoi,
+                              dst.planes[0], dst.step, dst.planeStep, dstVoi, fx, fy, fz, 0.0, 0.0, 0.0, kind,
+                              buffer.data());
+                     else
+                         call(planesForm, call.planes(readOnly(src.planes)), srcVolume, src.step, srcVoi,
+                              call.planes(dst.planes), dst.step, dstVoi, fx, fy, fz, 0.0, 0.0, 0.0, kind,
+                              buffer.data());
+                 },
+                 sweep::Table::volumes});
+}
+
+/// A mild rotation and scale about the origin, with a shift: it maps the source's box over part of the destination.
+const double kAffine[3][4] = {{0.9, 0.12, 0.05, 0.75}, {-0.1, 0.95, 0.02, 0.4}, {0.03, -0.04, 0.9, 0.3}};
+
+template <class T>
+void addWarps(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
+    for (const int kind : kKinds)
+        for (const bool stacked : {false, true})
+            paths.push_back(
+                {pathName("affine warp", kTypeName<T>, kind, stacked),
+                 [=](Call& call) {
+                     const int w = call.width(), h = call.height(), d = call.depth();
+                     const RvxrVolume srcVolume = {sourceSide(w, w + 1), sourceSide(h, h), d};
+                     const RvxrCuboid srcVoi = {0, 0, 0, srcVolume.width, srcVolume.height, srcVolume.depth};
+                     const RvxrCuboid dstVoi = {0, 0, 0, w, h, d};
+                     const auto src =
+                         guardedVolume<T>(call, false, stacked, srcVolume.width, srcVolume.height, srcVolume.depth);
+                     const auto dst = guardedVolume<T>(call, true, stacked, w, h, d);
+                     Buffer& block = call.input(sizeof kAffine);
+                     std::memcpy(block.data(), kAffine, sizeof kAffine);
+                     const auto coeffs = reinterpret_cast<const double(*)[4]>(block.data());
+                     // A single plane is warped as an image, which refuses some shapes and kinds itself, and
+                     // reports no size with the warning that it covers nothing.
+                     int image = 0;
+                     const RvxStatus sized =
+                         rvxrWarpAffineGetBufSize(srcVolume, srcVoi, dstVoi, coeffs, 1, kind, &image);
+                     if (sized < 0) return;
+                     const sweep::Reported size(call);
+                     call.allow(sized);
+                     call(rvxrWarpAffineGetBufSize, srcVolume, srcVoi, dstVoi, coeffs, 1, kind, size.pointer());
+                     // The warp of more than one plane takes no buffer.
+                     const MayBeNull<Rvx8u> buffer{call.work(sized == 0 ? size : 0).data()};
+                     if (stacked)
+                         call(stackedForm, readOnly(src.planes)[0], srcVolume, src.step, src.planeStep, srcVoi,
+                              dst.planes[0], dst.step, dst.planeStep, dstVoi, coeffs, kind, buffer);
+                     else
+                         call(planesForm, call.planes(readOnly(src.planes)), srcVolume, src.step, srcVoi,
+                              call.planes(dst.planes), dst.step, dstVoi, coeffs, kind, buffer);
+                 },
+                 sweep::Table::volumes});
+}
+
+/// Maps that point inside the source, on and beyond its faces, and now and then at no number.
+void fillMap(Image<float>& map, int axis, int z, const RvxrVolume& src) {
+    const int sides[3] = {src.width, src.height, src.depth};
+    map.fill([&](int x, int y, int) {
+        const int at[3] = {x, y, z};
+        const uint32_t mix = uint32_t(x) * 73856093U ^ uint32_t(y) * 19349663U ^ uint32_t(z) * 83492791U;
+        if (mix % 29 == 0) return std::nanf("");
+        return float(at[axis] % (sides[axis] + 2)) - 1.0F + float(mix % 8) / 8.0F;
+    });
+}
+
+template <class T>
+void addRemaps(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
+    for (const int kind : kKinds)
+        for (const bool stacked : {false, true})
+            paths.push_back(
+                {pathName("remap", kTypeName<T>, kind, stacked),
+                 [=](Call& call) {
+                     const int w = call.width(), h = call.height(), d = call.depth();
+                     // A single plane is remapped as an image, which has no cubics of kinds 5 and 7.
+                     const bool image = d == 1 && kind != rvxInterpCubic2 && kind != rvxInterpCubic4;
+                     const RvxrVolume srcVolume = {sourceSide(w, w), sourceSide(h, h + 1), image || d > 1 ? d : 2};
+                     const RvxrVolume dstVolume = {w, h, d};
+                     const RvxrCuboid srcVoi = {0, 0, 0, srcVolume.width, srcVolume.height, srcVolume.depth};
+                     const auto src =
+                         guardedVolume<T>(call, false, stacked, srcVolume.width, srcVolume.height, srcVolume.depth);
+                     std::vector<const float*> maps[3];
+                     int mapStep = 0, mapPlaneStep = 0;
+                     for (int axis = 0; axis < 3; ++axis) {
+                         if (stacked) {
+                             Image<float>& all = call.source<float>(w, h * d);
+                             for (int z = 0; z < d; ++z) {
+                                 Image<float> plane(all.shape.resized(w, h));
+                                 fillMap(plane, axis, z, srcVolume);
+                                 for (int y = 0; y < h; ++y)
+                                     std::memcpy(all.data(0, z * h + y), plane.data(0, y), sizeof(float) * w);
+                             }
+                             mapStep = all.step(), mapPlaneStep = h * all.step();
+                             maps[axis].push_back(all.data());
+                             continue;
+                         }
+                         for (int z = 0; z < d; ++z) {
+                             Image<float>& plane = call.source<float>(w, h);
+                             fillMap(plane, axis, z, srcVolume);
+                             mapStep = plane.step();
+                             maps[axis].push_back(plane.data());
+                         }
+                     }
+                     const auto dst = guardedVolume<T>(call, true, stacked, w, h, d);
+                     if (stacked) {
+                         call(stackedForm, readOnly(src.planes)[0], srcVolume, src.step, src.planeStep, srcVoi,
+                              maps[0][0], maps[1][0], maps[2][0], mapStep, mapPlaneStep, dst.planes[0], dst.step,
+                              dst.planeStep, dstVolume, kind);
+                         return;
+                     }
+                     const auto x = call.planes(maps[0]), y = call.planes(maps[1]), z = call.planes(maps[2]);
+                     // and takes no third map.
+                     if (image)
+                         call(planesForm, call.planes(readOnly(src.planes)), srcVolume, src.step, srcVoi, x, y,
+                              Kept<const float* const*>{z}, mapStep, call.planes(dst.planes), dst.step, dstVolume,
+                              kind);
+                     else
+                         call(planesForm, call.planes(readOnly(src.planes)), srcVolume, src.step, srcVoi, x, y, z,
+                              mapStep, call.planes(dst.planes), dst.step, dstVolume, kind);
+                 },
+                 sweep::Table::volumes});
+}
+
+void addFilters(std::vector<Path>& paths) {
+    for (const bool stacked : {false, true}) {
+        Path path{
+            std::string("volume filter 16s, ") + (stacked ? "plane step" : "plane pointers"),
+            [=](Call& call) {
+                const int w = call.width(), h = call.height(), d = call.depth(), m = call.mask();
+                // Wide kernels are wide in x only, which keeps the sums few.
+                const RvxrVolume kernel = {m, m > 5 ? 2 : m, m > 5 ? 3 : m};
+                const RvxrPoint anchor = call.anchor()
+                                             ? RvxrPoint{kernel.width - 1, kernel.height - 1, kernel.depth - 1}
+                                             : RvxrPoint{0, 0, 0};
+                const int reachX = kernel.width - 1 - anchor.x, reachY = kernel.height - 1 - anchor.y,
+                          reachZ = kernel.depth - 1 - anchor.z;
+                const auto src = guardedVolume<int16_t>(call, false, stacked, w + kernel.width - 1,
+                                                        h + kernel.height - 1, d + kernel.depth - 1);
+                const auto dst = guardedVolume<int16_t>(call, true, stacked, w, h, d);
+                // Small taps take the paired sums, large ones the exact sums; divisors pick the scalings.
+                const int taps = kernel.width * kernel.height * kernel.depth;
+                Buffer& values = call.input(int64_t{4} * taps);
+                for (int i = 0; i < taps; ++i) {
+                    const int32_t tap = (w + h) % 3 ? i % 7 - 3 : 40000 - 9 * i;
+                    std::memcpy(values.data() + 4 * i, &tap, 4);
+                }
+                const int divisor = w % 3 == 0 ? 1 : w % 3 == 1 ? 8 : 7;
+                const sweep::Reported size(call);
+                call(rvxrFilterGetBufSize, RvxrVolume{w, h, d}, Kept<RvxrVolume>{kernel}, 1, size.pointer());
+                Buffer& buffer = call.work(size);
+                const auto pKernel = reinterpret_cast<const Rvx32s*>(values.data());
+                // Plane 0 of the call is the window's first plane below the destination's first.
+                const auto first = [&](int16_t* plane, int step) {
+                    return reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(plane) + int64_t{reachY} * step) +
+                           reachX;
+                };
+                if (stacked) {
+                    const int16_t* origin = first(src.planes[0], src.step) + 0;
+                    origin = reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(origin) +
+                                                              int64_t{reachZ} * src.planeStep);
+                    call(rvxrFilter_16s_C1V, origin, src.step, src.planeStep, dst.planes[0], dst.step, dst.planeStep,
+                         RvxrVolume{w, h, d}, pKernel, kernel, anchor, divisor, buffer.data());
+                    return;
+                }
+                std::vector<const int16_t*> planes;
+                for (int16_t* plane : src.planes) planes.push_back(first(plane, src.step));
+                // The array starts at the window's first plane; only with no planes before the destination's
+                // first can the sweep null each entry of it.
+                if (reachZ == 0)
+                    call(rvxrFilter_16s_C1PV, call.planes(planes), src.step, call.planes(dst.planes), dst.step,
+                         RvxrVolume{w, h, d}, pKernel, kernel, anchor, divisor, buffer.data());
+                else
+                    call(rvxrFilter_16s_C1PV, Kept<const Rvx16s* const*>{call.planes(planes).planes + reachZ}, src.step,
+                         call.planes(dst.planes), dst.step, RvxrVolume{w, h, d}, pKernel, kernel, anchor, divisor,
+                         buffer.data());
+            },
+            sweep::Table::volumes};
+        path.masked = true;
+        paths.push_back(path);
+    }
+}
+
+/// The buffer-size queries with their sizes at the top of their types. From past a quarter of INT_MAX a single side
+/// of the axes that size a buffer outgrows an int, and where the buffer holds a product of sides, all sides at each
+/// top do; each such query must report rvxStsSizeOverflow and write nothing.
+void addQueries(std::vector<Path>& paths) {
+    const auto top = [](Call& call, int axes, bool products, auto query) {
+        for (const int side : kTopSides)
+            for (int axis = 0; axis < 4; ++axis) {
+                if (axis < 3 ? side <= INT_MAX / 4 || !(axes >> axis & 1) : side <= INT_MAX / 4 && !products) continue;
+                int sides[3] = {1 + call.width() % 3, 1 + call.height() % 3, 1 + call.depth() % 3};
+                for (int k = 0; k < 3; ++k)
+                    if (axis == k || axis == 3) sides[k] = side;
+                int size = -1;
+                EXPECT_EQ(query(sides, &size), rvxStsSizeOverflow)
+                    << call.context() << ": sides " << sides[0] << " x " << sides[1] << " x " << sides[2];
+                EXPECT_EQ(size, -1) << call.context();
+            }
+    };
+    paths.push_back(
+        {"volume filter buffer size, kernel at the top",
+         [=](Call& call) {
+             top(call, 7, true, [&](const int(&s)[3], int* pSize) {
+                 return rvxrFilterGetBufSize({call.width(), call.height(), call.depth()}, {s[0], s[1], s[2]}, 1, pSize);
+             });
+         },
+         sweep::Table::volumes});
+    paths.push_back({"volume filter buffer size, destination at the top",
+                     [=](Call& call) {
+                         top(call, 1, false, [&](const int(&s)[3], int* pSize) {
+                             return rvxrFilterGetBufSize({s[0], s[1], s[2]}, {1, 1, 1}, 1, pSize);
+                         });
+                     },
+                     sweep::Table::volumes});
+    for (const int kind : kKinds)
+        paths.push_back({"volume resize buffer size, destination at the top, interpolation " + std::to_string(kind),
+                         [=](Call& call) {
+                             const RvxrCuboid src = {0, 0, 0, call.width(), call.height(), call.depth()};
+                             top(call, 7, kind != rvxInterpNearest, [&](const int(&s)[3], int* pSize) {
+                                 return rvxrResizeGetBufSize(src, {0, 0, 0, s[0], s[1], s[2]}, 1, kind, pSize);
+                             });
+                         },
+                         sweep::Table::volumes});
+}
+
+TEST(Sweep, Volume) {
+    std::vector<Path> paths;
+    addResizes<Rvx8u>(paths, rvxrResize_8u_C1PV, rvxrResize_8u_C1V);
+    addResizes<Rvx16u>(paths, rvxrResize_16u_C1PV, rvxrResize_16u_C1V);
+    addResizes<Rvx32f>(paths, rvxrResize_32f_C1PV, rvxrResize_32f_C1V);
+    addWarps<Rvx8u>(paths, rvxrWarpAffine_8u_C1PV, rvxrWarpAffine_8u_C1V);
+    addWarps<Rvx16u>(paths, rvxrWarpAffine_16u_C1PV, rvxrWarpAffine_16u_C1V);
+    addWarps<Rvx32f>(paths, rvxrWarpAffine_32f_C1PV, rvxrWarpAffine_32f_C1V);
+    addRemaps<Rvx8u>(paths, rvxrRemap_8u_C1PV, rvxrRemap_8u_C1V);
+    addRemaps<Rvx16u>(paths, rvxrRemap_16u_C1PV, rvxrRemap_16u_C1V);
+    addRemaps<Rvx32f>(paths, rvxrRemap_32f_C1PV, rvxrRemap_32f_C1V);
+    addFilters(paths);
+    addQueries(paths);
+    sweep::run(paths);
+}
+
+}  // namespace
+}  // namespace rvx::test
