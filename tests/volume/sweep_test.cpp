@@ -25,6 +25,11 @@ template <class T>
 struct GuardedVolume {
     std::vector<T*> planes;
     int step = 0, planeStep = 0;
+
+    T* plane(int z) const {
+        return planeStep ? reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(planes[0]) + int64_t{z} * planeStep)
+                         : planes[z];
+    }
 };
 
 template <class T>
@@ -69,35 +74,49 @@ std::string pathName(const char* operation, const char* type, int kind, bool sta
 /// A source side that the destination side reaches from: smaller and larger ones in turn.
 int sourceSide(int side, int salt) { return salt % 2 ? side + side / 2 + 1 : (side + 1) / 2; }
 
+/// The volumes of a resampling: all of a source of `srcVolume`, into all of a destination of the case's size.
 template <class T>
-void addResizes(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
+struct Resampling {
+    RvxrVolume srcVolume, dstVolume;
+    RvxrCuboid srcVoi, dstVoi;
+    GuardedVolume<T> src, dst;
+
+    Resampling(Call& call, RvxrVolume source, bool stacked)
+        : srcVolume(source),
+          dstVolume{call.width(), call.height(), call.depth()},
+          srcVoi{0, 0, 0, source.width, source.height, source.depth},
+          dstVoi{0, 0, 0, call.width(), call.height(), call.depth()},
+          src(guardedVolume<T>(call, false, stacked, source.width, source.height, source.depth)),
+          dst(guardedVolume<T>(call, true, stacked, call.width(), call.height(), call.depth())) {}
+};
+
+/// Registers body(call, kind, stacked) for each interpolation and form of planes.
+template <class T, class Body>
+void addEachKind(std::vector<Path>& paths, const char* operation, Body body) {
     for (const int kind : kKinds)
         for (const bool stacked : {false, true})
-            paths.push_back(
-                {pathName("resize", kTypeName<T>, kind, stacked),
-                 [=](Call& call) {
-                     const int w = call.width(), h = call.height(), d = call.depth();
-                     const RvxrVolume srcVolume = {sourceSide(w, w), sourceSide(h, w + h), sourceSide(d, w + h + d)};
-                     const RvxrCuboid srcVoi = {0, 0, 0, srcVolume.width, srcVolume.height, srcVolume.depth};
-                     const RvxrCuboid dstVoi = {0, 0, 0, w, h, d};
-                     const auto src =
-                         guardedVolume<T>(call, false, stacked, srcVolume.width, srcVolume.height, srcVolume.depth);
-                     const auto dst = guardedVolume<T>(call, true, stacked, w, h, d);
-                     const sweep::Reported size(call);
-                     call(rvxrResizeGetBufSize, srcVoi, dstVoi, 1, kind, size.pointer());
-                     Buffer& buffer = call.work(size);
-                     const double fx = double(w) / srcVolume.width, fy = double(h) / srcVolume.height,
-                                  fz = double(d) / srcVolume.depth;
-                     if (stacked)
-                         call(stackedForm, readOnly(src.planes)[0], srcVolume, src.step, src.planeStep, srcVoi,
-                              dst.planes[0], dst.step, dst.planeStep, dstVoi, fx, fy, fz, 0.0, 0.0, 0.0, kind,
-                              buffer.data());
-                     else
-                         call(planesForm, call.planes(readOnly(src.planes)), srcVolume, src.step, srcVoi,
-                              call.planes(dst.planes), dst.step, dstVoi, fx, fy, fz, 0.0, 0.0, 0.0, kind,
-                              buffer.data());
-                 },
-                 sweep::Table::volumes});
+            paths.push_back({pathName(operation, kTypeName<T>, kind, stacked),
+                             [=](Call& call) { body(call, kind, stacked); }, sweep::Table::volumes});
+}
+
+template <class T>
+void addResizes(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
+    addEachKind<T>(paths, "resize", [=](Call& call, int kind, bool stacked) {
+        const int w = call.width(), h = call.height(), d = call.depth();
+        const Resampling<T> r(call, {sourceSide(w, w), sourceSide(h, w + h), sourceSide(d, w + h + d)}, stacked);
+        const sweep::Reported size(call);
+        call(rvxrResizeGetBufSize, r.srcVoi, r.dstVoi, 1, kind, size.pointer());
+        Buffer& buffer = call.work(size);
+        const double fx = double(w) / r.srcVolume.width, fy = double(h) / r.srcVolume.height,
+                     fz = double(d) / r.srcVolume.depth;
+        if (stacked)
+            call(stackedForm, readOnly(r.src.planes)[0], r.srcVolume, r.src.step, r.src.planeStep, r.srcVoi,
+                 r.dst.planes[0], r.dst.step, r.dst.planeStep, r.dstVoi, fx, fy, fz, 0.0, 0.0, 0.0, kind,
+                 buffer.data());
+        else
+            call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, r.src.step, r.srcVoi,
+                 call.planes(r.dst.planes), r.dst.step, r.dstVoi, fx, fy, fz, 0.0, 0.0, 0.0, kind, buffer.data());
+    });
 }
 
 /// A mild rotation and scale about the origin, with a shift: it maps the source's box over part of the destination.
@@ -105,108 +124,74 @@ const double kAffine[3][4] = {{0.9, 0.12, 0.05, 0.75}, {-0.1, 0.95, 0.02, 0.4}, 
 
 template <class T>
 void addWarps(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
-    for (const int kind : kKinds)
-        for (const bool stacked : {false, true})
-            paths.push_back(
-                {pathName("affine warp", kTypeName<T>, kind, stacked),
-                 [=](Call& call) {
-                     const int w = call.width(), h = call.height(), d = call.depth();
-                     const RvxrVolume srcVolume = {sourceSide(w, w + 1), sourceSide(h, h), d};
-                     const RvxrCuboid srcVoi = {0, 0, 0, srcVolume.width, srcVolume.height, srcVolume.depth};
-                     const RvxrCuboid dstVoi = {0, 0, 0, w, h, d};
-                     const auto src =
-                         guardedVolume<T>(call, false, stacked, srcVolume.width, srcVolume.height, srcVolume.depth);
-                     const auto dst = guardedVolume<T>(call, true, stacked, w, h, d);
-                     Buffer& block = call.input(sizeof kAffine);
-                     std::memcpy(block.data(), kAffine, sizeof kAffine);
-                     const auto coeffs = reinterpret_cast<const double(*)[4]>(block.data());
-                     // A single plane is warped as an image, which refuses some shapes and kinds itself, and
-                     // reports no size with the warning that it covers nothing.
-                     int image = 0;
-                     const RvxStatus sized =
-                         rvxrWarpAffineGetBufSize(srcVolume, srcVoi, dstVoi, coeffs, 1, kind, &image);
-                     if (sized < 0) return;
-                     const sweep::Reported size(call);
-                     call.allow(sized);
-                     call(rvxrWarpAffineGetBufSize, srcVolume, srcVoi, dstVoi, coeffs, 1, kind, size.pointer());
-                     // The warp of more than one plane takes no buffer.
-                     const MayBeNull<Rvx8u> buffer{call.work(sized == 0 ? size : 0).data()};
-                     if (stacked)
-                         call(stackedForm, readOnly(src.planes)[0], srcVolume, src.step, src.planeStep, srcVoi,
-                              dst.planes[0], dst.step, dst.planeStep, dstVoi, coeffs, kind, buffer);
-                     else
-                         call(planesForm, call.planes(readOnly(src.planes)), srcVolume, src.step, srcVoi,
-                              call.planes(dst.planes), dst.step, dstVoi, coeffs, kind, buffer);
-                 },
-                 sweep::Table::volumes});
+    addEachKind<T>(paths, "affine warp", [=](Call& call, int kind, bool stacked) {
+        const int w = call.width(), h = call.height(), d = call.depth();
+        const Resampling<T> r(call, {sourceSide(w, w + 1), sourceSide(h, h), d}, stacked);
+        Buffer& block = call.input(sizeof kAffine);
+        std::memcpy(block.data(), kAffine, sizeof kAffine);
+        const auto coeffs = reinterpret_cast<const double(*)[4]>(block.data());
+        // A single plane is warped as an image, which refuses some shapes and kinds itself, and reports no size with
+        // the warning that it covers nothing.
+        int image = 0;
+        const RvxStatus sized = rvxrWarpAffineGetBufSize(r.srcVolume, r.srcVoi, r.dstVoi, coeffs, 1, kind, &image);
+        if (sized < 0) return;
+        const sweep::Reported size(call);
+        call.allow(sized);
+        call(rvxrWarpAffineGetBufSize, r.srcVolume, r.srcVoi, r.dstVoi, coeffs, 1, kind, size.pointer());
+        // The warp of more than one plane takes no buffer.
+        const MayBeNull<Rvx8u> buffer{call.work(sized == 0 ? size : 0).data()};
+        if (stacked)
+            call(stackedForm, readOnly(r.src.planes)[0], r.srcVolume, r.src.step, r.src.planeStep, r.srcVoi,
+                 r.dst.planes[0], r.dst.step, r.dst.planeStep, r.dstVoi, coeffs, kind, buffer);
+        else
+            call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, r.src.step, r.srcVoi,
+                 call.planes(r.dst.planes), r.dst.step, r.dstVoi, coeffs, kind, buffer);
+    });
 }
 
-/// Maps that point inside the source, on and beyond its faces, and now and then at no number.
-void fillMap(Image<float>& map, int axis, int z, const RvxrVolume& src) {
-    const int sides[3] = {src.width, src.height, src.depth};
-    map.fill([&](int x, int y, int) {
-        const int at[3] = {x, y, z};
-        const uint32_t mix = uint32_t(x) * 73856093U ^ uint32_t(y) * 19349663U ^ uint32_t(z) * 83492791U;
-        if (mix % 29 == 0) return std::nanf("");
-        return float(at[axis] % (sides[axis] + 2)) - 1.0F + float(mix % 8) / 8.0F;
-    });
+/// Maps of the destination's size that point inside the source, on and beyond its faces, and now and then at no
+/// number, each a guarded source.
+std::vector<const float*> mapOf(Call& call, bool stacked, int axis, const RvxrVolume& src, int* step, int* planeStep) {
+    const int w = call.width(), h = call.height(), d = call.depth(), sides[3] = {src.width, src.height, src.depth};
+    const GuardedVolume<float> map = guardedVolume<float>(call, false, stacked, w, h, d);
+    for (int z = 0; z < d; ++z)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int at[3] = {x, y, z};
+                const uint32_t mix = uint32_t(x) * 73856093U ^ uint32_t(y) * 19349663U ^ uint32_t(z) * 83492791U;
+                const float value =
+                    mix % 29 == 0 ? std::nanf("") : float(at[axis] % (sides[axis] + 2)) - 1.0F + float(mix % 8) / 8.0F;
+                std::memcpy(reinterpret_cast<uint8_t*>(map.plane(z)) + int64_t{y} * map.step + 4 * x, &value, 4);
+            }
+    *step = map.step, *planeStep = map.planeStep;
+    return readOnly(map.planes);
 }
 
 template <class T>
 void addRemaps(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
-    for (const int kind : kKinds)
-        for (const bool stacked : {false, true})
-            paths.push_back(
-                {pathName("remap", kTypeName<T>, kind, stacked),
-                 [=](Call& call) {
-                     const int w = call.width(), h = call.height(), d = call.depth();
-                     // A single plane is remapped as an image, which has no cubics of kinds 5 and 7.
-                     const bool image = d == 1 && kind != rvxInterpCubic2 && kind != rvxInterpCubic4;
-                     const RvxrVolume srcVolume = {sourceSide(w, w), sourceSide(h, h + 1), image || d > 1 ? d : 2};
-                     const RvxrVolume dstVolume = {w, h, d};
-                     const RvxrCuboid srcVoi = {0, 0, 0, srcVolume.width, srcVolume.height, srcVolume.depth};
-                     const auto src =
-                         guardedVolume<T>(call, false, stacked, srcVolume.width, srcVolume.height, srcVolume.depth);
-                     std::vector<const float*> maps[3];
-                     int mapStep = 0, mapPlaneStep = 0;
-                     for (int axis = 0; axis < 3; ++axis) {
-                         if (stacked) {
-                             Image<float>& all = call.source<float>(w, h * d);
-                             for (int z = 0; z < d; ++z) {
-                                 Image<float> plane(all.shape.resized(w, h));
-                                 fillMap(plane, axis, z, srcVolume);
-                                 for (int y = 0; y < h; ++y)
-                                     std::memcpy(all.data(0, z * h + y), plane.data(0, y), sizeof(float) * w);
-                             }
-                             mapStep = all.step(), mapPlaneStep = h * all.step();
-                             maps[axis].push_back(all.data());
-                             continue;
-                         }
-                         for (int z = 0; z < d; ++z) {
-                             Image<float>& plane = call.source<float>(w, h);
-                             fillMap(plane, axis, z, srcVolume);
-                             mapStep = plane.step();
-                             maps[axis].push_back(plane.data());
-                         }
-                     }
-                     const auto dst = guardedVolume<T>(call, true, stacked, w, h, d);
-                     if (stacked) {
-                         call(stackedForm, readOnly(src.planes)[0], srcVolume, src.step, src.planeStep, srcVoi,
-                              maps[0][0], maps[1][0], maps[2][0], mapStep, mapPlaneStep, dst.planes[0], dst.step,
-                              dst.planeStep, dstVolume, kind);
-                         return;
-                     }
-                     const auto x = call.planes(maps[0]), y = call.planes(maps[1]), z = call.planes(maps[2]);
-                     // and takes no third map.
-                     if (image)
-                         call(planesForm, call.planes(readOnly(src.planes)), srcVolume, src.step, srcVoi, x, y,
-                              Kept<const float* const*>{z}, mapStep, call.planes(dst.planes), dst.step, dstVolume,
-                              kind);
-                     else
-                         call(planesForm, call.planes(readOnly(src.planes)), srcVolume, src.step, srcVoi, x, y, z,
-                              mapStep, call.planes(dst.planes), dst.step, dstVolume, kind);
-                 },
-                 sweep::Table::volumes});
+    addEachKind<T>(paths, "remap", [=](Call& call, int kind, bool stacked) {
+        const int w = call.width(), h = call.height(), d = call.depth();
+        // A single plane is remapped as an image, which has no cubics of kinds 5 and 7, and takes no third map.
+        const bool image = d == 1 && kind != rvxInterpCubic2 && kind != rvxInterpCubic4;
+        const Resampling<T> r(call, {sourceSide(w, w), sourceSide(h, h + 1), image || d > 1 ? d : 2}, stacked);
+        int mapStep = 0, mapPlaneStep = 0;
+        std::vector<const float*> maps[3];
+        for (int axis = 0; axis < 3; ++axis)
+            maps[axis] = mapOf(call, stacked, axis, r.srcVolume, &mapStep, &mapPlaneStep);
+        if (stacked) {
+            call(stackedForm, readOnly(r.src.planes)[0], r.srcVolume, r.src.step, r.src.planeStep, r.srcVoi, maps[0][0],
+                 maps[1][0], maps[2][0], mapStep, mapPlaneStep, r.dst.planes[0], r.dst.step, r.dst.planeStep,
+                 r.dstVolume, kind);
+            return;
+        }
+        const auto x = call.planes(maps[0]), y = call.planes(maps[1]), z = call.planes(maps[2]);
+        if (image)
+            call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, r.src.step, r.srcVoi, x, y,
+                 Kept<const float* const*>{z}, mapStep, call.planes(r.dst.planes), r.dst.step, r.dstVolume, kind);
+        else
+            call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, r.src.step, r.srcVoi, x, y, z, mapStep,
+                 call.planes(r.dst.planes), r.dst.step, r.dstVolume, kind);
+    });
 }
 
 void addFilters(std::vector<Path>& paths) {
