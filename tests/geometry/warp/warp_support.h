@@ -26,16 +26,22 @@ struct Area {
 
 template <class T>
 struct Form {
+    using Element = T;
     const char* name;
     RvxiInterpolationType interpolation;
     int channels;
     bool isL;
     std::function<RvxStatus(const T*, int64_t, T*, int64_t, Area, const RvxiWarpSpec*, Rvx8u*)> call;
+    /// The export itself, in the one of the two that it is.
+    RvxStatus (*narrow)(const T*, int, T*, int, RvxiPoint, RvxiSize, const RvxiWarpSpec*, Rvx8u*) = nullptr;
+    RvxStatus (*wide)(const T*, int64_t, T*, int64_t, RvxiPointL, RvxiSizeL, const RvxiWarpSpec*, Rvx8u*) = nullptr;
 
     template <class Step, class Offset, class Extent>
     Form(Named<RvxStatus(const T*, Step, T*, Step, Offset, Extent, const RvxiWarpSpec*, Rvx8u*)> function,
          RvxiInterpolationType kind, int channelCount)
         : name(function.name), interpolation(kind), channels(channelCount), isL(sizeof(Step) == 8) {
+        if constexpr (sizeof(Step) == 8) wide = function.function;
+        else narrow = function.function;
         call = [function](const T* src, int64_t srcStep, T* dst, int64_t dstStep, Area tile, const RvxiWarpSpec* spec,
                           Rvx8u* buffer) {
             return function(src, Step(srcStep), dst, Step(dstStep), {tile.x, tile.y}, {tile.width, tile.height}, spec,

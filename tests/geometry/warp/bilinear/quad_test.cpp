@@ -6,40 +6,11 @@
 #include <tuple>
 #include <vector>
 
+#include "geometry/warp/bilinear/bilinear_forms.h"
 #include "support/support.h"
 
 namespace rvx::test {
 namespace {
-
-template <class T>
-struct QuadWarp {
-    using Element = T;
-    Named<RvxStatus(const T*, RvxiSize, int, RvxiRect, const double[4][2], T*, int, RvxiRect, const double[4][2], int,
-                    Rvx8u*)>
-        function;
-    int channels;
-};
-
-const auto kQuadWarps = std::make_tuple(std::vector<QuadWarp<Rvx8u>>{{RVX_NAMED(rvxiWarpBilinearQuad_8u_C1R), 1},
-                                                                     {RVX_NAMED(rvxiWarpBilinearQuad_8u_C3R), 3},
-                                                                     {RVX_NAMED(rvxiWarpBilinearQuad_8u_C4R), 4}},
-                                        std::vector<QuadWarp<Rvx16u>>{{RVX_NAMED(rvxiWarpBilinearQuad_16u_C1R), 1},
-                                                                      {RVX_NAMED(rvxiWarpBilinearQuad_16u_C3R), 3},
-                                                                      {RVX_NAMED(rvxiWarpBilinearQuad_16u_C4R), 4}},
-                                        std::vector<QuadWarp<Rvx32f>>{{RVX_NAMED(rvxiWarpBilinearQuad_32f_C1R), 1},
-                                                                      {RVX_NAMED(rvxiWarpBilinearQuad_32f_C3R), 3},
-                                                                      {RVX_NAMED(rvxiWarpBilinearQuad_32f_C4R), 4}});
-
-template <class F>
-void forEachQuadWarp(F f) {
-    std::apply(
-        [&](const auto&... lists) {
-            (..., [&](const auto& list) {
-                for (const auto& w : list) f(w);
-            }(lists));
-        },
-        kQuadWarps);
-}
 
 struct QuadPoints {
     double v[4][2];

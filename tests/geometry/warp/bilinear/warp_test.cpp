@@ -7,53 +7,15 @@
 #include <vector>
 
 #include "geometry/remap/catmull_rom.h"
+#include "geometry/warp/bilinear/bilinear_forms.h"
 #include "support/support.h"
 
 namespace rvx::test {
 namespace {
 
 template <class T>
-struct Warp {
-    using Element = T;
-    Named<RvxStatus(const T*, RvxiSize, int, RvxiRect, T*, int, RvxiRect, const double[2][4], int, Rvx8u*)> function;
-    int channels;
-    RvxiWarpDirection direction;
-};
-
-const auto kWarps =
-    std::make_tuple(std::vector<Warp<Rvx8u>>{{RVX_NAMED(rvxiWarpBilinear_8u_C1R), 1, rvxWarpForward},
-                                             {RVX_NAMED(rvxiWarpBilinear_8u_C3R), 3, rvxWarpForward},
-                                             {RVX_NAMED(rvxiWarpBilinear_8u_C4R), 4, rvxWarpForward},
-                                             {RVX_NAMED(rvxiWarpBilinearBack_8u_C1R), 1, rvxWarpBackward},
-                                             {RVX_NAMED(rvxiWarpBilinearBack_8u_C3R), 3, rvxWarpBackward},
-                                             {RVX_NAMED(rvxiWarpBilinearBack_8u_C4R), 4, rvxWarpBackward}},
-                    std::vector<Warp<Rvx16u>>{{RVX_NAMED(rvxiWarpBilinear_16u_C1R), 1, rvxWarpForward},
-                                              {RVX_NAMED(rvxiWarpBilinear_16u_C3R), 3, rvxWarpForward},
-                                              {RVX_NAMED(rvxiWarpBilinear_16u_C4R), 4, rvxWarpForward},
-                                              {RVX_NAMED(rvxiWarpBilinearBack_16u_C1R), 1, rvxWarpBackward},
-                                              {RVX_NAMED(rvxiWarpBilinearBack_16u_C3R), 3, rvxWarpBackward},
-                                              {RVX_NAMED(rvxiWarpBilinearBack_16u_C4R), 4, rvxWarpBackward}},
-                    std::vector<Warp<Rvx32f>>{{RVX_NAMED(rvxiWarpBilinear_32f_C1R), 1, rvxWarpForward},
-                                              {RVX_NAMED(rvxiWarpBilinear_32f_C3R), 3, rvxWarpForward},
-                                              {RVX_NAMED(rvxiWarpBilinear_32f_C4R), 4, rvxWarpForward},
-                                              {RVX_NAMED(rvxiWarpBilinearBack_32f_C1R), 1, rvxWarpBackward},
-                                              {RVX_NAMED(rvxiWarpBilinearBack_32f_C3R), 3, rvxWarpBackward},
-                                              {RVX_NAMED(rvxiWarpBilinearBack_32f_C4R), 4, rvxWarpBackward}});
-
-template <class F>
-void forEachWarp(F f) {
-    std::apply(
-        [&](const auto&... lists) {
-            (..., [&](const auto& list) {
-                for (const auto& w : list) f(w);
-            }(lists));
-        },
-        kWarps);
-}
-
-template <class T>
-const Warp<T>& warpOf(int channels, RvxiWarpDirection direction) {
-    for (const auto& w : std::get<std::vector<Warp<T>>>(kWarps))
+const BilinearWarp<T>& warpOf(int channels, RvxiWarpDirection direction) {
+    for (const auto& w : std::get<std::vector<BilinearWarp<T>>>(kBilinearWarps))
         if (w.channels == channels && w.direction == direction) return w;
     std::abort();
 }
@@ -64,7 +26,7 @@ struct Coefficients {
 
 /// Warps with a buffer of exactly the size that the query reports; the query's status is returned if it fails.
 template <class T>
-RvxStatus warp(const Warp<T>& w, const Image<T>& src, RvxiRect srcRoi, Image<T>& dst, RvxiRect dstRoi,
+RvxStatus warp(const BilinearWarp<T>& w, const Image<T>& src, RvxiRect srcRoi, Image<T>& dst, RvxiRect dstRoi,
                const Coefficients& m, int interpolation) {
     int size = 0;
     const RvxStatus query =
@@ -85,7 +47,7 @@ TEST(BilinearWarp, ChecksComeInTheOrderOfEachPath) {
     Rvx8u buffer[512];
     const auto call = [&](RvxiWarpDirection direction, const Coefficients* m, const Rvx8u* s, int srcStep,
                           RvxiRect srcRoi, int interpolation, Rvx8u* b = nullptr) {
-        const Warp<Rvx8u>& w = warpOf<Rvx8u>(1, direction);
+        const BilinearWarp<Rvx8u>& w = warpOf<Rvx8u>(1, direction);
         return w.function(s, src.size(), srcStep, srcRoi, dst.data(), dst.step(), {0, 0, 8, 8}, m ? m->c : nullptr,
                           interpolation, b ? b : buffer);
     };
@@ -116,7 +78,7 @@ TEST(BilinearWarp, ChecksComeInTheOrderOfEachPath) {
 }
 
 TEST(BilinearWarp, TheIdentityCopiesTheRegionOnEveryPath) {
-    forEachWarp([](const auto& w) {
+    forEachBilinearWarp([](const auto& w) {
         using T = typename std::decay_t<decltype(w)>::Element;
         const Image<T> src({19, 13}, w.channels, randomValue<T>);
         const RvxiRect roi{2, 3, 15, 9};
@@ -498,7 +460,7 @@ TEST(BilinearWarp, TheSmoothEdgeBlendsOnlyBesideSlantedSides) {
 
 TEST(BilinearWarp, RandomCallsStayInTheirImagesAndBuffers) {
     randomState = 23;
-    forEachWarp([](const auto& w) {
+    forEachBilinearWarp([](const auto& w) {
         using T = typename std::decay_t<decltype(w)>::Element;
         for (int round = 0; round < 40; ++round) {
             const int sw = randomIn(1, 30), sh = randomIn(1, 30);

@@ -1,0 +1,247 @@
+// The affine and perspective warps in the guarded sweep: every export under every border kind, over maps that reach the
+// general, resampling and copying kernels, with the set-up's blocks and each tile's work buffer guarded too.
+#include <cmath>
+#include <cstring>
+
+#include "geometry/warp/perspective_forms.h"
+#include "geometry/warp/warp_support.h"
+#include "geometry/warp/warp_sweep.h"
+
+namespace rvx::test {
+namespace {
+
+struct Border {
+    const char* name;
+    RvxiBorderType type;
+    int smoothEdge = 0;
+    bool region = false;  ///< Perspective only: a source region that the source image is cut to.
+};
+
+const std::vector<Border> kAffineBorders = {
+    {"transparent", rvxBorderTransparent}, {"transparent, smooth edge", rvxBorderTransparent, 1},
+    {"in memory", rvxBorderInMem},         {"replicated", rvxBorderReplicate},
+    {"constant", rvxBorderConst},
+};
+const std::vector<Border> kPerspectiveBorders = [] {
+    auto borders = kAffineBorders;
+    borders.push_back({"replicated source region", rvxBorderReplicate, 0, true});
+    borders.push_back({"constant source region", rvxBorderConst, 0, true});
+    return borders;
+}();
+
+/// The maps, each of which takes the set-up to kernels of its own. The cases of a path take them in turn.
+enum class MapKind { turned, scaled, shifted };
+MapKind mapKindOf(const sweep::Call& call) { return MapKind((call.width() + 2 * call.height()) % 3); }
+
+/// A map with its source size for a destination of the given size. The source is never narrower or lower than 2.
+struct Geometry {
+    RvxiSize src;
+    double c[3][3];
+    RvxiWarpDirection direction;
+};
+
+Geometry geometryOf(MapKind kind, RvxiSize dst, bool perspective) {
+    const auto atLeast2 = [](int side) { return std::max(side, 2); };
+    Geometry g{};
+    g.c[2][2] = 1;
+    switch (kind) {
+    case MapKind::turned: {
+        // Destination to source: a turn by 0.3 radians and a scale by 1.1 about the centres, whose corners fall outside.
+        g.src = {atLeast2(dst.width + 2), atLeast2(dst.height + 1)};
+        g.direction = rvxWarpBackward;
+        const double s = 1.1 * std::sin(0.3), k = 1.1 * std::cos(0.3);
+        const double dx = (dst.width - 1) / 2.0, dy = (dst.height - 1) / 2.0;
+        const double sx = (g.src.width - 1) / 2.0, sy = (g.src.height - 1) / 2.0;
+        g.c[0][0] = k, g.c[0][1] = -s, g.c[0][2] = sx - k * dx + s * dy;
+        g.c[1][0] = s, g.c[1][1] = k, g.c[1][2] = sy - s * dx - k * dy;
+        if (perspective) g.c[2][0] = 0.004, g.c[2][1] = -0.003, g.c[2][2] = 1.01;
+        break;
+    }
+    case MapKind::scaled:
+        // Source to destination: narrower by 4/5 and higher by 4/3, with a shift of a fraction.
+        g.src = {atLeast2((dst.width * 5 + 3) / 4), atLeast2((dst.height * 3 + 3) / 4)};
+        g.direction = rvxWarpForward;
+        g.c[0][0] = double(dst.width) / g.src.width, g.c[0][2] = 0.25;
+        g.c[1][1] = double(dst.height) / g.src.height, g.c[1][2] = -0.375;
+        break;
+    case MapKind::shifted:
+        g.src = {atLeast2(dst.width), atLeast2(dst.height)};
+        g.direction = rvxWarpBackward;
+        g.c[0][0] = 1, g.c[0][2] = 2;
+        g.c[1][1] = 1, g.c[1][2] = -1;
+        break;
+    }
+    return g;
+}
+
+/// The set-up's arguments but its blocks, which the sweep is given apart so that it checks them.
+struct Setup {
+    RvxiSize src, dst;
+    RvxiRect roi;  ///< Perspective only.
+    RvxDataType type;
+    RvxiInterpolationType interpolation;
+    RvxiWarpDirection direction;
+    int channels;
+    RvxiBorderType border;
+    int smoothEdge;
+    bool isL;
+};
+
+constexpr CubicFilter kFilter{0.25, 0.5};
+
+RvxStatus setUpAffine(Setup s, const double (*c)[3], const double* value, RvxiWarpSpec* spec, Rvx8u* initBuffer) {
+    const RvxiSizeL srcL{s.src.width, s.src.height}, dstL{s.dst.width, s.dst.height};
+    if (s.interpolation == rvxInterpCubic3)
+        return s.isL ? rvxiWarpAffineCubicInit_L(srcL, dstL, s.type, c, s.direction, s.channels, kFilter.b, kFilter.c,
+                                                 s.border, value, s.smoothEdge, spec, initBuffer)
+                     : rvxiWarpAffineCubicInit(s.src, s.dst, s.type, c, s.direction, s.channels, kFilter.b, kFilter.c,
+                                               s.border, value, s.smoothEdge, spec, initBuffer);
+    const bool linear = s.interpolation == rvxInterpLinear;
+    if (s.isL)
+        return (linear ? rvxiWarpAffineLinearInit_L : rvxiWarpAffineNearestInit_L)(
+            srcL, dstL, s.type, c, s.direction, s.channels, s.border, value, s.smoothEdge, spec);
+    return (linear ? rvxiWarpAffineLinearInit : rvxiWarpAffineNearestInit)(
+        s.src, s.dst, s.type, c, s.direction, s.channels, s.border, value, s.smoothEdge, spec);
+}
+
+RvxStatus setUpPerspective(Setup s, const double (*c)[3], const double* value, RvxiWarpSpec* spec, Rvx8u* initBuffer) {
+    if (s.interpolation == rvxInterpCubic3)
+        return rvxiWarpPerspectiveCubicInit(s.src, s.roi, s.dst, s.type, c, s.direction, s.channels, kFilter.b,
+                                            kFilter.c, s.border, value, s.smoothEdge, spec, initBuffer);
+    return (s.interpolation == rvxInterpLinear ? rvxiWarpPerspectiveLinearInit : rvxiWarpPerspectiveNearestInit)(
+        s.src, s.roi, s.dst, s.type, c, s.direction, s.channels, s.border, value, s.smoothEdge, spec);
+}
+
+/// Builds a specification through the sweep, with the coefficients, the border values and the initialisation buffer
+/// guarded, and freezes it for the tiles. A null status is left to the set-up where no value or buffer is taken.
+struct Prepared {
+    const RvxiWarpSpec* spec = nullptr;
+    RvxStatus status = rvxStsNoError;
+};
+
+template <class SetUp>
+Prepared prepare(sweep::Call& call, SetUp setUp, const Setup& s, const Geometry& g, int coefficientRows,
+                 int64_t specBytes, int64_t initBytes) {
+    const auto* c = inputOf<double[3]>(call, g.c, coefficientRows * sizeof g.c[0]);
+    const double* value = inputOf<double>(call, kBorderValue, sizeof kBorderValue);
+    const bool needsValue = (s.border & 0xF) == rvxBorderConst, needsInit = s.interpolation == rvxInterpCubic3;
+    auto& spec = call.work(specBytes);
+    auto& init = call.work(initBytes);
+    const auto through = [&](auto valueArgument, auto initArgument) {
+        return call(setUp, s, c, valueArgument, spec.data<RvxiWarpSpec>(), initArgument);
+    };
+    const RvxStatus status =
+        needsValue  ? needsInit ? through(value, init.data()) : through(value, sweep::MayBeNull<Rvx8u>{init.data()})
+         : needsInit ? through(sweep::MayBeNull<const double>{value}, init.data())
+                    : through(sweep::MayBeNull<const double>{value}, sweep::MayBeNull<Rvx8u>{init.data()});
+    call.freeze(spec);
+    return {spec.data<const RvxiWarpSpec>(), status};
+}
+
+constexpr sweep::Statuses kAffineStatuses{.emptySize = rvxStsNoOperation};
+
+/// The paths of an export and its `_L` twin, which share their kernels: the cases of even height take the `_L` form.
+template <class T>
+void addAffine(std::vector<sweep::Path>& paths, const Form<T>& narrowForm, const Form<T>& wideForm) {
+    for (const Border& border : kAffineBorders) {
+        sweep::Path path{.name = std::string(narrowForm.name) + " and _L, " + border.name + " border",
+                         .body = {},
+                         .tiled = true,
+                         .drawn = kDrawn,
+                         .wholeElementSteps = true,
+                         .statuses = kAffineStatuses};
+        path.body = [narrowForm, wideForm, border](sweep::Call& call) {
+            const Form<T>& form = call.height() % 2 ? narrowForm : wideForm;
+            const Geometry g = geometryOf(mapKindOf(call), call.size(), false);
+            const Setup s{g.src,       call.size(),   {},          kDataType<T>,      form.interpolation,
+                          g.direction, form.channels, border.type, border.smoothEdge, form.isL};
+            int specBytes = 0, initBytes = 0;
+            double c[2][3];
+            std::memcpy(c, g.c, sizeof c);
+            ASSERT_GE(rvxiWarpAffineGetSize(s.src, s.dst, s.type, c, s.interpolation, s.direction, s.border, &specBytes,
+                                            &initBytes),
+                      0);
+            // Cubic taps beyond the edges read the caller's memory where a flag puts it: a pixel before, two after.
+            const int before = form.isCubic() && (border.type & rvxBorderInMem) ? 1 : 0;
+            auto& src = call.source<T>(g.src.width + 3 * before, g.src.height + 3 * before, form.channels);
+            auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
+            const Prepared prepared = prepare(call, setUpAffine, s, g, 2, specBytes, initBytes);
+            if (prepared.status < 0) return;
+            warpTiles(call, src.data(before, before), src.step(), dst, prepared.spec, form.isL,
+                      [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile,
+                          const RvxiWarpSpec* spec, Rvx8u* buffer) {
+                          if (form.isL)
+                              call(form.wide, from, srcStep, to, dstStep, RvxiPointL{tile.x, tile.y},
+                                   RvxiSizeL{tile.width, tile.height}, spec, buffer);
+                          else
+                              call(form.narrow, from, int(srcStep), to, int(dstStep), RvxiPoint{tile.x, tile.y},
+                                   RvxiSize{tile.width, tile.height}, spec, buffer);
+                      });
+        };
+        paths.push_back(std::move(path));
+    }
+}
+
+constexpr sweep::Statuses kPerspectiveStatuses{.emptySize = rvxStsNoOperation};
+
+template <class T>
+void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& form) {
+    for (const Border& border : kPerspectiveBorders) {
+        sweep::Path path{.name = std::string("rvxiWarpPerspective") + form.name + ", " + border.name + " border",
+                         .body = {},
+                         .tiled = true,
+                         .drawn = kDrawn,
+                         .wholeElementSteps = true,
+                         .statuses = kPerspectiveStatuses};
+        path.body = [form, border](sweep::Call& call) {
+            Geometry g = geometryOf(mapKindOf(call), call.size(), true);
+            // A source region leaves a column on the left and a row above outside it, and two of each beyond.
+            const RvxiRect roi = border.region ? RvxiRect{1, 1, g.src.width, g.src.height} : rvxiWarpGetRectInfinite();
+            const RvxiSize whole = border.region ? RvxiSize{g.src.width + 3, g.src.height + 3} : g.src;
+            const Setup s{whole,       call.size(),   roi,         kDataType<T>,      form.interpolation,
+                          g.direction, form.channels, border.type, border.smoothEdge, false};
+            int specBytes = 0, initBytes = 0;
+            ASSERT_GE(rvxiWarpPerspectiveGetSize(s.src, s.roi, s.dst, s.type, g.c, s.interpolation, s.direction,
+                                                 s.border, &specBytes, &initBytes),
+                      0);
+            // Nearest and linear read only the region. Cubic taps read the image around it, and under the
+            // in-memory border a pixel around the image.
+            const bool cubic = form.interpolation == rvxInterpCubic3;
+            const int around = cubic && border.type == rvxBorderInMem ? 1 : 0;
+            const RvxiRect memory = border.region && cubic
+                                        ? RvxiRect{1, 1, whole.width, whole.height}
+                                        : RvxiRect{around, around, g.src.width + 2 * around, g.src.height + 2 * around};
+            auto& src = call.source<T>(memory.width, memory.height, form.channels);
+            auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
+            const Prepared prepared = prepare(call, setUpPerspective, s, g, 3, specBytes, initBytes);
+            if (prepared.status < 0) return;
+            warpTiles(call, src.data(memory.x, memory.y), src.step(), dst, prepared.spec, false,
+                      [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile,
+                          const RvxiWarpSpec* spec, Rvx8u* buffer) {
+                          call(form.call, from, int(srcStep), to, int(dstStep), RvxiPoint{tile.x, tile.y},
+                               RvxiSize{tile.width, tile.height}, spec, buffer);
+                      });
+        };
+        paths.push_back(std::move(path));
+    }
+}
+
+TEST(Sweep, Warp) {
+    std::vector<sweep::Path> paths;
+    const auto affine = [&](auto forEach) {
+        forEach([&](const auto& narrow) {
+            if (narrow.isL) return;
+            forEach([&](const auto& wide) {
+                if constexpr (std::is_same_v<decltype(narrow), decltype(wide)>)
+                    if (wide.name == std::string(narrow.name) + "_L") addAffine(paths, narrow, wide);
+            });
+        });
+    };
+    affine([](auto each) { forEachForm(each); });
+    affine([](auto each) { forEachCubicForm(each); });
+    forEachPerspectiveForm([&](const auto& form) { addPerspective(paths, form); });
+    sweep::run(paths);
+}
+
+}  // namespace
+}  // namespace rvx::test
