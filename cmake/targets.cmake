@@ -47,6 +47,42 @@ function(rvx_family name)
   endforeach()
 endfunction()
 
+# rvx_instances(<variable> HEADERS <header>... NAMESPACE <namespace> PARAMETERS <name>... DECLARE <line>...
+#               FOR <arguments>...)
+# Writes into the build folder one source for each of the FOR entries, so that the instances of a template that takes
+# long to compile do so in parallel. An entry is a list of template arguments separated by commas, which the
+# PARAMETERS name in turn; its source includes the HEADERS and makes the DECLARE lines in the NAMESPACE, each @name@
+# replaced by its argument. Sets <variable> to the sources, for the family to list among its own.
+function(rvx_instances variable)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAMESPACE" "HEADERS;PARAMETERS;DECLARE;FOR")
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_LIST_FILE BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE origin)
+  list(TRANSFORM arg_HEADERS REPLACE "(.+)" "#include \"\\1\"")
+  list(JOIN arg_HEADERS "\n" includes)
+  list(JOIN arg_DECLARE "\n" declarations)
+  list(LENGTH arg_PARAMETERS count)
+  set(units)
+  foreach(entry IN LISTS arg_FOR)
+    string(REPLACE "," ";" arguments "${entry}")
+    list(TRANSFORM arguments STRIP)
+    list(LENGTH arguments given)
+    if(NOT given EQUAL count)
+      message(FATAL_ERROR "rvx_instances(${variable}): '${entry}' does not give the ${count} arguments ${arg_PARAMETERS}")
+    endif()
+    foreach(name value IN ZIP_LISTS arg_PARAMETERS arguments)
+      set(${name} "${value}")
+    endforeach()
+    string(CONFIGURE "${declarations}" body @ONLY)
+    string(MAKE_C_IDENTIFIER "${variable}_${entry}" stem)
+    string(REGEX REPLACE "_+" "_" stem "${stem}")
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/${stem}.cpp)
+    # Written only when it changes, so that a new configuration compiles nothing again.
+    file(CONFIGURE OUTPUT ${unit} @ONLY
+         CONTENT "// Written by the build from ${origin}.\n${includes}\n\nnamespace ${arg_NAMESPACE} {\n\n${body}\n\n}  // namespace ${arg_NAMESPACE}\n")
+    list(APPEND units ${unit})
+  endforeach()
+  set(${variable} ${units} PARENT_SCOPE)
+endfunction()
+
 # rvx_test(<name> SOURCES <file>... [USES <family>...])
 # The program <name>_test, linked with the families that it uses: by default the one of the same name.
 function(rvx_test name)

@@ -1,3 +1,4 @@
+// The chains of float kernels whose rows are taken backward, in whole or from a turning column on.
 #include "filter/linear/chain_sums.h"
 
 namespace rvx::filter {
@@ -14,9 +15,6 @@ struct BackwardTaps : FusedTaps<float, float> {
 };
 
 }  // namespace
-
-template void sumChain(const Windows<float>&, const Kernel<float>&, Chain<float>, Rows<float>);
-template void sumChain(const Windows<double>&, const Kernel<double>&, Chain<double>, Rows<double>);
 
 void sumChainTurning(const Windows<float>& windows, const Kernel<float>& kernel, int64_t turn, Rows<float> sums) {
     sumRows<AnyShape, 1>(TurningTaps{{kernel, kernel.width, 0}, turn}, windows, sums);

@@ -1,5 +1,5 @@
 // The choice of the cubic rows with steps that fit in 31 bits.
-#include "geometry/warp/cubic_rows.h"
+#include "geometry/warp/cubic.h"
 
 namespace rvx::warp {
 

@@ -6,6 +6,7 @@
 
 #include "geometry/warp/cubic_matrix.h"
 #include "geometry/warp/pixel.h"
+#include "geometry/warp/tile.h"
 #include "simd/simd.h"
 
 namespace rvx::warp::cubic {
@@ -84,4 +85,20 @@ struct Frame {
     }
 };
 
+/// The rows of a specification of element type T and C channels, with steps that fit in 31 bits (cubic_rows.h). Each
+/// pixel type compiles on its own, as this folder's CMakeLists.txt lists them.
+template <class T, int C>
+RowKernel cubicKernelFor(const Spec& spec);
+
 }  // namespace rvx::warp::cubic
+
+namespace rvx::warp::wide {
+
+enum class Kind { clamped, replicated, constant };  ///< How an edge pixel finds its taps.
+
+/// The rows with a step beyond 31 bits (cubic_wide.h) of the pixel types of integers, or of floats, whose edge pixels
+/// find their taps as kKind says. Each compiles on its own, as this folder's CMakeLists.txt lists them.
+template <Kind kKind, bool kFloats>
+RowKernel wideKernelFor(const Spec& spec);
+
+}  // namespace rvx::warp::wide

@@ -641,7 +641,6 @@ struct EdgeSampler : CubicSampler<T, C> {
     }
 };
 
-/// The row of a specification of element type T and C channels.
 template <class T, int C>
 RowKernel cubicKernelFor(const Spec& spec) {
     const bool inMemory = spec.border.inMemory(rvxBorderInMem), constant = spec.border.kind() == rvxBorderConst;
@@ -660,22 +659,5 @@ RowKernel cubicKernelFor(const Spec& spec) {
     if (constant) return sampleRow<interior, sampleRun<1, Seed::oneProduct, EdgeSampler<T, C, true>>>;
     return sampleRow<interior, sampleRun<1, Seed::oneProduct, EdgeSampler<T, C, false>>>;
 }
-
-// Each pixel type is compiled on its own, in the sources that its element type and channels name.
-extern template RowKernel cubicKernelFor<Rvx8u, 1>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx8u, 3>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx8u, 4>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx16u, 1>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx16u, 3>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx16u, 4>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx16s, 1>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx16s, 3>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx16s, 4>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx32f, 1>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx32f, 3>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx32f, 4>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx64f, 1>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx64f, 3>(const Spec&);
-extern template RowKernel cubicKernelFor<Rvx64f, 4>(const Spec&);
 
 }  // namespace rvx::warp::cubic

@@ -1,5 +1,5 @@
 // The choice of the cubic rows with a step beyond 31 bits.
-#include "geometry/warp/cubic_wide.h"
+#include "geometry/warp/cubic.h"
 
 namespace rvx::warp {
 

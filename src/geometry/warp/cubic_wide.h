@@ -85,8 +85,6 @@ constexpr Grouping kPaired{true, {2, 1, 3, 0}}, kEdgePaired{true, {0, 2, 3, 1}},
     kChainFrom1{false, {1, 0, 2, 3}}, kTotalFrom2{false, {2, 0, 1, 3}}, kTotalFrom1{false, {1, 0, 2, 3}},
     kTotalFrom0{false, {0, 3, 1, 2}}, kTotalInOrder{false, {0, 1, 2, 3}};
 
-enum class Kind { clamped, replicated, constant };  ///< How an edge pixel finds its taps.
-
 /// The recipe of a pixel: interior or edge, and for four 16-bit channels the band of its row. Bytes, whose orders are
 /// free, take those of floats.
 template <class T, int C, Kind kKind>
@@ -217,7 +215,6 @@ void cubicWideRowInBand(const Tile& tile, const Row& row) {
     cubicWideRow<T, C, kKind, false>(tile, row);
 }
 
-/// The wide rows of the pixel types of integers, or of floats, whose edge pixels find their taps as kKind says.
 template <Kind kKind, bool kFloats>
 RowKernel wideKernelFor(const Spec& spec) {
     return withPixelType(spec, []<class T, int C>() -> RowKernel {
@@ -225,13 +222,5 @@ RowKernel wideKernelFor(const Spec& spec) {
         else return cubicWideRowInBand<T, C, kKind>;
     });
 }
-
-// Each kind of edge is compiled on its own, for integers and for floats.
-extern template RowKernel wideKernelFor<Kind::clamped, false>(const Spec&);
-extern template RowKernel wideKernelFor<Kind::clamped, true>(const Spec&);
-extern template RowKernel wideKernelFor<Kind::replicated, false>(const Spec&);
-extern template RowKernel wideKernelFor<Kind::replicated, true>(const Spec&);
-extern template RowKernel wideKernelFor<Kind::constant, false>(const Spec&);
-extern template RowKernel wideKernelFor<Kind::constant, true>(const Spec&);
 
 }  // namespace rvx::warp::wide

@@ -5,6 +5,8 @@
 // A ratio is a row of this file: its period, how its whole periods group, and the formulas of each place. The formulas
 // are written once over an accessor of period columns, and serve sixteen periods in the lanes of vectors as well as a
 // single one.
+#pragma once
+
 #include <bit>
 
 #include "geometry/resize/super_pass.h"
@@ -827,8 +829,11 @@ void reduceRow(const SuperTile<T>& tile, const float* a, T* out) {
     if constexpr (R::tail.kind != Edge::none) partial(false, first + parts.periods * R::s, 0, parts.tail);
 }
 
-/// Both axes halved: four bytes to one, rounded to nearest with ties to even whatever the rounding mode.
+/// Both axes halved: four bytes to one, rounded to nearest with ties to even whatever the rounding mode. Of one
+/// channel; a template only so that the units of other pixels, which include it, leave it out.
+template <int C>
 void halveBoth(const SuperTile<uint8_t>& tile) {
+    static_assert(C == 1);
     for (int64_t r = 0; r < tile.height; ++r) {
         const uint8_t* top = addBytes(tile.src, 2 * r * tile.srcStep);
         const uint8_t* bottom = addBytes(top, tile.srcStep);
@@ -865,7 +870,7 @@ void ratioBody(const SuperTile<T>& tile) {
     if constexpr (std::is_same_v<R, Ratio2to1>) {
         if (tile.y.src == 2 && tile.y.dst == 1) {
             if constexpr (std::is_same_v<T, float>) return halveBoth<C>(tile);
-            else if constexpr (sizeof(T) == 1 && C == 1) return halveBoth(tile);
+            else if constexpr (sizeof(T) == 1 && C == 1) return halveBoth<C>(tile);
         }
     }
     forEachVerticalPeriod(tile, C * tile.columns, [&](const float* const* rows, int64_t count, T* dst) {
@@ -913,19 +918,5 @@ bool ownResizeSuperRatio(const SuperTile<T>& tile) {
                         Ratio4to1C4, four::Ratio7to2, four::Ratio8to3>(tile);
     else return false;
 }
-
-template bool ownResizeSuperRatio<uint8_t, 1>(const SuperTile<uint8_t>&);
-template bool ownResizeSuperRatio<uint8_t, 2>(const SuperTile<uint8_t>&);
-template bool ownResizeSuperRatio<uint8_t, 3>(const SuperTile<uint8_t>&);
-template bool ownResizeSuperRatio<uint8_t, 4>(const SuperTile<uint8_t>&);
-template bool ownResizeSuperRatio<uint16_t, 1>(const SuperTile<uint16_t>&);
-template bool ownResizeSuperRatio<uint16_t, 3>(const SuperTile<uint16_t>&);
-template bool ownResizeSuperRatio<uint16_t, 4>(const SuperTile<uint16_t>&);
-template bool ownResizeSuperRatio<int16_t, 1>(const SuperTile<int16_t>&);
-template bool ownResizeSuperRatio<int16_t, 3>(const SuperTile<int16_t>&);
-template bool ownResizeSuperRatio<int16_t, 4>(const SuperTile<int16_t>&);
-template bool ownResizeSuperRatio<float, 1>(const SuperTile<float>&);
-template bool ownResizeSuperRatio<float, 3>(const SuperTile<float>&);
-template bool ownResizeSuperRatio<float, 4>(const SuperTile<float>&);
 
 }  // namespace rvx::resize

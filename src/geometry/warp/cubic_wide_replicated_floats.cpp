@@ -1,8 +1,0 @@
-// The wide cubic rows of float pixels whose edge pixels take taps replicated from the source's edge.
-#include "geometry/warp/cubic_wide.h"
-
-namespace rvx::warp::wide {
-
-template RowKernel wideKernelFor<Kind::replicated, true>(const Spec&);
-
-}  // namespace rvx::warp::wide
