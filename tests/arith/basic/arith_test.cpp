@@ -12,12 +12,6 @@ class Arithmetic : public testing::Test {};
 using ElementTypes = testing::Types<Rvx8u, Rvx16u, Rvx16s, Rvx32f>;
 TYPED_TEST_SUITE(Arithmetic, ElementTypes);
 
-template <class T>
-bool checksSteps(const Form& form) {
-    if (form.op == Op::div) return !std::is_same_v<T, Rvx16u>;
-    return form.op != Op::add && form.op != Op::sub && form.op != Op::mul && form.op != Op::mulC64f;
-}
-
 /// Integers of every magnitude, so that results neither all vanish nor all saturate.
 template <class T>
 T operand() {

@@ -50,6 +50,13 @@ const std::vector<Export<T>>& exportsOf();
 template <class T>
 T expected(const Form& form, const Arguments<T>& arguments, T x, const T* right, int channel);
 
+/// Whether the form refuses steps below 1.
+template <class T>
+bool checksSteps(const Form& form) {
+    if (form.op == Op::div) return !std::is_same_v<T, Rvx16u>;
+    return form.op != Op::add && form.op != Op::sub && form.op != Op::mul && form.op != Op::mulC64f;
+}
+
 template <class T>
 bool isSingleLogarithm(int scaleFactor) {
     return sizeof(T) == 2 && scaleFactor >= -14 + std::is_signed_v<T> && scaleFactor <= -2 + std::is_signed_v<T>;
