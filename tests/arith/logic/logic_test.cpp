@@ -1,17 +1,8 @@
-#include <rvxip/logic.h>
-
-#include "support/layout.h"
+#include "exports.h"
 #include "support/support.h"
 
-namespace rvx::test {
+namespace rvx::test::logic {
 namespace {
-
-using Rule = int64_t (*)(int64_t x, int64_t y);
-constexpr Rule kAnd = [](int64_t x, int64_t y) { return x & y; };
-constexpr Rule kOr = [](int64_t x, int64_t y) { return x | y; };
-constexpr Rule kXor = [](int64_t x, int64_t y) { return x ^ y; };
-constexpr Rule kLeft = [](int64_t x, int64_t count) { return count < 32 ? x << count : 0; };
-constexpr Rule kRight = [](int64_t x, int64_t count) { return x >> std::min<int64_t>(count, 32); };
 
 template <class T, class... A, class InPlace>
 void checkImages(Rule rule, Layout layout, Named<RvxStatus(const T*, A...)> apart, InPlace inPlace) {
@@ -69,119 +60,19 @@ void checkComplement(Layout layout, auto apart, auto inPlace) {
 }
 
 TEST(Logic, CombinesTwoImages) {
-    checkImages(kAnd, kC1, RVX_NAMED(rvxiAnd_8u_C1R), RVX_NAMED(rvxiAnd_8u_C1IR));
-    checkImages(kAnd, kC3, RVX_NAMED(rvxiAnd_8u_C3R), RVX_NAMED(rvxiAnd_8u_C3IR));
-    checkImages(kAnd, kC4, RVX_NAMED(rvxiAnd_8u_C4R), RVX_NAMED(rvxiAnd_8u_C4IR));
-    checkImages(kAnd, kAC4, RVX_NAMED(rvxiAnd_8u_AC4R), RVX_NAMED(rvxiAnd_8u_AC4IR));
-    checkImages(kAnd, kC1, RVX_NAMED(rvxiAnd_16u_C1R), RVX_NAMED(rvxiAnd_16u_C1IR));
-    checkImages(kAnd, kC3, RVX_NAMED(rvxiAnd_16u_C3R), RVX_NAMED(rvxiAnd_16u_C3IR));
-    checkImages(kAnd, kC4, RVX_NAMED(rvxiAnd_16u_C4R), RVX_NAMED(rvxiAnd_16u_C4IR));
-    checkImages(kAnd, kAC4, RVX_NAMED(rvxiAnd_16u_AC4R), RVX_NAMED(rvxiAnd_16u_AC4IR));
-    checkImages(kAnd, kC1, RVX_NAMED(rvxiAnd_32s_C1R), RVX_NAMED(rvxiAnd_32s_C1IR));
-    checkImages(kAnd, kC3, RVX_NAMED(rvxiAnd_32s_C3R), RVX_NAMED(rvxiAnd_32s_C3IR));
-    checkImages(kAnd, kC4, RVX_NAMED(rvxiAnd_32s_C4R), RVX_NAMED(rvxiAnd_32s_C4IR));
-    checkImages(kAnd, kAC4, RVX_NAMED(rvxiAnd_32s_AC4R), RVX_NAMED(rvxiAnd_32s_AC4IR));
-    checkImages(kOr, kC1, RVX_NAMED(rvxiOr_8u_C1R), RVX_NAMED(rvxiOr_8u_C1IR));
-    checkImages(kOr, kC3, RVX_NAMED(rvxiOr_8u_C3R), RVX_NAMED(rvxiOr_8u_C3IR));
-    checkImages(kOr, kC4, RVX_NAMED(rvxiOr_8u_C4R), RVX_NAMED(rvxiOr_8u_C4IR));
-    checkImages(kOr, kAC4, RVX_NAMED(rvxiOr_8u_AC4R), RVX_NAMED(rvxiOr_8u_AC4IR));
-    checkImages(kOr, kC1, RVX_NAMED(rvxiOr_16u_C1R), RVX_NAMED(rvxiOr_16u_C1IR));
-    checkImages(kOr, kC3, RVX_NAMED(rvxiOr_16u_C3R), RVX_NAMED(rvxiOr_16u_C3IR));
-    checkImages(kOr, kC4, RVX_NAMED(rvxiOr_16u_C4R), RVX_NAMED(rvxiOr_16u_C4IR));
-    checkImages(kOr, kAC4, RVX_NAMED(rvxiOr_16u_AC4R), RVX_NAMED(rvxiOr_16u_AC4IR));
-    checkImages(kOr, kC1, RVX_NAMED(rvxiOr_32s_C1R), RVX_NAMED(rvxiOr_32s_C1IR));
-    checkImages(kOr, kC3, RVX_NAMED(rvxiOr_32s_C3R), RVX_NAMED(rvxiOr_32s_C3IR));
-    checkImages(kOr, kC4, RVX_NAMED(rvxiOr_32s_C4R), RVX_NAMED(rvxiOr_32s_C4IR));
-    checkImages(kOr, kAC4, RVX_NAMED(rvxiOr_32s_AC4R), RVX_NAMED(rvxiOr_32s_AC4IR));
-    checkImages(kXor, kC1, RVX_NAMED(rvxiXor_8u_C1R), RVX_NAMED(rvxiXor_8u_C1IR));
-    checkImages(kXor, kC3, RVX_NAMED(rvxiXor_8u_C3R), RVX_NAMED(rvxiXor_8u_C3IR));
-    checkImages(kXor, kC4, RVX_NAMED(rvxiXor_8u_C4R), RVX_NAMED(rvxiXor_8u_C4IR));
-    checkImages(kXor, kAC4, RVX_NAMED(rvxiXor_8u_AC4R), RVX_NAMED(rvxiXor_8u_AC4IR));
-    checkImages(kXor, kC1, RVX_NAMED(rvxiXor_16u_C1R), RVX_NAMED(rvxiXor_16u_C1IR));
-    checkImages(kXor, kC3, RVX_NAMED(rvxiXor_16u_C3R), RVX_NAMED(rvxiXor_16u_C3IR));
-    checkImages(kXor, kC4, RVX_NAMED(rvxiXor_16u_C4R), RVX_NAMED(rvxiXor_16u_C4IR));
-    checkImages(kXor, kAC4, RVX_NAMED(rvxiXor_16u_AC4R), RVX_NAMED(rvxiXor_16u_AC4IR));
-    checkImages(kXor, kC1, RVX_NAMED(rvxiXor_32s_C1R), RVX_NAMED(rvxiXor_32s_C1IR));
-    checkImages(kXor, kC3, RVX_NAMED(rvxiXor_32s_C3R), RVX_NAMED(rvxiXor_32s_C3IR));
-    checkImages(kXor, kC4, RVX_NAMED(rvxiXor_32s_C4R), RVX_NAMED(rvxiXor_32s_C4IR));
-    checkImages(kXor, kAC4, RVX_NAMED(rvxiXor_32s_AC4R), RVX_NAMED(rvxiXor_32s_AC4IR));
+    forEachImagePair([](auto... a) { checkImages(a...); });
 }
 
 TEST(Logic, CombinesWithAConstant) {
-    checkConstant(kAnd, kC1, RVX_NAMED(rvxiAndC_8u_C1R), RVX_NAMED(rvxiAndC_8u_C1IR));
-    checkConstant(kAnd, kC3, RVX_NAMED(rvxiAndC_8u_C3R), RVX_NAMED(rvxiAndC_8u_C3IR));
-    checkConstant(kAnd, kC4, RVX_NAMED(rvxiAndC_8u_C4R), RVX_NAMED(rvxiAndC_8u_C4IR));
-    checkConstant(kAnd, kAC4, RVX_NAMED(rvxiAndC_8u_AC4R), RVX_NAMED(rvxiAndC_8u_AC4IR));
-    checkConstant(kAnd, kC1, RVX_NAMED(rvxiAndC_16u_C1R), RVX_NAMED(rvxiAndC_16u_C1IR));
-    checkConstant(kAnd, kC3, RVX_NAMED(rvxiAndC_16u_C3R), RVX_NAMED(rvxiAndC_16u_C3IR));
-    checkConstant(kAnd, kC4, RVX_NAMED(rvxiAndC_16u_C4R), RVX_NAMED(rvxiAndC_16u_C4IR));
-    checkConstant(kAnd, kAC4, RVX_NAMED(rvxiAndC_16u_AC4R), RVX_NAMED(rvxiAndC_16u_AC4IR));
-    checkConstant(kAnd, kC1, RVX_NAMED(rvxiAndC_32s_C1R), RVX_NAMED(rvxiAndC_32s_C1IR));
-    checkConstant(kAnd, kC3, RVX_NAMED(rvxiAndC_32s_C3R), RVX_NAMED(rvxiAndC_32s_C3IR));
-    checkConstant(kAnd, kC4, RVX_NAMED(rvxiAndC_32s_C4R), RVX_NAMED(rvxiAndC_32s_C4IR));
-    checkConstant(kAnd, kAC4, RVX_NAMED(rvxiAndC_32s_AC4R), RVX_NAMED(rvxiAndC_32s_AC4IR));
-    checkConstant(kOr, kC1, RVX_NAMED(rvxiOrC_8u_C1R), RVX_NAMED(rvxiOrC_8u_C1IR));
-    checkConstant(kOr, kC3, RVX_NAMED(rvxiOrC_8u_C3R), RVX_NAMED(rvxiOrC_8u_C3IR));
-    checkConstant(kOr, kC4, RVX_NAMED(rvxiOrC_8u_C4R), RVX_NAMED(rvxiOrC_8u_C4IR));
-    checkConstant(kOr, kAC4, RVX_NAMED(rvxiOrC_8u_AC4R), RVX_NAMED(rvxiOrC_8u_AC4IR));
-    checkConstant(kOr, kC1, RVX_NAMED(rvxiOrC_16u_C1R), RVX_NAMED(rvxiOrC_16u_C1IR));
-    checkConstant(kOr, kC3, RVX_NAMED(rvxiOrC_16u_C3R), RVX_NAMED(rvxiOrC_16u_C3IR));
-    checkConstant(kOr, kC4, RVX_NAMED(rvxiOrC_16u_C4R), RVX_NAMED(rvxiOrC_16u_C4IR));
-    checkConstant(kOr, kAC4, RVX_NAMED(rvxiOrC_16u_AC4R), RVX_NAMED(rvxiOrC_16u_AC4IR));
-    checkConstant(kOr, kC1, RVX_NAMED(rvxiOrC_32s_C1R), RVX_NAMED(rvxiOrC_32s_C1IR));
-    checkConstant(kOr, kC3, RVX_NAMED(rvxiOrC_32s_C3R), RVX_NAMED(rvxiOrC_32s_C3IR));
-    checkConstant(kOr, kC4, RVX_NAMED(rvxiOrC_32s_C4R), RVX_NAMED(rvxiOrC_32s_C4IR));
-    checkConstant(kOr, kAC4, RVX_NAMED(rvxiOrC_32s_AC4R), RVX_NAMED(rvxiOrC_32s_AC4IR));
-    checkConstant(kXor, kC1, RVX_NAMED(rvxiXorC_8u_C1R), RVX_NAMED(rvxiXorC_8u_C1IR));
-    checkConstant(kXor, kC3, RVX_NAMED(rvxiXorC_8u_C3R), RVX_NAMED(rvxiXorC_8u_C3IR));
-    checkConstant(kXor, kC4, RVX_NAMED(rvxiXorC_8u_C4R), RVX_NAMED(rvxiXorC_8u_C4IR));
-    checkConstant(kXor, kAC4, RVX_NAMED(rvxiXorC_8u_AC4R), RVX_NAMED(rvxiXorC_8u_AC4IR));
-    checkConstant(kXor, kC1, RVX_NAMED(rvxiXorC_16u_C1R), RVX_NAMED(rvxiXorC_16u_C1IR));
-    checkConstant(kXor, kC3, RVX_NAMED(rvxiXorC_16u_C3R), RVX_NAMED(rvxiXorC_16u_C3IR));
-    checkConstant(kXor, kC4, RVX_NAMED(rvxiXorC_16u_C4R), RVX_NAMED(rvxiXorC_16u_C4IR));
-    checkConstant(kXor, kAC4, RVX_NAMED(rvxiXorC_16u_AC4R), RVX_NAMED(rvxiXorC_16u_AC4IR));
-    checkConstant(kXor, kC1, RVX_NAMED(rvxiXorC_32s_C1R), RVX_NAMED(rvxiXorC_32s_C1IR));
-    checkConstant(kXor, kC3, RVX_NAMED(rvxiXorC_32s_C3R), RVX_NAMED(rvxiXorC_32s_C3IR));
-    checkConstant(kXor, kC4, RVX_NAMED(rvxiXorC_32s_C4R), RVX_NAMED(rvxiXorC_32s_C4IR));
-    checkConstant(kXor, kAC4, RVX_NAMED(rvxiXorC_32s_AC4R), RVX_NAMED(rvxiXorC_32s_AC4IR));
+    forEachConstantPair([](auto... a) { checkConstant(a...); });
 }
 
 TEST(Logic, Complements) {
-    checkComplement(kC1, RVX_NAMED(rvxiNot_8u_C1R), RVX_NAMED(rvxiNot_8u_C1IR));
-    checkComplement(kC3, RVX_NAMED(rvxiNot_8u_C3R), RVX_NAMED(rvxiNot_8u_C3IR));
-    checkComplement(kC4, RVX_NAMED(rvxiNot_8u_C4R), RVX_NAMED(rvxiNot_8u_C4IR));
-    checkComplement(kAC4, RVX_NAMED(rvxiNot_8u_AC4R), RVX_NAMED(rvxiNot_8u_AC4IR));
+    forEachComplement([](auto... a) { checkComplement(a...); });
 }
 
 TEST(Logic, ShiftsByAnyCount) {
-    checkConstant(kLeft, kC1, RVX_NAMED(rvxiLShiftC_8u_C1R), RVX_NAMED(rvxiLShiftC_8u_C1IR));
-    checkConstant(kLeft, kC3, RVX_NAMED(rvxiLShiftC_8u_C3R), RVX_NAMED(rvxiLShiftC_8u_C3IR));
-    checkConstant(kLeft, kC4, RVX_NAMED(rvxiLShiftC_8u_C4R), RVX_NAMED(rvxiLShiftC_8u_C4IR));
-    checkConstant(kLeft, kAC4, RVX_NAMED(rvxiLShiftC_8u_AC4R), RVX_NAMED(rvxiLShiftC_8u_AC4IR));
-    checkConstant(kLeft, kC1, RVX_NAMED(rvxiLShiftC_16u_C1R), RVX_NAMED(rvxiLShiftC_16u_C1IR));
-    checkConstant(kLeft, kC3, RVX_NAMED(rvxiLShiftC_16u_C3R), RVX_NAMED(rvxiLShiftC_16u_C3IR));
-    checkConstant(kLeft, kC4, RVX_NAMED(rvxiLShiftC_16u_C4R), RVX_NAMED(rvxiLShiftC_16u_C4IR));
-    checkConstant(kLeft, kAC4, RVX_NAMED(rvxiLShiftC_16u_AC4R), RVX_NAMED(rvxiLShiftC_16u_AC4IR));
-    checkConstant(kLeft, kC1, RVX_NAMED(rvxiLShiftC_32s_C1R), RVX_NAMED(rvxiLShiftC_32s_C1IR));
-    checkConstant(kLeft, kC3, RVX_NAMED(rvxiLShiftC_32s_C3R), RVX_NAMED(rvxiLShiftC_32s_C3IR));
-    checkConstant(kLeft, kC4, RVX_NAMED(rvxiLShiftC_32s_C4R), RVX_NAMED(rvxiLShiftC_32s_C4IR));
-    checkConstant(kLeft, kAC4, RVX_NAMED(rvxiLShiftC_32s_AC4R), RVX_NAMED(rvxiLShiftC_32s_AC4IR));
-    checkConstant(kRight, kC1, RVX_NAMED(rvxiRShiftC_8u_C1R), RVX_NAMED(rvxiRShiftC_8u_C1IR));
-    checkConstant(kRight, kC3, RVX_NAMED(rvxiRShiftC_8u_C3R), RVX_NAMED(rvxiRShiftC_8u_C3IR));
-    checkConstant(kRight, kC4, RVX_NAMED(rvxiRShiftC_8u_C4R), RVX_NAMED(rvxiRShiftC_8u_C4IR));
-    checkConstant(kRight, kAC4, RVX_NAMED(rvxiRShiftC_8u_AC4R), RVX_NAMED(rvxiRShiftC_8u_AC4IR));
-    checkConstant(kRight, kC1, RVX_NAMED(rvxiRShiftC_16u_C1R), RVX_NAMED(rvxiRShiftC_16u_C1IR));
-    checkConstant(kRight, kC3, RVX_NAMED(rvxiRShiftC_16u_C3R), RVX_NAMED(rvxiRShiftC_16u_C3IR));
-    checkConstant(kRight, kC4, RVX_NAMED(rvxiRShiftC_16u_C4R), RVX_NAMED(rvxiRShiftC_16u_C4IR));
-    checkConstant(kRight, kAC4, RVX_NAMED(rvxiRShiftC_16u_AC4R), RVX_NAMED(rvxiRShiftC_16u_AC4IR));
-    checkConstant(kRight, kC1, RVX_NAMED(rvxiRShiftC_16s_C1R), RVX_NAMED(rvxiRShiftC_16s_C1IR));
-    checkConstant(kRight, kC3, RVX_NAMED(rvxiRShiftC_16s_C3R), RVX_NAMED(rvxiRShiftC_16s_C3IR));
-    checkConstant(kRight, kC4, RVX_NAMED(rvxiRShiftC_16s_C4R), RVX_NAMED(rvxiRShiftC_16s_C4IR));
-    checkConstant(kRight, kAC4, RVX_NAMED(rvxiRShiftC_16s_AC4R), RVX_NAMED(rvxiRShiftC_16s_AC4IR));
-    checkConstant(kRight, kC1, RVX_NAMED(rvxiRShiftC_32s_C1R), RVX_NAMED(rvxiRShiftC_32s_C1IR));
-    checkConstant(kRight, kC3, RVX_NAMED(rvxiRShiftC_32s_C3R), RVX_NAMED(rvxiRShiftC_32s_C3IR));
-    checkConstant(kRight, kC4, RVX_NAMED(rvxiRShiftC_32s_C4R), RVX_NAMED(rvxiRShiftC_32s_C4IR));
-    checkConstant(kRight, kAC4, RVX_NAMED(rvxiRShiftC_32s_AC4R), RVX_NAMED(rvxiRShiftC_32s_AC4IR));
+    forEachShiftPair([](auto... a) { checkConstant(a...); });
 }
 
 TEST(Logic, ARowMayExceed32Bits) {
@@ -205,4 +96,4 @@ TEST(Logic, ChecksPointersThenStepsThenTheSize) {
 }
 
 }  // namespace
-}  // namespace rvx::test
+}  // namespace rvx::test::logic
