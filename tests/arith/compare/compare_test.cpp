@@ -1,12 +1,10 @@
-#include <rvxip/compare.h>
-
 #include <cfenv>
 #include <cmath>
 
-#include "support/layout.h"
+#include "exports.h"
 #include "support/support.h"
 
-namespace rvx::test {
+namespace rvx::test::compare {
 namespace {
 
 /// A few values on both sides of the sign bit, so that all channels of a pixel often agree.
@@ -42,13 +40,6 @@ void expectMask(const char* what, const Shape& shape, Layout layout, auto call, 
         for (int c = 0; c < layout.colors; ++c) all &= passes(x, y, c);
         return Rvx8u(all ? 255 : 0);
     });
-}
-
-/// The last argument is an operator or a tolerance.
-template <class Last>
-std::vector<Last> lastArguments() {
-    if constexpr (std::is_same_v<Last, float>) return {-0.0f, 0.5, 1, INFINITY, NAN};
-    else return {rvxCmpLess, rvxCmpLessEq, rvxCmpEq, rvxCmpGreaterEq, rvxCmpGreater};
 }
 
 template <class T, class Last>
@@ -90,49 +81,11 @@ void checkConstant(Layout layout, Named<RvxStatus(const T*, int, Constant, Rvx8u
 }
 
 TEST(Compare, MasksPixelsOfTwoImages) {
-    checkImages(kC1, RVX_NAMED(rvxiCompare_8u_C1R));
-    checkImages(kC3, RVX_NAMED(rvxiCompare_8u_C3R));
-    checkImages(kC4, RVX_NAMED(rvxiCompare_8u_C4R));
-    checkImages(kAC4, RVX_NAMED(rvxiCompare_8u_AC4R));
-    checkImages(kC1, RVX_NAMED(rvxiCompare_16u_C1R));
-    checkImages(kC3, RVX_NAMED(rvxiCompare_16u_C3R));
-    checkImages(kC4, RVX_NAMED(rvxiCompare_16u_C4R));
-    checkImages(kAC4, RVX_NAMED(rvxiCompare_16u_AC4R));
-    checkImages(kC1, RVX_NAMED(rvxiCompare_16s_C1R));
-    checkImages(kC3, RVX_NAMED(rvxiCompare_16s_C3R));
-    checkImages(kC4, RVX_NAMED(rvxiCompare_16s_C4R));
-    checkImages(kAC4, RVX_NAMED(rvxiCompare_16s_AC4R));
-    checkImages(kC1, RVX_NAMED(rvxiCompare_32f_C1R));
-    checkImages(kC3, RVX_NAMED(rvxiCompare_32f_C3R));
-    checkImages(kC4, RVX_NAMED(rvxiCompare_32f_C4R));
-    checkImages(kAC4, RVX_NAMED(rvxiCompare_32f_AC4R));
-    checkImages(kC1, RVX_NAMED(rvxiCompareEqualEps_32f_C1R));
-    checkImages(kC3, RVX_NAMED(rvxiCompareEqualEps_32f_C3R));
-    checkImages(kC4, RVX_NAMED(rvxiCompareEqualEps_32f_C4R));
-    checkImages(kAC4, RVX_NAMED(rvxiCompareEqualEps_32f_AC4R));
+    forEachImageCompare([](auto... a) { checkImages(a...); });
 }
 
 TEST(Compare, MasksPixelsAgainstAConstant) {
-    checkConstant(kC1, RVX_NAMED(rvxiCompareC_8u_C1R));
-    checkConstant(kC3, RVX_NAMED(rvxiCompareC_8u_C3R));
-    checkConstant(kC4, RVX_NAMED(rvxiCompareC_8u_C4R));
-    checkConstant(kAC4, RVX_NAMED(rvxiCompareC_8u_AC4R));
-    checkConstant(kC1, RVX_NAMED(rvxiCompareC_16u_C1R));
-    checkConstant(kC3, RVX_NAMED(rvxiCompareC_16u_C3R));
-    checkConstant(kC4, RVX_NAMED(rvxiCompareC_16u_C4R));
-    checkConstant(kAC4, RVX_NAMED(rvxiCompareC_16u_AC4R));
-    checkConstant(kC1, RVX_NAMED(rvxiCompareC_16s_C1R));
-    checkConstant(kC3, RVX_NAMED(rvxiCompareC_16s_C3R));
-    checkConstant(kC4, RVX_NAMED(rvxiCompareC_16s_C4R));
-    checkConstant(kAC4, RVX_NAMED(rvxiCompareC_16s_AC4R));
-    checkConstant(kC1, RVX_NAMED(rvxiCompareC_32f_C1R));
-    checkConstant(kC3, RVX_NAMED(rvxiCompareC_32f_C3R));
-    checkConstant(kC4, RVX_NAMED(rvxiCompareC_32f_C4R));
-    checkConstant(kAC4, RVX_NAMED(rvxiCompareC_32f_AC4R));
-    checkConstant(kC1, RVX_NAMED(rvxiCompareEqualEpsC_32f_C1R));
-    checkConstant(kC3, RVX_NAMED(rvxiCompareEqualEpsC_32f_C3R));
-    checkConstant(kC4, RVX_NAMED(rvxiCompareEqualEpsC_32f_C4R));
-    checkConstant(kAC4, RVX_NAMED(rvxiCompareEqualEpsC_32f_AC4R));
+    forEachConstantCompare([](auto... a) { checkConstant(a...); });
 }
 
 TEST(Compare, OnlyOrderingSignalsOnAQuietNan) {
@@ -169,12 +122,7 @@ void checkCount(Layout layout, Named<RvxStatus(const T*, A...)> count) {
 }
 
 TEST(CountInRange, CountsEachColor) {
-    checkCount(kC1, RVX_NAMED(rvxiCountInRange_8u_C1R));
-    checkCount(kC3, RVX_NAMED(rvxiCountInRange_8u_C3R));
-    checkCount(kAC4, RVX_NAMED(rvxiCountInRange_8u_AC4R));
-    checkCount(kC1, RVX_NAMED(rvxiCountInRange_32f_C1R));
-    checkCount(kC3, RVX_NAMED(rvxiCountInRange_32f_C3R));
-    checkCount(kAC4, RVX_NAMED(rvxiCountInRange_32f_AC4R));
+    forEachCount([](auto... a) { checkCount(a...); });
 }
 
 TEST(CountInRange, IsExactOnWideRowsAndStopsAtTheLargestCount) {
@@ -219,10 +167,7 @@ void checkBinary(Named<RvxStatus(const T*, A...)> pack, Expand expand) {
 }
 
 TEST(Binary, PacksAndExpandsAtAnyOffset) {
-    checkBinary(RVX_NAMED(rvxiGrayToBin_8u1u_C1R), RVX_NAMED(rvxiBinToGray_1u8u_C1R));
-    checkBinary(RVX_NAMED(rvxiGrayToBin_16u1u_C1R), RVX_NAMED(rvxiBinToGray_1u16u_C1R));
-    checkBinary(RVX_NAMED(rvxiGrayToBin_16s1u_C1R), RVX_NAMED(rvxiBinToGray_1u16s_C1R));
-    checkBinary(RVX_NAMED(rvxiGrayToBin_32f1u_C1R), RVX_NAMED(rvxiBinToGray_1u32f_C1R));
+    forEachBinaryPair([](auto... a) { checkBinary(a...); });
 }
 
 TEST(Compare, ChecksArgumentsInOrder) {
@@ -254,4 +199,4 @@ TEST(Compare, ChecksArgumentsInOrder) {
 }
 
 }  // namespace
-}  // namespace rvx::test
+}  // namespace rvx::test::compare
