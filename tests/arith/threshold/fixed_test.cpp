@@ -1,11 +1,9 @@
-#include <rvxip/threshold.h>
-
 #include <cmath>
 
-#include "support/layout.h"
+#include "fixed.h"
 #include "support/support.h"
 
-namespace rvx::test {
+namespace rvx::test::threshold {
 namespace {
 
 /// Calls both forms with `parameters` on images that often hold the threshold, its negative, or NaN.
@@ -34,8 +32,6 @@ void forThresholds(Layout layout, auto check) {
         check({40, 2}, PerColor<T>(layout, [&] { return special; }));
 }
 
-enum class Sides { less, greater, either };
-
 /// Calls check(isGreater, operator argument if there is one).
 template <Sides S>
 void forSides(auto check) {
@@ -44,7 +40,7 @@ void forSides(auto check) {
 }
 
 template <Sides S, class T, class... A>
-void checkClamp(Layout layout, Named<RvxStatus(const T*, A...)> apart, auto inPlace) {
+void checkClamp(SidesOf<S>, Layout layout, Named<RvxStatus(const T*, A...)> apart, auto inPlace) {
     forThresholds<T>(layout, [&](const Shape& shape, const PerColor<T>& threshold) {
         forSides<S>([&](bool greater, auto... op) {
             const auto rule = [&](T x, int c) {
@@ -58,7 +54,7 @@ void checkClamp(Layout layout, Named<RvxStatus(const T*, A...)> apart, auto inPl
 }
 
 template <Sides S, class T, class... A>
-void checkReplace(Layout layout, Named<RvxStatus(const T*, A...)> apart, auto inPlace) {
+void checkReplace(SidesOf<S>, Layout layout, Named<RvxStatus(const T*, A...)> apart, auto inPlace) {
     forThresholds<T>(layout, [&](const Shape& shape, const PerColor<T>& threshold) {
         forSides<S>([&](bool greater, auto... op) {
             const PerColor<T> value(layout, hostileValue<T>);
@@ -81,107 +77,16 @@ void checkTwoSided(Layout layout, Named<RvxStatus(const T*, A...)> apart, auto i
     });
 }
 
-using enum Sides;
-
 TEST(Threshold, Clamps) {
-    checkClamp<either>(kC1, RVX_NAMED(rvxiThreshold_8u_C1R), RVX_NAMED(rvxiThreshold_8u_C1IR));
-    checkClamp<either>(kC3, RVX_NAMED(rvxiThreshold_8u_C3R), RVX_NAMED(rvxiThreshold_8u_C3IR));
-    checkClamp<either>(kAC4, RVX_NAMED(rvxiThreshold_8u_AC4R), RVX_NAMED(rvxiThreshold_8u_AC4IR));
-    checkClamp<either>(kC1, RVX_NAMED(rvxiThreshold_16u_C1R), RVX_NAMED(rvxiThreshold_16u_C1IR));
-    checkClamp<either>(kC3, RVX_NAMED(rvxiThreshold_16u_C3R), RVX_NAMED(rvxiThreshold_16u_C3IR));
-    checkClamp<either>(kAC4, RVX_NAMED(rvxiThreshold_16u_AC4R), RVX_NAMED(rvxiThreshold_16u_AC4IR));
-    checkClamp<either>(kC1, RVX_NAMED(rvxiThreshold_16s_C1R), RVX_NAMED(rvxiThreshold_16s_C1IR));
-    checkClamp<either>(kC3, RVX_NAMED(rvxiThreshold_16s_C3R), RVX_NAMED(rvxiThreshold_16s_C3IR));
-    checkClamp<either>(kAC4, RVX_NAMED(rvxiThreshold_16s_AC4R), RVX_NAMED(rvxiThreshold_16s_AC4IR));
-    checkClamp<either>(kC1, RVX_NAMED(rvxiThreshold_32f_C1R), RVX_NAMED(rvxiThreshold_32f_C1IR));
-    checkClamp<either>(kC3, RVX_NAMED(rvxiThreshold_32f_C3R), RVX_NAMED(rvxiThreshold_32f_C3IR));
-    checkClamp<either>(kAC4, RVX_NAMED(rvxiThreshold_32f_AC4R), RVX_NAMED(rvxiThreshold_32f_AC4IR));
-    checkClamp<greater>(kC1, RVX_NAMED(rvxiThreshold_GT_8u_C1R), RVX_NAMED(rvxiThreshold_GT_8u_C1IR));
-    checkClamp<greater>(kC3, RVX_NAMED(rvxiThreshold_GT_8u_C3R), RVX_NAMED(rvxiThreshold_GT_8u_C3IR));
-    checkClamp<greater>(kAC4, RVX_NAMED(rvxiThreshold_GT_8u_AC4R), RVX_NAMED(rvxiThreshold_GT_8u_AC4IR));
-    checkClamp<greater>(kC1, RVX_NAMED(rvxiThreshold_GT_16u_C1R), RVX_NAMED(rvxiThreshold_GT_16u_C1IR));
-    checkClamp<greater>(kC3, RVX_NAMED(rvxiThreshold_GT_16u_C3R), RVX_NAMED(rvxiThreshold_GT_16u_C3IR));
-    checkClamp<greater>(kAC4, RVX_NAMED(rvxiThreshold_GT_16u_AC4R), RVX_NAMED(rvxiThreshold_GT_16u_AC4IR));
-    checkClamp<greater>(kC1, RVX_NAMED(rvxiThreshold_GT_16s_C1R), RVX_NAMED(rvxiThreshold_GT_16s_C1IR));
-    checkClamp<greater>(kC3, RVX_NAMED(rvxiThreshold_GT_16s_C3R), RVX_NAMED(rvxiThreshold_GT_16s_C3IR));
-    checkClamp<greater>(kAC4, RVX_NAMED(rvxiThreshold_GT_16s_AC4R), RVX_NAMED(rvxiThreshold_GT_16s_AC4IR));
-    checkClamp<greater>(kC1, RVX_NAMED(rvxiThreshold_GT_32f_C1R), RVX_NAMED(rvxiThreshold_GT_32f_C1IR));
-    checkClamp<greater>(kC3, RVX_NAMED(rvxiThreshold_GT_32f_C3R), RVX_NAMED(rvxiThreshold_GT_32f_C3IR));
-    checkClamp<greater>(kAC4, RVX_NAMED(rvxiThreshold_GT_32f_AC4R), RVX_NAMED(rvxiThreshold_GT_32f_AC4IR));
-    checkClamp<less>(kC1, RVX_NAMED(rvxiThreshold_LT_8u_C1R), RVX_NAMED(rvxiThreshold_LT_8u_C1IR));
-    checkClamp<less>(kC3, RVX_NAMED(rvxiThreshold_LT_8u_C3R), RVX_NAMED(rvxiThreshold_LT_8u_C3IR));
-    checkClamp<less>(kAC4, RVX_NAMED(rvxiThreshold_LT_8u_AC4R), RVX_NAMED(rvxiThreshold_LT_8u_AC4IR));
-    checkClamp<less>(kC1, RVX_NAMED(rvxiThreshold_LT_16u_C1R), RVX_NAMED(rvxiThreshold_LT_16u_C1IR));
-    checkClamp<less>(kC3, RVX_NAMED(rvxiThreshold_LT_16u_C3R), RVX_NAMED(rvxiThreshold_LT_16u_C3IR));
-    checkClamp<less>(kAC4, RVX_NAMED(rvxiThreshold_LT_16u_AC4R), RVX_NAMED(rvxiThreshold_LT_16u_AC4IR));
-    checkClamp<less>(kC1, RVX_NAMED(rvxiThreshold_LT_16s_C1R), RVX_NAMED(rvxiThreshold_LT_16s_C1IR));
-    checkClamp<less>(kC3, RVX_NAMED(rvxiThreshold_LT_16s_C3R), RVX_NAMED(rvxiThreshold_LT_16s_C3IR));
-    checkClamp<less>(kAC4, RVX_NAMED(rvxiThreshold_LT_16s_AC4R), RVX_NAMED(rvxiThreshold_LT_16s_AC4IR));
-    checkClamp<less>(kC1, RVX_NAMED(rvxiThreshold_LT_32f_C1R), RVX_NAMED(rvxiThreshold_LT_32f_C1IR));
-    checkClamp<less>(kC3, RVX_NAMED(rvxiThreshold_LT_32f_C3R), RVX_NAMED(rvxiThreshold_LT_32f_C3IR));
-    checkClamp<less>(kAC4, RVX_NAMED(rvxiThreshold_LT_32f_AC4R), RVX_NAMED(rvxiThreshold_LT_32f_AC4IR));
+    forEachClampPair([](auto... a) { checkClamp(a...); });
 }
 
 TEST(Threshold, Replaces) {
-    checkReplace<either>(kC1, RVX_NAMED(rvxiThreshold_Val_8u_C1R), RVX_NAMED(rvxiThreshold_Val_8u_C1IR));
-    checkReplace<either>(kC3, RVX_NAMED(rvxiThreshold_Val_8u_C3R), RVX_NAMED(rvxiThreshold_Val_8u_C3IR));
-    checkReplace<either>(kAC4, RVX_NAMED(rvxiThreshold_Val_8u_AC4R), RVX_NAMED(rvxiThreshold_Val_8u_AC4IR));
-    checkReplace<either>(kC1, RVX_NAMED(rvxiThreshold_Val_16u_C1R), RVX_NAMED(rvxiThreshold_Val_16u_C1IR));
-    checkReplace<either>(kC3, RVX_NAMED(rvxiThreshold_Val_16u_C3R), RVX_NAMED(rvxiThreshold_Val_16u_C3IR));
-    checkReplace<either>(kAC4, RVX_NAMED(rvxiThreshold_Val_16u_AC4R), RVX_NAMED(rvxiThreshold_Val_16u_AC4IR));
-    checkReplace<either>(kC1, RVX_NAMED(rvxiThreshold_Val_16s_C1R), RVX_NAMED(rvxiThreshold_Val_16s_C1IR));
-    checkReplace<either>(kC3, RVX_NAMED(rvxiThreshold_Val_16s_C3R), RVX_NAMED(rvxiThreshold_Val_16s_C3IR));
-    checkReplace<either>(kAC4, RVX_NAMED(rvxiThreshold_Val_16s_AC4R), RVX_NAMED(rvxiThreshold_Val_16s_AC4IR));
-    checkReplace<either>(kC1, RVX_NAMED(rvxiThreshold_Val_32f_C1R), RVX_NAMED(rvxiThreshold_Val_32f_C1IR));
-    checkReplace<either>(kC3, RVX_NAMED(rvxiThreshold_Val_32f_C3R), RVX_NAMED(rvxiThreshold_Val_32f_C3IR));
-    checkReplace<either>(kAC4, RVX_NAMED(rvxiThreshold_Val_32f_AC4R), RVX_NAMED(rvxiThreshold_Val_32f_AC4IR));
-    checkReplace<greater>(kC1, RVX_NAMED(rvxiThreshold_GTVal_8u_C1R), RVX_NAMED(rvxiThreshold_GTVal_8u_C1IR));
-    checkReplace<greater>(kC3, RVX_NAMED(rvxiThreshold_GTVal_8u_C3R), RVX_NAMED(rvxiThreshold_GTVal_8u_C3IR));
-    checkReplace<greater>(kC4, RVX_NAMED(rvxiThreshold_GTVal_8u_C4R), RVX_NAMED(rvxiThreshold_GTVal_8u_C4IR));
-    checkReplace<greater>(kAC4, RVX_NAMED(rvxiThreshold_GTVal_8u_AC4R), RVX_NAMED(rvxiThreshold_GTVal_8u_AC4IR));
-    checkReplace<greater>(kC1, RVX_NAMED(rvxiThreshold_GTVal_16u_C1R), RVX_NAMED(rvxiThreshold_GTVal_16u_C1IR));
-    checkReplace<greater>(kC3, RVX_NAMED(rvxiThreshold_GTVal_16u_C3R), RVX_NAMED(rvxiThreshold_GTVal_16u_C3IR));
-    checkReplace<greater>(kC4, RVX_NAMED(rvxiThreshold_GTVal_16u_C4R), RVX_NAMED(rvxiThreshold_GTVal_16u_C4IR));
-    checkReplace<greater>(kAC4, RVX_NAMED(rvxiThreshold_GTVal_16u_AC4R), RVX_NAMED(rvxiThreshold_GTVal_16u_AC4IR));
-    checkReplace<greater>(kC1, RVX_NAMED(rvxiThreshold_GTVal_16s_C1R), RVX_NAMED(rvxiThreshold_GTVal_16s_C1IR));
-    checkReplace<greater>(kC3, RVX_NAMED(rvxiThreshold_GTVal_16s_C3R), RVX_NAMED(rvxiThreshold_GTVal_16s_C3IR));
-    checkReplace<greater>(kC4, RVX_NAMED(rvxiThreshold_GTVal_16s_C4R), RVX_NAMED(rvxiThreshold_GTVal_16s_C4IR));
-    checkReplace<greater>(kAC4, RVX_NAMED(rvxiThreshold_GTVal_16s_AC4R), RVX_NAMED(rvxiThreshold_GTVal_16s_AC4IR));
-    checkReplace<greater>(kC1, RVX_NAMED(rvxiThreshold_GTVal_32f_C1R), RVX_NAMED(rvxiThreshold_GTVal_32f_C1IR));
-    checkReplace<greater>(kC3, RVX_NAMED(rvxiThreshold_GTVal_32f_C3R), RVX_NAMED(rvxiThreshold_GTVal_32f_C3IR));
-    checkReplace<greater>(kC4, RVX_NAMED(rvxiThreshold_GTVal_32f_C4R), RVX_NAMED(rvxiThreshold_GTVal_32f_C4IR));
-    checkReplace<greater>(kAC4, RVX_NAMED(rvxiThreshold_GTVal_32f_AC4R), RVX_NAMED(rvxiThreshold_GTVal_32f_AC4IR));
-    checkReplace<less>(kC1, RVX_NAMED(rvxiThreshold_LTVal_8u_C1R), RVX_NAMED(rvxiThreshold_LTVal_8u_C1IR));
-    checkReplace<less>(kC3, RVX_NAMED(rvxiThreshold_LTVal_8u_C3R), RVX_NAMED(rvxiThreshold_LTVal_8u_C3IR));
-    checkReplace<less>(kC4, RVX_NAMED(rvxiThreshold_LTVal_8u_C4R), RVX_NAMED(rvxiThreshold_LTVal_8u_C4IR));
-    checkReplace<less>(kAC4, RVX_NAMED(rvxiThreshold_LTVal_8u_AC4R), RVX_NAMED(rvxiThreshold_LTVal_8u_AC4IR));
-    checkReplace<less>(kC1, RVX_NAMED(rvxiThreshold_LTVal_16u_C1R), RVX_NAMED(rvxiThreshold_LTVal_16u_C1IR));
-    checkReplace<less>(kC3, RVX_NAMED(rvxiThreshold_LTVal_16u_C3R), RVX_NAMED(rvxiThreshold_LTVal_16u_C3IR));
-    checkReplace<less>(kC4, RVX_NAMED(rvxiThreshold_LTVal_16u_C4R), RVX_NAMED(rvxiThreshold_LTVal_16u_C4IR));
-    checkReplace<less>(kAC4, RVX_NAMED(rvxiThreshold_LTVal_16u_AC4R), RVX_NAMED(rvxiThreshold_LTVal_16u_AC4IR));
-    checkReplace<less>(kC1, RVX_NAMED(rvxiThreshold_LTVal_16s_C1R), RVX_NAMED(rvxiThreshold_LTVal_16s_C1IR));
-    checkReplace<less>(kC3, RVX_NAMED(rvxiThreshold_LTVal_16s_C3R), RVX_NAMED(rvxiThreshold_LTVal_16s_C3IR));
-    checkReplace<less>(kC4, RVX_NAMED(rvxiThreshold_LTVal_16s_C4R), RVX_NAMED(rvxiThreshold_LTVal_16s_C4IR));
-    checkReplace<less>(kAC4, RVX_NAMED(rvxiThreshold_LTVal_16s_AC4R), RVX_NAMED(rvxiThreshold_LTVal_16s_AC4IR));
-    checkReplace<less>(kC1, RVX_NAMED(rvxiThreshold_LTVal_32f_C1R), RVX_NAMED(rvxiThreshold_LTVal_32f_C1IR));
-    checkReplace<less>(kC3, RVX_NAMED(rvxiThreshold_LTVal_32f_C3R), RVX_NAMED(rvxiThreshold_LTVal_32f_C3IR));
-    checkReplace<less>(kC4, RVX_NAMED(rvxiThreshold_LTVal_32f_C4R), RVX_NAMED(rvxiThreshold_LTVal_32f_C4IR));
-    checkReplace<less>(kAC4, RVX_NAMED(rvxiThreshold_LTVal_32f_AC4R), RVX_NAMED(rvxiThreshold_LTVal_32f_AC4IR));
+    forEachReplacePair([](auto... a) { checkReplace(a...); });
 }
 
 TEST(Threshold, ReplacesOnBothSides) {
-    checkTwoSided(kC1, RVX_NAMED(rvxiThreshold_LTValGTVal_8u_C1R), RVX_NAMED(rvxiThreshold_LTValGTVal_8u_C1IR));
-    checkTwoSided(kC3, RVX_NAMED(rvxiThreshold_LTValGTVal_8u_C3R), RVX_NAMED(rvxiThreshold_LTValGTVal_8u_C3IR));
-    checkTwoSided(kAC4, RVX_NAMED(rvxiThreshold_LTValGTVal_8u_AC4R), RVX_NAMED(rvxiThreshold_LTValGTVal_8u_AC4IR));
-    checkTwoSided(kC1, RVX_NAMED(rvxiThreshold_LTValGTVal_16u_C1R), RVX_NAMED(rvxiThreshold_LTValGTVal_16u_C1IR));
-    checkTwoSided(kC3, RVX_NAMED(rvxiThreshold_LTValGTVal_16u_C3R), RVX_NAMED(rvxiThreshold_LTValGTVal_16u_C3IR));
-    checkTwoSided(kAC4, RVX_NAMED(rvxiThreshold_LTValGTVal_16u_AC4R), RVX_NAMED(rvxiThreshold_LTValGTVal_16u_AC4IR));
-    checkTwoSided(kC1, RVX_NAMED(rvxiThreshold_LTValGTVal_16s_C1R), RVX_NAMED(rvxiThreshold_LTValGTVal_16s_C1IR));
-    checkTwoSided(kC3, RVX_NAMED(rvxiThreshold_LTValGTVal_16s_C3R), RVX_NAMED(rvxiThreshold_LTValGTVal_16s_C3IR));
-    checkTwoSided(kAC4, RVX_NAMED(rvxiThreshold_LTValGTVal_16s_AC4R), RVX_NAMED(rvxiThreshold_LTValGTVal_16s_AC4IR));
-    checkTwoSided(kC1, RVX_NAMED(rvxiThreshold_LTValGTVal_32f_C1R), RVX_NAMED(rvxiThreshold_LTValGTVal_32f_C1IR));
-    checkTwoSided(kC3, RVX_NAMED(rvxiThreshold_LTValGTVal_32f_C3R), RVX_NAMED(rvxiThreshold_LTValGTVal_32f_C3IR));
-    checkTwoSided(kAC4, RVX_NAMED(rvxiThreshold_LTValGTVal_32f_AC4R), RVX_NAMED(rvxiThreshold_LTValGTVal_32f_AC4IR));
+    forEachTwoSidedPair([](auto... a) { checkTwoSided(a...); });
 }
 
 TEST(Threshold, ChecksArgumentsInOrder) {
@@ -204,4 +109,4 @@ TEST(Threshold, ChecksArgumentsInOrder) {
 }
 
 }  // namespace
-}  // namespace rvx::test
+}  // namespace rvx::test::threshold
