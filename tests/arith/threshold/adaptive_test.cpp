@@ -1,15 +1,13 @@
-#include <rvxip/threshold.h>
-
 #include <cmath>
 
+#include "adaptive.h"
 #include "support/layout.h"
 #include "support/support.h"
 
-namespace rvx::test {
+namespace rvx::test::threshold {
 namespace {
 
 constexpr Rvx8u kGreater = 200, kOther = 9, kBorderValue = 101;
-constexpr RvxiBorderType kBorders[] = {0x01, 0x06, 0xF0, 0xF6, 0x11, 0x26, 0x41, 0x56, 0x86, 0xA1, 0xC1, 0x36};
 
 /// A region with exactly those pixels around it that its border type promises.
 struct Scene {
@@ -242,4 +240,4 @@ TEST(AdaptiveThreshold, ChecksArgumentsInOrder) {
 }
 
 }  // namespace
-}  // namespace rvx::test
+}  // namespace rvx::test::threshold

@@ -1,8 +1,9 @@
-// The fixed thresholds and Otsu's threshold in the guarded sweep.
+// The fixed, Otsu's and adaptive thresholds in the guarded sweep.
 #include <algorithm>
 #include <tuple>
 #include <utility>
 
+#include "adaptive.h"
 #include "fixed.h"
 #include "support/support.h"
 #include "support/sweep.h"
@@ -11,6 +12,7 @@ namespace rvx::test::threshold {
 namespace {
 
 using sweep::Call;
+using sweep::Kept;
 using sweep::Path;
 using sweep::PositiveStep;
 
@@ -73,6 +75,71 @@ TEST(Sweep, Threshold) {
                          call(RVX_NAMED(rvxiComputeThreshold_Otsu_8u_C1R), src.data(), PositiveStep{src.step()},
                               call.size(), threshold.data());
                      }});
+    sweep::run(paths);
+}
+
+/// Each adaptive threshold with each border kind, the sides that the border keeps in memory part of the image, and
+/// the work buffer and specification that its queries ask for.
+TEST(Sweep, AdaptiveThreshold) {
+    std::vector<Path> paths;
+    constexpr Rvx32f kDelta = 0.5f;
+    constexpr Rvx8u kGreater = 200, kOther = 9, kBorderValue = 101;
+    for (const RvxiBorderType border : kBorders)
+        for (const bool gauss : {false, true})
+            for (const bool inPlace : {false, true}) {
+                const std::string name = std::string("rvxiThresholdAdaptive") + (gauss ? "Gauss" : "Box") +
+                                         (inPlace ? "_8u_C1IR" : "_8u_C1R") + ", border " + std::to_string(border);
+                Path path{name, [=](Call& call) {
+                              const int m = call.mask(), r = m / 2;
+                              const Kept<RvxiSize> mask{{m, m}};
+                              auto& bytes = call.destination<int>(2, 1);
+                              if (gauss)
+                                  call(RVX_NAMED(rvxiThresholdAdaptiveGaussGetBufferSize), call.size(), mask,
+                                       rvxDataType8u, 1, bytes.data(), bytes.data() + 1);
+                              else
+                                  call(RVX_NAMED(rvxiThresholdAdaptiveBoxGetBufferSize), call.size(), mask,
+                                       rvxDataType8u, 1, bytes.data());
+                              const int specBytes = gauss ? bytes(0, 0) : 0, bufferBytes = bytes(gauss, 0);
+                              Buffer& buffer = call.work(bufferBytes);
+                              Buffer* spec = nullptr;
+                              if (gauss) {
+                                  spec = &call.work(specBytes);
+                                  call(RVX_NAMED(rvxiThresholdAdaptiveGaussInit), call.size(), mask, rvxDataType8u, 1,
+                                       0.0f, spec->data<RvxiThresholdAdaptiveSpec>());
+                                  call.freeze(*spec);
+                              }
+                              auto src = sweep::sidedSource<Rvx8u>(call, border, {r, r}, {r, r});
+                              Rvx8u* dst = nullptr;
+                              int dstStep = 0;
+                              if (inPlace) {
+                                  // The sides in memory are part of the destination, which is written in place.
+                                  auto& image = call.destination<Rvx8u>(src.image.width(), src.image.height());
+                                  const int64_t offset = src.roi - src.image.data();
+                                  dst = image.data(int(offset % src.image.step()), int(offset / src.image.step()));
+                                  dstStep = image.step();
+                              } else {
+                                  auto& image = call.destination<Rvx8u>(call.width(), call.height());
+                                  dst = image.data(), dstStep = image.step();
+                              }
+                              const auto* weights = gauss ? spec->data<const RvxiThresholdAdaptiveSpec>() : nullptr;
+                              if (gauss && inPlace)
+                                  call(RVX_NAMED(rvxiThresholdAdaptiveGauss_8u_C1IR), dst, dstStep, call.size(), kDelta,
+                                       kGreater, kOther, border, kBorderValue, weights, buffer.data());
+                              else if (gauss)
+                                  call(RVX_NAMED(rvxiThresholdAdaptiveGauss_8u_C1R), static_cast<const Rvx8u*>(src.roi),
+                                       src.image.step(), dst, dstStep, call.size(), kDelta, kGreater, kOther, border,
+                                       kBorderValue, weights, buffer.data());
+                              else if (inPlace)
+                                  call(RVX_NAMED(rvxiThresholdAdaptiveBox_8u_C1IR), dst, dstStep, call.size(), mask,
+                                       kDelta, kGreater, kOther, border, kBorderValue, buffer.data());
+                              else
+                                  call(RVX_NAMED(rvxiThresholdAdaptiveBox_8u_C1R), static_cast<const Rvx8u*>(src.roi),
+                                       src.image.step(), dst, dstStep, call.size(), mask, kDelta, kGreater, kOther,
+                                       border, kBorderValue, buffer.data());
+                          }};
+                path.masked = true;
+                paths.push_back(path);
+            }
     sweep::run(paths);
 }
 
