@@ -40,6 +40,7 @@ struct BorderedForm {
     bool valueArray;  ///< The filter takes a pointer to its border values, rather than one value.
     bool positiveSteps = false;  ///< Steps below 1 are refused.
     bool wholeElementSteps = false;
+    int drawn = 4;  ///< Cases drawn after the corners on the short setting.
 };
 
 /// Registers `filter`, called as (src, srcStep, dst, dstStep, roi, mask, border, const T* values, buffer), for each
@@ -79,6 +80,7 @@ void addBordered(std::vector<Path>& paths, const std::string& name, Filter filte
                                  queryTopSizes(call, call.size(), ask);
                              },
                          .masked = true,
+                         .drawn = form.drawn,
                          .wholeElementSteps = form.wholeElementSteps});
 }
 

@@ -17,11 +17,15 @@ constexpr sweep::BorderKind kBorderKinds[] = {sweep::kReplicated, sweep::kConsta
 
 template <class T, size_t N>
 void addBordered(std::vector<Path>& paths, const Bordered<T> (&filters)[N]) {
+    // The layouts of several channels share the bordering with one channel, and their wide windows are slow to rank
+    // on the emulated back end: they draw one case after the corners.
     for (const Bordered<T>& f : filters)
-        sweep::addBordered<T>(
-            paths, f.name(), f,
-            {.channels = f.channels, .valueArray = f.channels > 1, .wholeElementSteps = sizeof(T) > 1}, kBorderKinds,
-            rvxiFilterMedianBorderGetBufferSize);
+        sweep::addBordered<T>(paths, f.name(), f,
+                              {.channels = f.channels,
+                               .valueArray = f.channels > 1,
+                               .wholeElementSteps = sizeof(T) > 1,
+                               .drawn = f.channels > 1 ? 1 : 4},
+                              kBorderKinds, rvxiFilterMedianBorderGetBufferSize);
 }
 
 /// A filter of a fixed mask that reads `reach` pixels around the ROI and builds no border.
