@@ -107,7 +107,8 @@ std::vector<float> lanczosWeights(float t, int order) {
     const auto& T = resize::kLanczosSamples<3, 100>;
     float raw[6];
     for (int m = 0; m < 6; ++m) {
-        const float d = std::min(std::fabs(float(m) - 2.0f - t), 3.0f);
+        // The distance is (-t - 2) + m, rounded twice, not (m - 2) - t: they differ in the last bit for most t.
+        const float d = std::min(std::fabs((-t - 2.0f) + float(m)), 3.0f);
         const float u = d * 100.0f;
         const int n = int(u);
         const float step = T[n + 1] - T[n], offset = u - float(n), scaled = offset * step;
