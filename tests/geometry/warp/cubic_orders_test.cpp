@@ -188,11 +188,14 @@ void expectStatedWideRows(const Form<T>& form, RvxiSize srcSize, const Map& map,
             if (!isWritten) continue;
             const bool inner = x >= interior.first && x <= interior.last;
             // Bytes floor; the others take a whole position itself, and else the nearest whole number to it less a half.
-            // Bases are taken as when rounding to nearest, whatever the caller's mode.
+            // Only that conversion is to nearest whatever the caller's mode: the half is taken off in the caller's mode,
+            // as every step of a position is. Rounding up, -1 + 2^-53 less a half is -1.5 + 2^-52, whose nearest whole
+            // number is -1; rounding to nearest it would be -1.5, which goes to -2.
             const auto base = [](double s) {
                 if (sizeof(T) == 1 || s == std::floor(s)) return std::floor(s);
+                const volatile double lessHalf = s - 0.5;  // before the mode changes
                 const CallerRounding nearest(FE_TONEAREST);
-                return std::nearbyint(s - 0.5);
+                return std::nearbyint(lessHalf);
             };
             double bx = base(sx), by = base(sy);
             if (inner)
