@@ -341,19 +341,22 @@ void nearestPath(const Call& call, uint8_t* pBuffer) {
     const int64_t width = 2 * call.pairs, x = call.roi.x, y = call.roi.y;
     const double sx = double(call.roi.width) / double(width + call.oddColumn);
     const double sy = double(call.roi.height) / double(call.rows);
+    // An image of two pixels holds none of the pairs of a region at an odd x whole: its own pair stands in, counted
+    // from the pixel before the region's first. Otherwise pairs are counted from the region's first pixel.
+    const int64_t origin = call.image.width == 2 ? x & ~int64_t{1} : x;
     // A position exactly between two pixels goes to the lower one.
     const auto nearest = [](int64_t i, double scale) { return int64_t((i + 0.5) * scale - 1e-10); };
     for (int64_t i = 0; i < call.rows; ++i)
         t.rows.index[i] = int32_t(std::clamp<int64_t>(nearest(i, sy), -y, call.image.height - 1 - y));
     for (int64_t j = 0; j < width; ++j)
-        t.luma.index[j] = int32_t(std::clamp<int64_t>(nearest(j, sx), -x, call.image.width - 1 - x));
-    // Pair m of the region is its pixels 2m and 2m + 1, both inside the image.
+        t.luma.index[j] = int32_t(std::clamp<int64_t>(x + nearest(j, sx), 0, call.image.width - 1) - origin);
+    // Pair m is the pixels 2m and 2m + 1 from the origin, both inside the image.
     const auto halfDown = [](int64_t n) { return n >= 0 ? n / 2 : -((1 - n) / 2); };
-    const int64_t lastPair = halfDown(call.image.width - 2 - x), firstPair = std::min(-halfDown(x), lastPair);
+    const int64_t lastPair = halfDown(call.image.width - 2 - origin), firstPair = -halfDown(origin);
     for (int64_t p = 0; p < call.pairs; ++p)
         t.chroma.index[p] = int32_t(std::clamp<int64_t>(nearest(p, sx), firstPair, lastPair));
     const TileTables tables{t.rows.index, t.luma.index, t.chroma.index};
-    const Rows<const uint8_t> region = call.src.from(2 * x, y);
+    const Rows<const uint8_t> region = call.src.from(2 * origin, y);
     resizePacked<PackedNearest>(rowsOf<uint16_t>(region.origin, region.step),
                                 rowsOf<uint16_t>(call.dst.origin, call.dst.step), call.pairs, call.rows, tables,
                                 call.image, false);

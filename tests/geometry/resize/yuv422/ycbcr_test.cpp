@@ -278,10 +278,12 @@ struct Model {
         const auto n = [](int t, double s) { return int64_t((t + 0.5) * s - 1e-10); };
         const int64_t row = std::clamp<int64_t>(roi.y + n(i, sy), 0, size.height - 1);
         if (b % 2 == 0) return src(int(2 * std::clamp<int64_t>(roi.x + n(b / 2, sx), 0, size.width - 1)), int(row));
-        // The pair of the region, both of its pixels inside the image.
+        // The pair of the region, both of its pixels inside the image; an image of two pixels holds none of the pairs
+        // of a region at an odd x, and its own pair stands in.
         int64_t first = roi.x + 2 * n(b / 4, sx);
         while (first + 1 > size.width - 1) first -= 2;
         while (first < 0) first += 2;
+        if (first + 1 > size.width - 1) first = 0;
         return src(int(2 * first + (b % 4 == 1 ? 1 : 3)), int(row));
     }
 };
@@ -316,10 +318,13 @@ TEST(ResizeYCbCr422, MatchesTheModel) {
         {{41, 9}, {3, 2, 37, 7}, {61, 20}},     {{64, 40}, {10, 6, 30, 20}, {22, 9}},
         {{7, 5}, {2, 1, 9, 9}, {30, 11}},       {{33, 1}, {0, 0, 33, 1}, {12, 3}},
         {{50, 20}, {-6, -3, 30, 12}, {40, 24}}, {{50, 20}, {44, 15, 10, 10}, {9, 7}},
-        {{200, 6}, {0, 0, 200, 6}, {48, 2}},
+        {{200, 6}, {0, 0, 200, 6}, {48, 2}},    {{2, 5}, {1, 0, 3, 5}, {6, 5}},
+        {{2, 5}, {-1, -1, 5, 4}, {8, 5}},
     };
     for (const auto& c : cases)
-        for (const int kind : {1, 2, 4, 6, 16}) expectModel(c.size, c.roi, c.to, kind, {0, 0, 3});
+        for (const int kind : {1, 2, 4, 6, 16})
+            for (const Guard guard : {Guard::behind, Guard::inFront})
+                expectModel(c.size, c.roi, c.to, kind, {0, 0, 3, guard});
 }
 
 TEST(ResizeYCbCr422, LivesThroughRandomRegions) {
