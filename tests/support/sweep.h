@@ -260,6 +260,13 @@ public:
 
     /// From here on the calls must leave `block`, a work block, unchanged: a specification once its Init has built it.
     void freeze(Buffer& block);
+    /// An input block that holds a copy of `count` values: coefficients, levels, border values.
+    template <class V>
+    const V* inputOf(const V* values, int64_t count) {
+        Buffer& block = input(count * int64_t(sizeof(V)));
+        std::memcpy(block.data(), values, size_t(count) * sizeof(V));
+        return block.data<const V>();
+    }
     /// An input block that holds `pointers`, as a plane array.
     template <class T>
     Planes<T> planes(const std::vector<T*>& pointers) {

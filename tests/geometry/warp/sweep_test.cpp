@@ -122,8 +122,8 @@ struct Prepared {
 template <class SetUp>
 Prepared prepare(sweep::Call& call, SetUp setUp, const Setup& s, const Geometry& g, int coefficientRows,
                  int64_t specBytes, int64_t initBytes) {
-    const auto* c = inputOf<double[3]>(call, g.c, coefficientRows * sizeof g.c[0]);
-    const double* value = inputOf<double>(call, kBorderValue, sizeof kBorderValue);
+    const auto* c = call.inputOf(g.c, coefficientRows);
+    const double* value = call.inputOf(kBorderValue, 4);
     const bool needsValue = (s.border & 0xF) == rvxBorderConst, needsInit = s.interpolation == rvxInterpCubic3;
     auto& spec = call.work(specBytes);
     auto& init = call.work(initBytes);

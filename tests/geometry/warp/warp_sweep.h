@@ -1,10 +1,9 @@
-// What the sweep's paths of the warps share: guarded copies of their small inputs, and tiles that share a work buffer.
+// What the sweep's paths of the warps share: tiles that share a work buffer.
 #pragma once
 
 #include <rvxip/warp.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "support/support.h"
 #include "support/sweep.h"
@@ -13,14 +12,6 @@ namespace rvx::test {
 
 /// Fewer cases than most paths draw: every case calls once for each tile, with all of its blocks checked.
 constexpr int kDrawn = 2;
-
-/// A guarded copy of `bytes` bytes that the calls must only read.
-template <class V>
-const V* inputOf(sweep::Call& call, const void* from, int64_t bytes) {
-    Buffer& block = call.input(bytes);
-    std::memcpy(block.data(), from, size_t(bytes));
-    return block.data<const V>();
-}
 
 /// The size of this case's tiles of `dst`.
 inline RvxiSize tileSizeOf(const sweep::Call& call, const ImageMemory& dst) {

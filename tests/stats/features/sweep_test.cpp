@@ -2,8 +2,6 @@
 // holding exactly the sides that the border keeps in memory, as far as each window reaches.
 #include <rvxip/features.h>
 
-#include <cstring>
-
 #include "support/support.h"
 #include "support/sweep.h"
 
@@ -67,10 +65,8 @@ void addHog(std::vector<sweep::Path>& paths, Named<RvxStatus(const T*, int, Rvxi
                  [=](sweep::Call& call) {
                      int specBytes = 0;
                      ASSERT_EQ(rvxiHOGGetSize(&kParams, &specBytes), 0);
-                     Buffer& params = call.input(sizeof kParams);
-                     std::memcpy(params.data(), &kParams, sizeof kParams);
                      Buffer& spec = call.work(specBytes);
-                     call(rvxiHOGInit, params.data<const RvxiHOGParams>(), spec.data<RvxiHOGSpec>());
+                     call(rvxiHOGInit, call.inputOf(&kParams, 1), spec.data<RvxiHOGSpec>());
                      call.freeze(spec);
                      const auto* s = spec.data<const RvxiHOGSpec>();
                      int descriptorBytes = 0, bufferBytes = 0;
@@ -84,13 +80,11 @@ void addHog(std::vector<sweep::Path>& paths, Named<RvxStatus(const T*, int, Rvxi
                      const RvxiPoint at[] = {{0, 0},
                                              {std::max(call.width() - kParams.windowSize.width, 0),
                                               std::max(call.height() - kParams.windowSize.height, 0)}};
-                     Buffer& locations = call.input(sizeof at);
-                     std::memcpy(locations.data(), at, sizeof at);
                      const auto src = sweep::sidedSource<T>(call, border.type, {1, 1}, {1, 1}, kColour ? 3 : 1);
                      // The descriptors lie one after the other.
                      auto& dst = call.destination<Rvx32f>(std::max(descriptorBytes / 2, 1), 1);
                      Buffer& work = call.work(bufferBytes);
-                     const auto* where = locations.data<const RvxiPoint>();
+                     const RvxiPoint* where = call.inputOf(at, 2);
                      const auto* from = static_cast<const T*>(src.roi);
                      if constexpr (kColour) {
                          Buffer& value = call.input(3 * sizeof(T));

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kLevels[4] = {17, 5, 33, 9};
 
-/// A guarded copy of `count` values that the calls must only read.
-template <class V>
-const V* inputOf(sweep::Call& call, const V* values, int count) {
-    Buffer& block = call.input(int64_t(count * sizeof(V)));
-    std::memcpy(block.data(), values, count * sizeof(V));
-    return block.data<const V>();
-}
-
 template <class T, class Counts>
 void addHistogram(std::vector<sweep::Path>& paths,
                   Named<RvxStatus(const T*, int, RvxiSize, Counts, const RvxiHistogramSpec*, Rvx8u*)> f, int channels) {
@@ -31,7 +23,7 @@ void addHistogram(std::vector<sweep::Path>& paths,
                  // Levels over most of the type's range, so that some values fall outside.
                  const float low = std::is_same_v<T, float> ? -1 : std::numeric_limits<T>::min() / 2 + 3,
                              high = std::is_same_v<T, float> ? 1 : std::numeric_limits<T>::max() / 2 + 100;
-                 const int* levels = inputOf(call, kLevels, channels);
+                 const int* levels = call.inputOf(kLevels, channels);
                  int specBytes = 0, bufferBytes = 0;
                  call.allow(rvxStsSizeOverflow);
                  queryTopSizes(call, call.size(), [&](RvxiSize top) {
@@ -44,14 +36,14 @@ void addHistogram(std::vector<sweep::Path>& paths,
                  auto* s = spec.data<RvxiHistogramSpec>();
                  if (uniform) {
                      const float lows[4] = {low, low, low, low}, highs[4] = {high, high, high, high};
-                     call(rvxiHistogramUniformInit, kDataType<T>, inputOf(call, lows, channels),
-                          inputOf(call, highs, channels), levels, channels, s);
+                     call(rvxiHistogramUniformInit, kDataType<T>, call.inputOf(lows, channels),
+                          call.inputOf(highs, channels), levels, channels, s);
                  } else {
                      std::vector<const Rvx32f*> given;
                      for (int c = 0; c < channels; ++c) {
                          std::vector<float> values(static_cast<size_t>(kLevels[c]));
                          for (int i = 0; i < kLevels[c]; ++i) values[size_t(i)] = low + (high - low) * i / kLevels[c];
-                         given.push_back(inputOf(call, values.data(), kLevels[c]));
+                         given.push_back(call.inputOf(values.data(), kLevels[c]));
                      }
                      call(rvxiHistogramInit, kDataType<T>, call.planes(given), levels, channels, s);
                  }

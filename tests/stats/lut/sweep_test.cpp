@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kLevels[4] = {5, 9, 4, 6};
 
-/// A guarded copy of `count` values that the calls must only read.
-template <class V>
-const V* inputOf(sweep::Call& call, const V* values, int count) {
-    Buffer& block = call.input(int64_t(count * sizeof(V)));
-    std::memcpy(block.data(), values, count * sizeof(V));
-    return block.data<const V>();
-}
-
 template <class T>
 auto initOf() {
     if constexpr (std::is_same_v<T, Rvx8u>) return rvxiLUT_Init_8u;
@@ -34,7 +26,7 @@ template <class T>
 const RvxiLutSpec* tableOf(sweep::Call& call, RvxiInterpolationType interpolation, int channels, int colors) {
     using Entry = std::conditional_t<std::is_same_v<T, float>, Rvx32f, Rvx32s>;
     const int layout = channels == 4 && colors == 3 ? rvxChannelsAC4 : channels;
-    const int* counts = inputOf(call, kLevels, colors);
+    const int* counts = call.inputOf(kLevels, colors);
     int bytes = 0;
     call.allow(rvxStsSizeOverflow);
     queryTopSizes(call, call.size(), [&](RvxiSize top) {
@@ -50,8 +42,8 @@ const RvxiLutSpec* tableOf(sweep::Call& call, RvxiInterpolationType interpolatio
             l.push_back(Entry(low + (high - low) * k / (kLevels[c] - 1)));
             v.push_back(Entry(high - (high - low) * k / (kLevels[c] - 1) / 2));
         }
-        values.push_back(inputOf(call, v.data(), kLevels[c]));
-        levels.push_back(inputOf(call, l.data(), kLevels[c]));
+        values.push_back(call.inputOf(v.data(), kLevels[c]));
+        levels.push_back(call.inputOf(l.data(), kLevels[c]));
     }
     Buffer& spec = call.work(bytes);
     call(initOf<T>(), interpolation, layout, call.size(), call.planes(values), call.planes(levels), counts,

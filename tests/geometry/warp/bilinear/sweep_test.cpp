@@ -62,7 +62,7 @@ void addBilinear(std::vector<sweep::Path>& paths, const BilinearWarp<T>& w) {
                 const RvxiSize srcSize{atLeast2(call.width() + 2), atLeast2(call.height() + 1)};
                 const RvxiRect srcRoi{0, 0, srcSize.width, srcSize.height};
                 const Coefficients m = mapOf(call.size(), w.direction, bent);
-                const auto* c = inputOf<double[4]>(call, m.c, sizeof m.c);
+                const auto* c = call.inputOf(m.c, 2);
                 auto& src = call.source<T>(srcSize.width, srcSize.height, w.channels);
                 auto& dst = call.destination<T>(call.width(), call.height(), w.channels);
                 Buffer& work = largestForTiles(call, dst, [&](RvxiRect tile, int* bytes) {
@@ -101,8 +101,8 @@ void addQuadrangle(std::vector<sweep::Path>& paths, const QuadWarp<T>& w) {
             const RvxiSize srcSize{atLeast2(call.width() + 1), atLeast2(call.height() + 2)};
             const RvxiRect srcRoi{0, 0, srcSize.width, srcSize.height};
             const Quadrangle from = quadrangleIn(srcSize, 0.25), to = quadrangleIn(call.size(), 0.5);
-            const auto* srcQuad = inputOf<double[2]>(call, from.v, sizeof from.v);
-            const auto* dstQuad = inputOf<double[2]>(call, to.v, sizeof to.v);
+            const auto* srcQuad = call.inputOf(from.v, 4);
+            const auto* dstQuad = call.inputOf(to.v, 4);
             auto& src = call.source<T>(srcSize.width, srcSize.height, w.channels);
             auto& dst = call.destination<T>(call.width(), call.height(), w.channels);
             Buffer& work = largestForTiles(call, dst, [&](RvxiRect tile, int* bytes) {
@@ -156,8 +156,8 @@ sweep::Path quadrangleSpecPath(std::string name, RvxiWarpTransform transform, Rv
         const RvxStatus query = rvxiWarpQuadGetSize(s.src, from.v, s.dst, to.v, transform, s.type, interpolation,
                                                     border.type, &specBytes, &initBytes);
         if (query < 0) return;  // a quadrangle that degenerates at the smallest sizes
-        const auto* srcQuad = inputOf<double[2]>(call, from.v, sizeof from.v);
-        const auto* dstQuad = inputOf<double[2]>(call, to.v, sizeof to.v);
+        const auto* srcQuad = call.inputOf(from.v, 4);
+        const auto* dstQuad = call.inputOf(to.v, 4);
         auto& spec = call.work(specBytes);
         auto& init = call.work(initBytes);
         const RvxStatus status =
