@@ -1,86 +1,135 @@
-// The histograms in the guarded sweep: each export with a specification of uniform levels and one of given levels,
-// each built through the sweep in a block of exactly the reported size, each channel's counts a guarded destination.
+// Histograms in the guarded sweep: each element type and channel count, over given and over uniform levels.
 #include <rvxip/histogram.h>
 
-#include <cstring>
-
 #include "base/layout.h"
-#include "support/support.h"
+#include "counting.h"
 #include "support/sweep.h"
 
 namespace rvx::test {
 namespace {
 
-constexpr int kLevels[4] = {17, 5, 33, 9};
+using sweep::Call;
+using sweep::MayBeNull;
+using sweep::Path;
+using sweep::Reported;
+using sweep::Step;
 
-template <class T, class Counts>
-void addHistogram(std::vector<sweep::Path>& paths,
-                  Named<RvxStatus(const T*, int, RvxiSize, Counts, const RvxiHistogramSpec*, Rvx8u*)> f, int channels) {
-    for (const bool uniform : {true, false})
-        paths.push_back(
-            {.name = std::string(f.name) + (uniform ? ", uniform levels" : ", given levels"),
-             .body = [=](sweep::Call& call) {
-                 // Levels over most of the type's range, so that some values fall outside.
-                 const float low = std::is_same_v<T, float> ? -1 : std::numeric_limits<T>::min() / 2 + 3,
-                             high = std::is_same_v<T, float> ? 1 : std::numeric_limits<T>::max() / 2 + 100;
-                 const int* levels = call.inputOf(kLevels, channels);
-                 int specBytes = 0, bufferBytes = 0;
-                 call.allow(rvxStsSizeOverflow);
-                 queryTopSizes(call, call.size(), [&](RvxiSize top) {
-                     call(rvxiHistogramGetBufferSize, kDataType<T>, top, levels, channels, 0, &specBytes, &bufferBytes);
-                 });
-                 ASSERT_EQ(rvxiHistogramGetBufferSize(kDataType<T>, call.size(), levels, channels, 0, &specBytes,
-                                                      &bufferBytes),
-                           0);
-                 Buffer& spec = call.work(specBytes);
-                 auto* s = spec.data<RvxiHistogramSpec>();
-                 if (uniform) {
-                     const float lows[4] = {low, low, low, low}, highs[4] = {high, high, high, high};
-                     call(rvxiHistogramUniformInit, kDataType<T>, call.inputOf(lows, channels),
-                          call.inputOf(highs, channels), levels, channels, s);
-                 } else {
-                     std::vector<const Rvx32f*> given;
-                     for (int c = 0; c < channels; ++c) {
-                         std::vector<float> values(static_cast<size_t>(kLevels[c]));
-                         for (int i = 0; i < kLevels[c]; ++i) values[size_t(i)] = low + (high - low) * i / kLevels[c];
-                         given.push_back(call.inputOf(values.data(), kLevels[c]));
-                     }
-                     call(rvxiHistogramInit, kDataType<T>, call.planes(given), levels, channels, s);
-                 }
-                 call.freeze(spec);
-                 auto& src = call.source<T>(call.width(), call.height(), channels);
-                 std::vector<Rvx32u*> counts;
-                 for (int c = 0; c < channels; ++c)
-                     counts.push_back(call.destination<Rvx32u>(kLevels[c] - 1, 1).data());
-                 Buffer& work = call.work(bufferBytes);
-                 const auto* from = static_cast<const T*>(src.data());
-                 const auto* built = static_cast<const RvxiHistogramSpec*>(s);
-                 const auto histogram = [&](auto hist) {
-                     if constexpr (std::is_same_v<T, float>)
-                         call(f.function, from, sweep::Step{src.step()}, call.size(), hist, built,
-                              sweep::MayBeNull<Rvx8u>{work.data()});
-                     else call(f.function, from, sweep::Step{src.step()}, call.size(), hist, built, work.data());
-                 };
-                 if constexpr (std::is_pointer_v<Counts> && std::is_pointer_v<std::remove_pointer_t<Counts>>)
-                     histogram(call.planes(counts));
-                 else histogram(counts[0]);
-             }});
+/// Level counts from 2 to more bins than the work buffer keeps at once.
+constexpr int kCounts[] = {2, 3, 9, 17, 65, 257, 1000, 5000};
+
+/// Levels that rise across the element type and a little beyond.
+template <class T>
+std::vector<float> levelsOf(int count) {
+    const double low = std::is_integral_v<T> ? double(std::numeric_limits<T>::lowest()) - 3 : -2,
+                 high = std::is_integral_v<T> ? double(std::numeric_limits<T>::max()) + 4 : 2;
+    std::vector<float> levels(count);
+    for (int k = 0; k < count; ++k) levels[k] = float(low + (high - low) * k / (count - 1));
+    return levels;
+}
+
+/// A specification of `channels` channels built by the sweep's calls, frozen, with its levels read back; its level
+/// counts, and the work buffer that the query asks for.
+struct Prepared {
+    const RvxiHistogramSpec* spec;
+    std::vector<int> counts;
+    Rvx8u* buffer;
+};
+
+template <class T>
+Prepared prepare(Call& call, int channels, bool uniform) {
+    const int first = (call.width() + 3 * call.height()) % int(std::size(kCounts));
+    std::vector<int> counts;
+    for (int c = 0; c < channels; ++c) counts.push_back(kCounts[(first + c) % std::size(kCounts)]);
+    Buffer& countBlock = call.input(int64_t(counts.size() * sizeof(int)));
+    std::memcpy(countBlock.data(), counts.data(), counts.size() * sizeof(int));
+    const int* nLevels = countBlock.data<const int>();
+
+    const Reported specBytes(call), bufferBytes(call);
+    call(rvxiHistogramGetBufferSize, kDataType<T>, call.size(), nLevels, channels, call.width() % 3 - 1,
+         specBytes.pointer(), bufferBytes.pointer());
+    Buffer& spec = call.work(specBytes);
+    auto* built = spec.data<RvxiHistogramSpec>();
+    if (uniform) {
+        Buffer &lower = call.input(channels * int64_t(sizeof(float))), &upper = call.input(channels * 4);
+        for (int c = 0; c < channels; ++c) {
+            const std::vector<float> levels = levelsOf<T>(2);
+            std::memcpy(lower.data() + 4 * c, &levels[0], 4);
+            std::memcpy(upper.data() + 4 * c, &levels[1], 4);
+        }
+        call.allow(rvxStsSizeReduced);
+        call(rvxiHistogramUniformInit, kDataType<T>, lower.data<const float>(), upper.data<const float>(), nLevels,
+             channels, built);
+    } else {
+        std::vector<const float*> levels;
+        for (const int count : counts) {
+            const std::vector<float> rising = levelsOf<T>(count);
+            Buffer& block = call.input(count * int64_t(sizeof(float)));
+            std::memcpy(block.data(), rising.data(), rising.size() * sizeof(float));
+            levels.push_back(block.data<const float>());
+        }
+        call(rvxiHistogramInit, kDataType<T>, call.planes(levels), nLevels, channels, built);
+    }
+    call.freeze(spec);
+
+    std::vector<float*> stored;
+    for (const int count : counts) stored.push_back(call.destination<float>(count, 1).data());
+    call(rvxiHistogramGetLevels, spec.data<const RvxiHistogramSpec>(), call.planes(stored));
+    return {spec.data<const RvxiHistogramSpec>(), counts, call.work(bufferBytes).data()};
+}
+
+template <class T>
+void addHistograms(std::vector<Path>& paths, const char* type) {
+    for (const bool uniform : {false, true})
+        for (const int channels : {1, 3, 4})
+            paths.push_back({.name = std::string("histogram ") + type + " C" + std::to_string(channels) +
+                                     (uniform ? ", uniform levels" : ", given levels"),
+                             .body =
+                                 [channels, uniform](Call& call) {
+                                     const auto [spec, counts, buffer] = prepare<T>(call, channels, uniform);
+                                     auto& src = call.source<T>(call.width(), call.height(), channels);
+                                     std::vector<Rvx32u*> bins;
+                                     for (const int count : counts)
+                                         bins.push_back(call.destination<Rvx32u>(count - 1, 1).data());
+                                     const auto count = [&](auto hist, auto work) {
+                                         const Counting<T>& forms = kCounting<T>;
+                                         const auto* first = static_cast<const T*>(src.data());
+                                         if (channels == 1)
+                                             call(forms.one, first, Step{src.step()}, call.size(), hist[0], spec, work);
+                                         else
+                                             call(channels == 3 ? forms.three : forms.four, first, Step{src.step()},
+                                                  call.size(), call.planes(hist), spec, work);
+                                     };
+                                     // The 32f forms take no buffer, and may be given none.
+                                     if constexpr (std::is_same_v<T, Rvx32f>) count(bins, MayBeNull<Rvx8u>{nullptr});
+                                     else count(bins, buffer);
+                                 },
+                             .drawn = 3,
+                             .wholeElementSteps = sizeof(T) > 1});
+}
+
+/// The size query at the top of its counts: the specification keeps every level.
+void addQueryLimits(std::vector<Path>& paths) {
+    paths.push_back({"histogram size query at its limits", [](Call& call) {
+                         Buffer& counts = call.input(4 * sizeof(int));
+                         for (int c = 0; c < 4; ++c) std::memcpy(counts.data() + c * sizeof(int), &kTopSides[c], 4);
+                         const Reported specBytes(call), bufferBytes(call);
+                         call.allow(rvxStsSizeOverflow);
+                         for (const int channels : {1, 3, 4})
+                             for (const RvxDataType type : {rvxDataType8u, rvxDataType16u, rvxDataType32f})
+                                 EXPECT_EQ(call(rvxiHistogramGetBufferSize, type, call.size(), counts.data<const int>(),
+                                                channels, 0, specBytes.pointer(), bufferBytes.pointer()),
+                                           rvxStsSizeOverflow)
+                                     << call.context() << ", channels " << channels << ", type " << type;
+                     }});
 }
 
 TEST(Sweep, Histogram) {
-    std::vector<sweep::Path> paths;
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_8u_C1R), 1);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_8u_C3R), 3);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_8u_C4R), 4);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_16u_C1R), 1);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_16u_C3R), 3);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_16u_C4R), 4);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_16s_C1R), 1);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_16s_C3R), 3);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_16s_C4R), 4);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_32f_C1R), 1);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_32f_C3R), 3);
-    addHistogram(paths, RVX_NAMED(rvxiHistogram_32f_C4R), 4);
+    std::vector<Path> paths;
+    addHistograms<Rvx8u>(paths, "8u");
+    addHistograms<Rvx16u>(paths, "16u");
+    addHistograms<Rvx16s>(paths, "16s");
+    addHistograms<Rvx32f>(paths, "32f");
+    addQueryLimits(paths);
     sweep::run(paths);
 }
 

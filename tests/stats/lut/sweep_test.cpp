@@ -1,101 +1,152 @@
-// The look-up tables in the guarded sweep: each export and its in-place twin under each interpolation, with values and
-// levels guarded and the specification built through the sweep in a block of exactly the reported size.
+// Look-up tables and palettes in the guarded sweep: each type, layout and interpolation, apart and in place.
 #include <rvxip/lut.h>
 
-#include <cstring>
+#include <algorithm>
 
-#include "base/layout.h"
-#include "support/support.h"
+#include "curves.h"
 #include "support/sweep.h"
 
 namespace rvx::test {
 namespace {
 
-constexpr int kLevels[4] = {5, 9, 4, 6};
+using sweep::Call;
+using sweep::Path;
+using sweep::PositiveStep;
 
+constexpr std::pair<RvxiInterpolationType, const char*> kInterpolations[] = {
+    {rvxInterpNearest, "nearest"}, {rvxInterpLinear, "linear"}, {rvxInterpCubic3, "cubic"}};
+
+/// Rising levels across the element type and a little beyond, so that every segment and the elements outside them
+/// are met; counts from 2 to a few hundred, which choose among the kernels.
 template <class T>
-auto initOf() {
-    if constexpr (std::is_same_v<T, Rvx8u>) return rvxiLUT_Init_8u;
-    else if constexpr (std::is_same_v<T, Rvx16u>) return rvxiLUT_Init_16u;
-    else if constexpr (std::is_same_v<T, Rvx16s>) return rvxiLUT_Init_16s;
-    else return rvxiLUT_Init_32f;
+std::vector<LevelOf<T>> levelsOf(int count) {
+    const double low = std::is_integral_v<T> ? double(std::numeric_limits<T>::lowest()) - 8 : -2,
+                 high = std::is_integral_v<T> ? double(std::numeric_limits<T>::max()) + 8 : 2;
+    std::vector<LevelOf<T>> levels(count);
+    for (int k = 0; k < count; ++k) levels[k] = LevelOf<T>(low + (high - low) * k / (count - 1));
+    return levels;
 }
 
-/// Builds a table of `colors` channels through the sweep, its levels spread over the type's range, and freezes it.
+/// A specification built by the sweep's calls into a block of the reported size, and frozen.
 template <class T>
-const RvxiLutSpec* tableOf(sweep::Call& call, RvxiInterpolationType interpolation, int channels, int colors) {
-    using Entry = std::conditional_t<std::is_same_v<T, float>, Rvx32f, Rvx32s>;
-    const int layout = channels == 4 && colors == 3 ? rvxChannelsAC4 : channels;
-    const int* counts = call.inputOf(kLevels, colors);
-    int bytes = 0;
-    call.allow(rvxStsSizeOverflow);
-    queryTopSizes(call, call.size(), [&](RvxiSize top) {
-        call(rvxiLUT_GetSize, interpolation, kDataType<T>, layout, top, counts, &bytes);
-    });
-    EXPECT_EQ(rvxiLUT_GetSize(interpolation, kDataType<T>, layout, call.size(), counts, &bytes), 0);
-    const double low = std::is_same_v<T, float> ? -1 : double(std::numeric_limits<T>::min()),
-                 high = std::is_same_v<T, float> ? 1 : double(std::numeric_limits<T>::max());
-    std::vector<const Entry*> values, levels;
+const RvxiLutSpec* specOf(Call& call, RvxiInterpolationType interpolation, const LutForm<T>& form) {
+    constexpr int kCounts[] = {2, 3, 4, 5, 17, 40, 257};
+    const int count = kCounts[(call.width() * 3 + call.height()) % std::size(kCounts)];
+    const int colors = form.colors();
+    Buffer& counts = call.input(colors * int64_t(sizeof(int)));
+    std::vector<const LevelOf<T>*> levels, values;
     for (int c = 0; c < colors; ++c) {
-        std::vector<Entry> v, l;
-        for (int k = 0; k < kLevels[c]; ++k) {
-            l.push_back(Entry(low + (high - low) * k / (kLevels[c] - 1)));
-            v.push_back(Entry(high - (high - low) * k / (kLevels[c] - 1) / 2));
-        }
-        values.push_back(call.inputOf(v.data(), kLevels[c]));
-        levels.push_back(call.inputOf(l.data(), kLevels[c]));
+        const int channelCount = count + c;  // the channels differ
+        std::memcpy(counts.data() + c * sizeof(int), &channelCount, sizeof(int));
+        const auto rising = levelsOf<T>(channelCount);
+        Buffer& levelBlock = call.input(channelCount * int64_t(sizeof(LevelOf<T>)));
+        std::memcpy(levelBlock.data(), rising.data(), rising.size() * sizeof(LevelOf<T>));
+        levels.push_back(levelBlock.data<const LevelOf<T>>());
+        values.push_back(call.input(channelCount * int64_t(sizeof(LevelOf<T>))).data<const LevelOf<T>>());
     }
+    const sweep::Reported bytes(call);
+    call(rvxiLUT_GetSize, interpolation, kDataType<T>, form.code, call.size(), counts.data<const int>(),
+         bytes.pointer());
     Buffer& spec = call.work(bytes);
-    call(initOf<T>(), interpolation, layout, call.size(), call.planes(values), call.planes(levels), counts,
-         spec.data<RvxiLutSpec>());
+    call(kInit<T>, interpolation, form.code, call.size(), call.planes(values), call.planes(levels),
+         counts.data<const int>(), spec.data<RvxiLutSpec>());
     call.freeze(spec);
     return spec.data<const RvxiLutSpec>();
 }
 
-struct Kind {
-    const char* name;
-    RvxiInterpolationType interpolation;
-};
-constexpr Kind kKinds[] = {{"nearest", rvxInterpNearest}, {"linear", rvxInterpLinear}, {"cubic", rvxInterpCubic3}};
-
 template <class T>
-void addLookUp(std::vector<sweep::Path>& paths, int channels, int colors,
-               Named<RvxStatus(const T*, int, T*, int, RvxiSize, const RvxiLutSpec*)> f,
-               Named<RvxStatus(T*, int, RvxiSize, const RvxiLutSpec*)> inPlace) {
-    for (const Kind& kind : kKinds) {
-        paths.push_back({.name = std::string(f.name) + ", " + kind.name, .body = [=](sweep::Call& call) {
-                             const RvxiLutSpec* spec = tableOf<T>(call, kind.interpolation, channels, colors);
-                             auto& src = call.source<T>(call.width(), call.height(), channels);
-                             auto& dst = call.destination<T>(call.width(), call.height(), channels);
-                             call(f.function, static_cast<const T*>(src.data()), sweep::PositiveStep{src.step()},
-                                  dst.data(), sweep::PositiveStep{dst.step()}, call.size(), spec);
-                         }});
-        paths.push_back({.name = std::string(inPlace.name) + ", " + kind.name, .body = [=](sweep::Call& call) {
-                             const RvxiLutSpec* spec = tableOf<T>(call, kind.interpolation, channels, colors);
-                             auto& image = call.destination<T>(call.width(), call.height(), channels);
-                             call(inPlace.function, image.data(), sweep::PositiveStep{image.step()}, call.size(), spec);
-                         }});
-    }
+void addLookUps(std::vector<Path>& paths) {
+    for (const auto& [interpolation, method] : kInterpolations)
+        for (const LutForm<T>& form : kForms<T>) {
+            const std::string name = std::string("look-up ") + form.name + ", " + method;
+            paths.push_back({
+                .name = name,
+                .body =
+                    [interpolation, &form](Call& call) {
+                        const RvxiLutSpec* spec = specOf<T>(call, interpolation, form);
+                        auto& src = call.source<T>(call.width(), call.height(), form.channels);
+                        auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
+                        call(form.apart, static_cast<const T*>(src.data()), PositiveStep{src.step()}, dst.data(),
+                             PositiveStep{dst.step()}, call.size(), spec);
+                    },
+            });
+            paths.push_back({.name = name + ", in place", .body = [interpolation, &form](Call& call) {
+                                 const RvxiLutSpec* spec = specOf<T>(call, interpolation, form);
+                                 auto& image = call.destination<T>(call.width(), call.height(), form.channels);
+                                 call(form.inPlace, image.data(), PositiveStep{image.step()}, call.size(), spec);
+                             }});
+        }
 }
 
-TEST(Sweep, LookUpTable) {
-    std::vector<sweep::Path> paths;
-    addLookUp<Rvx8u>(paths, 1, 1, RVX_NAMED(rvxiLUT_8u_C1R), RVX_NAMED(rvxiLUT_8u_C1IR));
-    addLookUp<Rvx8u>(paths, 3, 3, RVX_NAMED(rvxiLUT_8u_C3R), RVX_NAMED(rvxiLUT_8u_C3IR));
-    addLookUp<Rvx8u>(paths, 4, 4, RVX_NAMED(rvxiLUT_8u_C4R), RVX_NAMED(rvxiLUT_8u_C4IR));
-    addLookUp<Rvx8u>(paths, 4, 3, RVX_NAMED(rvxiLUT_8u_AC4R), RVX_NAMED(rvxiLUT_8u_AC4IR));
-    addLookUp<Rvx16u>(paths, 1, 1, RVX_NAMED(rvxiLUT_16u_C1R), RVX_NAMED(rvxiLUT_16u_C1IR));
-    addLookUp<Rvx16u>(paths, 3, 3, RVX_NAMED(rvxiLUT_16u_C3R), RVX_NAMED(rvxiLUT_16u_C3IR));
-    addLookUp<Rvx16u>(paths, 4, 4, RVX_NAMED(rvxiLUT_16u_C4R), RVX_NAMED(rvxiLUT_16u_C4IR));
-    addLookUp<Rvx16u>(paths, 4, 3, RVX_NAMED(rvxiLUT_16u_AC4R), RVX_NAMED(rvxiLUT_16u_AC4IR));
-    addLookUp<Rvx16s>(paths, 1, 1, RVX_NAMED(rvxiLUT_16s_C1R), RVX_NAMED(rvxiLUT_16s_C1IR));
-    addLookUp<Rvx16s>(paths, 3, 3, RVX_NAMED(rvxiLUT_16s_C3R), RVX_NAMED(rvxiLUT_16s_C3IR));
-    addLookUp<Rvx16s>(paths, 4, 4, RVX_NAMED(rvxiLUT_16s_C4R), RVX_NAMED(rvxiLUT_16s_C4IR));
-    addLookUp<Rvx16s>(paths, 4, 3, RVX_NAMED(rvxiLUT_16s_AC4R), RVX_NAMED(rvxiLUT_16s_AC4IR));
-    addLookUp<Rvx32f>(paths, 1, 1, RVX_NAMED(rvxiLUT_32f_C1R), RVX_NAMED(rvxiLUT_32f_C1IR));
-    addLookUp<Rvx32f>(paths, 3, 3, RVX_NAMED(rvxiLUT_32f_C3R), RVX_NAMED(rvxiLUT_32f_C3IR));
-    addLookUp<Rvx32f>(paths, 4, 4, RVX_NAMED(rvxiLUT_32f_C4R), RVX_NAMED(rvxiLUT_32f_C4IR));
-    addLookUp<Rvx32f>(paths, 4, 3, RVX_NAMED(rvxiLUT_32f_AC4R), RVX_NAMED(rvxiLUT_32f_AC4IR));
+/// The size query at the top of its counts. Integer specifications hold tables of every element, and only the 16-bit
+/// ones that search small regions grow with the levels; those of floats always do.
+void addQueryLimits(std::vector<Path>& paths) {
+    paths.push_back({"look-up size query at its limits", [](Call& call) {
+                         Buffer& counts = call.input(4 * sizeof(int));
+                         for (int c = 0; c < 4; ++c) std::memcpy(counts.data() + c * sizeof(int), &kTopSides[c], 4);
+                         const sweep::Reported reported(call);
+                         call.allow(rvxStsSizeOverflow);
+                         for (const auto& [interpolation, method] : kInterpolations)
+                             for (const int code : {1, 3, 4, int(rvxChannelsAC4)})
+                                 for (const RvxDataType type : {rvxDataType8u, rvxDataType16s, rvxDataType32f}) {
+                                     const RvxStatus status =
+                                         call(rvxiLUT_GetSize, interpolation, type, code, call.size(),
+                                              counts.data<const int>(), reported.pointer());
+                                     if (type == rvxDataType32f) {
+                                         EXPECT_EQ(status, rvxStsSizeOverflow)
+                                             << call.context() << ", " << method << ", channels " << code;
+                                     }
+                                 }
+                     }});
+}
+
+template <class T, class Out, class Table>
+using Palette = Named<RvxStatus(const T*, int, Out*, int, RvxiSize, Table, int)>;
+
+/// A palette of 2^bits entries of `parts` elements for each of `colors` channels; the bits run over the source's.
+template <class T, class Out, class Table>
+void addPalette(std::vector<Path>& paths, Palette<T, Out, Table> f, int channels, int colors = 1, int parts = 1) {
+    paths.push_back({.name = f.name,
+                     .body =
+                         [f, channels, colors, parts](Call& call) {
+                             const int bits = 1 + (call.width() + 5 * call.height()) % int(8 * sizeof(T));
+                             std::vector<const Out*> palettes;
+                             for (int c = 0; c < colors; ++c)
+                                 palettes.push_back(
+                                     call.input((int64_t{parts} << bits) * int64_t(sizeof(Out))).data<const Out>());
+                             auto& src = call.source<T>(call.width(), call.height(), channels);
+                             auto& dst = call.destination<Out>(call.width(), call.height(), channels * parts);
+                             const auto step = [](const ImageMemory& image) { return sweep::Step{image.step()}; };
+                             if constexpr (std::is_same_v<Table, const Out* const*>)
+                                 call(f, static_cast<const T*>(src.data()), step(src), dst.data(), step(dst),
+                                      call.size(), call.planes(palettes), bits);
+                             else
+                                 call(f, static_cast<const T*>(src.data()), step(src), dst.data(), step(dst),
+                                      call.size(), palettes[0], bits);
+                         },
+                     .wholeElementSteps = true});
+}
+
+TEST(Sweep, Lut) {
+    std::vector<Path> paths;
+    addLookUps<Rvx8u>(paths);
+    addLookUps<Rvx16u>(paths);
+    addLookUps<Rvx16s>(paths);
+    addLookUps<Rvx32f>(paths);
+    addQueryLimits(paths);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_8u_C1R), 1);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_8u_C3R), 3, 3);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_8u_C4R), 4, 4);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_8u_AC4R), 4, 3);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_8u24u_C1R), 1, 1, 3);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_8u32u_C1R), 1);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_16u_C1R), 1);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_16u_C3R), 3, 3);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_16u_C4R), 4, 4);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_16u_AC4R), 4, 3);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_16u8u_C1R), 1);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_16u24u_C1R), 1, 1, 3);
+    addPalette(paths, RVX_NAMED(rvxiLUTPalette_16u32u_C1R), 1);
     sweep::run(paths);
 }
 

@@ -1,5 +1,4 @@
-// The raw moments in the guarded sweep: each export, with its state set up in a guarded block of exactly the reported
-// size, and the queries of that state.
+// Image moments in the guarded sweep: each element type and layout, and the queries of the state that they fill.
 #include <rvxip/moments.h>
 
 #include "support/support.h"
@@ -8,32 +7,46 @@
 namespace rvx::test {
 namespace {
 
+using sweep::Call;
+using sweep::Path;
+using sweep::PositiveStep;
+
 template <class T>
-void addMoments(std::vector<sweep::Path>& paths, Named<RvxStatus(const T*, int, RvxiSize, RvxiMomentState_64f*)> f,
-                int channels) {
-    paths.push_back({.name = f.name, .body = [=](sweep::Call& call) {
-                         int bytes = 0;
-                         ASSERT_EQ(rvxiMomentGetStateSize_64f(RvxHint{0}, &bytes), 0);
+using Raw = Named<RvxStatus(const T*, int, RvxiSize, RvxiMomentState_64f*)>;
+
+/// The state is built and filled by the sweep's calls, and then frozen while every query of each channel reads it.
+/// A float image of noise may hold NaNs, whose zeroth moment the derived queries refuse.
+template <class T>
+void addMoments(std::vector<Path>& paths, Raw<T> f, int channels) {
+    paths.push_back({.name = f.name, .body = [f, channels](Call& call) {
+                         const sweep::Reported bytes(call);
+                         call(rvxiMomentGetStateSize_64f, rvxHintAccurate, bytes.pointer());
                          Buffer& state = call.work(bytes);
-                         auto* s = state.data<RvxiMomentState_64f>();
-                         call(rvxiMomentInit_64f, s, RvxHint{0});
+                         auto* built = state.data<RvxiMomentState_64f>();
+                         call(rvxiMomentInit_64f, built, rvxHintFast);
                          auto& src = call.source<T>(call.width(), call.height(), channels);
-                         call(f.function, static_cast<const T*>(src.data()), sweep::PositiveStep{src.step()},
-                              call.size(), s);
-                         // The queries read the state that the call left.
+                         call(f, static_cast<const T*>(src.data()), PositiveStep{src.step()}, call.size(), built);
                          call.freeze(state);
-                         Rvx64f value = 0, hu[7];
+
+                         const auto* filled = state.data<const RvxiMomentState_64f>();
+                         auto& values = call.destination<Rvx64f>(7, 1);
                          call.allow(rvxStsMomentZero);
-                         call(rvxiGetSpatialMoment_64f, static_cast<const RvxiMomentState_64f*>(s), 1, 2, 0,
-                              RvxiPoint{3, 4}, &value);
-                         call(rvxiGetNormalizedCentralMoment_64f, static_cast<const RvxiMomentState_64f*>(s), 2, 1,
-                              channels == 1 ? 0 : 2, &value);
-                         call(rvxiGetHuMoments_64f, static_cast<const RvxiMomentState_64f*>(s), 0, hu);
+                         const RvxiPoint offset = {call.width() % 5, call.height() % 3};
+                         for (int c = 0; c < std::min(channels, 3); ++c) {
+                             for (int order = 0; order <= 3; ++order) {
+                                 const int m = order - (call.width() + c) % (order + 1), n = order - m;
+                                 call(rvxiGetSpatialMoment_64f, filled, m, n, c, offset, values.data());
+                                 call(rvxiGetNormalizedSpatialMoment_64f, filled, m, n, c, offset, values.data());
+                                 call(rvxiGetCentralMoment_64f, filled, m, n, c, values.data());
+                                 call(rvxiGetNormalizedCentralMoment_64f, filled, m, n, c, values.data());
+                             }
+                             call(rvxiGetHuMoments_64f, filled, c, values.data());
+                         }
                      }});
 }
 
 TEST(Sweep, Moments) {
-    std::vector<sweep::Path> paths;
+    std::vector<Path> paths;
     addMoments(paths, RVX_NAMED(rvxiMoments64f_8u_C1R), 1);
     addMoments(paths, RVX_NAMED(rvxiMoments64f_8u_C3R), 3);
     addMoments(paths, RVX_NAMED(rvxiMoments64f_8u_AC4R), 4);
