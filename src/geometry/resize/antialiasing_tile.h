@@ -116,7 +116,7 @@ struct LerpBySecond {
     RVX_INLINE static auto sum(auto value, auto weight) { return simd::lerp(value(0), value(1), weight(0)); }
 };
 
-/// Returns false, having done nothing, where the pixels of a staged copy would not fit it.
+/// Returns false, having done nothing, where the side of the frame that a staged copy would hold spans too many bytes.
 template <class Filter, class T>
 [[gnu::noinline]] bool walkPlanned(const Part<T>& part, int channels, const RingMemory& memory) {
     const AxisTaps& x = part.columns;
@@ -124,8 +124,10 @@ template <class Filter, class T>
     ColumnPlan<Filter, 16> plan({x.index, x.weights + bySecond, x.count()}, part.width, channels);
     const int64_t pixelBytes = channels * int64_t{sizeof(T)};
     const auto src = rowsOf<uint8_t>(part.src.origin, part.src.step).from(plan.firstPixel() * pixelBytes, 0);
-    const bool isStaged = plan.overreads() || x.limits.cut(plan.firstPixel(), plan.pixelCount());
-    if (isStaged && plan.pixelCount() * pixelBytes > kStagedBytes) return false;
+    // Every plan that overreads fits a staged copy, so that both back ends take the same walk.
+    const bool isCut = x.limits.cut(plan.firstPixel(), plan.pixelCount());
+    if (isCut && plan.pixelCount() * pixelBytes > kStagedBytes) return false;
+    const bool isStaged = isCut || plan.overreads();
     StagedRow staged(plan.firstPixel(), isStaged ? plan.pixelCount() : 0, pixelBytes, x.limits);
     const AxisTaps& rows = part.rows;
     for (int64_t done = 0; const int64_t length = plan.nextStrip(); done += length) {

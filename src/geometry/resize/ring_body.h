@@ -32,19 +32,22 @@ struct Limits {
 /// stores stalls.
 class StagedRow {
 public:
-    /// The most bytes of a row that it holds.
+    /// The most bytes of a side of the frame that a caller may ask it to hold.
     static constexpr int64_t kBytes = 4 * simd::kVectorBytes;
 
-    /// Either the up to 8 pixels of a side of the frame, or less than a window and 5 more pixels.
+    /// Either a side of the frame, or what a plan that overreads spans: less than its window, and up to 13 more pixels.
     StagedRow(int64_t firstPixel, int64_t pixelCount, int64_t pixelBytes, Limits limits) {
-        uint8_t sources[kPieces * kPieceBytes];  // For each byte, its place in the row.
+        int16_t places[kMostBytes];  // For each byte, its place in the row.
         int64_t total = 0;
         for (int64_t x = firstPixel; x < firstPixel + pixelCount; ++x, total += pixelBytes)
-            std::iota(sources + total, sources + total + pixelBytes, (limits.clamp(x) - firstPixel) * pixelBytes);
+            std::iota(places + total, places + total + pixelBytes,
+                      int16_t((limits.clamp(x) - firstPixel) * pixelBytes));
         for (int64_t first = 0; first < total; first += kPieceBytes) {
             const int64_t count = std::min(kPieceBytes, total - first);
-            const auto [lowest, highest] = std::ranges::minmax(std::span(sources + first, count));
-            pieces_[pieceCount_++] = {simd::load(sources + first, count) - lowest, lowest, highest - lowest + 1};
+            const auto [lowest, highest] = std::ranges::minmax(std::span(places + first, count));
+            uint8_t pattern[kPieceBytes] = {};
+            for (int64_t i = 0; i < count; ++i) pattern[i] = uint8_t(places[first + i] - lowest);
+            pieces_[pieceCount_++] = {simd::load(pattern), lowest, highest - lowest + 1};
         }
     }
 
@@ -57,7 +60,10 @@ public:
     }
 
 private:
-    static constexpr int64_t kPieces = kBytes / simd::kVectorBytes, kPieceBytes = simd::kVectorBytes;
+    /// A plan overreads only where its taps span less than a window of two parts; 14 taps of four floats then reach 13
+    /// pixels further. The windows of the 512-bit back end take it past the sides' limit.
+    static constexpr int64_t kMostBytes = std::max(kBytes, roundUp(2 * simd::kPartBytes + 13 * 16, simd::kVectorBytes));
+    static constexpr int64_t kPieces = kMostBytes / simd::kVectorBytes, kPieceBytes = simd::kVectorBytes;
     /// A vector of the copy, picked from `count` bytes of the row.
     struct Piece {
         simd::Vec<uint8_t> pattern;

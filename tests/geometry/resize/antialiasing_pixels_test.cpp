@@ -338,5 +338,43 @@ TEST(ResizeAntialiasing, TilesAndThreadsGiveTheSameBits) {
     }
 }
 
+/// Narrow tiles of twelve taps across a strong reduction: their columns' taps span less than a window of the 512-bit
+/// back end, whose copy of them once overran its room. Called from the right, on sources and work buffers that end and
+/// start at a page, each tiling gives the bits of the whole call.
+TEST(ResizeAntialiasing, NarrowTilesOfManyTapsGiveTheWholeCall) {
+    const struct {
+        Filter filter;
+        RvxiSize src, dst, tile;
+    } cases[] = {
+        {kCatmullRom, {75, 45}, {25, 15}, {3, 15}},
+        {kCatmullRom, {75, 45}, {25, 15}, {5, 15}},
+        {{Kernel::cubic, 0, 0.75f}, {75, 45}, {25, 15}, {5, 3}},
+        {kCatmullRom, {25, 25}, {8, 8}, {3, 8}},  // fourteen taps, whose tiles once took another walk on avx512
+    };
+    for (const auto& c : cases)
+        for (const Guard guard : {Guard::behind, Guard::inFront}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.src.width << "x" << c.src.height << " to " << c.dst.width << "x" << c.dst.height
+                         << " in tiles of " << c.tile.width << "x" << c.tile.height);
+            const Antialiased built(c.filter, {c.src.width, c.src.height}, {c.dst.width, c.dst.height});
+            const Image<Rvx32f> src({c.src.width, c.src.height, 0, guard}, 4, randomValue<Rvx32f>);
+            const Image<Rvx32f> whole({c.dst.width, c.dst.height}, 4), tiled({c.dst.width, c.dst.height, 0, guard}, 4);
+            const Buffer work(workBytesOf(built, {c.dst.width, c.dst.height}, 4, false));
+            ASSERT_EQ(rvxiResizeAntialiasing_32f_C4R(src.data(), src.step(), whole.data(), whole.step(), {0, 0}, c.dst,
+                                                     rvxBorderReplicate, nullptr, built.spec(), work.data()),
+                      rvxStsNoError);
+            const Buffer tileWork(workBytesOf(built, {c.tile.width, c.tile.height}, 4, false), guard);
+            for (int y = 0; y < c.dst.height; y += c.tile.height)
+                for (int x = (c.dst.width - 1) / c.tile.width * c.tile.width; x >= 0; x -= c.tile.width) {
+                    const RvxiPoint from = srcOffsetOf(built, {x, y}, false);
+                    ASSERT_EQ(rvxiResizeAntialiasing_32f_C4R(src.data(from.x, from.y), src.step(), tiled.data(x, y),
+                                                             tiled.step(), {x, y}, c.tile, rvxBorderReplicate, nullptr,
+                                                             built.spec(), tileWork.data()),
+                              rvxStsNoError);
+                }
+            expectPixels("tiled", tiled, [&](int x, int y, int ch) { return whole(x, y, ch); });
+        }
+}
+
 }  // namespace
 }  // namespace rvx::test
