@@ -24,6 +24,9 @@ struct Part {
     AxisTaps columns, rows;
     Pass pass;  ///< Of the columns' sums, and of the rows' unless a row lies in [bodyBegin, bodyEnd).
     int64_t bodyBegin = 0, bodyEnd = 0;
+    /// Whether the columns of the whole destination's part that holds these fit a staged copy, where they leave the
+    /// source: the columns of a tile walk as those of the whole destination do.
+    bool fitsStaged = true;
 
     Pass passOf(int64_t y) const { return y >= bodyBegin && y < bodyEnd ? Pass::body : pass; }
 };
@@ -126,7 +129,7 @@ template <class Filter, class T>
     const auto src = rowsOf<uint8_t>(part.src.origin, part.src.step).from(plan.firstPixel() * pixelBytes, 0);
     // Every plan that overreads fits a staged copy, so that both back ends take the same walk.
     const bool isCut = x.limits.cut(plan.firstPixel(), plan.pixelCount());
-    if (isCut && plan.pixelCount() * pixelBytes > kStagedBytes) return false;
+    if (isCut && !part.fitsStaged) return false;
     const bool isStaged = isCut || plan.overreads();
     StagedRow staged(plan.firstPixel(), isStaged ? plan.pixelCount() : 0, pixelBytes, x.limits);
     const AxisTaps& rows = part.rows;
@@ -217,8 +220,13 @@ void ownResizeAntialiasingTile(const RvxiResizeSpec& spec, Rows<const T> src, Ro
         src.from(-srcOffset.x * C, -srcOffset.y), dst, size.width, size.height, columns, rows, Pass::body};
     const Frame frame = frameOf(spec, offset, size, border);
     const int64_t top = frame.top, bottom = frame.bottom, left = frame.left, right = frame.right;
+    // The whole destination's parts of the sides, which a tile's share of a side takes after.
+    const Frame wholeFrame = frameOf(spec, {0, 0}, {x.dstLen, y.dstLen}, border);
+    const int64_t highFirst = std::max(wholeFrame.left, x.dstLen - wholeFrame.right);
+    const bool lowFits = sideBytes(0, wholeFrame.left) <= kStagedBytes;
+    const bool highFits = sideBytes(highFirst, x.dstLen - highFirst) <= kStagedBytes;
     const auto part = [&](int64_t row, int64_t endRow, int64_t column, int64_t endColumn, Pass pass,
-                          int64_t bodyBegin = 0, int64_t bodyEnd = 0) {
+                          int64_t bodyBegin = 0, int64_t bodyEnd = 0, bool fitsStaged = true) {
         Part<T> p = whole;
         p.dst = whole.dst.from(column * C, row);
         p.width = endColumn - column, p.height = endRow - row;
@@ -226,6 +234,7 @@ void ownResizeAntialiasingTile(const RvxiResizeSpec& spec, Rows<const T> src, Ro
         p.columns.limits = Limits(!(border & rvxBorderInMemLeft), !(border & rvxBorderInMemRight), x.srcLen);
         p.rows.limits = Limits(!(border & rvxBorderInMemTop), !(border & rvxBorderInMemBottom), y.srcLen);
         p.pass = pass, p.bodyBegin = bodyBegin - row, p.bodyEnd = bodyEnd - row;
+        p.fitsStaged = fitsStaged;
         walk<T, C>(p, memory);
     };
     // The inner columns, whose top and bottom rows are in the frame; where the bands overlap, both would write the
@@ -238,8 +247,8 @@ void ownResizeAntialiasingTile(const RvxiResizeSpec& spec, Rows<const T> src, Ro
         part(std::max(top, height - bottom), height, left, width - right, Pass::frame);
         part(top, height - bottom, left, width - right, Pass::body, top, height - bottom);
     }
-    part(0, height, 0, left, Pass::frame);
-    part(0, height, std::max(left, width - right), width, Pass::frame);
+    part(0, height, 0, left, Pass::frame, 0, 0, lowFits);
+    part(0, height, std::max(left, width - right), width, Pass::frame, 0, 0, highFits);
 }
 
 }  // namespace rvx::resize

@@ -350,6 +350,9 @@ TEST(ResizeAntialiasing, NarrowTilesOfManyTapsGiveTheWholeCall) {
         {kCatmullRom, {75, 45}, {25, 15}, {5, 15}},
         {{Kernel::cubic, 0, 0.75f}, {75, 45}, {25, 15}, {5, 3}},
         {kCatmullRom, {25, 25}, {8, 8}, {3, 8}},  // fourteen taps, whose tiles once took another walk on avx512
+        // Sides of the frame too wide for a staged copy, whose narrow tiles once took the copy all the same.
+        {kLanczosOf3, {127, 41}, {63, 20}, {1, 3}},
+        {kLanczosOf3, {127, 41}, {63, 20}, {2, 20}},
     };
     for (const auto& c : cases)
         for (const Guard guard : {Guard::behind, Guard::inFront}) {
