@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "antialiased.h"
-#include "model.h"
+#include "forms.h"
 #include "support/threads.h"
 
 namespace rvx::test {
@@ -192,7 +192,7 @@ void expectModel(const Export<T>& function, const Case& c, bool isHostile = fals
 }
 
 template <class T>
-void expectModel(std::initializer_list<Export<T>> functions) {
+void expectModel(const std::vector<Export<T>>& functions) {
     for (const Export<T>& function : functions) {
         for (const Case& c : kCases) expectModel(function, c);
         if (std::is_floating_point_v<T>) expectModel(function, kCases[2], true);
@@ -229,25 +229,13 @@ TEST(ResizeAntialiasing, LivesThroughRandomCases) {
     }
 }
 
-TEST(ResizeAntialiasing, MatchesTheModel32f) {
-    expectModel<Rvx32f>({RVX_NAMED(rvxiResizeAntialiasing_32f_C1R), RVX_NAMED(rvxiResizeAntialiasing_32f_C3R),
-                         RVX_NAMED(rvxiResizeAntialiasing_32f_C4R), RVX_NAMED(rvxiResizeAntialiasing_32f_C1R_L),
-                         RVX_NAMED(rvxiResizeAntialiasing_32f_C3R_L), RVX_NAMED(rvxiResizeAntialiasing_32f_C4R_L)});
-}
+TEST(ResizeAntialiasing, MatchesTheModel32f) { expectModel<Rvx32f>(antialiasingForms<Rvx32f>()); }
 
-TEST(ResizeAntialiasing, MatchesTheModel8u) {
-    expectModel<Rvx8u>({RVX_NAMED(rvxiResizeAntialiasing_8u_C1R), RVX_NAMED(rvxiResizeAntialiasing_8u_C3R),
-                        RVX_NAMED(rvxiResizeAntialiasing_8u_C4R), RVX_NAMED(rvxiResizeAntialiasing_8u_C1R_L),
-                        RVX_NAMED(rvxiResizeAntialiasing_8u_C3R_L), RVX_NAMED(rvxiResizeAntialiasing_8u_C4R_L)});
-}
+TEST(ResizeAntialiasing, MatchesTheModel8u) { expectModel<Rvx8u>(antialiasingForms<Rvx8u>()); }
 
 TEST(ResizeAntialiasing, MatchesTheModel16Bit) {
-    expectModel<Rvx16u>({RVX_NAMED(rvxiResizeAntialiasing_16u_C1R), RVX_NAMED(rvxiResizeAntialiasing_16u_C3R),
-                         RVX_NAMED(rvxiResizeAntialiasing_16u_C4R), RVX_NAMED(rvxiResizeAntialiasing_16u_C1R_L),
-                         RVX_NAMED(rvxiResizeAntialiasing_16u_C3R_L), RVX_NAMED(rvxiResizeAntialiasing_16u_C4R_L)});
-    expectModel<Rvx16s>({RVX_NAMED(rvxiResizeAntialiasing_16s_C1R), RVX_NAMED(rvxiResizeAntialiasing_16s_C3R),
-                         RVX_NAMED(rvxiResizeAntialiasing_16s_C4R), RVX_NAMED(rvxiResizeAntialiasing_16s_C1R_L),
-                         RVX_NAMED(rvxiResizeAntialiasing_16s_C3R_L), RVX_NAMED(rvxiResizeAntialiasing_16s_C4R_L)});
+    expectModel<Rvx16u>(antialiasingForms<Rvx16u>());
+    expectModel<Rvx16s>(antialiasingForms<Rvx16s>());
 }
 
 TEST(ResizeAntialiasing, ChecksArgumentsInOrderAndWritesNothing) {

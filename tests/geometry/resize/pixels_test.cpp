@@ -1,6 +1,6 @@
 #include <cfenv>
 
-#include "model.h"
+#include "forms.h"
 #include "support/threads.h"
 
 namespace rvx::test {
@@ -77,7 +77,7 @@ void expectModel(const Export<T>& function, Kind kind, const Geometry& g, T (*va
 }
 
 template <class T>
-void expectModel(std::initializer_list<Kind> kinds, std::initializer_list<Export<T>> functions) {
+void expectModel(std::initializer_list<Kind> kinds, const std::vector<Export<T>>& functions) {
     for (const Export<T>& function : functions)
         for (const Kind& kind : kinds) {
             for (const Geometry& geometry : kGeometries) expectModel(function, kind, geometry);
@@ -88,71 +88,33 @@ void expectModel(std::initializer_list<Kind> kinds, std::initializer_list<Export
 }
 
 TEST(Resize, NearestMatchesTheModel) {
-    expectModel<Rvx8u>({kNearest}, {RVX_NAMED(rvxiResizeNearest_8u_C1R), RVX_NAMED(rvxiResizeNearest_8u_C3R),
-                                    RVX_NAMED(rvxiResizeNearest_8u_C4R), RVX_NAMED(rvxiResizeNearest_8u_C1R_L),
-                                    RVX_NAMED(rvxiResizeNearest_8u_C3R_L), RVX_NAMED(rvxiResizeNearest_8u_C4R_L)});
-    expectModel<Rvx16u>({kNearest}, {RVX_NAMED(rvxiResizeNearest_16u_C1R), RVX_NAMED(rvxiResizeNearest_16u_C3R),
-                                     RVX_NAMED(rvxiResizeNearest_16u_C4R), RVX_NAMED(rvxiResizeNearest_16u_C1R_L),
-                                     RVX_NAMED(rvxiResizeNearest_16u_C3R_L), RVX_NAMED(rvxiResizeNearest_16u_C4R_L)});
-    expectModel<Rvx16s>({kNearest}, {RVX_NAMED(rvxiResizeNearest_16s_C1R), RVX_NAMED(rvxiResizeNearest_16s_C3R),
-                                     RVX_NAMED(rvxiResizeNearest_16s_C4R), RVX_NAMED(rvxiResizeNearest_16s_C1R_L),
-                                     RVX_NAMED(rvxiResizeNearest_16s_C3R_L), RVX_NAMED(rvxiResizeNearest_16s_C4R_L)});
-    expectModel<Rvx32f>({kNearest}, {RVX_NAMED(rvxiResizeNearest_32f_C1R), RVX_NAMED(rvxiResizeNearest_32f_C3R),
-                                     RVX_NAMED(rvxiResizeNearest_32f_C4R), RVX_NAMED(rvxiResizeNearest_32f_C1R_L),
-                                     RVX_NAMED(rvxiResizeNearest_32f_C3R_L), RVX_NAMED(rvxiResizeNearest_32f_C4R_L)});
+    expectModel<Rvx8u>({kNearest}, nearestForms<Rvx8u>());
+    expectModel<Rvx16u>({kNearest}, nearestForms<Rvx16u>());
+    expectModel<Rvx16s>({kNearest}, nearestForms<Rvx16s>());
+    expectModel<Rvx32f>({kNearest}, nearestForms<Rvx32f>());
 }
 
 TEST(Resize, LinearMatchesTheModel) {
-    expectModel<Rvx8u>({kLinear}, {RVX_NAMED(rvxiResizeLinear_8u_C1R), RVX_NAMED(rvxiResizeLinear_8u_C3R),
-                                   RVX_NAMED(rvxiResizeLinear_8u_C4R), RVX_NAMED(rvxiResizeLinear_8u_C1R_L),
-                                   RVX_NAMED(rvxiResizeLinear_8u_C3R_L), RVX_NAMED(rvxiResizeLinear_8u_C4R_L)});
-    expectModel<Rvx16u>({kLinear}, {RVX_NAMED(rvxiResizeLinear_16u_C1R), RVX_NAMED(rvxiResizeLinear_16u_C3R),
-                                    RVX_NAMED(rvxiResizeLinear_16u_C4R), RVX_NAMED(rvxiResizeLinear_16u_C1R_L),
-                                    RVX_NAMED(rvxiResizeLinear_16u_C3R_L), RVX_NAMED(rvxiResizeLinear_16u_C4R_L)});
-    expectModel<Rvx16s>({kLinear}, {RVX_NAMED(rvxiResizeLinear_16s_C1R), RVX_NAMED(rvxiResizeLinear_16s_C3R),
-                                    RVX_NAMED(rvxiResizeLinear_16s_C4R), RVX_NAMED(rvxiResizeLinear_16s_C1R_L),
-                                    RVX_NAMED(rvxiResizeLinear_16s_C3R_L), RVX_NAMED(rvxiResizeLinear_16s_C4R_L)});
-    expectModel<Rvx32f>({kLinear}, {RVX_NAMED(rvxiResizeLinear_32f_C1R), RVX_NAMED(rvxiResizeLinear_32f_C3R),
-                                    RVX_NAMED(rvxiResizeLinear_32f_C4R), RVX_NAMED(rvxiResizeLinear_32f_C1R_L),
-                                    RVX_NAMED(rvxiResizeLinear_32f_C3R_L), RVX_NAMED(rvxiResizeLinear_32f_C4R_L)});
-    expectModel<Rvx64f>({kLinear}, {RVX_NAMED(rvxiResizeLinear_64f_C1R), RVX_NAMED(rvxiResizeLinear_64f_C3R),
-                                    RVX_NAMED(rvxiResizeLinear_64f_C4R), RVX_NAMED(rvxiResizeLinear_64f_C1R_L),
-                                    RVX_NAMED(rvxiResizeLinear_64f_C3R_L), RVX_NAMED(rvxiResizeLinear_64f_C4R_L)});
+    expectModel<Rvx8u>({kLinear}, linearForms<Rvx8u>());
+    expectModel<Rvx16u>({kLinear}, linearForms<Rvx16u>());
+    expectModel<Rvx16s>({kLinear}, linearForms<Rvx16s>());
+    expectModel<Rvx32f>({kLinear}, linearForms<Rvx32f>());
+    expectModel<Rvx64f>({kLinear}, linearForms<Rvx64f>());
 }
 
 TEST(Resize, CubicMatchesTheModel) {
     constexpr Kind kSharp = {rvxInterpCubic3, 2, 0.25f, 0.875f};
-    expectModel<Rvx8u>({kSharp}, {RVX_NAMED(rvxiResizeCubic_8u_C1R), RVX_NAMED(rvxiResizeCubic_8u_C3R),
-                                  RVX_NAMED(rvxiResizeCubic_8u_C4R), RVX_NAMED(rvxiResizeCubic_8u_C1R_L),
-                                  RVX_NAMED(rvxiResizeCubic_8u_C3R_L), RVX_NAMED(rvxiResizeCubic_8u_C4R_L)});
-    expectModel<Rvx16u>({kSharp}, {RVX_NAMED(rvxiResizeCubic_16u_C1R), RVX_NAMED(rvxiResizeCubic_16u_C3R),
-                                   RVX_NAMED(rvxiResizeCubic_16u_C4R), RVX_NAMED(rvxiResizeCubic_16u_C1R_L),
-                                   RVX_NAMED(rvxiResizeCubic_16u_C3R_L), RVX_NAMED(rvxiResizeCubic_16u_C4R_L)});
-    expectModel<Rvx16s>({kSharp}, {RVX_NAMED(rvxiResizeCubic_16s_C1R), RVX_NAMED(rvxiResizeCubic_16s_C3R),
-                                   RVX_NAMED(rvxiResizeCubic_16s_C4R), RVX_NAMED(rvxiResizeCubic_16s_C1R_L),
-                                   RVX_NAMED(rvxiResizeCubic_16s_C3R_L), RVX_NAMED(rvxiResizeCubic_16s_C4R_L)});
-    expectModel<Rvx32f>({kSharp}, {RVX_NAMED(rvxiResizeCubic_32f_C1R), RVX_NAMED(rvxiResizeCubic_32f_C3R),
-                                   RVX_NAMED(rvxiResizeCubic_32f_C4R), RVX_NAMED(rvxiResizeCubic_32f_C1R_L),
-                                   RVX_NAMED(rvxiResizeCubic_32f_C3R_L), RVX_NAMED(rvxiResizeCubic_32f_C4R_L)});
+    expectModel<Rvx8u>({kSharp}, cubicForms<Rvx8u>());
+    expectModel<Rvx16u>({kSharp}, cubicForms<Rvx16u>());
+    expectModel<Rvx16s>({kSharp}, cubicForms<Rvx16s>());
+    expectModel<Rvx32f>({kSharp}, cubicForms<Rvx32f>());
 }
 
 TEST(Resize, LanczosMatchesTheModel) {
-    expectModel<Rvx8u>({kLanczos2, kLanczos3},
-                       {RVX_NAMED(rvxiResizeLanczos_8u_C1R), RVX_NAMED(rvxiResizeLanczos_8u_C3R),
-                        RVX_NAMED(rvxiResizeLanczos_8u_C4R), RVX_NAMED(rvxiResizeLanczos_8u_C1R_L),
-                        RVX_NAMED(rvxiResizeLanczos_8u_C3R_L), RVX_NAMED(rvxiResizeLanczos_8u_C4R_L)});
-    expectModel<Rvx16u>({kLanczos2, kLanczos3},
-                        {RVX_NAMED(rvxiResizeLanczos_16u_C1R), RVX_NAMED(rvxiResizeLanczos_16u_C3R),
-                         RVX_NAMED(rvxiResizeLanczos_16u_C4R), RVX_NAMED(rvxiResizeLanczos_16u_C1R_L),
-                         RVX_NAMED(rvxiResizeLanczos_16u_C3R_L), RVX_NAMED(rvxiResizeLanczos_16u_C4R_L)});
-    expectModel<Rvx16s>({kLanczos2, kLanczos3},
-                        {RVX_NAMED(rvxiResizeLanczos_16s_C1R), RVX_NAMED(rvxiResizeLanczos_16s_C3R),
-                         RVX_NAMED(rvxiResizeLanczos_16s_C4R), RVX_NAMED(rvxiResizeLanczos_16s_C1R_L),
-                         RVX_NAMED(rvxiResizeLanczos_16s_C3R_L), RVX_NAMED(rvxiResizeLanczos_16s_C4R_L)});
-    expectModel<Rvx32f>({kLanczos2, kLanczos3},
-                        {RVX_NAMED(rvxiResizeLanczos_32f_C1R), RVX_NAMED(rvxiResizeLanczos_32f_C3R),
-                         RVX_NAMED(rvxiResizeLanczos_32f_C4R), RVX_NAMED(rvxiResizeLanczos_32f_C1R_L),
-                         RVX_NAMED(rvxiResizeLanczos_32f_C3R_L), RVX_NAMED(rvxiResizeLanczos_32f_C4R_L)});
+    expectModel<Rvx8u>({kLanczos2, kLanczos3}, lanczosForms<Rvx8u>());
+    expectModel<Rvx16u>({kLanczos2, kLanczos3}, lanczosForms<Rvx16u>());
+    expectModel<Rvx16s>({kLanczos2, kLanczos3}, lanczosForms<Rvx16s>());
+    expectModel<Rvx32f>({kLanczos2, kLanczos3}, lanczosForms<Rvx32f>());
 }
 
 TEST(Resize, RoundsInTheCallersMode) {

@@ -28,6 +28,7 @@ struct TypedExports {
     decltype(rvxiResizeNearestInit_8u)* nearestInit = nullptr;
     decltype(rvxiResizeCubicInit_8u)* cubicInit = nullptr;
     decltype(rvxiResizeLanczosInit_8u)* lanczosInit = nullptr;
+    decltype(rvxiResizeSuperInit_8u)* superInit = nullptr;
 };
 
 template <class T>
@@ -42,7 +43,8 @@ inline constexpr TypedExports kExportsOf<Rvx8u> = {rvxDataType8u,
                                                    rvxiResizeLinearInit_8u,
                                                    rvxiResizeNearestInit_8u,
                                                    rvxiResizeCubicInit_8u,
-                                                   rvxiResizeLanczosInit_8u};
+                                                   rvxiResizeLanczosInit_8u,
+                                                   rvxiResizeSuperInit_8u};
 template <>
 inline constexpr TypedExports kExportsOf<Rvx16u> = {rvxDataType16u,
                                                     rvxiResizeGetSize_16u,
@@ -53,7 +55,8 @@ inline constexpr TypedExports kExportsOf<Rvx16u> = {rvxDataType16u,
                                                     rvxiResizeLinearInit_16u,
                                                     rvxiResizeNearestInit_16u,
                                                     rvxiResizeCubicInit_16u,
-                                                    rvxiResizeLanczosInit_16u};
+                                                    rvxiResizeLanczosInit_16u,
+                                                    rvxiResizeSuperInit_16u};
 template <>
 inline constexpr TypedExports kExportsOf<Rvx16s> = {rvxDataType16s,
                                                     rvxiResizeGetSize_16s,
@@ -64,7 +67,8 @@ inline constexpr TypedExports kExportsOf<Rvx16s> = {rvxDataType16s,
                                                     rvxiResizeLinearInit_16s,
                                                     rvxiResizeNearestInit_16s,
                                                     rvxiResizeCubicInit_16s,
-                                                    rvxiResizeLanczosInit_16s};
+                                                    rvxiResizeLanczosInit_16s,
+                                                    rvxiResizeSuperInit_16s};
 template <>
 inline constexpr TypedExports kExportsOf<Rvx32f> = {rvxDataType32f,
                                                     rvxiResizeGetSize_32f,
@@ -75,7 +79,8 @@ inline constexpr TypedExports kExportsOf<Rvx32f> = {rvxDataType32f,
                                                     rvxiResizeLinearInit_32f,
                                                     rvxiResizeNearestInit_32f,
                                                     rvxiResizeCubicInit_32f,
-                                                    rvxiResizeLanczosInit_32f};
+                                                    rvxiResizeLanczosInit_32f,
+                                                    rvxiResizeSuperInit_32f};
 template <>
 inline constexpr TypedExports kExportsOf<Rvx64f> = {rvxDataType64f,
                                                     rvxiResizeGetSize_64f,

@@ -1,0 +1,224 @@
+// Resizing in the guarded sweep: every interpolation, element type, channel layout and border kind, over enlargements
+// and reductions of each destination, whole and in tiles.
+#include "support/sweep.h"
+#include "antialiased.h"
+#include "forms.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call;
+using sweep::Path;
+
+struct Method {
+    const char* name;
+    RvxiInterpolationType interpolation;
+    Filter antialiasing;  ///< Its kernel, for antialiasing methods.
+    bool isAntialiasing = false;
+    uint32_t lobes = 0;  ///< For Lanczos.
+    bool bordered = true;  ///< Takes a border kind.
+};
+
+const Method kNearestMethod = {"nearest", rvxInterpNearest, {}, false, 0, false};
+const Method kLinearMethod = {"linear", rvxInterpLinear, {}};
+const Method kCubicMethod = {"cubic", rvxInterpCubic3, {}};
+// Two lobes take the kernels of cubic resizing.
+const Method kLanczosMethod = {"Lanczos", rvxInterpLanczos, {}, false, 3};
+const Method kSuperMethod = {"super-sampling", rvxInterpSuper, {}, false, 0, false};
+const Method kAntialiasingMethods[] = {{"antialiasing linear", rvxInterpLinear, kTriangle, true},
+                                       {"antialiasing cubic", rvxInterpCubic3, kCatmullRom, true},
+                                       {"antialiasing Lanczos", rvxInterpLanczos, kLanczosOf3, true}};
+
+constexpr std::pair<RvxiBorderType, const char*> kBorderKinds[] = {
+    {rvxBorderReplicate, "replicated border"},
+    {rvxBorderInMem, "border in memory"},
+    {rvxBorderReplicate | rvxBorderInMemTop | rvxBorderInMemLeft, "replicated border, top and left in memory"},
+    {rvxBorderReplicate | rvxBorderInMemBottom | rvxBorderInMemRight, "replicated border, bottom and right in memory"}};
+
+/// The source side for a destination side, by a ratio that the case picks: the same, to a third, doubled, to about a
+/// half, and a little smaller. Destinations of many pixels take only the ratios that keep the source small, so that the
+/// checks around each of their many tiles stay quick. Super-sampling only reduces, and the other kinds refuse sources shorter than their taps.
+int64_t sourceSide(int64_t side, int ratio, const Method& method) {
+    const int64_t sides[] = {side, 3 * side, method.interpolation == rvxInterpSuper ? 5 * side / 2 : (side + 1) / 2,
+                             2 * side + 1, side + 3};
+    const int64_t least = method.isAntialiasing                      ? 4
+                          : method.interpolation == rvxInterpLanczos ? 2 * method.lobes
+                          : method.interpolation == rvxInterpCubic3  ? 4
+                          : method.interpolation == rvxInterpLinear  ? 2
+                          : method.interpolation == rvxInterpSuper   ? side
+                                                                     : 1;
+    return std::max(sides[ratio % 5], least);
+}
+
+/// Which of two NaNs a sum keeps may differ between tilings, so a source of floats holds none: each takes another
+/// exponent instead.
+template <class T>
+void keepNoNans(Image<T>& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            for (int c = 0; c < image.channels; ++c)
+                if (std::isnan(image(x, y, c))) *image.data(x, y, c) = std::copysign(T(1.5), image(x, y, c));
+}
+
+/// Builds the specification and the work buffer through the queries, and resizes the destination tile by tile, each
+/// from the source offset that the query gives.
+template <class T>
+void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderType border) {
+    const TypedExports& typed = kExportsOf<T>;
+    const bool wide = form.wide;
+    const int channels = form.channels;
+    const bool isLarge = call.width() * call.height() > 600;
+    const int ratio = isLarge ? (call.width() + call.height()) % 3 * 2 : (call.width() + 2 * call.height()) % 5;
+    const AnySize dst = {call.width(), call.height()};
+    const AnySize src = {sourceSide(dst.width, ratio, method),
+                         sourceSide(dst.height, isLarge ? ratio : ratio + (dst.width % 5 == 1), method)};
+    const auto interpolation = method.interpolation;
+    const Rvx32u antialiasing = method.isAntialiasing;
+    call.expect({.emptySize = rvxStsNoOperation});
+
+    int narrow[2] = {};
+    int64_t bytes[2] = {};
+    const auto ask = [&](AnySize from, AnySize to) {
+        return wide
+                   ? call(rvxiResizeGetSize_L, RvxiSizeL(from), RvxiSizeL(to), typed.type, interpolation, antialiasing,
+                          bytes, bytes + 1)
+                   : call(typed.getSize, RvxiSize(from), RvxiSize(to), interpolation, antialiasing, narrow, narrow + 1);
+    };
+    ask(src, dst);
+    Buffer& specBlock = call.work(bytes[0] + narrow[0]);
+    Buffer& initBlock = call.work(bytes[1] + narrow[1]);
+    const auto askTop = [&](auto size, bool isSource) {
+        sweep::queryTopSizes(call, size, [&](auto top) {
+            const AnySize any = {top.width, top.height};
+            return isSource ? ask(any, dst) : ask(src, any);
+        });
+    };
+    // Super-sampling refuses a destination larger than the source.
+    for (const bool isSource : {true, false}) {
+        if (!isSource && interpolation == rvxInterpSuper) continue;
+        if (wide) askTop(RvxiSizeL(isSource ? src : dst), isSource);
+        else askTop(RvxiSize(isSource ? src : dst), isSource);
+    }
+    auto* spec = specBlock.data<RvxiResizeSpec>();
+    Rvx8u* init = initBlock.data();
+    const RvxiSizeL srcL = src, dstL = dst;
+    const RvxiSize srcS = src, dstS = dst;
+    if (method.isAntialiasing) {
+        const Filter& f = method.antialiasing;
+        switch (f.shape) {
+        case Kernel::triangle:
+            wide ? call(rvxiResizeAntialiasingLinearInit_L, srcL, dstL, typed.type, spec, init)
+                 : call(rvxiResizeAntialiasingLinearInit, srcS, dstS, spec, init);
+            break;
+        case Kernel::cubic:
+            wide ? call(rvxiResizeAntialiasingCubicInit_L, srcL, dstL, typed.type, f.valueB, f.valueC, spec, init)
+                 : call(rvxiResizeAntialiasingCubicInit, srcS, dstS, f.valueB, f.valueC, spec, init);
+            break;
+        case Kernel::lanczos:
+            wide ? call(rvxiResizeAntialiasingLanczosInit_L, srcL, dstL, typed.type, f.lobes, spec, init)
+                 : call(rvxiResizeAntialiasingLanczosInit, srcS, dstS, f.lobes, spec, init);
+        }
+    } else if (interpolation == rvxInterpNearest) {
+        wide ? call(rvxiResizeNearestInit_L, srcL, dstL, typed.type, spec) : call(typed.nearestInit, srcS, dstS, spec);
+    } else if (interpolation == rvxInterpLinear) {
+        wide ? call(rvxiResizeLinearInit_L, srcL, dstL, typed.type, spec) : call(typed.linearInit, srcS, dstS, spec);
+    } else if (interpolation == rvxInterpCubic3) {
+        wide ? call(rvxiResizeCubicInit_L, srcL, dstL, typed.type, 0.0f, 0.5f, spec, init)
+             : call(typed.cubicInit, srcS, dstS, 0.0f, 0.5f, spec, init);
+    } else if (interpolation == rvxInterpLanczos) {
+        wide ? call(rvxiResizeLanczosInit_L, srcL, dstL, typed.type, method.lobes, spec, init)
+             : call(typed.lanczosInit, srcS, dstS, method.lobes, spec, init);
+    } else {
+        wide ? call(rvxiResizeSuperInit_L, srcL, dstL, typed.type, spec) : call(typed.superInit, srcS, dstS, spec);
+    }
+    call.freeze(specBlock);
+    call.freeze(initBlock);
+
+    // The source holds the border on the sides that are in memory, and no more.
+    RvxiBorderSize margins = {};
+    if (method.bordered && border != rvxBorderReplicate) {
+        wide ? call(rvxiResizeGetBorderSize_L, spec, &margins) : call(typed.getBorderSize, spec, &margins);
+        const auto kept = [&](RvxiBorderType side) { return border == rvxBorderInMem || (border & side); };
+        if (!kept(rvxBorderInMemLeft)) margins.borderLeft = 0;
+        if (!kept(rvxBorderInMemTop)) margins.borderTop = 0;
+        if (!kept(rvxBorderInMemRight)) margins.borderRight = 0;
+        if (!kept(rvxBorderInMemBottom)) margins.borderBottom = 0;
+    }
+    const int left = int(margins.borderLeft), top = int(margins.borderTop);
+    Image<T>& source = call.source<T>(int(left + src.width + margins.borderRight),
+                                      int(top + src.height + margins.borderBottom), channels);
+    Image<T>& destination = call.destination<T>(call.width(), call.height(), channels);
+    if constexpr (std::is_floating_point_v<T>) keepNoNans(source);
+
+    const AnySize tile = {call.tileWidth() ? call.tileWidth() : dst.width,
+                          call.tileHeight() ? call.tileHeight() : dst.height};
+    int narrowWork = 0;
+    int64_t workBytes = 0;
+    const auto askWork = [&](AnySize size) {
+        return wide ? call(rvxiResizeGetBufferSize_L, spec, RvxiSizeL(size), Rvx32u(channels), &workBytes)
+                    : call(typed.getBufferSize, spec, RvxiSize(size), Rvx32u(channels), &narrowWork);
+    };
+    askWork(tile);
+    Buffer& work = call.work(workBytes + narrowWork);
+    if (wide)
+        sweep::queryTopSizes(call, RvxiSizeL(tile), [&](RvxiSizeL top) { return askWork({top.width, top.height}); });
+    else sweep::queryTopSizes(call, RvxiSize(tile), [&](RvxiSize top) { return askWork({top.width, top.height}); });
+
+    call.eachTile(destination, [&](RvxiRect at) {
+        RvxiPoint narrowOffset = {};
+        RvxiPointL offset = {};
+        EXPECT_EQ(wide ? rvxiResizeGetSrcOffset_L(spec, {at.x, at.y}, &offset)
+                       : typed.getSrcOffset(spec, {at.x, at.y}, &narrowOffset),
+                  rvxStsNoError)
+            << call.context();
+        const int x = left + int(offset.x + narrowOffset.x), y = top + int(offset.y + narrowOffset.y);
+        call(form.call, source.data(x, y), source.step(), destination.data(at.x, at.y), destination.step(),
+             RvxiPoint{at.x, at.y}, AnySize{at.width, at.height}, border, spec, work.data());
+    });
+}
+
+template <class T>
+void add(std::vector<Path>& paths, const Method& method, const std::vector<Export<T>>& forms) {
+    const bool isSuper = method.interpolation == rvxInterpSuper;
+    for (const Export<T>& form : forms)
+        for (size_t b = 0; b < std::size(kBorderKinds); ++b) {
+            const auto& [border, kind] = kBorderKinds[b];
+            // The forms with 64-bit sizes enter the same kernels: one layout of them is enough. Each layout takes the
+            // replicated border and one of the others in turn, which keeps the sweep within its time.
+            const int layout = form.channels == 1 ? 1 : form.channels - 1;
+            if (form.wide && form.channels != 1) continue;
+            if (b > 0 && (!method.bordered || form.wide || int(b) != layout)) continue;
+            paths.push_back(
+                {.name = std::string(form.name) + ", " + method.name +
+                         (method.bordered ? std::string(", ") + kind : std::string()),
+                 .body = [form, &method, border = border](Call& call) { resize(call, form, method, border); },
+                 .tiled = true,
+                 // Super-sampling's fixed periods may round a pixel otherwise at the ends of a tile.
+                 .tilesMatch = !isSuper,
+                 .drawn = 0,
+                 .wholeElementSteps = sizeof(T) > 1});
+        }
+}
+
+template <class T>
+void addType(std::vector<Path>& paths) {
+    add(paths, kNearestMethod, nearestForms<T>());
+    add(paths, kLinearMethod, linearForms<T>());
+    add(paths, kCubicMethod, cubicForms<T>());
+    add(paths, kLanczosMethod, lanczosForms<T>());
+    add(paths, kSuperMethod, superForms<T>());
+    for (const Method& m : kAntialiasingMethods) add(paths, m, antialiasingForms<T>());
+}
+
+TEST(Sweep, Resize) {
+    std::vector<Path> paths;
+    addType<Rvx8u>(paths);
+    addType<Rvx16u>(paths);
+    addType<Rvx16s>(paths);
+    addType<Rvx32f>(paths);
+    add(paths, kLinearMethod, linearForms<Rvx64f>());
+    sweep::run(paths);
+}
+
+}  // namespace
+}  // namespace rvx::test
