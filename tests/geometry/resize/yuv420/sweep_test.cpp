@@ -1,0 +1,107 @@
+// The YUV 4:2:0 resize in the guarded sweep: Lanczos of both lobe counts and both border kinds, and super-sampling,
+// whole and in tiles. A case's sides count chroma pixels, so that its tiles of every side are the even luma tiles that
+// the functions take.
+#include <rvxip/resize_yuv.h>
+
+#include "support/support.h"
+#include "support/sweep.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call;
+using sweep::MayBeNull;
+using sweep::Path;
+
+struct Method {
+    std::string name;
+    RvxiInterpolationType interpolation;
+    uint32_t lobes;
+    RvxiBorderType border;
+};
+
+/// A source side, in chroma pixels: the same, to a third, doubled (for Lanczos), to about a half, a little smaller.
+/// Lanczos needs a luma source of 4 x lobes a side, and super-sampling one no smaller than the destination.
+int sourceSide(int side, int ratio, const Method& method) {
+    const bool isSuper = method.interpolation == rvxInterpSuper;
+    const int sides[] = {side, 3 * side, isSuper ? 5 * side / 2 : (side + 1) / 2, 2 * side + 1, side + 3};
+    return std::max(sides[ratio % 5], isSuper ? side : int(2 * method.lobes));
+}
+
+void resize(Call& call, const Method& method) {
+    const bool isSuper = method.interpolation == rvxInterpSuper;
+    const bool isLarge = call.width() * call.height() > 600;
+    const int ratio = isLarge ? (call.width() + call.height()) % 3 * 2 : (call.width() + 2 * call.height()) % 5;
+    const RvxiSize dst = {2 * call.width(), 2 * call.height()};
+    const RvxiSize src = {2 * sourceSide(call.width(), ratio, method), 2 * sourceSide(call.height(), ratio, method)};
+    call.expect({.emptySize = rvxStsNoOperation});
+
+    int specBytes = 0, initBytes = 0;
+    const auto ask = [&](RvxiSize from, RvxiSize to) {
+        return call(rvxiResizeYUV420GetSize, from, to, method.interpolation, Rvx32u{0}, &specBytes, &initBytes);
+    };
+    ask(src, dst);
+    Buffer& specBlock = call.work(specBytes);
+    Buffer& initBlock = call.work(initBytes);
+    sweep::queryTopSizes(call, src, [&](RvxiSize top) { return ask(top, dst); });
+    auto* spec = specBlock.data<RvxiResizeSpec>();
+    if (isSuper) call(rvxiResizeYUV420SuperInit, src, dst, spec);
+    else call(rvxiResizeYUV420LanczosInit, src, dst, method.lobes, spec, initBlock.data());
+    call.freeze(specBlock);
+    call.freeze(initBlock);
+
+    // With the border in memory, each plane holds it on every side, in pixels of its own: the taps of chroma reach as
+    // many of its pixels as those of luma do.
+    RvxiBorderSize margins = {};
+    if (method.border == rvxBorderInMem) call(rvxiResizeYUV420GetBorderSize, spec, &margins);
+    const int left = int(margins.borderLeft), top = int(margins.borderTop);
+    const int across = left + int(margins.borderRight), down = top + int(margins.borderBottom);
+    Image<Rvx8u>& srcY = call.source<Rvx8u>(src.width + across, src.height + down);
+    Image<Rvx8u>& srcUV = call.source<Rvx8u>(src.width / 2 + across, src.height / 2 + down, 2);
+    Image<Rvx8u>& dstY = call.destination<Rvx8u>(dst.width, dst.height);
+    Image<Rvx8u>& dstUV = call.destination<Rvx8u>(call.width(), call.height(), 2);
+
+    const RvxiSize tile = {call.tileWidth() ? 2 * call.tileWidth() : dst.width,
+                           call.tileHeight() ? 2 * call.tileHeight() : dst.height};
+    int workBytes = 0;
+    const auto askWork = [&](RvxiSize size) { return call(rvxiResizeYUV420GetBufferSize, spec, size, &workBytes); };
+    askWork(tile);
+    Buffer& work = call.work(workBytes);
+    sweep::queryTopSizes(call, tile, askWork);
+
+    call.eachTile(dstUV, [&](RvxiRect at) {
+        const RvxiPoint luma = {2 * at.x, 2 * at.y};
+        RvxiPoint from = {};
+        EXPECT_EQ(rvxiResizeYUV420GetSrcOffset(spec, luma, &from), rvxStsNoError) << call.context();
+        Rvx8u* pSrcY = srcY.data(left + from.x, top + from.y);
+        Rvx8u* pSrcUV = srcUV.data(left + from.x / 2, top + from.y / 2);
+        const RvxiSize size = {2 * at.width, 2 * at.height};
+        Rvx8u* pDstY = dstY.data(luma.x, luma.y);
+        Rvx8u* pDstUV = dstUV.data(at.x, at.y);
+        if (isSuper)
+            call(rvxiResizeYUV420Super_8u_P2R, pSrcY, srcY.step(), pSrcUV, srcUV.step(), pDstY, dstY.step(), pDstUV,
+                 dstUV.step(), luma, size, spec, work.data());
+        else
+            call(rvxiResizeYUV420Lanczos_8u_P2R, pSrcY, srcY.step(), pSrcUV, srcUV.step(), pDstY, dstY.step(), pDstUV,
+                 dstUV.step(), luma, size, method.border, MayBeNull<const Rvx8u>{nullptr}, spec, work.data());
+    });
+}
+
+TEST(Sweep, ResizeYuv420) {
+    const Method methods[] = {{"Lanczos of 2 lobes, replicated border", rvxInterpLanczos, 2, rvxBorderReplicate},
+                              {"Lanczos of 3 lobes, replicated border", rvxInterpLanczos, 3, rvxBorderReplicate},
+                              {"Lanczos of 3 lobes, border in memory", rvxInterpLanczos, 3, rvxBorderInMem},
+                              {"super-sampling", rvxInterpSuper, 0, rvxBorderReplicate}};
+    std::vector<Path> paths;
+    for (const Method& method : methods)
+        paths.push_back({.name = "rvxiResizeYUV420, " + method.name,
+                         .body = [method](Call& call) { resize(call, method); },
+                         .tiled = true,
+                         // Super-sampling's fixed periods may round a pixel otherwise at the ends of a tile.
+                         .tilesMatch = method.interpolation != rvxInterpSuper,
+                         .drawn = 1});
+    sweep::run(paths);
+}
+
+}  // namespace
+}  // namespace rvx::test
