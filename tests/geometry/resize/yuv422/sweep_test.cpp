@@ -1,0 +1,122 @@
+// The 4:2:2 resizes in the guarded sweep: the tiled YUV 4:2:2 resize, nearest and linear with both border kinds, and
+// the one-call YCbCr 4:2:2 resize of each interpolation. A case's widths count pixel pairs, so that its tiles of every
+// width are the even ones that the tiled functions take.
+#include <rvxip/resize_yuv.h>
+
+#include "support/support.h"
+#include "support/sweep.h"
+
+namespace rvx::test {
+namespace {
+
+using sweep::Call;
+using sweep::MayBeNull;
+using sweep::Path;
+
+/// A source side for a destination side, by a ratio that the case picks: the same, to a third, doubled, to about a
+/// half, and a little smaller, and at least `least`.
+int sourceSide(int side, int ratio, int least) {
+    const int sides[] = {side, 3 * side, (side + 1) / 2, 2 * side + 1, side + 3};
+    return std::max(sides[ratio % 5], least);
+}
+
+int ratioOf(const Call& call) {
+    const bool isLarge = call.width() * call.height() > 600;
+    return isLarge ? (call.width() + call.height()) % 3 * 2 : (call.width() + 2 * call.height()) % 5;
+}
+
+void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
+    const bool isLinear = kind == rvxInterpLinear;
+    const int ratio = ratioOf(call);
+    const RvxiSize dst = {2 * call.width(), call.height()};
+    // Linear needs a source of 4 x 2.
+    const RvxiSize src = {2 * sourceSide(call.width(), ratio, 2), sourceSide(call.height(), ratio, isLinear ? 2 : 1)};
+    call.expect({.emptySize = rvxStsNoOperation});
+    int specBytes = 0, initBytes = 0;
+    const auto ask = [&](RvxiSize from, RvxiSize to) {
+        return call(rvxiResizeYUV422GetSize, from, to, kind, Rvx32u{0}, &specBytes, &initBytes);
+    };
+    ask(src, dst);
+    Buffer& specBlock = call.work(specBytes);
+    sweep::queryTopSizes(call, src, [&](RvxiSize top) { return ask(top, dst); });
+    sweep::queryTopSizes(call, dst, [&](RvxiSize top) { return ask(src, top); });
+    auto* spec = specBlock.data<RvxiResizeYuv422Spec>();
+    isLinear ? call(rvxiResizeYUV422LinearInit, src, dst, spec) : call(rvxiResizeYUV422NearestInit, src, dst, spec);
+    call.freeze(specBlock);
+
+    // Images of pixel pairs; with the border in memory, the source holds it on every side, in whole pairs.
+    RvxiBorderSize margins = {};
+    if (border == rvxBorderInMem) call(rvxiResizeYUV422GetBorderSize, spec, &margins);
+    const int left = int(margins.borderLeft + 1) / 2, right = int(margins.borderRight + 1) / 2;
+    const int top = int(margins.borderTop), bottom = int(margins.borderBottom);
+    Image<Rvx8u>& source = call.source<Rvx8u>(left + src.width / 2 + right, top + src.height + bottom, 4);
+    Image<Rvx8u>& destination = call.destination<Rvx8u>(call.width(), call.height(), 4);
+
+    const RvxiSize tile = {call.tileWidth() ? 2 * call.tileWidth() : dst.width,
+                           call.tileHeight() ? call.tileHeight() : dst.height};
+    int workBytes = 0;
+    const auto askWork = [&](RvxiSize size) { return call(rvxiResizeYUV422GetBufSize, spec, size, &workBytes); };
+    askWork(tile);
+    Buffer& work = call.work(workBytes);
+    sweep::queryTopSizes(call, tile, askWork);
+
+    call.eachTile(destination, [&](RvxiRect at) {
+        const RvxiPoint offset = {2 * at.x, at.y};
+        RvxiPoint from = {};
+        EXPECT_EQ(rvxiResizeYUV422GetSrcOffset(spec, offset, &from), rvxStsNoError) << call.context();
+        Rvx8u* pSrc = source.data(left + from.x / 2, top + from.y);
+        const RvxiSize size = {2 * at.width, at.height};
+        if (isLinear)
+            call(rvxiResizeYUV422Linear_8u_C2R, pSrc, source.step(), destination.data(at.x, at.y), destination.step(),
+                 offset, size, border, MayBeNull<const Rvx8u>{nullptr}, spec, work.data());
+        else
+            call(rvxiResizeYUV422Nearest_8u_C2R, pSrc, source.step(), destination.data(at.x, at.y), destination.step(),
+                 offset, size, spec, work.data());
+    });
+}
+
+/// The whole source region of an image, resized in one call.
+void oneCall(Call& call, RvxiInterpolationType kind) {
+    const int ratio = ratioOf(call);
+    const RvxiSize dst = {2 * call.width(), call.height()};
+    const RvxiSize src = {2 * sourceSide(call.width(), ratio, 1), sourceSide(call.height(), ratio, 1)};
+    const RvxiRect roi = {0, 0, src.width, src.height};
+    int bytes = 0;
+    const auto ask = [&](RvxiSize to) { return call(rvxiResizeYCbCr422GetBufSize, roi, to, kind, &bytes); };
+    ask(dst);
+    Buffer& work = call.work(bytes);
+    sweep::queryTopSizes(call, dst, ask);
+    Image<Rvx8u>& source = call.source<Rvx8u>(src.width / 2, src.height, 4);
+    Image<Rvx8u>& destination = call.destination<Rvx8u>(call.width(), call.height(), 4);
+    call(rvxiResizeYCbCr422_8u_C2R, source.data(), src, source.step(), roi, destination.data(), destination.step(), dst,
+         kind, work.data());
+}
+
+TEST(Sweep, ResizeYuv422) {
+    std::vector<Path> paths;
+    const std::pair<RvxiBorderType, const char*> borders[] = {{rvxBorderReplicate, "replicated border"},
+                                                              {rvxBorderInMem, "border in memory"}};
+    paths.push_back({.name = "rvxiResizeYUV422Nearest_8u_C2R",
+                     .body = [](Call& call) { tiled(call, rvxInterpNearest, rvxBorderReplicate); },
+                     .tiled = true,
+                     .tilesMatch = true,
+                     .drawn = 1});
+    for (const auto& [border, kind] : borders)
+        paths.push_back({.name = std::string("rvxiResizeYUV422Linear_8u_C2R, ") + kind,
+                         .body = [border = border](Call& call) { tiled(call, rvxInterpLinear, border); },
+                         .tiled = true,
+                         .tilesMatch = true,
+                         .drawn = 1});
+    const std::pair<RvxiInterpolationType, const char*> kinds[] = {{rvxInterpNearest, "nearest"},
+                                                                   {rvxInterpLinear, "linear"},
+                                                                   {rvxInterpCubic, "Lagrange cubic"},
+                                                                   {rvxInterpCubic3, "Catmull-Rom cubic"},
+                                                                   {rvxInterpLanczos, "Lanczos"}};
+    for (const auto& [kind, name] : kinds)
+        paths.push_back({.name = std::string("rvxiResizeYCbCr422_8u_C2R, ") + name,
+                         .body = [kind = kind](Call& call) { oneCall(call, kind); }});
+    sweep::run(paths);
+}
+
+}  // namespace
+}  // namespace rvx::test
