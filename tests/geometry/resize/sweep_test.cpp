@@ -3,6 +3,7 @@
 #include "support/sweep.h"
 #include "antialiased.h"
 #include "forms.h"
+#include "sweep_sources.h"
 
 namespace rvx::test {
 namespace {
@@ -35,19 +36,14 @@ constexpr std::pair<RvxiBorderType, const char*> kBorderKinds[] = {
     {rvxBorderReplicate | rvxBorderInMemTop | rvxBorderInMemLeft, "replicated border, top and left in memory"},
     {rvxBorderReplicate | rvxBorderInMemBottom | rvxBorderInMemRight, "replicated border, bottom and right in memory"}};
 
-/// The source side for a destination side, by a ratio that the case picks: the same, to a third, doubled, to about a
-/// half, and a little smaller. Destinations of many pixels take only the ratios that keep the source small, so that the
-/// checks around each of their many tiles stay quick. Super-sampling only reduces, and the other kinds refuse sources shorter than their taps.
-int64_t sourceSide(int64_t side, int ratio, const Method& method) {
-    const int64_t sides[] = {side, 3 * side, method.interpolation == rvxInterpSuper ? 5 * side / 2 : (side + 1) / 2,
-                             2 * side + 1, side + 3};
-    const int64_t least = method.isAntialiasing                      ? 4
-                          : method.interpolation == rvxInterpLanczos ? 2 * method.lobes
-                          : method.interpolation == rvxInterpCubic3  ? 4
-                          : method.interpolation == rvxInterpLinear  ? 2
-                          : method.interpolation == rvxInterpSuper   ? side
-                                                                     : 1;
-    return std::max(sides[ratio % 5], least);
+/// The least source side that a method takes: super-sampling only reduces, and the others refuse sources shorter than
+/// their taps.
+int leastSourceSide(int side, const Method& method) {
+    if (method.isAntialiasing) return 4;
+    if (method.interpolation == rvxInterpLanczos) return int(2 * method.lobes);
+    if (method.interpolation == rvxInterpCubic3) return 4;
+    if (method.interpolation == rvxInterpLinear) return 2;
+    return method.interpolation == rvxInterpSuper ? side : 1;
 }
 
 /// Which of two NaNs a sum keeps may differ between tilings, so a source of floats holds none: each takes another
@@ -67,11 +63,11 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
     const TypedExports& typed = kExportsOf<T>;
     const bool wide = form.wide;
     const int channels = form.channels;
-    const bool isLarge = call.width() * call.height() > 600;
-    const int ratio = isLarge ? (call.width() + call.height()) % 3 * 2 : (call.width() + 2 * call.height()) % 5;
+    const SourceRatio ratio = sourceRatioOf(call);
+    const bool isSuper = method.interpolation == rvxInterpSuper;
     const AnySize dst = {call.width(), call.height()};
-    const AnySize src = {sourceSide(dst.width, ratio, method),
-                         sourceSide(dst.height, isLarge ? ratio : ratio + (dst.width % 5 == 1), method)};
+    const AnySize src = {sourceSide(call.width(), ratio.x, leastSourceSide(call.width(), method), isSuper),
+                         sourceSide(call.height(), ratio.y, leastSourceSide(call.height(), method), isSuper)};
     const auto interpolation = method.interpolation;
     const Rvx32u antialiasing = method.isAntialiasing;
     call.expect({.emptySize = rvxStsNoOperation});

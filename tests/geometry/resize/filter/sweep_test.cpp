@@ -1,6 +1,7 @@
 // The filter-based resize in the guarded sweep: both windows, over enlargements and reductions of each destination.
 #include <rvxip/resize_filter.h>
 
+#include "geometry/resize/sweep_sources.h"
 #include "support/support.h"
 #include "support/sweep.h"
 
@@ -11,18 +12,11 @@ using sweep::Call;
 using sweep::Path;
 using sweep::PositiveStep;
 
-/// A source side for a destination side, by a ratio that the case picks: the same, to a third, doubled, to about a
-/// half, and a little smaller.
-int sourceSide(int side, int ratio) {
-    const int sides[] = {side, 3 * side, (side + 1) / 2, 2 * side + 1, side + 3};
-    return sides[ratio % 5];
-}
-
 /// The specification block also holds the call's work area, so the call may write it throughout.
 void resize(Call& call, RvxiResizeFilterType filter) {
-    const int ratio = call.width() + 2 * call.height();
+    const SourceRatio ratio = sourceRatioOf(call);
     const RvxiSize dst = call.size();
-    const RvxiSize src = {sourceSide(dst.width, ratio), sourceSide(dst.height, ratio + (dst.width % 5 == 1))};
+    const RvxiSize src = {sourceSide(dst.width, ratio.x), sourceSide(dst.height, ratio.y)};
     int bytes = 0;
     const auto ask = [&](RvxiSize from, RvxiSize to) {
         return call(rvxiResizeFilterGetSize_8u_C1R, from, to, filter, &bytes);

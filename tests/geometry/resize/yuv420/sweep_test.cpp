@@ -3,6 +3,7 @@
 // the functions take.
 #include <rvxip/resize_yuv.h>
 
+#include "geometry/resize/sweep_sources.h"
 #include "support/support.h"
 #include "support/sweep.h"
 
@@ -20,20 +21,16 @@ struct Method {
     RvxiBorderType border;
 };
 
-/// A source side, in chroma pixels: the same, to a third, doubled (for Lanczos), to about a half, a little smaller.
-/// Lanczos needs a luma source of 4 x lobes a side, and super-sampling one no smaller than the destination.
-int sourceSide(int side, int ratio, const Method& method) {
-    const bool isSuper = method.interpolation == rvxInterpSuper;
-    const int sides[] = {side, 3 * side, isSuper ? 5 * side / 2 : (side + 1) / 2, 2 * side + 1, side + 3};
-    return std::max(sides[ratio % 5], isSuper ? side : int(2 * method.lobes));
-}
-
 void resize(Call& call, const Method& method) {
     const bool isSuper = method.interpolation == rvxInterpSuper;
-    const bool isLarge = call.width() * call.height() > 600;
-    const int ratio = isLarge ? (call.width() + call.height()) % 3 * 2 : (call.width() + 2 * call.height()) % 5;
+    const SourceRatio ratio = sourceRatioOf(call);
     const RvxiSize dst = {2 * call.width(), 2 * call.height()};
-    const RvxiSize src = {2 * sourceSide(call.width(), ratio, method), 2 * sourceSide(call.height(), ratio, method)};
+    // In chroma pixels: Lanczos needs a luma source of 4 x lobes a side, and super-sampling one no smaller than the
+    // destination.
+    const auto side = [&](int length, int r) {
+        return 2 * sourceSide(length, r, isSuper ? length : int(2 * method.lobes), isSuper);
+    };
+    const RvxiSize src = {side(call.width(), ratio.x), side(call.height(), ratio.y)};
     call.expect({.emptySize = rvxStsNoOperation});
 
     int specBytes = 0, initBytes = 0;

@@ -3,6 +3,7 @@
 // width are the even ones that the tiled functions take.
 #include <rvxip/resize_yuv.h>
 
+#include "geometry/resize/sweep_sources.h"
 #include "support/support.h"
 #include "support/sweep.h"
 
@@ -13,24 +14,13 @@ using sweep::Call;
 using sweep::MayBeNull;
 using sweep::Path;
 
-/// A source side for a destination side, by a ratio that the case picks: the same, to a third, doubled, to about a
-/// half, and a little smaller, and at least `least`.
-int sourceSide(int side, int ratio, int least) {
-    const int sides[] = {side, 3 * side, (side + 1) / 2, 2 * side + 1, side + 3};
-    return std::max(sides[ratio % 5], least);
-}
-
-int ratioOf(const Call& call) {
-    const bool isLarge = call.width() * call.height() > 600;
-    return isLarge ? (call.width() + call.height()) % 3 * 2 : (call.width() + 2 * call.height()) % 5;
-}
-
 void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
     const bool isLinear = kind == rvxInterpLinear;
-    const int ratio = ratioOf(call);
+    const SourceRatio ratio = sourceRatioOf(call);
     const RvxiSize dst = {2 * call.width(), call.height()};
     // Linear needs a source of 4 x 2.
-    const RvxiSize src = {2 * sourceSide(call.width(), ratio, 2), sourceSide(call.height(), ratio, isLinear ? 2 : 1)};
+    const RvxiSize src = {2 * sourceSide(call.width(), ratio.x, 2),
+                          sourceSide(call.height(), ratio.y, isLinear ? 2 : 1)};
     call.expect({.emptySize = rvxStsNoOperation});
     int specBytes = 0, initBytes = 0;
     const auto ask = [&](RvxiSize from, RvxiSize to) {
@@ -77,9 +67,9 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
 
 /// The whole source region of an image, resized in one call.
 void oneCall(Call& call, RvxiInterpolationType kind) {
-    const int ratio = ratioOf(call);
+    const SourceRatio ratio = sourceRatioOf(call);
     const RvxiSize dst = {2 * call.width(), call.height()};
-    const RvxiSize src = {2 * sourceSide(call.width(), ratio, 1), sourceSide(call.height(), ratio, 1)};
+    const RvxiSize src = {2 * sourceSide(call.width(), ratio.x), sourceSide(call.height(), ratio.y)};
     const RvxiRect roi = {0, 0, src.width, src.height};
     int bytes = 0;
     const auto ask = [&](RvxiSize to) { return call(rvxiResizeYCbCr422GetBufSize, roi, to, kind, &bytes); };
