@@ -38,6 +38,7 @@ struct Case {
 constexpr int kLongDrawn = 30;  // times a path's cases drawn on the short setting
 constexpr int kWideMask = 19;
 constexpr int kFailingCases = 3;  // after which a path stops
+constexpr int64_t kLongTiles = 256;  // the most tiles of a tiling on the long setting
 
 // The tables. Widths go to three vectors of bytes, with tails of one to three elements past a 64-byte block.
 std::vector<int> imageWidths() {
@@ -126,7 +127,11 @@ std::vector<Case> casesOf(const Path& path) {
         }
         if (!path.tiled) continue;
         if (wide) {
-            c.tilings = tilings;
+            // Each call checks every block, so that a case takes only the tilings of a few tiles; the smaller cases
+            // take every tiling.
+            for (const auto& [w, h] : tilings)
+                if (int64_t{(c.width + w - 1) / w} * ((c.height + h - 1) / h) <= kLongTiles)
+                    c.tilings.emplace_back(w, h);
             for (int more = 0; more < 2; ++more) c.tilings.emplace_back(6 + int(draw() % 35), 6 + int(draw() % 35));
         } else {
             // The cases share the tilings out, so that the path tries each.
