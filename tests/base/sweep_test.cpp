@@ -9,7 +9,7 @@
 namespace rvx::test {
 namespace {
 
-enum class Fault { none, readsPastSource, writesPadding, changesSource, misreportsNull };
+enum class Fault { none, readsPastSource, writesPadding, changesSource, misreportsNull, writesNextTile, writesLastTile };
 
 template <Fault kFault>
 RvxStatus copyRows(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, RvxiSize size) {
@@ -22,6 +22,8 @@ RvxStatus copyRows(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, R
     if constexpr (kFault == Fault::readsPastSource) dst[0] = static_cast<const volatile uint8_t*>(src)[last + 1];
     if constexpr (kFault == Fault::changesSource) const_cast<uint8_t*>(src)[last] ^= 1;
     if (kFault == Fault::writesPadding && dstStep > size.width && size.height > 1) dst[dstStep - 1] ^= 1;
+    if constexpr (kFault == Fault::writesNextTile) dst[size.width] = src[size.width];  // the right value, too soon
+    if constexpr (kFault == Fault::writesLastTile) dst[-1] ^= 1;
     return rvxStsNoError;
 }
 
@@ -33,8 +35,13 @@ sweep::Path copyPath(const char* name) {
                     auto& src = call.source<uint8_t>(call.width(), call.height());
                     auto& dst = call.destination<uint8_t>(call.width(), call.height());
                     call.eachTile(dst, [&](RvxiRect tile) {
-                        call(copyRows<kFault>, src.data(tile.x, tile.y), sweep::Step{src.step()},
-                             dst.data(tile.x, tile.y), sweep::Step{dst.step()}, RvxiSize{tile.width, tile.height});
+                        // The faults of tiles reach only the pixels of their neighbours in the row.
+                        const bool faulty = kFault == Fault::writesNextTile ? tile.x + tile.width < dst.width()
+                                            : kFault == Fault::writesLastTile ? tile.x > 0
+                                                                               : true;
+                        call(faulty ? copyRows<kFault> : copyRows<Fault::none>, src.data(tile.x, tile.y),
+                             sweep::Step{src.step()}, dst.data(tile.x, tile.y), sweep::Step{dst.step()},
+                             RvxiSize{tile.width, tile.height});
                     });
                 },
             .tiled = true,
@@ -64,6 +71,15 @@ TEST(Sweep, ReportsWhatAPathChanges) {
     const std::string source = failuresOf(copyPath<Fault::changesSource>("copy that changes its source"));
     EXPECT_NE(source.find("the call changed pixel"), std::string::npos) << source;
     EXPECT_NE(source.find("a source"), std::string::npos) << source;
+}
+
+// A tile's call may write into the region of a tile that is still to come, or of one that has been made.
+TEST(Sweep, ReportsWhatATileChangesInAnotherTile) {
+    const std::string next = failuresOf(copyPath<Fault::writesNextTile>("copy into the next tile"));
+    EXPECT_NE(next.find("a call of an earlier tile changed pixel"), std::string::npos) << next;
+    EXPECT_NE(next.find(", tiles of "), std::string::npos) << next;
+    const std::string last = failuresOf(copyPath<Fault::writesLastTile>("copy into the last tile"));
+    EXPECT_NE(last.find("the calls of the tiles changed pixel"), std::string::npos) << last;
 }
 
 TEST(Sweep, ReportsAWrongStatusForBadInput) {

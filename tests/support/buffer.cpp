@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <vector>
+
 #include "support/random.h"
 
 #ifdef _WIN32
@@ -37,6 +40,59 @@ void unmapGuarded(uint8_t* accessible, [[maybe_unused]] int64_t bytes) {
 #endif
 }
 
+/// The mappings of freed buffers, kept for the next buffers of their size: most of a test's blocks are made again
+/// and again at a few sizes, and mapping them anew costs more than filling them.
+class Spares {
+public:
+    uint8_t* take(int64_t bytes) {
+        const std::lock_guard lock(mutex_);
+        for (Spare& spare : spares_)
+            if (spare.bytes == bytes) {
+                uint8_t* const accessible = spare.accessible;
+                held_ -= bytes;
+                spare = spares_.back();
+                spares_.pop_back();
+                return accessible;
+            }
+        return mapGuarded(bytes);
+    }
+    void give(uint8_t* accessible, int64_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (bytes <= kMostBytes / 8 && spares_.size() < kMost) {
+                while (held_ + bytes > kMostBytes) {
+                    unmapGuarded(spares_.front().accessible, spares_.front().bytes);
+                    held_ -= spares_.front().bytes;
+                    spares_.erase(spares_.begin());
+                }
+                spares_.push_back({accessible, bytes});
+                held_ += bytes;
+                return;
+            }
+        }
+        unmapGuarded(accessible, bytes);
+    }
+private:
+    static constexpr size_t kMost = 64;
+    static constexpr int64_t kMostBytes = int64_t{64} << 20;
+    struct Spare {
+        uint8_t* accessible;
+        int64_t bytes;
+    };
+    std::mutex mutex_;
+    std::vector<Spare> spares_;
+    int64_t held_ = 0;
+};
+Spares& spares() {
+    static auto* const kept = new Spares;  // never freed, for buffers that outlive the others
+    return *kept;
+}
+
+uint8_t noiseOf(uint32_t offset, uint32_t seed) {
+    const uint32_t mixed = (offset + seed) * 0x9E3779B1u;
+    return uint8_t((mixed ^ mixed >> 15) * 0x85EBCA6Bu >> 24);
+}
+
 }  // namespace
 
 std::shared_ptr<uint8_t[]> zeroBlock(int64_t bytes) {
@@ -50,28 +106,26 @@ std::shared_ptr<uint8_t[]> zeroBlock(int64_t bytes) {
 Buffer::Buffer(int64_t bytes, Guard guard)
     : bytes_(bytes),
       accessibleBytes_((bytes + kWatchedBytes + kPage - 1) / kPage * kPage),
-      accessible_(mapGuarded(accessibleBytes_)),
+      accessible_(spares().take(accessibleBytes_)),
       data_(guard == Guard::behind ? accessible_ + accessibleBytes_ - bytes : accessible_),
       seed_(uint32_t(randomBits())) {
     uint8_t* const first = data_ == accessible_ ? data_ : data_ - kWatchedBytes;
-    for (uint8_t* p = first; p < first + bytes + kWatchedBytes; ++p) *p = noiseAt(p);
+    const uint32_t offset = uint32_t(first - accessible_);
+    for (int64_t i = 0; i < bytes + kWatchedBytes; ++i) first[i] = noiseOf(offset + uint32_t(i), seed_);
 }
 
 Buffer::~Buffer() {
     EXPECT_TRUE(isUntouched(data_ == accessible_ ? bytes_ : -kWatchedBytes, kWatchedBytes))
         << "bytes next to a block of " << bytes_ << " were written";
-    unmapGuarded(accessible_, accessibleBytes_);
+    spares().give(accessible_, accessibleBytes_);
 }
 
 bool Buffer::isUntouched(int64_t offset, int64_t count) const {
-    for (const uint8_t* p = data_ + offset; p < data_ + offset + count; ++p)
-        if (*p != noiseAt(p)) return false;
-    return true;
-}
-
-uint8_t Buffer::noiseAt(const uint8_t* p) const {
-    const uint32_t mixed = (uint32_t(p - accessible_) + seed_) * 0x9E3779B1u;
-    return uint8_t((mixed ^ mixed >> 15) * 0x85EBCA6Bu >> 24);
+    const uint8_t* const first = data_ + offset;
+    const uint32_t start = uint32_t(first - accessible_);
+    bool untouched = true;
+    for (int64_t i = 0; i < count; ++i) untouched &= first[i] == noiseOf(start + uint32_t(i), seed_);
+    return untouched;
 }
 
 }  // namespace rvx::test

@@ -28,8 +28,6 @@ public:
     bool isUntouched() const { return isUntouched(0, bytes_); }
 
 private:
-    uint8_t noiseAt(const uint8_t* p) const;
-
     int64_t bytes_, accessibleBytes_;
     uint8_t *accessible_, *data_;
     uint32_t seed_;

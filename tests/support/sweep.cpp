@@ -267,7 +267,25 @@ struct Call::Impl {
             return text.str();
         }
 
+        /// The first byte of the rows of `rect` that differs from the reference, or -1.
+        int64_t changedWithin(RvxiRect rect) const {
+            const size_t count = size_t(rect.width * pixelBytes);
+            for (int y = rect.y; y < rect.y + rect.height; ++y) {
+                const int64_t start = y * pitch + rect.x * pixelBytes;
+                if (std::memcmp(first + start, reference.data() + start, count) != 0)
+                    return int64_t(std::mismatch(first + start, first + start + count, reference.data() + start).first -
+                                   first);
+            }
+            return -1;
+        }
+
         void remember() { reference.assign(first, first + bytes); }
+        void rememberWithin(RvxiRect rect) {
+            for (int y = rect.y; y < rect.y + rect.height; ++y) {
+                const int64_t start = y * pitch + rect.x * pixelBytes;
+                std::memcpy(reference.data() + start, first + start, size_t(rect.width * pixelBytes));
+            }
+        }
     };
 
     static const char* nameOf(Role role) {
@@ -285,6 +303,64 @@ struct Call::Impl {
     Statuses statuses{};
     std::vector<Block> blocks{};
     bool failed = false;
+
+    // While eachTile covers a destination with this case's tiles, the calls of its tiles are checked at less than
+    // the cost of every block each. No call of the tiling may write a byte outside the region of the tile that it
+    // is made for, so a byte that a call changes either lies in the region of a later tile, which is compared with
+    // its reference just before that tile's first call, or stays changed to the end of the tiling, where every
+    // block is compared with its reference. Only a later call that wrote back the very bytes of the reference would
+    // hide a change.
+    static constexpr size_t kUntiled = SIZE_MAX;
+    size_t tiled = kUntiled;  // the destination's block
+    int tile = 0;  // the number of the tile within the tiling
+    int checkedTile = -1;  // the last tile whose region has been compared
+    bool tilingArmed = false;  // whether the references have held the blocks since the tiling's first call
+    std::string tileContext{};
+
+    /// Compares the blocks with their references, which then hold them as they are. With `anywhere`, nothing may have
+    /// changed, not even a destination's region or a work block.
+    void check(const std::string& what, bool anywhere) {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            Block& block = blocks[i];
+            const bool free = block.role == Role::work || (block.role == Role::destination && !anywhere);
+            if (block.role == Role::work && !anywhere) {
+                block.remember();
+                continue;
+            }
+            const RvxiRect region = block.region;
+            if (anywhere) block.region = {};
+            const int64_t at = block.changedOutsideRegion();
+            block.region = region;
+            if (at >= 0)
+                ADD_FAILURE() << context << ": " << what << " changed " << block.where(at) << " of block " << i + 1
+                              << ", a " << nameOf(block.role) << (free ? ", outside its region" : "");
+            // A block that held its reference still does, unless the call may write it.
+            if (at >= 0 || block.role == Role::destination) block.remember();
+        }
+    }
+
+    /// Before a call of a tile: the references hold the blocks, and the tile's region holds what it did when the
+    /// tiling began.
+    void beforeTile() {
+        if (!tilingArmed) {
+            for (Block& block : blocks) block.remember();
+            tilingArmed = true;
+            checkedTile = tile;
+            return;
+        }
+        for (Block& block : blocks)
+            if (block.reference.size() != size_t(block.bytes)) block.remember();  // one added since
+        if (checkedTile == tile) return;
+        checkedTile = tile;
+        Block& destination = blocks[tiled];
+        if (const int64_t at = destination.changedWithin(destination.region); at >= 0) {
+            ADD_FAILURE() << tileContext << ": a call of an earlier tile changed " << destination.where(at)
+                          << ", in this tile's region, of block " << tiled + 1 << ", a destination";
+            destination.remember();
+        }
+    }
+    /// After it: the tile's region may have changed.
+    void afterTile() { blocks[tiled].rememberWithin(blocks[tiled].region); }
 };
 
 Call::Call(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -352,22 +428,32 @@ void Call::eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>
         ADD_FAILURE() << impl_->context << ": eachTile is given an image that is no destination of the call";
         return;
     }
-    const size_t index = size_t(found - impl_->blocks.begin());  // blocks may be added by the calls
-    const int tileWidth = impl_->tiling.first ? impl_->tiling.first : image.width();
-    const int tileHeight = impl_->tiling.second ? impl_->tiling.second : image.height();
+    Impl& s = *impl_;
+    const size_t index = size_t(found - s.blocks.begin());  // blocks may be added by the calls
+    const bool tiles = s.tiling.first != 0;
+    const int tileWidth = tiles ? s.tiling.first : image.width();
+    const int tileHeight = tiles ? s.tiling.second : image.height();
+    if (tiles) s.tiled = index, s.tile = 0, s.checkedTile = -1, s.tilingArmed = false;
     for (int y = 0; y < image.height(); y += tileHeight)
         for (int x = 0; x < image.width(); x += tileWidth) {
             const RvxiRect rect{x, y, std::min(tileWidth, image.width() - x), std::min(tileHeight, image.height() - y)};
-            impl_->blocks[index].region = rect;
-            if (impl_->tiling.first) {
-                std::ostringstream where;
-                where << impl_->context << ", the tile at (" << x << ", " << y << ")";
-                setFaultContext(where.str());
+            s.blocks[index].region = rect;
+            if (tiles) {
+                s.tileContext = s.context + ", the tile at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                setFaultContext(s.tileContext);
             }
             tile(rect);
+            ++s.tile;
         }
-    impl_->blocks[index].region = {0, 0, image.width(), image.height()};
-    setFaultContext(impl_->context);
+    s.tiled = Impl::kUntiled;
+    if (s.tilingArmed && !s.failed) {
+        const int failuresBefore = failureCount();
+        s.blocks[index].region = {};  // the calls have taken their tiles' regions into its reference
+        s.check("the calls of the tiles", false);
+        s.failed = failureCount() > failuresBefore;
+    }
+    s.blocks[index].region = {0, 0, image.width(), image.height()};
+    setFaultContext(s.context);
 }
 
 RvxStatus Call::armed(const std::function<RvxStatus(int substitution)>& call, int substitutions,
@@ -375,35 +461,17 @@ RvxStatus Call::armed(const std::function<RvxStatus(int substitution)>& call, in
     Impl& s = *impl_;
     if (s.failed) return call(-1);  // one report of an invocation is enough: the rest would follow from it
     const int failuresBefore = failureCount();
-    for (Impl::Block& block : s.blocks) block.remember();
-    // Checks the blocks against their references, which then hold them as they are. With `anywhere`, nothing may
-    // have changed, not even a destination's region or a work block.
-    const auto checkBlocks = [&](const std::string& what, bool anywhere) {
-        for (size_t i = 0; i < s.blocks.size(); ++i) {
-            Impl::Block& block = s.blocks[i];
-            const bool free = block.role == Role::work || (block.role == Role::destination && !anywhere);
-            if (block.role == Role::work && !anywhere) {
-                block.remember();
-                continue;
-            }
-            const RvxiRect region = block.region;
-            if (anywhere) block.region = {};
-            const int64_t at = block.changedOutsideRegion();
-            block.region = region;
-            if (at >= 0)
-                ADD_FAILURE() << s.context << ": " << what << " changed " << block.where(at) << " of block " << i + 1
-                              << ", a " << Impl::nameOf(block.role) << (free ? ", outside its region" : "");
-            // A block that held its reference still does, unless the call may write it.
-            if (at >= 0 || block.role == Role::destination) block.remember();
-        }
-    };
-
+    const bool tile = s.tiled != Impl::kUntiled;
+    if (tile) s.beforeTile();
+    else
+        for (Impl::Block& block : s.blocks) block.remember();
     RvxStatus status;
     {
         const FloatControlCheck control(s.context.c_str());
         status = call(-1);
     }
-    checkBlocks("the call", false);
+    if (tile) s.afterTile();
+    else s.check("the call", false);
     const bool allowed = std::find(s.allowed.begin(), s.allowed.end(), status) != s.allowed.end();
     EXPECT_TRUE(status >= 0 || allowed) << s.context << ": the call returned " << status;
     s.failed = failureCount() > failuresBefore;
@@ -418,7 +486,7 @@ RvxStatus Call::armed(const std::function<RvxStatus(int substitution)>& call, in
             badStatus = call(substitution);
         }
         EXPECT_EQ(badStatus, s.statuses.*bad.expected) << s.context << ": the call with " << bad.what;
-        checkBlocks("the call with " + bad.what, true);
+        s.check("the call with " + bad.what, true);
     }
     randomState = randomBefore;
     s.failed = failureCount() > failuresBefore;
