@@ -9,7 +9,15 @@
 namespace rvx::test {
 namespace {
 
-enum class Fault { none, readsPastSource, writesPadding, changesSource, misreportsNull, writesNextTile, writesLastTile };
+enum class Fault {
+    none,
+    readsPastSource,
+    writesPadding,
+    changesSource,
+    misreportsNull,
+    writesNextTile,
+    writesLastTile
+};
 
 template <Fault kFault>
 RvxStatus copyRows(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, RvxiSize size) {
@@ -36,9 +44,9 @@ sweep::Path copyPath(const char* name) {
                     auto& dst = call.destination<uint8_t>(call.width(), call.height());
                     call.eachTile(dst, [&](RvxiRect tile) {
                         // The faults of tiles reach only the pixels of their neighbours in the row.
-                        const bool faulty = kFault == Fault::writesNextTile ? tile.x + tile.width < dst.width()
+                        const bool faulty = kFault == Fault::writesNextTile   ? tile.x + tile.width < dst.width()
                                             : kFault == Fault::writesLastTile ? tile.x > 0
-                                                                               : true;
+                                                                              : true;
                         call(faulty ? copyRows<kFault> : copyRows<Fault::none>, src.data(tile.x, tile.y),
                              sweep::Step{src.step()}, dst.data(tile.x, tile.y), sweep::Step{dst.step()},
                              RvxiSize{tile.width, tile.height});

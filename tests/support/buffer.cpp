@@ -72,6 +72,7 @@ public:
         }
         unmapGuarded(accessible, bytes);
     }
+
 private:
     static constexpr size_t kMost = 64;
     static constexpr int64_t kMostBytes = int64_t{64} << 20;

@@ -439,7 +439,8 @@ void Call::eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>
             const RvxiRect rect{x, y, std::min(tileWidth, image.width() - x), std::min(tileHeight, image.height() - y)};
             s.blocks[index].region = rect;
             if (tiles) {
-                s.tileContext = s.context + ", the tile at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                s.tileContext.assign(s.context).append(", the tile at (" + std::to_string(x) + ", " +
+                                                       std::to_string(y) + ")");  // in the last tile's capacity
                 setFaultContext(s.tileContext);
             }
             tile(rect);
@@ -456,8 +457,8 @@ void Call::eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>
     setFaultContext(s.context);
 }
 
-RvxStatus Call::armed(const std::function<RvxStatus(int substitution)>& call, int substitutions,
-                      const std::function<detail::Bad(int substitution)>& describe) {
+RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution)> call, int substitutions,
+                      detail::FunctionRef<detail::Bad(int substitution)> describe) {
     Impl& s = *impl_;
     if (s.failed) return call(-1);  // one report of an invocation is enough: the rest would follow from it
     const int failuresBefore = failureCount();

@@ -203,6 +203,24 @@ T passed(Kept<T> argument) {
     return argument.value;
 }
 
+/// A callable that outlives the call that it is given to, taken without a copy: the sweep makes a call for each tile.
+template <class Signature>
+class FunctionRef;
+template <class Result, class... Arguments>
+class FunctionRef<Result(Arguments...)> {
+public:
+    template <class Function>
+    FunctionRef(const Function& function)
+        : function_(&function), call_([](const void* f, Arguments... arguments) {
+              return Result((*static_cast<const Function*>(f))(arguments...));
+          }) {}
+    Result operator()(Arguments... arguments) const { return call_(function_, arguments...); }
+
+private:
+    const void* function_;
+    Result (*call_)(const void*, Arguments...);
+};
+
 /// The number of substitutions of an argument; that of a plane array depends on its count.
 template <class A>
 int substitutions(const A& argument) {
@@ -298,8 +316,8 @@ private:
     Shape shapeOf(int imageWidth, int imageHeight, int elementBytes) const;
     void enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role);
     /// Makes call(-1), the call as given, then on a case for bad input call(0) to call(substitutions - 1).
-    RvxStatus armed(const std::function<RvxStatus(int substitution)>& call, int substitutions,
-                    const std::function<detail::Bad(int substitution)>& describe);
+    RvxStatus armed(detail::FunctionRef<RvxStatus(int substitution)> call, int substitutions,
+                    detail::FunctionRef<detail::Bad(int substitution)> describe);
 
     std::unique_ptr<Impl> impl_;
 };
