@@ -8,6 +8,7 @@
 #include <random>
 #include <span>
 #include <sstream>
+#include <tuple>
 
 #include "support/call.h"
 #include "support/random.h"
@@ -39,6 +40,7 @@ constexpr int kLongDrawn = 30;  // times a path's cases drawn on the short setti
 constexpr int kWideMask = 19;
 constexpr int kFailingCases = 3;  // after which a path stops
 constexpr int64_t kLongTiles = 256;  // the most tiles of a tiling on the long setting
+constexpr size_t kCornerTilings = 5;  // the most tilings of a corner on the short setting
 
 // The tables. Widths go to three vectors of bytes, with tails of one to three elements past a 64-byte block.
 std::vector<int> imageWidths() {
@@ -89,6 +91,27 @@ std::vector<std::pair<int, int>> allTilings() {
     return tilings;
 }
 
+/// Shares the tilings out among the corners on the short setting, so that a path tries each with a few hundred calls,
+/// largest tiles first: each goes to the corner that it cuts into the fewest tiles of those that it cuts at least three
+/// times each way, so that it has tiles at every edge and inside; where none is left, to the corner that it cuts most
+/// often on its shorter side.
+void shareTilings(std::span<Case> corners, std::vector<std::pair<int, int>> tilings) {
+    std::stable_sort(tilings.begin(), tilings.end(),
+                     [](const auto& a, const auto& b) { return a.first * a.second > b.first * b.second; });
+    for (const auto& tiling : tilings) {
+        const auto rank = [&](const Case& c) {  // the lowest is taken
+            const int64_t across = (c.width + tiling.first - 1) / tiling.first;
+            const int64_t down = (c.height + tiling.second - 1) / tiling.second;
+            const int64_t shorter = std::min(across, down);
+            return shorter >= 3 ? std::tuple{0, across * down, int64_t{0}} : std::tuple{1, -shorter, -across * down};
+        };
+        Case* taker = nullptr;
+        for (Case& c : corners)
+            if (c.tilings.size() < kCornerTilings && (!taker || rank(c) < rank(*taker))) taker = &c;
+        taker->tilings.push_back(tiling);
+    }
+}
+
 uint64_t hashOf(const std::string& text) {
     uint64_t hash = 0xCBF29CE484222325;
     for (const char c : text) hash = (hash ^ uint8_t(c)) * 0x100000001B3;
@@ -125,20 +148,13 @@ std::vector<Case> casesOf(const Path& path) {
             c.mask = corner ? masks[i / 2 % 4] : pick(masks);
             c.anchor = (corner ? i % 2 : draw() % 2) ? c.mask - 1 : 0;
         }
-        if (!path.tiled) continue;
-        if (wide) {
-            // Each call checks every block, so that a case takes only the tilings of a few tiles; the smaller cases
-            // take every tiling.
-            for (const auto& [w, h] : tilings)
-                if (int64_t{(c.width + w - 1) / w} * ((c.height + h - 1) / h) <= kLongTiles)
-                    c.tilings.emplace_back(w, h);
-            for (int more = 0; more < 2; ++more) c.tilings.emplace_back(6 + int(draw() % 35), 6 + int(draw() % 35));
-        } else {
-            // The cases share the tilings out, so that the path tries each.
-            const size_t share = (tilings.size() + cases.size() - 1) / cases.size();
-            for (size_t t = 0; t < share; ++t) c.tilings.push_back(tilings[(i * share + t) % tilings.size()]);
-        }
+        if (!path.tiled || !wide) continue;
+        // A case takes only the tilings of a few hundred tiles; the smaller cases take every tiling.
+        for (const auto& [w, h] : tilings)
+            if (int64_t{(c.width + w - 1) / w} * ((c.height + h - 1) / h) <= kLongTiles) c.tilings.emplace_back(w, h);
+        for (int more = 0; more < 2; ++more) c.tilings.emplace_back(6 + int(draw() % 35), 6 + int(draw() % 35));
     }
+    if (path.tiled && !wide) shareTilings(std::span(cases).first(corners.size()), tilings);
     return cases;
 }
 

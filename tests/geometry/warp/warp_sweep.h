@@ -10,7 +10,7 @@
 
 namespace rvx::test {
 
-/// Fewer cases than most paths draw: every case calls once for each tile, with all of its blocks checked.
+/// Fewer cases than most paths draw: on the long setting, every case calls once for each tile.
 constexpr int kDrawn = 2;
 
 /// The size of this case's tiles of `dst`.
