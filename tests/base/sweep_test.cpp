@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/sweep.h"
 
@@ -72,22 +73,23 @@ std::string failuresOf(const sweep::Path& path) {
 
 TEST(Sweep, PassesASoundPath) { EXPECT_EQ(failuresOf(copyPath<Fault::none>("sound copy")), ""); }
 
+// A tile's call may also write into the region of a tile that is still to come, or of one that has been made.
 TEST(Sweep, ReportsWhatAPathChanges) {
-    const std::string padding = failuresOf(copyPath<Fault::writesPadding>("copy into padding"));
-    EXPECT_NE(padding.find("copy into padding, case "), std::string::npos) << padding;
-    EXPECT_NE(padding.find("changed the padding after row 0"), std::string::npos) << padding;
-    const std::string source = failuresOf(copyPath<Fault::changesSource>("copy that changes its source"));
-    EXPECT_NE(source.find("the call changed pixel"), std::string::npos) << source;
-    EXPECT_NE(source.find("a source"), std::string::npos) << source;
-}
-
-// A tile's call may write into the region of a tile that is still to come, or of one that has been made.
-TEST(Sweep, ReportsWhatATileChangesInAnotherTile) {
-    const std::string next = failuresOf(copyPath<Fault::writesNextTile>("copy into the next tile"));
-    EXPECT_NE(next.find("a call of an earlier tile changed pixel"), std::string::npos) << next;
-    EXPECT_NE(next.find(", tiles of "), std::string::npos) << next;
-    const std::string last = failuresOf(copyPath<Fault::writesLastTile>("copy into the last tile"));
-    EXPECT_NE(last.find("the calls of the tiles changed pixel"), std::string::npos) << last;
+    const struct {
+        std::string failures;
+        std::vector<const char*> expected;
+    } kCases[] = {
+        {failuresOf(copyPath<Fault::writesPadding>("copy into padding")),
+         {"copy into padding, case ", "changed the padding after row 0"}},
+        {failuresOf(copyPath<Fault::changesSource>("copy that changes its source")),
+         {"the call changed pixel", "a source"}},
+        {failuresOf(copyPath<Fault::writesNextTile>("copy into the next tile")),
+         {"a call of an earlier tile changed pixel", ", tiles of "}},
+        {failuresOf(copyPath<Fault::writesLastTile>("copy into the last tile")),
+         {"the calls of the tiles changed pixel"}},
+    };
+    for (const auto& [failures, expected] : kCases)
+        for (const char* part : expected) EXPECT_NE(failures.find(part), std::string::npos) << failures;
 }
 
 TEST(Sweep, ReportsAWrongStatusForBadInput) {
