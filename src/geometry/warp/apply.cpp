@@ -52,11 +52,11 @@ RvxStatus apply(Form form, const void* pSrc, int64_t srcStep, void* pDst, int64_
 
     const Size clipped{std::min(size.width, spec.dstSize.width - offset.x),
                        std::min(size.height, spec.dstSize.height - offset.y)};
-    const Source src{static_cast<const std::byte*>(pSrc),
-                     srcStep,
-                     spec.srcSize.width - 1,
-                     spec.srcSize.height - 1,
-                     {elementSize, form.numChannels}};
+    const Source src{.origin = static_cast<const std::byte*>(pSrc),
+                     .step = srcStep,
+                     .lastColumn = spec.srcSize.width - 1,
+                     .lastRow = spec.srcSize.height - 1,
+                     .format = {elementSize, form.numChannels}};
     Tile tile{spec, src, static_cast<std::byte*>(pDst), dstStep, Box::of(clipped) + offset, {}};
     setBorderPixel(tile);
     if (!warpTile(tile)) return rvxStsNothingCovered;

@@ -26,7 +26,7 @@ struct LinearSampler {
 };
 
 /// Pixels whose positions lie within the source. The last column or row is reached from the one before it.
-template <class T, int C>
+template <class T, int C, bool kInRegion>
 struct InteriorSampler : LinearSampler<T, C> {
     using Batch = Neighbourhoods<T>;
 
@@ -35,8 +35,9 @@ struct InteriorSampler : LinearSampler<T, C> {
     explicit InteriorSampler(const Tile& tile) : src(tile.src) {}
 
     RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
-        simd::store(batch.offsets, offsetsOf(split(x, src.lastColumn, batch.fx), split(y, src.lastRow, batch.fy),
-                                             sizeof(T) * C, src.step));
+        const Point first = firstPixelOf<kInRegion>(src);
+        simd::store(batch.offsets, offsetsOf(split(x, first.x, src.lastColumn, batch.fx),
+                                             split(y, first.y, src.lastRow, batch.fy), sizeof(T) * C, src.step));
     }
 
     RVX_INLINE void write(const Batch& batch, std::byte* dst) const {
@@ -48,27 +49,29 @@ struct InteriorSampler : LinearSampler<T, C> {
         blendSome<T, C>(src, batch, {count & 4 ? count & 8 : kBatch, count & ~1}, dst, count);
     }
 
-    /// Returns the index of the first tap. It is clamped because an ill-conditioned map can lead outside the spans.
-    RVX_INLINE static Coordinates split(Coordinates v, int64_t last, Real<T>* fractions) {
+    /// Returns the index of the first tap, from `first` to `last` - 1. It is clamped because an ill-conditioned map can
+    /// lead outside the spans, and a position on a region's edge can round to beyond it.
+    RVX_INLINE static Coordinates split(Coordinates v, int64_t first, int64_t last, Real<T>* fractions) {
         if constexpr (sizeof(T) == 1) {
             // 8u positions are floats. While every index is one too, the split stays in floats and saves conversions:
             // the fraction is exact, or so far beyond the last index that both round to the position itself.
             const simd::Vec<float, kBatch> narrowed = simd::convert<float>(v);
             if (last - 1 <= kWholeFloats) [[likely]] {
-                const auto index = simd::round<Rounding::towardZero>(simd::clamp(narrowed, 0.0f, float(last - 1)));
+                const auto index =
+                    simd::round<Rounding::towardZero>(simd::clamp(narrowed, float(first), float(last - 1)));
                 simd::store(fractions, narrowed - index);
                 return simd::convert<double>(index);
             }
             v = simd::convert<double>(narrowed);
         }
-        const Coordinates index = indexUpTo(v, last - 1);
+        const Coordinates index = indexWithin(v, first, last - 1);
         simd::store(fractions, simd::convert<Real<T>>(v - index));
         return index;
     }
 };
 
 /// Pixels whose positions may lie anywhere, with taps in the source or in its border.
-template <class T, int C>
+template <class T, int C, bool kInRegion>
 struct RimSampler : LinearSampler<T, C> {
     struct Batch {
         Neighbourhoods<T> at;
@@ -84,8 +87,9 @@ struct RimSampler : LinearSampler<T, C> {
     }
 
     RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
-        const Coordinates column = split(x, src.lastColumn, batch.at.fx, batch.overhang.columns),
-                          row = split(y, src.lastRow, batch.at.fy, batch.overhang.rows);
+        const Point first = firstPixelOf<kInRegion>(src);
+        const Coordinates column = split(x, first.x, src.lastColumn, batch.at.fx, batch.overhang.columns),
+                          row = split(y, first.y, src.lastRow, batch.at.fy, batch.overhang.rows);
         simd::store(batch.at.offsets, offsetsOf(column, row, sizeof(T) * C, src.step));
     }
 
@@ -98,10 +102,11 @@ struct RimSampler : LinearSampler<T, C> {
     }
 
     /// Returns the index of the nearest pair of taps within the source.
-    RVX_INLINE Coordinates split(Coordinates v, int64_t last, Real<T>* fractions, Real<T>* overhang) const {
+    RVX_INLINE Coordinates split(Coordinates v, int64_t first, int64_t last, Real<T>* fractions,
+                                 Real<T>* overhang) const {
         v = simd::clamp(v, -kPositionLimit, kPositionLimit);
         const Coordinates index = isConstant ? simd::round<Rounding::down>(v) : simd::round<Rounding::towardZero>(v);
-        const Coordinates loaded = simd::clamp(index, 0.0, double(last - 1));
+        const Coordinates loaded = simd::clamp(index, double(first), double(last - 1));
         simd::store(fractions, simd::convert<Real<T>>(simd::max(v - index, 0.0)));
         simd::store(overhang, simd::convert<Real<T>>(index - loaded));
         return loaded;
@@ -112,14 +117,18 @@ struct RimSampler : LinearSampler<T, C> {
 
 RowKernel linearKernel(const Spec& spec) {
     if (spec.transformKind == rvxWarpTransformPerspective) {
-        return withPixelType(spec, []<class T, int C>() -> RowKernel {
-            return listedRow<sampleRow<sampleListedRun<InteriorSampler<T, C>>, sampleListedRun<RimSampler<T, C>>>>;
+        return withPixelType(spec, [&]<class T, int C>() -> RowKernel {
+            const auto listed = []<bool kInRegion>() -> RowKernel {
+                return listedRow<sampleRow<sampleListedRun<InteriorSampler<T, C, kInRegion>>,
+                                           sampleListedRun<RimSampler<T, C, kInRegion>>>>;
+            };
+            return spec.srcRoiFinite ? listed.template operator()<true>() : listed.template operator()<false>();
         });
     }
     return withPixelType(spec, []<class T, int C>() -> RowKernel {
         constexpr int kInteriorGroup = (C == 1 ? 8 : 4) / (std::is_same_v<T, double> ? 2 : 1);
-        return sampleRow<sampleRun<kInteriorGroup, Seed::twoProducts, InteriorSampler<T, C>>,
-                         sampleRun<1, Seed::oneProduct, RimSampler<T, C>>>;
+        return sampleRow<sampleRun<kInteriorGroup, Seed::twoProducts, InteriorSampler<T, C, false>>,
+                         sampleRun<1, Seed::oneProduct, RimSampler<T, C, false>>>;
     });
 }
 

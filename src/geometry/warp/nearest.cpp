@@ -7,7 +7,7 @@ namespace {
 
 /// Even interior positions are clamped: the spans come from the forward map and the positions from its inverse, and an
 /// ill-conditioned map lets the two disagree.
-template <int PixelBytes>
+template <int PixelBytes, bool kInRegion>
 struct NearestSampler {
     static constexpr int kPixelBytes = PixelBytes;
     static constexpr std::optional<double> kBias = 0.5;
@@ -21,8 +21,9 @@ struct NearestSampler {
     explicit NearestSampler(const Tile& tile) : src(tile.src) {}
 
     RVX_INLINE void locate(Coordinates x, Coordinates y, Batch& batch) const {
-        simd::store(batch.offsets,
-                    offsetsOf(indexUpTo(x, src.lastColumn), indexUpTo(y, src.lastRow), PixelBytes, src.step));
+        const Point first = firstPixelOf<kInRegion>(src);
+        simd::store(batch.offsets, offsetsOf(indexWithin(x, first.x, src.lastColumn),
+                                             indexWithin(y, first.y, src.lastRow), PixelBytes, src.step));
     }
 
     RVX_INLINE void write(const Batch& batch, std::byte* dst) const {
@@ -48,14 +49,15 @@ void nearestListedRow(const Tile& tile, const Row& row) {
 
 RowKernel nearestKernel(const Spec& spec) {
     if (spec.transformKind == rvxWarpTransformPerspective) {
-        return withPixelType(spec, []<class T, int C>() -> RowKernel {
-            return listedRow<nearestListedRow<NearestSampler<sizeof(T) * C>>>;
+        return withPixelType(spec, [&]<class T, int C>() -> RowKernel {
+            if (spec.srcRoiFinite) return listedRow<nearestListedRow<NearestSampler<sizeof(T) * C, true>>>;
+            return listedRow<nearestListedRow<NearestSampler<sizeof(T) * C, false>>>;
         });
     }
     return withPixelType(spec, []<class T, int C>() -> RowKernel {
         constexpr bool kDouble = std::is_same_v<T, double>;
         constexpr int kInteriorGroup = kDouble && C > 1 ? 4 : 8, kRimGroup = kDouble && C == 1 ? 4 : 2;
-        using Sampler = NearestSampler<sizeof(T) * C>;
+        using Sampler = NearestSampler<sizeof(T) * C, false>;
         return sampleRow<sampleRun<kInteriorGroup, Seed::twoProducts, Sampler>,
                          sampleRun<kRimGroup, Seed::oneProduct, Sampler>>;
     });

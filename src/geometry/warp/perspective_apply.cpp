@@ -41,9 +41,16 @@ RvxStatus applyPerspective(Form form, const void* pSrc, int64_t srcStep, void* p
     RVX_CHECK(require(spec.border.isValid(), rvxStsBadBorder));
 
     const PixelFormat format{elementSize, form.numChannels};
-    const Source src{addBytes(static_cast<const std::byte*>(pSrc),
-                              -(spec.srcOrigin.y * srcStep + spec.srcOrigin.x * format.bytes())),
-                     srcStep, spec.srcSize.width - 1, spec.srcSize.height - 1, format};
+    // Cubic taps read the image around a source region; the others, which the set-up cut the image for, keep within it.
+    const Point first = spec.interpolation == rvxInterpCubic3 ? Point{} : spec.srcOrigin;
+    const Source src{.origin = addBytes(static_cast<const std::byte*>(pSrc),
+                                        -(spec.srcOrigin.y * srcStep + spec.srcOrigin.x * format.bytes())),
+                     .step = srcStep,
+                     .firstColumn = first.x,
+                     .firstRow = first.y,
+                     .lastColumn = spec.srcSize.width - 1,
+                     .lastRow = spec.srcSize.height - 1,
+                     .format = format};
     Tile tile{spec, src, static_cast<std::byte*>(pDst), dstStep, Box::of(clipped) + offset, {}};
     tile.positions = alignedUp(reinterpret_cast<double*>(pBuffer));
     setBorderPixel(tile);

@@ -6,7 +6,8 @@
 namespace rvx::warp {
 
 struct PerspectiveRequest {
-    Size srcSize, dstSize;
+    Size srcSize;  ///< The image, or the part of it that ends with the region when only the region is read.
+    Size dstSize;
     Box region;  ///< The part of the source that is warped.
     bool isFinite;  ///< A region was given, rather than the whole plane.
     RvxiInterpolationType interpolation;

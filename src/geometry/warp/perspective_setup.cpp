@@ -39,7 +39,7 @@ RvxStatus checkMap(const Geometry& g, const double coeffs[3][3], RvxiInterpolati
 }
 
 /// The source region is cut to the image. Then only the cubic warp keeps a border that samples beyond it, and only
-/// when it is constant.
+/// when it is constant. The others read nothing beyond the region, so for them the image ends with it.
 PerspectiveRequest requestOf(const Geometry& g, RvxiInterpolationType interpolation, bool* clipped) {
     PerspectiveRequest request{g.srcSize,     g.dstSize, Box::of(g.srcSize), !isInfinite(g.srcRoi),
                                interpolation, g.border};
@@ -49,6 +49,8 @@ PerspectiveRequest requestOf(const Geometry& g, RvxiInterpolationType interpolat
                     std::min<int64_t>(roi.height, g.srcSize.height - roi.y)};
     if (clipped) *clipped = size.width < roi.width || size.height < roi.height;
     request.region = Box::of(size) + Point{roi.x, roi.y};
+    if (interpolation != rvxInterpCubic3)
+        request.srcSize = {request.region.columns.last + 1, request.region.rows.last + 1};
     if (interpolation != rvxInterpCubic3 || g.border.kind() == rvxBorderReplicate)
         request.border = {(g.border.type & 0xF0) | rvxBorderTransparent};
     return request;
@@ -122,7 +124,7 @@ RvxStatus setUp(const Geometry& g, const double coeffs[3][3], RvxiInterpolationT
     spec.smoothEdge = smoothEdge;
     spec.srcRoiFinite = request.isFinite;
     spec.perPixelCheck = interpolation == rvxInterpNearest && plan->outerEverywhere;
-    spec.srcSize = g.srcSize;
+    spec.srcSize = request.srcSize;
     spec.dstSize = g.dstSize;
     spec.srcOrigin = {request.region.columns.first, request.region.rows.first};
     spec.toSource = plan->toSource;

@@ -75,7 +75,8 @@ struct Spec {
     bool isShift;  ///< The map moves by whole pixels: `shift` is all there is, and the regions are empty.
     bool srcRoiFinite;  ///< A perspective set-up was given a source region; its constant border then fills nothing.
     bool perPixelCheck;  ///< Every row is covered at full width, and each pixel is tested against the source.
-    Size srcSize, dstSize;
+    Size srcSize;  ///< To nearest and linear warps of a source region, the image ends with the region.
+    Size dstSize;
     Point shift;  ///< From the source to the destination.
     Point srcOrigin;  ///< The pixel of the source that a warp's source pointer points at.
     ProjectiveMap toSource;  ///< An affine map leaves the last row zero.

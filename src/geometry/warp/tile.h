@@ -9,15 +9,16 @@
 namespace rvx::warp {
 
 struct Source {
-    const std::byte* origin;
+    const std::byte* origin;  ///< Pixel (0, 0) of the source image.
     int64_t step;
-    int64_t lastColumn, lastRow;
+    /// The pixels that may be read: all of the image, or the region that a perspective warp was given.
+    int64_t firstColumn = 0, firstRow = 0, lastColumn, lastRow;
     PixelFormat format;
 
-    Box box() const { return {{0, lastColumn}, {0, lastRow}}; }
+    Box box() const { return {{firstColumn, lastColumn}, {firstRow, lastRow}}; }
     const std::byte* nearestTo(int64_t x, int64_t y) const {
-        return origin + std::clamp<int64_t>(y, 0, lastRow) * step +
-               std::clamp<int64_t>(x, 0, lastColumn) * format.bytes();
+        return origin + std::clamp(y, firstRow, lastRow) * step +
+               std::clamp(x, firstColumn, lastColumn) * format.bytes();
     }
 };
 

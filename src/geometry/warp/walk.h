@@ -78,9 +78,17 @@ private:
     double step_, first_;
 };
 
-/// The whole part of each coordinate, kept within 0 to `last`. NaN gives 0.
-RVX_INLINE Coordinates indexUpTo(Coordinates v, int64_t last) {
-    return simd::round<simd::Rounding::towardZero>(simd::clamp(v, 0.0, double(last)));
+/// The first column and row that a kernel's taps may reach. Only a kernel for a source region takes them from the
+/// source: the others start at 0, which keeps a register free.
+template <bool kInRegion>
+RVX_INLINE Point firstPixelOf(const Source& src) {
+    if constexpr (kInRegion) return {src.firstColumn, src.firstRow};
+    else return {};
+}
+
+/// The whole part of each coordinate, kept within `first` to `last`. NaN gives `first`.
+RVX_INLINE Coordinates indexWithin(Coordinates v, int64_t first, int64_t last) {
+    return simd::round<simd::Rounding::towardZero>(simd::clamp(v, double(first), double(last)));
 }
 
 /// The byte offsets of source pixels, from whole-numbered coordinates.

@@ -547,6 +547,42 @@ TEST(PerspectiveSetUp, CubicRegionsLeaveRoomForTheTaps) {
               rvxStsNullPointer);
 }
 
+/// A source region is all the memory that a nearest or linear warp reads, though positions round to just before its
+/// first pixel or fall on its last one.
+TEST(PerspectiveWarp, ReadsOnlyTheSourceRegion) {
+    // The first column maps to 1 - 2^-53, just before the region.
+    const Map rounding{{{0.75, 0, 0.25}, {0, 65.0 / 49, -0.375}, {0, 0, 1}}, rvxWarpForward};
+    // Whole positions, the last on the region's last column and row.
+    const Map doubling{{{2, 0, 0}, {0, 2, 0}, {0, 0, 1}}};
+    struct Case {
+        const Map* map;
+        RvxiSize image;
+        RvxiRect roi;
+        RvxiSize dst;
+    };
+    const Case cases[] = {{&rounding, {7, 52}, {1, 1, 4, 49}, {3, 65}}, {&doubling, {7, 7}, {1, 1, 4, 4}, {3, 3}}};
+    randomState = 13;
+    forEachPerspectiveForm([&](const auto& form) {
+        using T = typename std::remove_cvref_t<decltype(form)>::Element;
+        if (form.interpolation == rvxInterpCubic3) return;  // Cubic taps read the image around a region.
+        for (const Case& c : cases)
+            for (const Guard guard : {Guard::inFront, Guard::behind}) {
+                const Perspective<T> warp(form, c.image, c.dst, *c.map, rvxBorderTransparent, c.roi);
+                ASSERT_EQ(warp.status, rvxStsNoError) << form.name;
+                const Image<T> src({c.roi.width, c.roi.height, 3, guard}, form.channels, randomValue<T>);
+                Image<T> dst({c.dst.width, c.dst.height}, form.channels);
+                const Image<T> before(dst);
+                EXPECT_EQ(warp(src, dst), rvxStsNoError) << form.name;
+                // Whole positions take their pixels; on the last column and row a linear blend of floats rounds.
+                if (c.map != &doubling || (std::is_floating_point_v<T> && form.interpolation == rvxInterpLinear))
+                    continue;
+                expectPixels(form.name, dst, [&](int x, int y, int channel) {
+                    return x && y ? src(2 * x - 1, 2 * y - 1, channel) : before(x, y, channel);
+                });
+            }
+    });
+}
+
 TEST(PerspectiveWarp, ChecksTheTileInOrder) {
     const Image<Rvx16u> src({20, 10}, 3, randomValue<Rvx16u>);
     const Perspective<Rvx16u> warp(kLinear16u, src.size(), {30, 12}, kLean, rvxBorderConst);
