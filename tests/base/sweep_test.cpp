@@ -1,4 +1,5 @@
 // The sweep finds the faults that it is for: in a copy of rows that is sound, and in copies that have one fault each.
+// The copy also writes each pixel as 2 x 2 into a second destination, as a resize writes luma beside its chroma.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -17,22 +18,31 @@ enum class Fault {
     changesSource,
     misreportsNull,
     writesNextTile,
-    writesLastTile
+    writesLastTile,
+    writesNextTileTwice,
+    writesLastTileTwice
 };
 
 template <Fault kFault>
-RvxStatus copyRows(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, RvxiSize size) {
-    if (!src || !dst) return kFault == Fault::misreportsNull ? rvxStsBadSize : rvxStsNullPointer;
+RvxStatus copyRows(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, uint8_t* twice, int twiceStep,
+                   RvxiSize size) {
+    if (!src || !dst || !twice) return kFault == Fault::misreportsNull ? rvxStsBadSize : rvxStsNullPointer;
     if (size.width <= 0 || size.height <= 0) return rvxStsBadSize;
-    if (srcStep < size.width || dstStep < size.width) return rvxStsBadStep;
+    if (srcStep < size.width || dstStep < size.width || twiceStep < 2 * size.width) return rvxStsBadStep;
     for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < size.width; ++x) dst[int64_t{y} * dstStep + x] = src[int64_t{y} * srcStep + x];
+        for (int x = 0; x < size.width; ++x) {
+            const uint8_t value = src[int64_t{y} * srcStep + x];
+            dst[int64_t{y} * dstStep + x] = value;
+            for (int i = 0; i < 4; ++i) twice[int64_t{2 * y + i / 2} * twiceStep + 2 * x + i % 2] = value;
+        }
     const int64_t last = int64_t{size.height - 1} * srcStep + size.width - 1;
     if constexpr (kFault == Fault::readsPastSource) dst[0] = static_cast<const volatile uint8_t*>(src)[last + 1];
     if constexpr (kFault == Fault::changesSource) const_cast<uint8_t*>(src)[last] ^= 1;
     if (kFault == Fault::writesPadding && dstStep > size.width && size.height > 1) dst[dstStep - 1] ^= 1;
     if constexpr (kFault == Fault::writesNextTile) dst[size.width] = src[size.width];  // the right value, too soon
     if constexpr (kFault == Fault::writesLastTile) dst[-1] ^= 1;
+    if constexpr (kFault == Fault::writesNextTileTwice) twice[2 * size.width] = src[size.width];
+    if constexpr (kFault == Fault::writesLastTileTwice) twice[-1] ^= 1;
     return rvxStsNoError;
 }
 
@@ -43,13 +53,15 @@ sweep::Path copyPath(const char* name) {
                 [](sweep::Call& call) {
                     auto& src = call.source<uint8_t>(call.width(), call.height());
                     auto& dst = call.destination<uint8_t>(call.width(), call.height());
-                    call.eachTile(dst, [&](RvxiRect tile) {
+                    auto& twice = call.destination<uint8_t>(2 * call.width(), 2 * call.height());
+                    call.eachTile(dst, {{twice, 2}}, [&](RvxiRect tile) {
                         // The faults of tiles reach only the pixels of their neighbours in the row.
-                        const bool faulty = kFault == Fault::writesNextTile   ? tile.x + tile.width < dst.width()
-                                            : kFault == Fault::writesLastTile ? tile.x > 0
-                                                                              : true;
+                        const bool next = kFault == Fault::writesNextTile || kFault == Fault::writesNextTileTwice;
+                        const bool last = kFault == Fault::writesLastTile || kFault == Fault::writesLastTileTwice;
+                        const bool faulty = next ? tile.x + tile.width < dst.width() : !last || tile.x > 0;
                         call(faulty ? copyRows<kFault> : copyRows<Fault::none>, src.data(tile.x, tile.y),
                              sweep::Step{src.step()}, dst.data(tile.x, tile.y), sweep::Step{dst.step()},
+                             twice.data(2 * tile.x, 2 * tile.y), sweep::Step{twice.step()},
                              RvxiSize{tile.width, tile.height});
                     });
                 },
@@ -73,7 +85,8 @@ std::string failuresOf(const sweep::Path& path) {
 
 TEST(Sweep, PassesASoundPath) { EXPECT_EQ(failuresOf(copyPath<Fault::none>("sound copy")), ""); }
 
-// A tile's call may also write into the region of a tile that is still to come, or of one that has been made.
+// A tile's call may also write into the region of a tile that is still to come, or of one that has been made, in
+// either destination.
 TEST(Sweep, ReportsWhatAPathChanges) {
     const struct {
         std::string failures;
@@ -87,6 +100,10 @@ TEST(Sweep, ReportsWhatAPathChanges) {
          {"a call of an earlier tile changed pixel", ", tiles of "}},
         {failuresOf(copyPath<Fault::writesLastTile>("copy into the last tile")),
          {"the calls of the tiles changed pixel"}},
+        {failuresOf(copyPath<Fault::writesNextTileTwice>("copy into the next tile at twice the size")),
+         {"a call of an earlier tile changed pixel", "of block 3, a destination"}},
+        {failuresOf(copyPath<Fault::writesLastTileTwice>("copy into the last tile at twice the size")),
+         {"the calls of the tiles changed pixel", "of block 3, a destination"}},
     };
     for (const auto& [failures, expected] : kCases)
         for (const char* part : expected) EXPECT_NE(failures.find(part), std::string::npos) << failures;

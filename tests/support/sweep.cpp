@@ -320,14 +320,13 @@ struct Call::Impl {
     std::vector<Block> blocks{};
     bool failed = false;
 
-    // While eachTile covers a destination with this case's tiles, the calls of its tiles are checked at less than
+    // While eachTile covers destinations with this case's tiles, the calls of its tiles are checked at less than
     // the cost of every block each. No call of the tiling may write a byte outside the region of the tile that it
     // is made for, so a byte that a call changes either lies in the region of a later tile, which is compared with
     // its reference just before that tile's first call, or stays changed to the end of the tiling, where every
     // block is compared with its reference. Only a later call that wrote back the very bytes of the reference would
     // hide a change.
-    static constexpr size_t kUntiled = SIZE_MAX;
-    size_t tiled = kUntiled;  // the destination's block
+    std::vector<size_t> tiled{};  // the destinations' blocks, while a tiling covers them
     int tile = 0;  // the number of the tile within the tiling
     int checkedTile = -1;  // the last tile whose region has been compared
     bool tilingArmed = false;  // whether the references have held the blocks since the tiling's first call
@@ -368,15 +367,17 @@ struct Call::Impl {
             if (block.reference.size() != size_t(block.bytes)) block.remember();  // one added since
         if (checkedTile == tile) return;
         checkedTile = tile;
-        Block& destination = blocks[tiled];
-        if (const int64_t at = destination.changedWithin(destination.region); at >= 0) {
-            ADD_FAILURE() << tileContext << ": a call of an earlier tile changed " << destination.where(at)
-                          << ", in this tile's region, of block " << tiled + 1 << ", a destination";
-            destination.remember();
-        }
+        for (const size_t d : tiled)
+            if (const int64_t at = blocks[d].changedWithin(blocks[d].region); at >= 0) {
+                ADD_FAILURE() << tileContext << ": a call of an earlier tile changed " << blocks[d].where(at)
+                              << ", in this tile's region, of block " << d + 1 << ", a destination";
+                blocks[d].remember();
+            }
     }
-    /// After it: the tile's region may have changed.
-    void afterTile() { blocks[tiled].rememberWithin(blocks[tiled].region); }
+    /// After it: the tile's regions may have changed.
+    void afterTile() {
+        for (const size_t d : tiled) blocks[d].rememberWithin(blocks[d].region);
+    }
 };
 
 Call::Call(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -436,24 +437,42 @@ void Call::freeze(Buffer& block) {
         if (b.first == block.data()) b.role = Role::input;
 }
 
-void Call::eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>& tile) {
-    const auto found = std::find_if(impl_->blocks.begin(), impl_->blocks.end(), [&](const Impl::Block& b) {
-        return b.image == &image && b.role == Role::destination;
-    });
-    if (found == impl_->blocks.end()) {
-        ADD_FAILURE() << impl_->context << ": eachTile is given an image that is no destination of the call";
-        return;
-    }
+void Call::eachTile(ImageMemory& image, std::initializer_list<Scaled> scaled,
+                    const std::function<void(RvxiRect tile)>& tile) {
     Impl& s = *impl_;
-    const size_t index = size_t(found - s.blocks.begin());  // blocks may be added by the calls
+    // The destinations that the tiles cover, with their scales, by index: blocks may be added by the calls.
+    std::vector<std::pair<size_t, int>> covered;
+    const auto cover = [&](const ImageMemory& destination, int scale) {
+        const auto found = std::find_if(s.blocks.begin(), s.blocks.end(), [&](const Impl::Block& b) {
+            return b.image == &destination && b.role == Role::destination;
+        });
+        if (found == s.blocks.end()) {
+            ADD_FAILURE() << s.context << ": eachTile is given an image that is no destination of the call";
+            return false;
+        }
+        covered.emplace_back(size_t(found - s.blocks.begin()), scale);
+        return true;
+    };
+    if (!cover(image, 1)) return;
+    for (const Scaled& destination : scaled)
+        if (!cover(destination.image, destination.scale)) return;
+
     const bool tiles = s.tiling.first != 0;
     const int tileWidth = tiles ? s.tiling.first : image.width();
     const int tileHeight = tiles ? s.tiling.second : image.height();
-    if (tiles) s.tiled = index, s.tile = 0, s.checkedTile = -1, s.tilingArmed = false;
+    if (tiles) {
+        for (const auto& destination : covered) s.tiled.push_back(destination.first);
+        s.tile = 0, s.checkedTile = -1, s.tilingArmed = false;
+    }
     for (int y = 0; y < image.height(); y += tileHeight)
         for (int x = 0; x < image.width(); x += tileWidth) {
             const RvxiRect rect{x, y, std::min(tileWidth, image.width() - x), std::min(tileHeight, image.height() - y)};
-            s.blocks[index].region = rect;
+            for (const auto& [block, scale] : covered) {  // clipped to each image
+                const ImageMemory& memory = *s.blocks[block].image;
+                const int left = std::min(scale * x, memory.width()), top = std::min(scale * y, memory.height());
+                s.blocks[block].region = {left, top, std::min(scale * rect.width, memory.width() - left),
+                                          std::min(scale * rect.height, memory.height() - top)};
+            }
             if (tiles) {
                 s.tileContext.assign(s.context).append(", the tile at (" + std::to_string(x) + ", " +
                                                        std::to_string(y) + ")");  // in the last tile's capacity
@@ -462,14 +481,18 @@ void Call::eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>
             tile(rect);
             ++s.tile;
         }
-    s.tiled = Impl::kUntiled;
+    s.tiled.clear();
     if (s.tilingArmed && !s.failed) {
         const int failuresBefore = failureCount();
-        s.blocks[index].region = {};  // the calls have taken their tiles' regions into its reference
+        for (const auto& destination : covered)
+            s.blocks[destination.first].region = {};  // the calls have taken their tiles' regions into its reference
         s.check("the calls of the tiles", false);
         s.failed = failureCount() > failuresBefore;
     }
-    s.blocks[index].region = {0, 0, image.width(), image.height()};
+    for (const auto& destination : covered) {
+        Impl::Block& block = s.blocks[destination.first];
+        block.region = {0, 0, block.image->width(), block.image->height()};
+    }
     setFaultContext(s.context);
 }
 
@@ -478,7 +501,7 @@ RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution)> call, int
     Impl& s = *impl_;
     if (s.failed) return call(-1);  // one report of an invocation is enough: the rest would follow from it
     const int failuresBefore = failureCount();
-    const bool tile = s.tiled != Impl::kUntiled;
+    const bool tile = !s.tiled.empty();
     if (tile) s.beforeTile();
     else
         for (Impl::Block& block : s.blocks) block.remember();

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -293,9 +294,17 @@ public:
         return {block.data<T*>(), int(pointers.size())};
     }
 
+    /// A further destination of the tiles' calls whose region follows each tile at `scale` times its sides, such as
+    /// a luma plane beside chroma of half its sides.
+    struct Scaled {
+        ImageMemory& image;
+        int scale;
+    };
     /// Covers `image`, a destination, with the tiles of this case from its top left, calling tile() for each while
-    /// the image's region is that tile.
-    void eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>& tile);
+    /// the image's region is that tile, and that of each `scaled` destination the tile at its scale.
+    void eachTile(ImageMemory& image, std::initializer_list<Scaled> scaled,
+                  const std::function<void(RvxiRect tile)>& tile);
+    void eachTile(ImageMemory& image, const std::function<void(RvxiRect tile)>& tile) { eachTile(image, {}, tile); }
 
     ~Call();
 

@@ -66,7 +66,7 @@ void resize(Call& call, const Method& method) {
     Buffer& work = call.work(workBytes);
     sweep::queryTopSizes(call, tile, askWork);
 
-    call.eachTile(dstUV, [&](RvxiRect at) {
+    call.eachTile(dstUV, {{dstY, 2}}, [&](RvxiRect at) {
         const RvxiPoint luma = {2 * at.x, 2 * at.y};
         RvxiPoint from = {};
         EXPECT_EQ(rvxiResizeYUV420GetSrcOffset(spec, luma, &from), rvxStsNoError) << call.context();
