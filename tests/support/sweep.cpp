@@ -253,21 +253,22 @@ struct Call::Impl {
         RvxiRect region{};  // of an image, in pixels
         std::vector<uint8_t> reference{};  // the bytes that it must still hold
 
+        /// The first byte from `from` to `to` that differs from the reference, or -1.
+        int64_t changedBetween(int64_t from, int64_t to) const {
+            if (to <= from || std::memcmp(first + from, reference.data() + from, size_t(to - from)) == 0) return -1;
+            return int64_t(std::mismatch(first + from, first + to, reference.data() + from).first - first);
+        }
+
         /// The first byte outside the region that differs from the reference, or -1.
         int64_t changedOutsideRegion() const {
             int64_t from = 0;
-            const auto differs = [&](int64_t to) {
-                if (to <= from || std::memcmp(first + from, reference.data() + from, size_t(to - from)) == 0)
-                    return int64_t{-1};
-                return int64_t(std::mismatch(first + from, first + to, reference.data() + from).first - first);
-            };
             if (role == Role::destination)
                 for (int y = region.y; y < region.y + region.height; ++y) {
                     const int64_t start = y * pitch + region.x * pixelBytes;
-                    if (const int64_t at = differs(start); at >= 0) return at;
+                    if (const int64_t at = changedBetween(from, start); at >= 0) return at;
                     from = start + region.width * pixelBytes;
                 }
-            return differs(bytes);
+            return changedBetween(from, bytes);
         }
 
         std::string where(int64_t byte) const {
@@ -285,12 +286,9 @@ struct Call::Impl {
 
         /// The first byte of the rows of `rect` that differs from the reference, or -1.
         int64_t changedWithin(RvxiRect rect) const {
-            const size_t count = size_t(rect.width * pixelBytes);
             for (int y = rect.y; y < rect.y + rect.height; ++y) {
                 const int64_t start = y * pitch + rect.x * pixelBytes;
-                if (std::memcmp(first + start, reference.data() + start, count) != 0)
-                    return int64_t(std::mismatch(first + start, first + start + count, reference.data() + start).first -
-                                   first);
+                if (const int64_t at = changedBetween(start, start + rect.width * pixelBytes); at >= 0) return at;
             }
             return -1;
         }
