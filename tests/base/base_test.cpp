@@ -6,6 +6,8 @@
 #include "base/float_scope.h"
 #include "base/processor.h"
 #include "base/rounding.h"
+#include "base/spec_tag.h"
+#include "support/buffer.h"
 
 namespace rvx::test {
 namespace {
@@ -28,6 +30,26 @@ TEST(Carver, AlignsEachArray) {
     EXPECT_EQ(carver.take<char>(3), block + 64);
     EXPECT_EQ(carver.take<float>(2, 4), static_cast<void*>(block + 68));
     EXPECT_EQ(carver.take<char>(1, 1), block + 76);
+}
+
+TEST(SpecTag, LiesWithinTheFirstBytesAndBeforeAnAlignedStructure) {
+    constexpr SpecTag kTag{0x4B617389, kindOf({13, 3, 2})};
+    static_assert(kTag.kind == 0x02030D);
+    for (const Guard guard : {Guard::behind, Guard::inFront}) {
+        for (int64_t bytes = 48; bytes < 48 + 64; ++bytes) {
+            // Against the page in front and behind, at every address that a block of this size takes.
+            Buffer block(bytes, guard);
+            uint8_t* const start = block.data();
+            writeTag(start, kTag);
+            EXPECT_LE(tagPlace(start) + sizeof(SpecTag), start + 15);
+            const uint8_t* const structure = alignedUp(start);
+            EXPECT_TRUE(tagPlace(start) == structure || tagPlace(start) + sizeof(SpecTag) <= structure);
+            EXPECT_EQ(checkTag(start, kTag), rvxStsNoError);
+            EXPECT_EQ(checkTag(start, {kTag.family, kTag.kind + 1}), rvxStsBadSpec);
+            EXPECT_EQ(checkTag(start, {kTag.family + 1, kTag.kind}, rvxStsBadArgument), rvxStsBadArgument);
+            EXPECT_TRUE(block.isUntouched(0, tagPlace(start) - start));
+        }
+    }
 }
 
 TEST(Rounding, ShiftsMatchExactArithmetic) {
