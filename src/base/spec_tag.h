@@ -42,6 +42,9 @@ constexpr uint32_t kindOf(std::initializer_list<uint32_t> attributes) {
     return kind;
 }
 
+/// Attribute `index` of a kind word that kindOf packed, for a reader that accepts several kinds.
+constexpr uint32_t attributeOf(uint32_t kind, int index) { return kind >> (8 * (index & 3)) & 0xFF; }
+
 /// Where the tag of a block lies.
 inline uint8_t* tagPlace(void* block) { return alignedUp(static_cast<uint8_t*>(block), 8); }
 inline const uint8_t* tagPlace(const void* block) { return alignedUp(static_cast<const uint8_t*>(block), 8); }
