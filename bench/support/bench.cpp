@@ -21,8 +21,9 @@ public:
             "microseconds: the best time of a call, on one thread.\n"
             "copies: that time over the best time of a memcpy of the call's source (of its destination where it\n"
             "  has none) in the same run; fewer is faster.\n"
-            "target: the most copies that the case should take, where one is set; \"over\" marks a case that\n"
-            "  takes more.");
+            "target: the most copies that the case should take on the avx2 back end, where one is set; \"over\"\n"
+            "  marks a case that takes more. On another back end it compares with a target set for avx2.");
+        std::printf("back end: %s\n", RVX_BACK_END);
         std::printf("\n%-64s %12s %8s %8s\n", "case", "microseconds", "copies", "target");
         return true;
     }

@@ -324,7 +324,7 @@ R narrowSum(Narrow order, const std::array<Quad<R>, 4>& p, const Quad<R>& wx, co
     }
 }
 
-/// The narrow rows of 16-bit and float pixels, as their Parts state them where they bind; three and four channels of
+/// The narrow rows of 16-bit and float pixels, in the orders of operations that the header states; three and four channels of
 /// doubles take the orders of floats.
 template <class T>
 void expectStatedNarrowRows(const Form<T>& form, RvxiSize srcSize, const Map& map, int border,

@@ -165,7 +165,7 @@ TEST(HogSpec, QueriesOverflowAtTheTopOfTheirTypes) {
     }
 }
 
-/// The descriptors as the Parts form them, pixel by pixel, with plain sums of squares.
+/// The descriptors summed pixel by pixel, with plain sums of squares.
 template <class T>
 std::vector<float> referenceHog(const Image<T>& framed, RvxiSize roi, int channels, const RvxiHOGParams& p,
                                 const Spec& spec, int borderType, const T* value, const std::vector<RvxiPoint>& at) {
@@ -297,7 +297,7 @@ void checkExport(HogExport<T, Value> f, int channels) {
     checkDescriptors(f, channels, randomValue<T>, kDefault, {70, 130}, 1, {{0, 0}, {6, 2}}, {0, 0});
 }
 
-TEST(Hog, DescriptorsFollowTheParts) {
+TEST(Hog, DescriptorsMatchPixelByPixelSums) {
     checkExport(RVX_NAMED(rvxiHOG_8u32f_C1R), 1);
     checkExport(RVX_NAMED(rvxiHOG_8u32f_C3R), 3);
     checkExport(RVX_NAMED(rvxiHOG_16u32f_C1R), 1);

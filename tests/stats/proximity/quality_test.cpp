@@ -66,7 +66,7 @@ struct Expected {
     RvxStatus status;
 };
 
-/// The index as the Part forms it, for images whose sums are exact in any order.
+/// The index from plain sums over the images, for images whose sums are exact in any order.
 template <class T>
 Expected referenceIndex(const Image<T>& a, const Image<T>& b, int colors, const uint8_t* buffer) {
     const int64_t n = int64_t{a.width()} * a.height(), w16 = (a.width() + 15) / 16 * 16;

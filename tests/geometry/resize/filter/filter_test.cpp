@@ -197,7 +197,7 @@ TEST(ResizeFilterBuiltIn, HasTheListedRows) {
             }
 }
 
-/// The resize of Parts' definition: columns, then rows, each tap clamped into its image.
+/// The resize as a plain model: columns, then rows, each tap clamped into its image.
 std::vector<uint8_t> modelResize(const Image<uint8_t>& src, RvxiSize dstSize, const FilterSpec& spec) {
     const FilterAxis &v = spec.vertical, &h = spec.horizontal;
     const int ws = src.width(), hs = src.height(), wd = dstSize.width, hd = dstSize.height;
