@@ -3,9 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/spec_tag.h"
 #include "support/sweep.h"
 
 namespace rvx::test {
@@ -70,6 +72,52 @@ sweep::Path copyPath(const char* name) {
             .drawn = 0};  // the corners show each fault
 }
 
+// A reader of a specification of a family of its own, of two kinds, with one fault each.
+enum class SpecFault { none, readsAtItsBoundary, takesAnyKind, writesBeforeRefusing, writesIntoAnotherKind };
+constexpr int64_t kSpecBytes = 64;
+constexpr SpecTag kSpecKinds[] = {{0x54534554, 1}, {0x54534554, 2}};
+
+RvxStatus initSpec(int kind, void* spec) {
+    if (!spec) return rvxStsNullPointer;
+    std::memset(spec, 0, kSpecBytes);
+    writeTag(spec, kSpecKinds[kind]);
+    return rvxStsNoError;
+}
+
+template <SpecFault kFault>
+RvxStatus fillBySpec(const void* spec, uint8_t* dst, int dstStep, RvxiSize size) {
+    if (!spec || !dst) return rvxStsNullPointer;
+    if (size.width <= 0 || size.height <= 0) return rvxStsBadSize;
+    if (dstStep < size.width) return rvxStsBadStep;
+    if constexpr (kFault == SpecFault::readsAtItsBoundary)  // a structure at the first 64-byte boundary
+        dst[0] = *static_cast<const volatile uint8_t*>(alignedUp(static_cast<const uint8_t*>(spec)));
+    if constexpr (kFault == SpecFault::writesBeforeRefusing) dst[0] = 1;
+    if (kFault == SpecFault::writesIntoAnotherKind && tagOf(spec) != kSpecKinds[0])
+        static_cast<uint8_t*>(const_cast<void*>(spec))[40] ^= 1;  // a mode set at an offset that the block gives
+    if (kFault == SpecFault::takesAnyKind ? tagOf(spec).family != kSpecKinds[0].family : tagOf(spec) != kSpecKinds[0])
+        return rvxStsBadSpec;
+    for (int y = 0; y < size.height; ++y) std::memset(dst + int64_t{y} * dstStep, 7, size_t(size.width));
+    return rvxStsNoError;
+}
+
+template <SpecFault kFault>
+sweep::Path specPath(const char* name) {
+    return {.name = name,
+            .body =
+                [](sweep::Call& call) {
+                    Buffer& spec = call.work(kSpecBytes);
+                    Buffer& other = call.work(kSpecBytes);
+                    call(initSpec, 0, spec.data());
+                    call(initSpec, 1, other.data());
+                    call.freeze(spec);
+                    call.freeze(other);
+                    auto& dst = call.destination<uint8_t>(call.width(), call.height());
+                    call(fillBySpec<kFault>, sweep::SpecBlock<const void>{spec.data(), kSpecBytes, {other.data()}},
+                         dst.data(), sweep::Step{dst.step()}, call.size());
+                },
+            .drawn = 0};
+}
+
 /// The failures that the sweep of `path` reports.
 std::string failuresOf(const sweep::Path& path) {
     testing::TestPartResultArray results;
@@ -83,10 +131,13 @@ std::string failuresOf(const sweep::Path& path) {
     return messages;
 }
 
-TEST(Sweep, PassesASoundPath) { EXPECT_EQ(failuresOf(copyPath<Fault::none>("sound copy")), ""); }
+TEST(Sweep, PassesSoundPaths) {
+    EXPECT_EQ(failuresOf(copyPath<Fault::none>("sound copy")), "");
+    EXPECT_EQ(failuresOf(specPath<SpecFault::none>("sound reader")), "");
+}
 
 // A tile's call may also write into the region of a tile that is still to come, or of one that has been made, in
-// either destination.
+// either destination; a reader of a specification may take a block of another kind, or write before it refuses one.
 TEST(Sweep, ReportsWhatAPathChanges) {
     const struct {
         std::string failures;
@@ -104,6 +155,15 @@ TEST(Sweep, ReportsWhatAPathChanges) {
          {"a call of an earlier tile changed pixel", "of block 3, a destination"}},
         {failuresOf(copyPath<Fault::writesLastTileTwice>("copy into the last tile at twice the size")),
          {"the calls of the tiles changed pixel", "of block 3, a destination"}},
+        {failuresOf(specPath<SpecFault::takesAnyKind>("reader of any kind")),
+         {"the call with argument 1 its family's other kind 1", "Which is: 0"}},
+        {failuresOf(specPath<SpecFault::writesBeforeRefusing>("reader that writes first")),
+         {"the call with argument 1 a block of zeros changed pixel (0, 0)", "of block 3, a destination"}},
+        {failuresOf(specPath<SpecFault::writesIntoAnotherKind>("reader that writes into another kind")),
+         {"the call with argument 1 a block of 0xA5 changed byte 40 of 64 of the block passed in its place",
+          "the call with argument 1 an adaptive Gaussian threshold specification guarded in front changed byte 40 of "
+          "60",
+          "the call with argument 1 its family's other kind 1 changed byte 40 of 64 of block 2, an input"}},
     };
     for (const auto& [failures, expected] : kCases)
         for (const char* part : expected) EXPECT_NE(failures.find(part), std::string::npos) << failures;
@@ -117,6 +177,12 @@ TEST(Sweep, ReportsAWrongStatusForBadInput) {
 }
 
 #if GTEST_HAS_DEATH_TEST
+TEST(SweepDeathTest, NamesTheBlockOfAnotherKindThatAReaderFaultsOn) {
+    EXPECT_DEATH(sweep::run({specPath<SpecFault::readsAtItsBoundary>("reader at its boundary")}),
+                 "The sweep faulted in reader at its boundary, case 2: 31 x 17.*, the call with argument 1 a 32f "
+                 "bilateral specification guarded behind");
+}
+
 TEST(SweepDeathTest, NamesTheCaseOfAFault) {
     EXPECT_DEATH(sweep::run({copyPath<Fault::readsPastSource>("copy past its source")}),
                  "The sweep faulted in copy past its source, case 1: 1 x 1");

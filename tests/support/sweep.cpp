@@ -303,7 +303,7 @@ struct Call::Impl {
     };
 
     static const char* nameOf(Role role) {
-        constexpr const char* kNames[] = {"source", "destination", "input", "work block"};
+        constexpr const char* kNames[] = {"a source", "a destination", "an input", "a work block"};
         return kNames[int(role)];
     }
 
@@ -346,7 +346,7 @@ struct Call::Impl {
             block.region = region;
             if (at >= 0)
                 ADD_FAILURE() << context << ": " << what << " changed " << block.where(at) << " of block " << i + 1
-                              << ", a " << nameOf(block.role) << (free ? ", outside its region" : "");
+                              << ", " << nameOf(block.role) << (free ? ", outside its region" : "");
             // A block that held its reference still does, unless the call may write it.
             if (at >= 0 || block.role == Role::destination) block.remember();
         }
@@ -494,19 +494,23 @@ void Call::eachTile(ImageMemory& image, std::initializer_list<Scaled> scaled,
     setFaultContext(s.context);
 }
 
-RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution)> call, int substitutions,
+RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution, detail::Spare& spare)> call, int substitutions,
                       detail::FunctionRef<detail::Bad(int substitution)> describe) {
     Impl& s = *impl_;
-    if (s.failed) return call(-1);  // one report of an invocation is enough: the rest would follow from it
+    if (s.failed) {
+        detail::Spare none;
+        return call(-1, none);
+    }  // one report of an invocation is enough: the rest would follow from it
     const int failuresBefore = failureCount();
     const bool tile = !s.tiled.empty();
     if (tile) s.beforeTile();
     else
         for (Impl::Block& block : s.blocks) block.remember();
     RvxStatus status;
+    detail::Spare none;
     {
         const FloatControlCheck control(s.context.c_str());
-        status = call(-1);
+        status = call(-1, none);
     }
     if (tile) s.afterTile();
     else s.check("the call", false);
@@ -519,14 +523,24 @@ RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution)> call, int
     for (int substitution = 0; substitution < substitutions; ++substitution) {
         const detail::Bad bad = describe(substitution);
         RvxStatus badStatus;
+        detail::Spare spare;
+        setFaultContext(s.context + ", the call with " + bad.what);
         {
             const FloatControlCheck control(s.context.c_str());
-            badStatus = call(substitution);
+            badStatus = call(substitution, spare);
         }
         EXPECT_EQ(badStatus, s.statuses.*bad.expected) << s.context << ": the call with " << bad.what;
         s.check("the call with " + bad.what, true);
+        if (spare.block) {
+            const auto [changed, _] = std::mismatch(spare.before.begin(), spare.before.end(), spare.block->data());
+            if (changed != spare.before.end())
+                ADD_FAILURE() << s.context << ": the call with " << bad.what << " changed byte "
+                              << changed - spare.before.begin() << " of " << spare.before.size()
+                              << " of the block passed in its place";
+        }
     }
     randomState = randomBefore;
+    setFaultContext(s.context);
     s.failed = failureCount() > failuresBefore;
     return status;
 }

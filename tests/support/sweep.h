@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -49,6 +50,7 @@ struct Statuses {
     RvxStatus emptySize = rvxStsBadSize;  ///< A width, height or depth of 0.
     RvxStatus negativeSize = rvxStsBadSize;  ///< Of -1 or INT_MIN.
     RvxStatus badStep = rvxStsBadStep;  ///< A bad step, where a Step, NonzeroStep or PositiveStep argument is marked.
+    RvxStatus badSpec = rvxStsBadSpec;  ///< A block of another kind, where a SpecBlock argument is marked.
 };
 
 /// A row or plane step argument that the bad-input calls replace by 0, -1 and 1.
@@ -70,6 +72,19 @@ struct PositiveStep {
     int64_t value;
     operator int() const { return int(value); }
     operator int64_t() const { return value; }
+};
+
+/// A specification or state argument of `bytes` bytes, the size that its query reported. The bad-input calls replace
+/// it by null, by a block of `bytes` zeros and one of `bytes` times 0xA5, by small specifications of other families
+/// (those of its own family aside), each against an inaccessible page behind and then in front, and by each of
+/// `others`: blocks of its family's other kinds that the path has built, best as input blocks of the call, so that
+/// they are checked too. Each expects Statuses::badSpec and nothing written, the substituted block included.
+template <class T>
+struct SpecBlock {
+    T* pointer;
+    int64_t bytes;
+    std::vector<const void*> others{};
+    operator T*() const { return pointer; }
 };
 
 /// A pointer argument that may be null, which the bad-input calls leave alone.
@@ -105,46 +120,46 @@ struct Bad {
 };
 inline constexpr int kBadSides[] = {0, -1, INT_MIN};
 
-/// How the bad-input calls replace an argument of type A: `count` ways, each value(argument, k) named by what(k). Types
-/// that are not listed are left alone.
+/// How the bad-input calls replace an argument of type A: count(argument) ways, each value(argument, k, spare), which
+/// may put what it passes into `spare`, named by what(argument, k). Types that are not listed are left alone.
 template <class A>
 struct Substitutes {
-    static constexpr int count = 0;
+    static int count(const A&) { return 0; }
     static A value(A argument, int, std::unique_ptr<Buffer>&) { return argument; }
-    static Bad what(int) { return {}; }
+    static Bad what(const A&, int) { return {}; }
 };
 
 template <class T>
 struct Substitutes<T*> {
-    static constexpr int count = 1;
+    static int count(T*) { return 1; }
     static T* value(T*, int, std::unique_ptr<Buffer>&) { return nullptr; }
-    static Bad what(int) { return {&Statuses::null, "null"}; }
+    static Bad what(T*, int) { return {&Statuses::null, "null"}; }
 };
 
 template <>
 struct Substitutes<Step> {
-    static constexpr int count = 3;
+    static int count(Step) { return 3; }
     static Step value(Step, int k, std::unique_ptr<Buffer>&) { return {int64_t{1} - k}; }
-    static Bad what(int k) { return {&Statuses::badStep, "step " + std::to_string(1 - k)}; }
+    static Bad what(Step, int k) { return {&Statuses::badStep, "step " + std::to_string(1 - k)}; }
 };
 
 template <>
 struct Substitutes<NonzeroStep> {
-    static constexpr int count = 1;
+    static int count(NonzeroStep) { return 1; }
     static NonzeroStep value(NonzeroStep, int, std::unique_ptr<Buffer>&) { return {0}; }
-    static Bad what(int) { return {&Statuses::badStep, "step 0"}; }
+    static Bad what(NonzeroStep, int) { return {&Statuses::badStep, "step 0"}; }
 };
 
 template <>
 struct Substitutes<PositiveStep> {
-    static constexpr int count = 2;
+    static int count(PositiveStep) { return 2; }
     static PositiveStep value(PositiveStep, int k, std::unique_ptr<Buffer>&) { return {-k}; }
-    static Bad what(int k) { return {&Statuses::badStep, "step " + std::to_string(-k)}; }
+    static Bad what(PositiveStep, int k) { return {&Statuses::badStep, "step " + std::to_string(-k)}; }
 };
 
 template <class T>
 struct Substitutes<Planes<T>> {
-    static constexpr int count = INT_MAX;  // the array, then each of its entries
+    static int count(const Planes<T>& planes) { return 1 + planes.count; }  // the array, then each of its entries
     static Planes<T> value(Planes<T> planes, int k, std::unique_ptr<Buffer>& spare) {
         if (k == 0) return {nullptr, planes.count};
         spare = std::make_unique<Buffer>(int64_t(planes.count * sizeof(T*)));
@@ -153,13 +168,36 @@ struct Substitutes<Planes<T>> {
         std::memcpy(spare->data() + (k - 1) * sizeof(T*), &none, sizeof none);
         return {spare->data<T*>(), planes.count};
     }
-    static Bad what(int k) { return {&Statuses::null, k == 0 ? "null" : "plane " + std::to_string(k - 1) + " null"}; }
+    static Bad what(const Planes<T>&, int k) {
+        return {&Statuses::null, k == 0 ? "null" : "plane " + std::to_string(k - 1) + " null"};
+    }
+};
+
+/// The blocks that replace a specification `own` of `bytes` bytes, with `others` of its own family: null, then
+/// blocks of zeros and of 0xA5, each small specification of another family behind and in front, and each other.
+int specSubstitutes(const void* own, size_t others);
+/// Substitute k, built where it needs a block of its own into `spare`.
+const void* specSubstitute(const void* own, int64_t bytes, const std::vector<const void*>& others, int k,
+                           std::unique_ptr<Buffer>& spare);
+std::string specSubstituteName(const void* own, int k);
+
+template <class T>
+struct Substitutes<SpecBlock<T>> {
+    static int count(const SpecBlock<T>& block) { return specSubstitutes(block.pointer, block.others.size()); }
+    static SpecBlock<T> value(SpecBlock<T> block, int k, std::unique_ptr<Buffer>& spare) {
+        void* const substitute = const_cast<void*>(specSubstitute(block.pointer, block.bytes, block.others, k, spare));
+        block.pointer = static_cast<T*>(substitute);
+        return block;
+    }
+    static Bad what(const SpecBlock<T>& block, int k) {
+        return {k ? &Statuses::badSpec : &Statuses::null, specSubstituteName(block.pointer, k)};
+    }
 };
 
 /// Sizes: each side in turn 0, -1 and INT_MIN.
 template <class Size, int kSides>
 struct SideSubstitutes {
-    static constexpr int count = 3 * kSides;
+    static int count(const Size&) { return 3 * kSides; }
     static Size value(Size size, int k, std::unique_ptr<Buffer>&) {
         const int bad = kBadSides[k % 3];
         if (k / 3 == 0) size.width = bad;
@@ -167,7 +205,7 @@ struct SideSubstitutes {
         else if constexpr (kSides == 3) size.depth = bad;
         return size;
     }
-    static Bad what(int k) {
+    static Bad what(const Size&, int k) {
         static constexpr const char* kNames[] = {"width", "height", "depth"};
         return {k % 3 ? &Statuses::negativeSize : &Statuses::emptySize,
                 std::string(kNames[k / 3]) + " " + std::to_string(kBadSides[k % 3])};
@@ -203,6 +241,10 @@ template <class T>
 T passed(Kept<T> argument) {
     return argument.value;
 }
+template <class T>
+T* passed(const SpecBlock<T>& block) {
+    return block.pointer;
+}
 
 /// A callable that outlives the call that it is given to, taken without a copy: the sweep makes a call for each tile.
 template <class Signature>
@@ -222,12 +264,16 @@ private:
     Result (*call_)(const void*, Arguments...);
 };
 
-/// The number of substitutions of an argument; that of a plane array depends on its count.
-template <class A>
-int substitutions(const A& argument) {
-    if constexpr (Substitutes<A>::count == INT_MAX) return 1 + argument.count;
-    else return Substitutes<A>::count;
-}
+/// The block that a substitution passes in place of an argument, and what it held when the call began: a refusal
+/// leaves it unchanged.
+struct Spare {
+    std::unique_ptr<Buffer> block;
+    std::vector<uint8_t> before;
+
+    void remember() {
+        if (block) before.assign(block->data(), block->data() + block->size());
+    }
+};
 
 }  // namespace detail
 
@@ -263,8 +309,8 @@ public:
     /// Calls function(arguments...) with every block checked around it, and returns its status, which must not be
     /// negative unless `allowed` says so. On the cases that the sweep picks for bad input, it then calls it again with
     /// each pointer argument (but MayBeNull) null in turn, with each RvxiSize, RvxiSizeL or RvxrVolume argument 0, -1
-    /// and INT_MIN on each side, and with each Step 0, -1 and 1 (a NonzeroStep 0, a PositiveStep 0 and -1), expecting
-    /// the path's statuses and nothing written.
+    /// and INT_MIN on each side, with each Step 0, -1 and 1 (a NonzeroStep 0, a PositiveStep 0 and -1), and with each
+    /// SpecBlock replaced by blocks of other kinds, expecting the path's statuses and nothing written.
     template <class Result, class... Parameters, class... Arguments>
     RvxStatus operator()(Result (*function)(Parameters...), Arguments... arguments);
     /// The same for another callable, such as an entry of an export table, with AnySize taken as a size.
@@ -325,7 +371,7 @@ private:
     Shape shapeOf(int imageWidth, int imageHeight, int elementBytes) const;
     void enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role);
     /// Makes call(-1), the call as given, then on a case for bad input call(0) to call(substitutions - 1).
-    RvxStatus armed(detail::FunctionRef<RvxStatus(int substitution)> call, int substitutions,
+    RvxStatus armed(detail::FunctionRef<RvxStatus(int substitution, detail::Spare& spare)> call, int substitutions,
                     detail::FunctionRef<detail::Bad(int substitution)> describe);
 
     std::unique_ptr<Impl> impl_;
@@ -344,7 +390,7 @@ requires(!std::is_pointer_v<Function> &&
     static_assert(std::is_invocable_r_v<RvxStatus, const Function&, decltype(detail::passed(arguments))...>,
                   "a call that returns a status");
     // Substitution s replaces argument i in its way s - first[i], where first[i] <= s < first[i + 1].
-    const std::array<int, sizeof...(Arguments)> counts{detail::substitutions(arguments)...};
+    const std::array<int, sizeof...(Arguments)> counts{detail::Substitutes<Arguments>::count(arguments)...};
     std::array<int, sizeof...(Arguments) + 1> first{};
     for (size_t i = 0; i < counts.size(); ++i) first[i + 1] = first[i] + counts[i];
     const auto which = [&](int s) {
@@ -353,21 +399,25 @@ requires(!std::is_pointer_v<Function> &&
         return i;
     };
     return armed(
-        [&](int s) {
-            std::unique_ptr<Buffer> spare;
+        [&](int s, detail::Spare& spare) {
             return [&]<size_t... I>(std::index_sequence<I...>) {
-                return function(
-                    detail::passed(s >= first[I] && s < first[I + 1]
-                                       ? detail::Substitutes<Arguments>::value(arguments, s - first[I], spare)
-                                       : arguments)...);
+                const std::tuple<Arguments...> given{
+                    s >= first[I] && s < first[I + 1]
+                        ? detail::Substitutes<Arguments>::value(arguments, s - first[I], spare.block)
+                        : arguments...};
+                spare.remember();
+                return function(detail::passed(std::get<I>(given))...);
             }
             (std::index_sequence_for<Arguments...>{});
         },
         first.back(),
         [&](int s) {
-            constexpr detail::Bad (*kWhat[])(int) = {detail::Substitutes<Arguments>::what...};
             const size_t i = which(s);
-            detail::Bad bad = kWhat[i](s - first[i]);
+            detail::Bad bad{};
+            [&]<size_t... I>(std::index_sequence<I...>) {
+                ((I == i ? void(bad = detail::Substitutes<Arguments>::what(arguments, s - first[I])) : void()), ...);
+            }
+            (std::index_sequence_for<Arguments...>{});
             bad.what = "argument " + std::to_string(i + 1) + " " + bad.what;
             return bad;
         });
