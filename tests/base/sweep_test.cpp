@@ -73,7 +73,14 @@ sweep::Path copyPath(const char* name) {
 }
 
 // A reader of a specification of a family of its own, of two kinds, with one fault each.
-enum class SpecFault { none, readsAtItsBoundary, takesAnyKind, writesBeforeRefusing, writesIntoAnotherKind };
+enum class SpecFault {
+    none,
+    refusesTheOtherKindAsUnsupported,  ///< as a header may document for a kind that it names
+    readsAtItsBoundary,
+    takesAnyKind,
+    writesBeforeRefusing,
+    writesIntoAnotherKind
+};
 constexpr int64_t kSpecBytes = 64;
 constexpr SpecTag kSpecKinds[] = {{0x54534554, 1}, {0x54534554, 2}};
 
@@ -94,13 +101,16 @@ RvxStatus fillBySpec(const void* spec, uint8_t* dst, int dstStep, RvxiSize size)
     if constexpr (kFault == SpecFault::writesBeforeRefusing) dst[0] = 1;
     if (kFault == SpecFault::writesIntoAnotherKind && tagOf(spec) != kSpecKinds[0])
         static_cast<uint8_t*>(const_cast<void*>(spec))[40] ^= 1;  // a mode set at an offset that the block gives
+    if (kFault == SpecFault::refusesTheOtherKindAsUnsupported && tagOf(spec) == kSpecKinds[1])
+        return rvxStsNotSupported;
     if (kFault == SpecFault::takesAnyKind ? tagOf(spec).family != kSpecKinds[0].family : tagOf(spec) != kSpecKinds[0])
         return rvxStsBadSpec;
     for (int y = 0; y < size.height; ++y) std::memset(dst + int64_t{y} * dstStep, 7, size_t(size.width));
     return rvxStsNoError;
 }
 
-template <SpecFault kFault>
+/// The path expects its other kind to be refused with `kOtherStatus`, or with the path's status where that is 0.
+template <SpecFault kFault, RvxStatus kOtherStatus = rvxStsNoError>
 sweep::Path specPath(const char* name) {
     return {.name = name,
             .body =
@@ -112,7 +122,8 @@ sweep::Path specPath(const char* name) {
                     call.freeze(spec);
                     call.freeze(other);
                     auto& dst = call.destination<uint8_t>(call.width(), call.height());
-                    call(fillBySpec<kFault>, sweep::SpecBlock<const void>{spec.data(), kSpecBytes, {other.data()}},
+                    call(fillBySpec<kFault>,
+                         sweep::SpecBlock<const void>{spec.data(), kSpecBytes, {{other.data(), kOtherStatus}}},
                          dst.data(), sweep::Step{dst.step()}, call.size());
                 },
             .drawn = 0};
@@ -134,6 +145,9 @@ std::string failuresOf(const sweep::Path& path) {
 TEST(Sweep, PassesSoundPaths) {
     EXPECT_EQ(failuresOf(copyPath<Fault::none>("sound copy")), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::none>("sound reader")), "");
+    EXPECT_EQ(failuresOf(specPath<SpecFault::refusesTheOtherKindAsUnsupported, rvxStsNotSupported>(
+                  "reader that names the other kind")),
+              "");
 }
 
 // A tile's call may also write into the region of a tile that is still to come, or of one that has been made, in
@@ -157,6 +171,10 @@ TEST(Sweep, ReportsWhatAPathChanges) {
          {"the calls of the tiles changed pixel", "of block 3, a destination"}},
         {failuresOf(specPath<SpecFault::takesAnyKind>("reader of any kind")),
          {"the call with argument 1 its family's other kind 1", "Which is: 0"}},
+        {failuresOf(specPath<SpecFault::refusesTheOtherKindAsUnsupported>("reader that names the other kind")),
+         {"the call with argument 1 its family's other kind 1", "Which is: -14"}},
+        {failuresOf(specPath<SpecFault::none, rvxStsNotSupported>("reader that does not name the other kind")),
+         {"the call with argument 1 its family's other kind 1", "Which is: -13"}},
         {failuresOf(specPath<SpecFault::writesBeforeRefusing>("reader that writes first")),
          {"the call with argument 1 a block of zeros changed pixel (0, 0)", "of block 3, a destination"}},
         {failuresOf(specPath<SpecFault::writesIntoAnotherKind>("reader that writes into another kind")),

@@ -529,7 +529,8 @@ RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution, detail::Sp
             const FloatControlCheck control(s.context.c_str());
             badStatus = call(substitution, spare);
         }
-        EXPECT_EQ(badStatus, s.statuses.*bad.expected) << s.context << ": the call with " << bad.what;
+        EXPECT_EQ(badStatus, bad.status ? bad.status : s.statuses.*bad.expected)
+            << s.context << ": the call with " << bad.what;
         s.check("the call with " + bad.what, true);
         if (spare.block) {
             const auto [changed, _] = std::mismatch(spare.before.begin(), spare.before.end(), spare.block->data());

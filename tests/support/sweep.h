@@ -79,11 +79,19 @@ struct PositiveStep {
 /// (those of its own family aside), each against an inaccessible page behind and then in front, and by each of
 /// `others`: blocks of its family's other kinds that the path has built, best as input blocks of the call, so that
 /// they are checked too. Each expects Statuses::badSpec and nothing written, the substituted block included.
+/// A block of another kind of a specification's family, with the status that refuses it where that is not the path's
+/// Statuses::badSpec: the one that a header documents for a kind that it names.
+struct OtherKind {
+    const void* block;
+    RvxStatus status = rvxStsNoError;  ///< Statuses::badSpec when 0.
+    OtherKind(const void* kind, RvxStatus refusal = rvxStsNoError) : block(kind), status(refusal) {}
+};
+
 template <class T>
 struct SpecBlock {
     T* pointer;
     int64_t bytes;
-    std::vector<const void*> others{};
+    std::vector<OtherKind> others{};
     operator T*() const { return pointer; }
 };
 
@@ -117,6 +125,7 @@ namespace detail {
 struct Bad {
     RvxStatus Statuses::*expected;
     std::string what;
+    RvxStatus status = rvxStsNoError;  ///< Expected in place of the path's status when not 0.
 };
 inline constexpr int kBadSides[] = {0, -1, INT_MIN};
 
@@ -177,9 +186,11 @@ struct Substitutes<Planes<T>> {
 /// blocks of zeros and of 0xA5, each small specification of another family behind and in front, and each other.
 int specSubstitutes(const void* own, size_t others);
 /// Substitute k, built where it needs a block of its own into `spare`.
-const void* specSubstitute(const void* own, int64_t bytes, const std::vector<const void*>& others, int k,
+const void* specSubstitute(const void* own, int64_t bytes, const std::vector<OtherKind>& others, int k,
                            std::unique_ptr<Buffer>& spare);
 std::string specSubstituteName(const void* own, int k);
+/// The status that refuses substitute k where it is not the path's.
+RvxStatus specSubstituteStatus(const void* own, const std::vector<OtherKind>& others, int k);
 
 template <class T>
 struct Substitutes<SpecBlock<T>> {
@@ -190,7 +201,8 @@ struct Substitutes<SpecBlock<T>> {
         return block;
     }
     static Bad what(const SpecBlock<T>& block, int k) {
-        return {k ? &Statuses::badSpec : &Statuses::null, specSubstituteName(block.pointer, k)};
+        return {k ? &Statuses::badSpec : &Statuses::null, specSubstituteName(block.pointer, k),
+                specSubstituteStatus(block.pointer, block.others, k)};
     }
 };
 

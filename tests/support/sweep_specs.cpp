@@ -96,7 +96,7 @@ int specSubstitutes(const void* own, size_t others) {
     return kOwnSubstitutes + 2 * int(foreignTo(own).size()) + int(others);
 }
 
-const void* specSubstitute(const void* own, int64_t bytes, const std::vector<const void*>& others, int k,
+const void* specSubstitute(const void* own, int64_t bytes, const std::vector<OtherKind>& others, int k,
                            std::unique_ptr<Buffer>& spare) {
     if (k == 0) return nullptr;
     if (k < kOwnSubstitutes) {
@@ -109,7 +109,12 @@ const void* specSubstitute(const void* own, int64_t bytes, const std::vector<con
     const int f = k - kOwnSubstitutes;
     if (f < 2 * int(foreign.size()))
         return build(kForeign[foreign[f / 2]], f % 2 ? Guard::inFront : Guard::behind, spare);
-    return others[size_t(f) - 2 * foreign.size()];
+    return others[size_t(f) - 2 * foreign.size()].block;
+}
+
+RvxStatus specSubstituteStatus(const void* own, const std::vector<OtherKind>& others, int k) {
+    const int other = k - kOwnSubstitutes - 2 * int(foreignTo(own).size());
+    return other >= 0 ? others[size_t(other)].status : rvxStsNoError;
 }
 
 std::string specSubstituteName(const void* own, int k) {
