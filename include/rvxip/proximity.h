@@ -104,7 +104,7 @@ RvxStatus rvxiSqrDistanceNorm_8u_C1RSfs(const Rvx8u* pSrc, int srcStep, RvxiSize
  * Writes, for every place at which the template lies wholly inside the source, the sum of the absolute differences
  * between the template's pixels and the source pixels under them: dst(x, y) = the sum over j < tplH and i < tplW of
  * |src(x + i, y + j) - tpl(i, j)|, for (srcW - tplW + 1) x (srcH - tplH + 1) places. A template larger than the
- * source in either direction leaves no place: nothing is written and the call succeeds.
+ * source in either direction leaves no place: nothing is written and the call succeeds, wherever `pDst` lies.
  *
  * `algType` must be 0x10000 (the valid shape, the algorithm and normalisation chosen by the library). The integer
  * forms sum exactly, divide by 2^(scaleFactor mod 32) rounding halves to even, and store at most 0x7FFFFFFF. The 32f

@@ -35,8 +35,10 @@ struct Region {
 };
 
 /// Whether a corner of b lies in a row of a, from its first byte to the first byte of its last element, as unsigned
-/// addresses. Overlaps that place no corner inside a row go unseen.
+/// addresses. Overlaps that place no corner inside a row go unseen. An empty region, such as the destination of a
+/// template larger than the source, holds no byte and meets nothing.
 bool cornerInRow(const Region& a, const Region& b) {
+    if (isEmpty(a.size) || isEmpty(b.size)) return false;
     const auto at = [](const Region& r, int64_t x, int64_t y) {
         return uintptr_t(r.origin) + uintptr_t(y * r.step) + uintptr_t(x * elementBytes(r.type));
     };

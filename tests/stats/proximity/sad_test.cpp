@@ -1,5 +1,6 @@
 #include <rvxip/proximity.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -221,6 +222,63 @@ TEST(Sad, StatusesComeInOrderAndWriteNothing) {
     // A template larger than the source leaves no place.
     EXPECT_EQ(call(tpl.data(), ts, tz, src.data(), ss, sz, dst.data(), ds, kValid, 0), rvxStsNoError);
     EXPECT_TRUE(dst.isUntouched());
+}
+
+/// A template larger than the source leaves a destination without places, which meets no other region wherever it
+/// lies: corners counted from its negative height or width would fall inside the rows of a source or template just
+/// before it.
+template <class T, class Call>
+void checkNoPlacesAnywhere(const char* name, Call call) {
+    struct Case {
+        RvxiSize src, tpl;
+        int step, dstStep;
+    };
+    const Case cases[] = {
+        {{90, 2}, {19, 19}, 384, 692},  // 17 rows short
+        {{4, 30}, {9, 3}, 64, 48},  // 5 columns short
+        {{3, 3}, {12, 12}, 64, 32},  // both
+    };
+    for (const Case& c : cases)
+        for (const bool sourceFirst : {true, false}) {
+            // One image at the block's start, the destination from just past its last byte to 40 of its own rows on,
+            // at every multiple of 4 bytes, and the other image behind all that.
+            const RvxiSize lead = sourceFirst ? c.src : c.tpl;
+            const int64_t first = (int64_t{lead.height - 1} * c.step + lead.width * int64_t{sizeof(T)} + 3) / 4 * 4;
+            const int64_t last = first + 40 * int64_t{c.dstStep};
+            const int64_t rows = std::max(c.src.height, c.tpl.height) + 1;
+            std::vector<uint8_t> block(size_t(last + 64 + rows * c.step), 0xA5);
+            uint8_t* const base = block.data() + (64 - reinterpret_cast<uintptr_t>(block.data()) % 64);
+            const auto* lead0 = reinterpret_cast<const T*>(base);
+            const auto* other = reinterpret_cast<const T*>(base + last + c.step);
+            std::vector<int64_t> refused;
+            for (int64_t offset = first; offset <= last; offset += 4) {
+                const T* src = sourceFirst ? lead0 : other;
+                const T* tpl = sourceFirst ? other : lead0;
+                if (call(src, c.step, c.src, tpl, c.step, c.tpl, base + offset, c.dstStep) != rvxStsNoError)
+                    refused.push_back(offset);
+            }
+            EXPECT_TRUE(refused.empty()) << name << " source " << c.src.width << " x " << c.src.height << " template "
+                                         << c.tpl.width << " x " << c.tpl.height
+                                         << (sourceFirst ? ", source" : ", template") << " first: " << refused.size()
+                                         << " places of the destination refused, the first "
+                                         << (refused.empty() ? 0 : refused[0]) << " bytes on";
+            EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == 0xA5; })) << name;
+        }
+}
+
+TEST(Sad, ATemplateLargerThanTheSourceSucceedsWhereverTheDestinationLies) {
+    const auto integer = [](auto f) {
+        return [f](const auto* s, int ss, RvxiSize sz, const auto* t, int ts, RvxiSize tz, uint8_t* d, int ds) {
+            return f(s, ss, sz, t, ts, tz, reinterpret_cast<Rvx32s*>(d), ds, kValid, 0, nullptr);
+        };
+    };
+    checkNoPlacesAnywhere<Rvx8u>("8u", integer(rvxiSAD_8u32s_C1RSfs));
+    checkNoPlacesAnywhere<Rvx16u>("16u", integer(rvxiSAD_16u32s_C1RSfs));
+    checkNoPlacesAnywhere<Rvx16s>("16s", integer(rvxiSAD_16s32s_C1RSfs));
+    checkNoPlacesAnywhere<float>(
+        "32f", [](const float* s, int ss, RvxiSize sz, const float* t, int ts, RvxiSize tz, uint8_t* d, int ds) {
+            return rvxiSAD_32f_C1R(s, ss, sz, t, ts, tz, reinterpret_cast<float*>(d), ds, kValid, nullptr);
+        });
 }
 
 TEST(Sad, BufferSizeIsZero) {
