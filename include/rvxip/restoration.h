@@ -72,7 +72,10 @@ RvxStatus rvxiFilterWienerGetBufferSize(RvxiSize dstRoiSize, RvxiSize maskSize, 
  * region is constant). Where a noise power comes out below 2^-23, the ROI is copied. 8u and 16s results are rounded as
  * the thread's floating-point control says and saturate; AC4 keeps the destination's alpha.
  *
- * Local sums run down the image; 8u sums are exact for every mask, 16s and 32f sums are single precision.
+ * Local sums run down the image; 8u sums are exact for every mask, 16s and 32f sums are single precision. The C1 forms
+ * estimate by adding each row's variances in single precision from a 32-byte boundary of the work buffer, so the last
+ * bits of their estimate, and the pixels filtered with it, depend on whether the first 16-byte boundary at or after
+ * `pBuffer` is also a 32-byte one. Nothing else depends on where the buffer lies.
  *
  * @param pBuffer A work buffer of the size that rvxiFilterWienerGetBufferSize() reports, at any alignment.
  * @return In this order: #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadMaskSize (a side below 2),

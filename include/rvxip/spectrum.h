@@ -66,7 +66,10 @@ RvxStatus rvxiCplxExtendToPack_32fc32f_C3R(const Rvx32fc* pSrc, int srcStep, Rvx
 /**
  * @name Magnitude and phase
  * The magnitude is the root of re^2 + im^2 in single precision, so it is infinite from about 1.84e19 on. Its last bit
- * can depend on the value's place in the destination row, near whose ends a subnormal sum gives 0.
+ * follows the value's place relative to the 32-byte boundaries of its destination row, wherever `pDst` and `dstStep`
+ * put it: the values before the row's first boundary, and the last (n mod 16) of the n after it, form the sum with one
+ * rounding and give 0 for a subnormal sum; the blocks of 16 between round each square. A row at an address that is no
+ * multiple of 4 takes one rounding for every value, and gives 0 for a subnormal sum only before its first boundary.
  * The phase is atan2(im, re), from -pi to pi, with the sign of im even where that is zero.
  * @{
  */
@@ -78,8 +81,9 @@ RvxStatus rvxiPhase_32fc32f_C3R(const Rvx32fc* pSrc, int srcStep, Rvx32f* pDst, 
 
 /**
  * @name Magnitude and phase of packed spectra
- * The same for every position of the full spectrum, as rvxiPackToCplxExtend_32f32fc_C1R would give it. pBuffer has the
- * size that either query reports. The queries ignore the height; their statuses are, in this order: rvxStsNullPointer,
+ * The same for every position of the full spectrum, as rvxiPackToCplxExtend_32f32fc_C1R would give it, the magnitudes
+ * following the destination's boundaries as above. pBuffer has the size that either query reports, at any alignment,
+ * which changes no result. The queries ignore the height; their statuses are, in this order: rvxStsNullPointer,
  * rvxStsBadSize, rvxStsBadChannelCount (not 1 or 3), rvxStsSizeOverflow.
  * @{
  */

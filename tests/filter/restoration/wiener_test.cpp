@@ -2,6 +2,7 @@
 #include <rvxip/restoration.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfenv>
 #include <cmath>
 
@@ -349,6 +350,48 @@ TEST(Wiener, ReportsBufferSizes) {
     EXPECT_EQ(size, 591);
     EXPECT_EQ(rvxiFilterWienerGetBufferSize({10, 5}, {9, 2}, 4, &size), rvxStsNoError);
     EXPECT_EQ(size, 64 * 11 + 15);
+}
+
+/// Where the work buffer lies changes only the C1 estimates, and those only by whether its first 16-byte boundary is
+/// also a 32-byte one.
+template <class T>
+void expectBufferPlaceChangesOnlyC1Estimates(Function<T> filter, int n, int colors) {
+    const Case c = {200, 3, 3, 3, 1, 1};
+    const Image<T> src({c.width + c.mw - 1, c.height + c.mh - 1}, n, randomValue<T>);
+    int bytes = 0;
+    ASSERT_EQ(rvxiFilterWienerGetBufferSize({c.width, c.height}, {c.mw, c.mh}, n, &bytes), rvxStsNoError);
+    std::vector<Rvx8u> block(size_t(bytes) + 128);
+    Rvx8u* const line = block.data() + (64 - reinterpret_cast<uintptr_t>(block.data()) % 64);
+    struct Result {
+        Image<T> dst;
+        float noise[4];
+    };
+    const auto filtered = [&](int offset) {
+        Result r = {Image<T>({c.width, c.height}, n), {}};
+        EXPECT_EQ(filter(src.data(1, 1), src.step(), r.dst.data(), r.dst.step(), {c.width, c.height}, {c.mw, c.mh},
+                         {c.ax, c.ay}, r.noise, line + offset),
+                  rvxStsNoError);
+        return r;
+    };
+    const Result at0 = filtered(0), at16 = filtered(16);
+    for (int offset = 1; offset < 64; ++offset) {
+        const bool apart = n == 1 && (offset + 15) / 16 % 2 == 1;
+        const Result& expected = apart ? at16 : at0;
+        const Result actual = filtered(offset);
+        for (int ch = 0; ch < colors; ++ch)
+            EXPECT_EQ(std::bit_cast<uint32_t>(actual.noise[ch]), std::bit_cast<uint32_t>(expected.noise[ch]))
+                << "buffer " << offset << " bytes past a 64-byte boundary, channel " << ch;
+        EXPECT_TRUE(expectPixels("filtered", actual.dst,
+                                 [&](int x, int y, int ch) {
+                                     return ch < colors ? expected.dst(x, y, ch)
+                                                        : actual.dst(x, y, ch);  // AC4 keeps its own alpha
+                                 }))
+            << "buffer " << offset << " bytes past a 64-byte boundary";
+    }
+}
+
+TEST(Wiener, OnlyOneBoundaryOfTheBufferChangesAnEstimate) {
+    forEachFilter([](auto filter, int n, int colors) { expectBufferPlaceChangesOnlyC1Estimates(filter, n, colors); });
 }
 
 /// 8u windows beyond 33,025 pixels keep exact sums, whose squares no longer fit 32 bits.

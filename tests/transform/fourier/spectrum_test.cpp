@@ -151,6 +151,38 @@ TEST(Magnitude, FusesAndFlushesOnlyOutsideAlignedBlocks) {
     }
 }
 
+/// The packed magnitudes are those of the full spectrum at the same destination address, wherever the buffer lies.
+TEST(Magnitude, OfAPackFollowsItsDestinationAlone) {
+    constexpr int kWidth = 37, kHeight = 3;
+    const auto value = [] { return randomBits() % 4 ? randomValue<float>() : 1e-20F; };  // sums that flush at the ends
+    for (const auto& [channels, ofFull, ofPack] :
+         {std::tuple{1, RVX_NAMED(rvxiMagnitude_32fc32f_C1R), RVX_NAMED(rvxiMagnitudePack_32f_C1R)},
+          {3, RVX_NAMED(rvxiMagnitude_32fc32f_C3R), RVX_NAMED(rvxiMagnitudePack_32f_C3R)}}) {
+        const Image<float> pack({kWidth, kHeight}, channels, value), full = completed(pack);
+        // Rows a multiple of 64 bytes apart, so that each lies as the first does.
+        const int step = (4 * channels * kWidth + 63) / 64 * 64 + 64;
+        int size = 0;
+        ASSERT_EQ(rvxiMagnitudePackGetBufferSize_32f(channels, {kWidth, kHeight}, &size), rvxStsNoError);
+        std::vector<uint8_t> fromFull(size_t(kHeight) * step + 64), fromPack(fromFull.size()), work(size_t(size) + 64);
+        const auto lineOf = [](std::vector<uint8_t>& v) {
+            return v.data() + (64 - reinterpret_cast<uintptr_t>(v.data()) % 64);
+        };
+        for (const int offset : {0, 4, 8, 28, 32, 60, 2, 13})
+            for (const int bufferOffset : {0, 4, 17, 32, 63}) {
+                uint8_t *const a = lineOf(fromFull) + offset, *const b = lineOf(fromPack) + offset;
+                ASSERT_EQ(ofFull(asComplex(full), full.step(), reinterpret_cast<float*>(a), step, full.size()),
+                          rvxStsNoError);
+                ASSERT_EQ(ofPack(pack.data(), pack.step(), reinterpret_cast<float*>(b), step, pack.size(),
+                                 lineOf(work) + bufferOffset),
+                          rvxStsNoError);
+                for (int y = 0; y < kHeight; ++y)
+                    EXPECT_EQ(std::memcmp(a + y * step, b + y * step, 4 * channels * kWidth), 0)
+                        << ofPack.name << ": row " << y << ", destination " << offset << " and buffer " << bufferOffset
+                        << " bytes past a 64-byte boundary";
+            }
+    }
+}
+
 TEST(PolarToCart, MultipliesCosineAndSine) {
     for (const auto& [channels, function] :
          {std::pair{1, RVX_NAMED(rvxiPolarToCart_32fc_C1R)}, {3, RVX_NAMED(rvxiPolarToCart_32fc_C3R)}}) {
