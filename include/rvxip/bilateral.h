@@ -66,8 +66,12 @@ RvxStatus rvxiFilterBilateralBorderInit_L(RvxiBilateralType filterType, RvxiSize
  * in-memory flag is set, otherwise built by the border kind. The mean is formed in single precision,
  * in an order of operations that depends on the radius (1, 2, or any other), on where the pixel lies
  * (in a border strip, a ROI narrower than 16 pixels or smaller than the window, the first or the
- * last pixels of a row), and for 8u one channel of radius 3 and above in a narrow region on the
- * source address; so results at a half-way mean, or in the last bits for 32f, may differ with them.
+ * last pixels of a row), for 8u one channel of radius 3 and above in a narrow region on the
+ * address of each source row, and for 8u one channel of radius 2 in rows of 2400 pixels or more
+ * on the address of each destination row, whose pixels before its first 64-byte boundary are not
+ * taken in groups. Where a border is built, those rows lie in `pBuffer`, from its first byte: the
+ * bordered copy, the side strips and the top and bottom bands. So results at a half-way mean, or in
+ * the last bits for 32f, may differ with all of these.
  * 8u means are rounded to an integer and saturated to 0..255: in the caller's rounding mode in the
  * ROI and in the top and bottom bands of a ROI at least 16 wide, half up elsewhere (in its left and
  * right strips too); a NaN mean gives 0. On 32f a NaN or an infinity in a window makes the results

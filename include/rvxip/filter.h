@@ -82,6 +82,12 @@ RvxStatus rvxiFilterBorderSetMode(RvxHint hint, int offset, RvxiFilterBorderSpec
  *   84 under #rvxRndZero, and may round half to even whatever the mode if the divisor is a power of
  *   two. For an 8u kernel of one row or column the thread's control may take the place of the mode.
  *
+ * In regions narrower than 8 pixels, one-channel 8u, 16u and 16s images under single-precision
+ * coefficients sum a kernel row of 2193 columns or more (8u: 4800) in lanes from the first 64-byte
+ * boundary of its source row, so the last bits of the sum, and a result near a half, follow that
+ * address: in the caller's image, or where the border is built in `pBuffer`, whose area for it
+ * starts at the first 32-byte boundary.
+ *
  * @param borderType  #rvxBorderReplicate, #rvxBorderMirror or #rvxBorderConst, with the flags of any
  *                    sides whose pixels lie in memory, or #rvxBorderInMem alone. In-memory pixels
  *                    count as part of the image that is reflected or replicated.
