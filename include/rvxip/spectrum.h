@@ -66,10 +66,11 @@ RvxStatus rvxiCplxExtendToPack_32fc32f_C3R(const Rvx32fc* pSrc, int srcStep, Rvx
 /**
  * @name Magnitude and phase
  * The magnitude is the root of re^2 + im^2 in single precision, so it is infinite from about 1.84e19 on. Its last bit
- * follows the value's place relative to the 32-byte boundaries of its destination row, wherever `pDst` and `dstStep`
- * put it: the values before the row's first boundary, and the last (n mod 16) of the n after it, form the sum with one
- * rounding and give 0 for a subnormal sum; the blocks of 16 between round each square. A row at an address that is no
- * multiple of 4 takes one rounding for every value, and gives 0 for a subnormal sum only before its first boundary.
+ * follows the value's place in its destination row and the row's address, wherever `pDst` and `dstStep` put it. With k
+ * the address mod 32 divided by 4, the first (8 - k) mod 8 values (on a multiple of 4 bytes, those before the row's
+ * first 32-byte boundary) form the sum with one rounding and give 0 for a subnormal sum. On a multiple of 4 bytes the
+ * n values after them go in blocks of 16, which round each square, but for the last (n mod 16), taken as the first
+ * are; elsewhere those n values form the sum with one rounding and keep a subnormal one.
  * The phase is atan2(im, re), from -pi to pi, with the sign of im even where that is zero.
  * @{
  */
