@@ -241,7 +241,7 @@ RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPo
     RVX_CHECK(notNull(pSpec, pSrc, pDst, pBuffer));
     if constexpr (C == 3) RVX_CHECK(notNull(borderValue));
     Header h;
-    RVX_CHECK(require(readHeader(pSpec, h), rvxStsBadSpec));
+    RVX_CHECK(readHeader(pSpec, h));
     RVX_CHECK(positiveSteps(srcStep));
     RVX_CHECK(require(wholeElements<T>(srcStep), rvxStsStepNotMultiple));
     RVX_CHECK(require(roiSize.width >= h.windowWidth && roiSize.height >= h.windowHeight, rvxStsBadSize));

@@ -45,8 +45,7 @@ RvxStatus init(const RvxiHOGParams* pParams, RvxiHOGSpec* pSpec) {
     RVX_CHECK(checkParams(pParams));
     const RvxiHOGParams p = loadValue(pParams);
     const int b = p.blockSize, cell = p.cellSize;
-    Header h{kTag,
-             p.blockOrderByColumns,
+    Header h{p.blockOrderByColumns,
              cell,
              b,
              p.blockStride,
@@ -76,20 +75,21 @@ RvxStatus init(const RvxiHOGParams* pParams, RvxiHOGSpec* pSpec) {
             const bool beyond = r >= b - cell / 2 || c >= b - cell / 2;
             first[r][c] = beyond ? 0 : share[r] * share[c] * gauss;
         }
-    std::memcpy(pSpec, &h, sizeof h);
-    uint8_t* table = reinterpret_cast<uint8_t*>(pSpec) + sizeof h;
+    std::memcpy(headerPlace(pSpec), &h, sizeof h);
+    uint8_t* table = headerPlace(pSpec) + sizeof h;
     for (int r = 0; r < b; ++r)
         for (int c = 0; c < b; ++c) {
             const float entry[4] = {first[r][c], first[b - 1 - r][c], first[r][b - 1 - c], first[b - 1 - r][b - 1 - c]};
             std::memcpy(table + sizeof entry * (r * b + c), entry, sizeof entry);
         }
+    writeTag(pSpec, kTag);
     return rvxStsNoError;
 }
 
 RvxStatus descriptorSize(const RvxiHOGSpec* pSpec, int* pDescriptorSize) {
     RVX_CHECK(notNull(pSpec, pDescriptorSize));
     Header h;
-    RVX_CHECK(require(readHeader(pSpec, h), rvxStsBadSpec));
+    RVX_CHECK(readHeader(pSpec, h));
     const int64_t bytes = int64_t{h.descriptorLength} * 4;
     RVX_CHECK(require(bytes <= std::numeric_limits<int32_t>::max(), rvxStsSizeOverflow));
     storeValue(pDescriptorSize, int(bytes));
@@ -99,7 +99,7 @@ RvxStatus descriptorSize(const RvxiHOGSpec* pSpec, int* pDescriptorSize) {
 RvxStatus bufferSize(const RvxiHOGSpec* pSpec, RvxiSize roiSize, int* pBufferSize) {
     RVX_CHECK(notNull(pSpec, pBufferSize));
     Header h;
-    RVX_CHECK(require(readHeader(pSpec, h), rvxStsBadSpec));
+    RVX_CHECK(readHeader(pSpec, h));
     RVX_CHECK(require(roiSize.height >= h.windowHeight, rvxStsBadSize));
     RVX_CHECK(require(roiSize.width >= h.windowWidth, rvxStsBadSize));
     const ByteCount bytes = ByteCount(roiSize.width) * roiSize.height * 12;

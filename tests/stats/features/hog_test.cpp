@@ -28,10 +28,12 @@ struct Spec {
         return size;
     }
     RvxiHOGSpec* get() const { return reinterpret_cast<RvxiHOGSpec*>(memory.data()); }
+    /// The header's fields follow the tag, at the block's first multiple of 8.
+    const uint8_t* fields() const { return memory.data() + (-reinterpret_cast<uintptr_t>(memory.data()) & 7) + 8; }
     /// The weight of block pixel (r, c) toward cell k.
     float weight(const RvxiHOGParams& p, int r, int c, int k) const {
         float w;
-        std::memcpy(&w, memory.data() + 56 + 4 * ((r * p.blockSize + c) * 4 + k), 4);
+        std::memcpy(&w, fields() + 52 + 4 * ((r * p.blockSize + c) * 4 + k), 4);
         return w;
     }
 };
@@ -129,7 +131,7 @@ TEST(HogSpec, ChecksTheParametersInOrder) {
     EXPECT_EQ(rvxiHOGInit(&kDefault, nullptr), rvxStsNullPointer);
     const Spec columns(with([](auto& p) { p.blockOrderByColumns = -7; }));
     int order;
-    std::memcpy(&order, columns.memory.data() + 4, 4);
+    std::memcpy(&order, columns.fields(), 4);
     EXPECT_EQ(order, -7);
 
     Buffer notSpec(4168);
