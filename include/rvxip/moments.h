@@ -11,7 +11,8 @@
 
 RVX_BEGIN_DECLS
 
-/** The raw moments of up to three channels. It may lie at any address, and may be copied. */
+/** The raw moments of up to three channels. It may lie at any address, and may be copied to an address as far past a
+ * multiple of 8. */
 typedef struct RvxiMomentState_64f RvxiMomentState_64f;
 
 /** @name Moment state

@@ -64,10 +64,11 @@ RvxStatus checkMass(const Moments& M) { return require(std::fabs(M(0, 0)) > 0x1p
 RvxStatus fetch(const RvxiMomentState_64f* pState, int mOrd, int nOrd, int nChannel, const double* pResult,
                 Moments& M) {
     RVX_CHECK(notNull(pState, pResult));
-    RVX_CHECK(pState->checkTag());
+    RVX_CHECK(checkState(pState));
     RVX_CHECK(require(mOrd >= 0 && nOrd >= 0 && mOrd <= 3 - nOrd, rvxStsBadSize));
-    RVX_CHECK(require(nChannel >= 0 && nChannel < pState->channels, rvxStsBadChannel));
-    M = pState->moments[nChannel];
+    const MomentState state = loadState(pState);
+    RVX_CHECK(require(nChannel >= 0 && nChannel < state.channels, rvxStsBadChannel));
+    M = state.moments[nChannel];
     return rvxStsNoError;
 }
 

@@ -92,31 +92,30 @@ void addRow(Moments& M, const RowSums& s, double y) {
 template <class Layout, class T>
 RvxStatus moments(const T* pSrc, int srcStep, RvxiSize roiSize, RvxiMomentState_64f* pState) {
     RVX_CHECK(notNull(pSrc, pState));
-    RVX_CHECK(pState->checkTag());
+    RVX_CHECK(checkState(pState));
     RVX_CHECK(positiveSteps(srcStep));
     RVX_CHECK(notEmpty(roiSize));
     RVX_CHECK(require(srcStep >= int64_t{roiSize.width} * kPixelBytes<T, Layout>, rvxStsStepBelowRow));
-    Moments channels[3] = {};
+    MomentState state = loadState(pState);
+    state.channels = Layout::kColors;
+    for (Moments& channel : state.moments) channel = {};
     for (int y = 0; y < roiSize.height; ++y) {
         const auto sums = sumRow<Layout::kChannels>(Rows{pSrc, srcStep}[y], roiSize.width);
-        for (int c = 0; c < Layout::kColors; ++c) addRow(channels[c], sums[c], y);
+        for (int c = 0; c < Layout::kColors; ++c) addRow(state.moments[c], sums[c], y);
     }
-    pState->channels = Layout::kColors;
-    for (int c = 0; c < 3; ++c) pState->moments[c] = channels[c];
+    storeState(pState, state);
     return rvxStsNoError;
 }
 
 RvxStatus stateSize(RvxHint, int* pSize) {
     RVX_CHECK(notNull(pSize));
-    storeValue(pSize, sizeof(RvxiMomentState_64f));
+    storeValue(pSize, kMomentStateBytes);
     return rvxStsNoError;
 }
 
 RvxStatus initState(RvxiMomentState_64f* pState, RvxHint hint) {
     RVX_CHECK(notNull(pState));
-    pState->tag = rvxTagMoments;
-    pState->hint = hint;
-    pState->channels = -1;
+    storeState(pState, {kMomentStateTag, -1, hint, {}});
     return rvxStsNoError;
 }
 

@@ -1,30 +1,52 @@
+// The moment state as it lies in the caller's block: from the place of its tag, which is a multiple of 8.
 #pragma once
 
 #include <rvxip/moments.h>
 
-#include "base/checks.h"
+#include <cstring>
+
+#include "base/spec_tag.h"
 
 namespace rvx::stats {
 
-inline constexpr int32_t rvxTagMoments = 33;
+/// One kind: the state serves every type and layout, and its hint changes nothing.
+inline constexpr SpecTag kMomentStateTag{33};
 
-/// The moments of one channel. Those of an order above three stay zero.
+/// The bytes that a caller allocates for a state.
+inline constexpr int kMomentStateBytes = 400;
+
+/// The ten moments of one channel, M(m, n) for m + n <= 3, column n after column n - 1.
 struct Moments {
-    double values[16];
+    double values[10];
 
-    double& operator()(int m, int n) { return values[m + 4 * n]; }
-    double operator()(int m, int n) const { return values[m + 4 * n]; }
+    static constexpr int index(int m, int n) { return m + 4 * n - n * (n - 1) / 2; }
+    double& operator()(int m, int n) { return values[index(m, n)]; }
+    double operator()(int m, int n) const { return values[index(m, n)]; }
 };
+
+struct MomentState {
+    SpecTag tag;
+    int32_t channels;  ///< -1 until moments have been computed
+    RvxHint hint;
+    Moments moments[3];
+};
+// The tag's place lies at most 7 bytes into the block.
+static_assert(sizeof(MomentState) + 7 <= kMomentStateBytes);
+
+/// Whether a block holds a state; nothing past its tag is read first.
+inline RvxStatus checkState(const RvxiMomentState_64f* block) { return checkTag(block, kMomentStateTag); }
+
+/// The state of a block that holds one.
+inline MomentState loadState(const RvxiMomentState_64f* block) {
+    MomentState state;
+    std::memcpy(&state, tagPlace(block), sizeof state);
+    return state;
+}
+
+/// Writes a state, its tag last.
+inline void storeState(RvxiMomentState_64f* block, const MomentState& state) {
+    std::memcpy(tagPlace(block) + sizeof(SpecTag), &state.channels, sizeof state - sizeof(SpecTag));
+    writeTag(block, state.tag);
+}
 
 }  // namespace rvx::stats
-
-struct [[gnu::packed]] RvxiMomentState_64f {
-    int32_t tag;
-    RvxHint hint;
-    int32_t channels;  ///< -1 until moments have been computed
-    int32_t reserved;
-    rvx::stats::Moments moments[3];
-
-    RvxStatus checkTag() const { return rvx::require(tag == rvx::stats::rvxTagMoments, rvxStsBadSpec); }
-};
-static_assert(sizeof(RvxiMomentState_64f) == 400);
