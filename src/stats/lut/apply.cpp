@@ -9,7 +9,7 @@ namespace {
 
 /// The nearest value by bisection. It is what the table holds, unless the levels are out of order.
 template <class T>
-T searchNearest(const RvxiLutSpec& spec, int c, T element) {
+T searchNearest(const LutSpec& spec, int c, T element) {
     const auto* levels = static_cast<const int32_t*>(spec.pLevelCopy[c]);
     const int segments = spec.levelCount[c] - 1;
     if (element < levels[0] || element >= levels[segments]) return element;
@@ -18,7 +18,7 @@ T searchNearest(const RvxiLutSpec& spec, int c, T element) {
 }
 
 template <class Layout, class T>
-void mapIntegers(Rows<const T> src, Rows<T> dst, Size size, const RvxiLutSpec& spec, LutKind kind) {
+void mapIntegers(Rows<const T> src, Rows<T> dst, Size size, const LutSpec& spec, LutKind kind) {
     if constexpr (sizeof(T) == 2 && Layout::kChannels <= 3) {
         constexpr int64_t kSmallRegion = 4096;
         if (kind.searchesSmallRegions() && size.width * size.height <= kSmallRegion && !spec.levelsInOrder)
@@ -36,12 +36,14 @@ RvxStatus lookUp(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiS
     RVX_CHECK(notNull(pSrc, pDst, pSpec));
     RVX_CHECK(positiveSteps(srcStep, dstStep));
     RVX_CHECK(notEmpty(roiSize));
+    const SpecTag tag = tagOf(pSpec);
     for (const RvxiInterpolationType interpolation : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3}) {
         const LutKind kind{interpolation, kDataType<T>, Layout::kKeepsAlpha ? int{rvxChannelsAC4} : Layout::kChannels};
-        if (pSpec->tag != kind.tag()) continue;
+        if (tag != kind.tag()) continue;
+        const LutSpec& spec = specIn(pSpec);
         if constexpr (std::is_integral_v<T>)
-            mapIntegers<Layout>(Rows{pSrc, srcStep}, Rows{pDst, dstStep}, roiSize, *pSpec, kind);
-        else mapFloats<Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, *pSpec, kind);
+            mapIntegers<Layout>(Rows{pSrc, srcStep}, Rows{pDst, dstStep}, roiSize, spec, kind);
+        else mapFloats<Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, spec, kind);
         return rvxStsNoError;
     }
     return rvxStsBadArgument;

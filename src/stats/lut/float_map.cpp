@@ -10,7 +10,7 @@ namespace {
 class FloatCurve {
 public:
     FloatCurve() = default;
-    FloatCurve(const RvxiLutSpec& spec, int c, RvxiInterpolationType interpolation)
+    FloatCurve(const LutSpec& spec, int c, RvxiInterpolationType interpolation)
         : interpolation_(interpolation),
           inOrder_(spec.levelsInOrder),
           segments_(spec.levelCount[c] - 1),
@@ -18,9 +18,8 @@ public:
           search_(pLevels_, segments_),
           levels_(pLevels_, segments_),
           values_(static_cast<const float*>(spec.pValueCopy[c]), segments_) {
-        if (interpolation == rvxInterpLinear) coef1_ = {spec.pSlope[c], segments_};
+        if (interpolation != rvxInterpNearest) coef1_ = {spec.pCoef1[c], segments_};
         if (interpolation == rvxInterpCubic3) {
-            coef1_ = {spec.pCoef1[c], segments_};
             coef2_ = {spec.pCoef2[c], segments_};
             coef3_ = {spec.pCoef3[c], segments_};
         }
@@ -66,7 +65,7 @@ private:
 }  // namespace
 
 template <class Layout>
-void mapFloats(Rows<const float> src, Rows<float> dst, Size size, const RvxiLutSpec& spec, LutKind kind) {
+void mapFloats(Rows<const float> src, Rows<float> dst, Size size, const LutSpec& spec, LutKind kind) {
     constexpr int C = Layout::kChannels;
     const RvxiInterpolationType interpolation = kind.effectiveInterpolation([&](int c) { return spec.levelCount[c]; });
     FloatCurve curves[Layout::kColors];
@@ -80,9 +79,9 @@ void mapFloats(Rows<const float> src, Rows<float> dst, Size size, const RvxiLutS
     }
 }
 
-template void mapFloats<C1>(Rows<const float>, Rows<float>, Size, const RvxiLutSpec&, LutKind);
-template void mapFloats<C3>(Rows<const float>, Rows<float>, Size, const RvxiLutSpec&, LutKind);
-template void mapFloats<C4>(Rows<const float>, Rows<float>, Size, const RvxiLutSpec&, LutKind);
-template void mapFloats<AC4>(Rows<const float>, Rows<float>, Size, const RvxiLutSpec&, LutKind);
+template void mapFloats<C1>(Rows<const float>, Rows<float>, Size, const LutSpec&, LutKind);
+template void mapFloats<C3>(Rows<const float>, Rows<float>, Size, const LutSpec&, LutKind);
+template void mapFloats<C4>(Rows<const float>, Rows<float>, Size, const LutSpec&, LutKind);
+template void mapFloats<AC4>(Rows<const float>, Rows<float>, Size, const LutSpec&, LutKind);
 
 }  // namespace rvx::stats

@@ -7,6 +7,6 @@
 namespace rvx::stats {
 
 template <class Layout>
-void mapFloats(Rows<const float> src, Rows<float> dst, Size size, const RvxiLutSpec& spec, LutKind kind);
+void mapFloats(Rows<const float> src, Rows<float> dst, Size size, const LutSpec& spec, LutKind kind);
 
 }  // namespace rvx::stats

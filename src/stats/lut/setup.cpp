@@ -27,7 +27,7 @@ ByteCount specBytes(LutKind kind, const int* nLevels) {
     for (int c = 0; c < kind.colors(); ++c) levels += levelCount(c);
     const RvxiInterpolationType interpolation = kind.effectiveInterpolation(levelCount);
 
-    const ByteCount header = sizeof(RvxiLutSpec) + 64;
+    const ByteCount header = kLutHeaderBytes;
     const ByteCount copies = roundUp(8 * levels, kind.channels == 1 && interpolation == rvxInterpNearest ? 1 : 64);
     if (kind.type == rvxDataType32f) {
         const int coefficients = interpolation == rvxInterpNearest ? 0 : interpolation == rvxInterpLinear ? 1 : 3;
@@ -69,7 +69,7 @@ RvxStatus checkCurves(LutKind kind, Curves<Level> curves) {
 }
 
 template <class Level>
-void keepCopies(RvxiLutSpec& spec, Curves<Level> curves, Carver& block) {
+void keepCopies(LutSpec& spec, Curves<Level> curves, Carver& block) {
     const auto copyOf = [&](const Level* array, int count) {
         return std::memcpy(block.take<Level>(count, sizeof(Level)), array, count * sizeof(Level));
     };
@@ -85,7 +85,7 @@ void keepCopies(RvxiLutSpec& spec, Curves<Level> curves, Carver& block) {
 }
 
 template <class T>
-void build(RvxiLutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<int32_t> curves, Carver block) {
+void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<int32_t> curves, Carver block) {
     if (kind.searchesSmallRegions() && kind.channels == 3) keepCopies(spec, curves, block);
     T* const tables = block.take<T>(kind.colors() * kValueCount<T>);
     spec.pTables = tables;
@@ -97,7 +97,7 @@ void build(RvxiLutSpec& spec, LutKind kind, RvxiInterpolationType interpolation,
 }
 
 template <class T>
-void build(RvxiLutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<float> curves, Carver block) {
+void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<float> curves, Carver block) {
     spec.pTables = block.take<char>(0);
     keepCopies(spec, curves, block);
     if (interpolation == rvxInterpNearest) return;
@@ -105,8 +105,8 @@ void build(RvxiLutSpec& spec, LutKind kind, RvxiInterpolationType interpolation,
     for (int c = 0; c < kind.colors(); ++c) {
         const auto nextArray = [&] { return block.take<double>(curves[c].count - 1, sizeof(double)); };
         if (interpolation == rvxInterpLinear) {
-            spec.pSlope[c] = nextArray();
-            fillSlopes(spec.pSlope[c], curves[c]);
+            spec.pCoef1[c] = nextArray();
+            fillSlopes(spec.pCoef1[c], curves[c]);
         } else {
             spec.pCoef3[c] = nextArray(), spec.pCoef2[c] = nextArray(), spec.pCoef1[c] = nextArray();
             fillCubics(spec.pCoef3[c], spec.pCoef2[c], spec.pCoef1[c], curves[c]);
@@ -129,9 +129,10 @@ RvxStatus init(RvxiInterpolationType interpolation, int channels, RvxiSize roiSi
     RVX_CHECK(checkCurves(kind, curves));
     RVX_CHECK(require(specBytes(kind, nLevels).fits<int32_t>(), rvxStsSizeOverflow));
 
-    build<T>(*pSpec, kind, kind.effectiveInterpolation([&](int c) { return curves[c].count; }), curves,
-             Carver(alignedUp(pSpec + 1)));
-    pSpec->tag = kind.tag();
+    LutSpec& spec = specIn(pSpec);
+    build<T>(spec, kind, kind.effectiveInterpolation([&](int c) { return curves[c].count; }), curves,
+             Carver(alignedUp(&spec + 1)));
+    writeTag(pSpec, kind.tag());
     return rvxStsNoError;
 }
 

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/layout.h"
+#include "base/spec_tag.h"
 #include "stats/lut/curves.h"
 #include "support/support.h"
 
@@ -218,11 +220,32 @@ TEST(LutInit, ChecksComeInOrderAndWriteNothing) {
     checkInitFailures<uint8_t>(), checkInitFailures<int16_t>(), checkInitFailures<float>();
 }
 
+TEST(Lut, EachKindHasATagOfItsOwnAndFitsItsBlockAtAnyAddress) {
+    std::set<uint32_t> kinds;
+    const auto checkType = [&]<class T> {
+        const Curve<T> curve{{0, 1, 2, 3}, {3, 2, 1, 0}};
+        for (const RvxiInterpolationType interpolation : {kNearest, kLinear, kCubic})
+            for (const LutForm<T>& form : kForms<T>) {
+                const Spec<T> spec(interpolation, form.code, std::vector(form.colors(), curve));
+                const SpecTag tag = tagOf(spec.get());
+                EXPECT_EQ(tag.family, 0x1234567u) << form.name;
+                kinds.insert(tag.kind);
+            }
+        // The arrays end within the block wherever it starts.
+        for (int offset = 0; offset < 64; ++offset) {
+            const Spec<T> spec(kCubic, 3, std::vector(3, curve), {.offset = offset, .guard = Guard::behind});
+            const Image<T> image({1, 1}, 3, [](int, int, int c) { return T(c); });
+            ASSERT_EQ(kForms<T>[1].inPlace(image.data(), image.step(), {1, 1}, spec.get()), rvxStsNoError);
+            EXPECT_EQ(image(0, 0, 2), T(1)) << offset;
+        }
+    };
+    checkType.operator()<uint8_t>(), checkType.operator()<uint16_t>(), checkType.operator()<int16_t>(),
+        checkType.operator()<float>();
+    EXPECT_EQ(kinds.size(), 48u);
+}
+
 TEST(Lut, ChecksPointersStepsSizeThenTheTag) {
     const Spec<int16_t> spec(kCubic, 1, {{{0, 1}, {0, 1}}});
-    uint32_t tag;
-    std::memcpy(&tag, spec.get(), sizeof tag);
-    EXPECT_EQ(tag, 0x123458Fu);
     const Image<int16_t> image({1, 1}, 3);
     EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 0, {0, 1}, nullptr), rvxStsNullPointer);
     EXPECT_EQ(rvxiLUT_16s_C3IR(image.data(), 0, {0, 1}, spec.get()), rvxStsBadStep);
