@@ -17,13 +17,13 @@ public:
 
     Bins() = default;
     /// Clears the counts.
-    Bins(const RvxiHistogramSpec& spec, int channel, uint32_t* counts)
+    Bins(const HistogramSpec& spec, bool uniform, int channel, uint32_t* counts)
         : levels_(spec.levelsOf<Level>(channel)),
           bins_(spec.levelCount[channel] - 1),
           counts_(counts),
           low_(loadValue(levels_)),
           high_(loadValue(levels_ + bins_)),
-          uniform_(spec.uniform) {
+          uniform_(uniform) {
         std::memset(counts, 0, bins_ * sizeof(uint32_t));
         if (uniform_) measureScale();
         else if constexpr (std::is_floating_point_v<Level>) search_ = {levels_, bins_};

@@ -31,7 +31,7 @@ void sumBins(const uint32_t* counters, const int32_t* levels, int bins, uint32_t
 }
 
 template <int C, class T>
-void countThroughTable(Rows<const T> src, Size size, uint32_t* const* counts, const RvxiHistogramSpec& spec,
+void countThroughTable(Rows<const T> src, Size size, uint32_t* const* counts, const HistogramSpec& spec,
                        uint32_t* table) {
     countValues<C>(src, size, table);
     const uint32_t* const counters = table - kLowest<T>;
@@ -40,10 +40,10 @@ void countThroughTable(Rows<const T> src, Size size, uint32_t* const* counts, co
 }
 
 template <int C, class T>
-void countDirectly(Rows<const T> src, Size size, uint32_t* const* counts, const RvxiHistogramSpec& spec) {
+void countDirectly(Rows<const T> src, Size size, uint32_t* const* counts, const HistogramSpec& spec, bool uniform) {
     using Level = LevelOf<T>;
     Bins<Level> bins[C];
-    for (int c = 0; c < C; ++c) bins[c] = {spec, c, counts[c]};
+    for (int c = 0; c < C; ++c) bins[c] = {spec, uniform, c, counts[c]};
     for (int64_t y = 0; y < size.height; ++y) {
         simd::forEachBlock<kSearchLanes>(size.width, [&](int64_t x, auto pixels) RVX_INLINE_LAMBDA {
             const auto planes = simd::deinterleave(loadVectors<C, Level, kSearchLanes>(src[y] + x * C, pixels * C));
@@ -62,18 +62,19 @@ RvxStatus histogram(const T* pSrc, int srcStep, RvxiSize roiSize, uint32_t* cons
     for (int c = 0; c < C; ++c) RVX_CHECK(notNull(counts[c] = loadValue(pHist + c)));
     RVX_CHECK(notEmpty(roiSize));
     RVX_CHECK(require(srcStep >= int64_t{roiSize.width} * kPixelBytes<T, Layout>, rvxStsBadStep));
-    RVX_CHECK(pSpec->checkTag());
-    RVX_CHECK(require(pSpec->dataType == kDataType<T> && pSpec->channels >= C, rvxStsBadArgument));
+    HistogramKind kind;
+    RVX_CHECK(readKind(pSpec, kind));
+    RVX_CHECK(require(kind.type == kDataType<T> && kind.channels >= C, rvxStsBadArgument));
 
     const Rows src{pSrc, srcStep};
+    const HistogramSpec& spec = specIn(pSpec);
     if constexpr (sizeof(T) > 1) {
-        if (sizeof(T) == 4 || (pSpec->uniform && int64_t{roiSize.width} * roiSize.height < kValueCount<uint16_t>)) {
-            countDirectly<C>(src, roiSize, counts, *pSpec);
+        if (sizeof(T) == 4 || (kind.uniform && int64_t{roiSize.width} * roiSize.height < kValueCount<uint16_t>)) {
+            countDirectly<C>(src, roiSize, counts, spec, kind.uniform);
             return rvxStsNoError;
         }
     }
-    if constexpr (sizeof(T) < 4)
-        countThroughTable<C>(src, roiSize, counts, *pSpec, reinterpret_cast<uint32_t*>(pBuffer));
+    if constexpr (sizeof(T) < 4) countThroughTable<C>(src, roiSize, counts, spec, reinterpret_cast<uint32_t*>(pBuffer));
     return rvxStsNoError;
 }
 

@@ -24,7 +24,7 @@ RvxStatus checkOrder(const float* pLow, const float* pHigh) {
 }
 
 ByteCount specBytes(const int* nLevels, int channels) {
-    ByteCount bytes = sizeof(RvxiHistogramSpec);
+    ByteCount bytes = kHistogramHeaderBytes;
     for (int c = 0; c < channels; ++c) bytes += ByteCount(loadValue(nLevels + c)) * 4;
     return bytes;
 }
@@ -34,24 +34,21 @@ int32_t integerLevel(double level) {
     return level >= INT32_MAX ? INT32_MAX : level > INT32_MIN ? int32_t(level) : INT32_MIN;
 }
 
-/// Fills a specification whose other arguments have passed. storeLevels(c, count) writes the levels of a channel.
+/// Fills a specification whose other arguments have passed. storeLevels(spec, c, count) writes the levels of a channel.
 template <class F>
-RvxStatus build(RvxDataType type, bool uniform, const int* nLevels, int channels, RvxiHistogramSpec* pSpec,
-                F storeLevels) {
-    RVX_CHECK(require(specBytes(nLevels, channels).fits<int32_t>(), rvxStsSizeOverflow));
-    pSpec->tag = 0;
-    pSpec->dataType = type;
-    pSpec->channels = channels;
-    pSpec->uniform = uniform;
-    void* next = pSpec + 1;
+RvxStatus build(HistogramKind kind, const int* nLevels, RvxiHistogramSpec* pSpec, F storeLevels) {
+    RVX_CHECK(require(specBytes(nLevels, kind.channels).fits<int32_t>(), rvxStsSizeOverflow));
+    writeTag(pSpec, {0});
+    HistogramSpec& spec = specIn(pSpec);
+    void* next = &spec + 1;
     for (int c = 0; c < 4; ++c) {
-        const int count = c < channels ? loadValue(nLevels + c) : 0;
-        pSpec->levelCount[c] = count;
-        pSpec->levels[c] = count ? next : nullptr;
-        if (count) storeLevels(c, count);
+        const int count = c < kind.channels ? loadValue(nLevels + c) : 0;
+        spec.levelCount[c] = count;
+        spec.levels[c] = count ? next : nullptr;
+        if (count) storeLevels(spec, c, count);
         next = addBytes(next, int64_t{count} * 4);
     }
-    pSpec->tag = rvxTagHistogram;
+    writeTag(pSpec, kind.tag());
     return rvxStsNoError;
 }
 
@@ -83,20 +80,20 @@ RvxStatus init(RvxDataType dataType, const float* const* pLevels, const int* nLe
         RVX_CHECK(checkLevelCount(nLevels, c));
         for (int i = 1; i < loadValue(nLevels + c); ++i) RVX_CHECK(checkOrder(levels + i - 1, levels + i));
     }
-    return build(dataType, false, nLevels, numChannels, pSpec, [&](int c, int count) {
+    return build({dataType, numChannels, false}, nLevels, pSpec, [&](HistogramSpec& spec, int c, int count) {
         const float* levels = loadValue(pLevels + c);
         for (int i = 0; i < count; ++i) {
             // An integer reaches a level exactly when it reaches the level rounded up.
-            if (dataType == rvxDataType32f) storeValue(pSpec->levelsOf<float>(c) + i, loadValue(levels + i));
-            else storeValue(pSpec->levelsOf<int32_t>(c) + i, integerLevel(std::ceil(loadValue(levels + i))));
+            if (dataType == rvxDataType32f) storeValue(spec.levelsOf<float>(c) + i, loadValue(levels + i));
+            else storeValue(spec.levelsOf<int32_t>(c) + i, integerLevel(std::ceil(loadValue(levels + i))));
         }
     });
 }
 
 /// Returns whether integer levels coincide. Runs under the nearest rounding.
-RVX_OUT_OF_LINE bool storeUniformLevels(RvxiHistogramSpec& spec, int c, int count, double lower, double upper) {
+RVX_OUT_OF_LINE bool storeUniformLevels(HistogramSpec& spec, bool isFloat, int c, int count, double lower,
+                                        double upper) {
     const double step = (upper - lower) / (count - 1);
-    const bool isFloat = spec.dataType == rvxDataType32f;
     if (isFloat) spec.binWidth[c] = float(step);
     for (int i = 0; i < count; ++i) {
         const double level = i == 0 ? lower : i == count - 1 ? upper : std::fma(i, step, lower);
@@ -117,20 +114,23 @@ RvxStatus uniformInit(RvxDataType dataType, const float* lowerLevel, const float
     }
     bool levelsCoincide = false;
     const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-    RVX_CHECK(build(dataType, true, nLevels, numChannels, pSpec, [&](int c, int count) {
-        levelsCoincide |= storeUniformLevels(*pSpec, c, count, loadValue(lowerLevel + c), loadValue(upperLevel + c));
+    RVX_CHECK(build({dataType, numChannels, true}, nLevels, pSpec, [&](HistogramSpec& spec, int c, int count) {
+        levelsCoincide |= storeUniformLevels(spec, dataType == rvxDataType32f, c, count, loadValue(lowerLevel + c),
+                                             loadValue(upperLevel + c));
     }));
     return levelsCoincide ? rvxStsSizeReduced : rvxStsNoError;
 }
 
 RvxStatus getLevels(const RvxiHistogramSpec* pSpec, float* const* pLevels) {
     RVX_CHECK(notNull(pSpec, pLevels));
-    RVX_CHECK(pSpec->checkTag());
-    for (int c = 0; c < pSpec->channels; ++c) RVX_CHECK(notNull(loadValue(pLevels + c)));
-    for (int c = 0; c < pSpec->channels; ++c) {
-        for (int i = 0; i < pSpec->levelCount[c]; ++i) {
-            const float level = pSpec->dataType == rvxDataType32f ? loadValue(pSpec->levelsOf<float>(c) + i)
-                                                                  : float(loadValue(pSpec->levelsOf<int32_t>(c) + i));
+    HistogramKind kind;
+    RVX_CHECK(readKind(pSpec, kind));
+    for (int c = 0; c < kind.channels; ++c) RVX_CHECK(notNull(loadValue(pLevels + c)));
+    const HistogramSpec& spec = specIn(pSpec);
+    for (int c = 0; c < kind.channels; ++c) {
+        for (int i = 0; i < spec.levelCount[c]; ++i) {
+            const float level = kind.type == rvxDataType32f ? loadValue(spec.levelsOf<float>(c) + i)
+                                                            : float(loadValue(spec.levelsOf<int32_t>(c) + i));
             storeValue(loadValue(pLevels + c) + i, level);
         }
     }

@@ -2,33 +2,59 @@
 
 #include <rvxip/histogram.h>
 
+#include "base/spec_tag.h"
 #include "stats/element_types.h"
 
 namespace rvx::stats {
 
 inline constexpr uint32_t rvxTagHistogram = 0x74736968;  // "hist"
 
+/// What a specification is built for. Each element type, channel count and way of placing the levels is a kind of its
+/// own.
+struct HistogramKind {
+    RvxDataType type;
+    int channels;
+    bool uniform;
+
+    constexpr SpecTag tag() const {
+        return {rvxTagHistogram, kindOf({uint32_t(type), uint32_t(channels), uint32_t(uniform)})};
+    }
+};
+
+/// The kind of a block that an Init has built, or else rvxStsBadArgument. It reads the tag alone.
+inline RvxStatus readKind(const RvxiHistogramSpec* block, HistogramKind& kind) {
+    const SpecTag tag = tagOf(block);
+    kind = {RvxDataType(attributeOf(tag.kind, 0)), int(attributeOf(tag.kind, 1)), attributeOf(tag.kind, 2) != 0};
+    const bool built = isCommonType(kind.type) && (kind.channels == 1 || kind.channels == 3 || kind.channels == 4);
+    return require(built && tag == kind.tag(), rvxStsBadArgument);
+}
+
 /// The type that the levels for an element type are stored in.
 template <class T>
 using LevelOf = std::conditional_t<std::is_integral_v<T>, int32_t, float>;
 
-}  // namespace rvx::stats
-
-/// The channels' levels follow it, one array after the other.
-struct [[gnu::packed]] RvxiHistogramSpec {
-    RvxDataType dataType;
-    int32_t channels;
-    int32_t uniform;
-    uint32_t tag;
+/// A specification from the place of its tag, a multiple of 8, which it begins with. The channels' levels follow it,
+/// one array after the other.
+struct HistogramSpec {
+    SpecTag tag;
     int32_t levelCount[4];
     void* levels[4];
     float binWidth[4];  ///< only for uniform 32f levels
-
-    RvxStatus checkTag() const { return rvx::require(tag == rvx::stats::rvxTagHistogram, rvxStsBadArgument); }
 
     template <class Level>
     Level* levelsOf(int channel) const {
         return static_cast<Level*>(levels[channel]);
     }
 };
-static_assert(sizeof(RvxiHistogramSpec) == 80);
+
+/// The bytes of a block before its levels.
+inline constexpr int64_t kHistogramHeaderBytes = 80;
+static_assert(7 + sizeof(HistogramSpec) <= kHistogramHeaderBytes);
+
+/// The specification in a block whose kind has been read, or that an Init fills.
+inline HistogramSpec& specIn(RvxiHistogramSpec* block) { return *reinterpret_cast<HistogramSpec*>(tagPlace(block)); }
+inline const HistogramSpec& specIn(const RvxiHistogramSpec* block) {
+    return *reinterpret_cast<const HistogramSpec*>(tagPlace(block));
+}
+
+}  // namespace rvx::stats
