@@ -383,6 +383,7 @@ Call::~Call() = default;
 
 int Call::width() const { return impl_->shape.width; }
 int Call::height() const { return impl_->shape.height; }
+bool Call::checksBadInput() const { return impl_->badInput; }
 int Call::depth() const { return impl_->shape.depth; }
 int Call::mask() const { return impl_->shape.mask; }
 int Call::anchor() const { return impl_->shape.anchor; }

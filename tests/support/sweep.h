@@ -301,6 +301,9 @@ public:
     int tileWidth() const;  ///< For tiled paths: the side of this case's tiles, 0 while the whole destination is one.
     int tileHeight() const;
     Guard guard() const;  ///< Where this pass puts the inaccessible pages.
+    /// Whether this case makes the bad-input calls, so that a path builds what only they use, such as blocks of other
+    /// kinds, for them alone.
+    bool checksBadInput() const;
     const std::string& context() const;  ///< The path and the case, as failures name them.
 
     /// An image of which the call may read every byte and change none.
