@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -79,10 +80,19 @@ enum class SpecFault {
     readsAtItsBoundary,
     takesAnyKind,
     writesBeforeRefusing,
-    writesIntoAnotherKind
+    writesIntoAnotherKind,
+    overflowsAsItsQuery  ///< at the top of the sizes
 };
 constexpr int64_t kSpecBytes = 64;
 constexpr SpecTag kSpecKinds[] = {{0x54534554, 1}, {0x54534554, 2}};
+
+RvxStatus specSize(RvxiSize size, int* bytes) {
+    if (!bytes) return rvxStsNullPointer;
+    if (size.width <= 0 || size.height <= 0) return rvxStsBadSize;
+    if (int64_t{size.width} * size.height > INT_MAX) return rvxStsSizeOverflow;
+    *bytes = kSpecBytes;
+    return rvxStsNoError;
+}
 
 RvxStatus initSpec(int kind, void* spec) {
     if (!spec) return rvxStsNullPointer;
@@ -105,6 +115,7 @@ RvxStatus fillBySpec(const void* spec, uint8_t* dst, int dstStep, RvxiSize size)
         return rvxStsNotSupported;
     if (kFault == SpecFault::takesAnyKind ? tagOf(spec).family != kSpecKinds[0].family : tagOf(spec) != kSpecKinds[0])
         return rvxStsBadSpec;
+    if constexpr (kFault == SpecFault::overflowsAsItsQuery) return rvxStsSizeOverflow;
     for (int y = 0; y < size.height; ++y) std::memset(dst + int64_t{y} * dstStep, 7, size_t(size.width));
     return rvxStsNoError;
 }
@@ -115,6 +126,9 @@ sweep::Path specPath(const char* name) {
     return {.name = name,
             .body =
                 [](sweep::Call& call) {
+                    const sweep::Reported bytes(call);
+                    sweep::queryTopSizes(call, call.size(),
+                                         [&](RvxiSize top) { call(specSize, top, bytes.pointer()); });
                     Buffer& spec = call.work(kSpecBytes);
                     Buffer& other = call.work(kSpecBytes);
                     call(initSpec, 0, spec.data());
@@ -176,12 +190,14 @@ TEST(Sweep, ReportsWhatAPathChanges) {
         {failuresOf(specPath<SpecFault::none, rvxStsNotSupported>("reader that does not name the other kind")),
          {"the call with argument 1 its family's other kind 1", "Which is: -13"}},
         {failuresOf(specPath<SpecFault::writesBeforeRefusing>("reader that writes first")),
-         {"the call with argument 1 a block of zeros changed pixel (0, 0)", "of block 3, a destination"}},
+         {"the call with argument 1 a block of zeros changed pixel (0, 0)", "of block 4, a destination"}},
         {failuresOf(specPath<SpecFault::writesIntoAnotherKind>("reader that writes into another kind")),
          {"the call with argument 1 a block of 0xA5 changed byte 40 of 64 of the block passed in its place",
           "the call with argument 1 an adaptive Gaussian threshold specification guarded in front changed byte 40 of "
           "60",
-          "the call with argument 1 its family's other kind 1 changed byte 40 of 64 of block 2, an input"}},
+          "the call with argument 1 its family's other kind 1 changed byte 40 of 64 of block 3, an input"}},
+        {failuresOf(specPath<SpecFault::overflowsAsItsQuery>("reader that overflows")),
+         {"reader that overflows, case 1: 1 x 1", "the call returned -232"}},
     };
     for (const auto& [failures, expected] : kCases)
         for (const char* part : expected) EXPECT_NE(failures.find(part), std::string::npos) << failures;

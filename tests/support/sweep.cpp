@@ -393,6 +393,13 @@ Guard Call::guard() const { return impl_->guard; }
 const std::string& Call::context() const { return impl_->context; }
 
 void Call::allow(RvxStatus status) { impl_->allowed.push_back(status); }
+
+Call::Allowance::Allowance(Call& call, RvxStatus status) : call_(call), status_(status) { call.allow(status); }
+
+Call::Allowance::~Allowance() {
+    std::vector<RvxStatus>& allowed = call_.impl_->allowed;
+    allowed.erase(std::find(allowed.rbegin(), allowed.rend(), status_).base() - 1);
+}
 void Call::expect(const Statuses& statuses) { impl_->statuses = statuses; }
 
 Shape Call::shapeOf(int imageWidth, int imageHeight, int elementBytes) const {

@@ -333,8 +333,20 @@ public:
     requires(!std::is_pointer_v<Function> && !std::is_function_v<Function>) RvxStatus operator()(
         const Function& function, Arguments... arguments);
 
-    /// Statuses other than errors that this case may return, such as a warning for a shape at its limit.
+    /// Statuses other than errors that the rest of this case may return, such as a warning for a shape at its limit.
     void allow(RvxStatus status);
+    /// A status that the calls made while it lives may return, and no call after it: that of one query at the top of
+    /// its sizes, which the case's Init and operation must not return.
+    class Allowance {
+    public:
+        Allowance(Call& call, RvxStatus status);
+        Allowance(const Allowance&) = delete;
+        ~Allowance();
+
+    private:
+        Call& call_;
+        RvxStatus status_;
+    };
     /// The statuses that the following calls of this case document for bad input, where they differ from the path's.
     void expect(const Statuses& statuses);
 
@@ -501,7 +513,7 @@ SidedSource<T> sidedSource(Call& call, RvxiBorderType border, RvxiPoint before, 
 }
 
 /// Asks a size query through the call about the largest sizes of its type, each side in turn and then both, with
-/// query(size): each may report rvxStsSizeOverflow. Queries of banded buffers may report less than for a smaller size,
+/// query(size): the calls of each may report rvxStsSizeOverflow, and no other call of the case. Queries of banded buffers may report less than for a smaller size,
 /// so the reports are the family's own tests' business.
 template <class Size, class Query>
 void queryTopSizes(Call& call, Size size, Query query) {
@@ -509,8 +521,10 @@ void queryTopSizes(Call& call, Size size, Query query) {
     Size wide = size, high = size, both = size;
     wide.width = both.width = kTop;
     high.height = both.height = kTop;
-    call.allow(rvxStsSizeOverflow);
-    for (const Size top : {wide, high, both}) query(top);
+    for (const Size top : {wide, high, both}) {
+        const Call::Allowance overflow(call, rvxStsSizeOverflow);
+        query(top);
+    }
 }
 
 /// Runs every path over the table of this setting. A failure names the path and the case; a fault prints them too.

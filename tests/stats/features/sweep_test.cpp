@@ -110,6 +110,7 @@ void addHogQueryLimits(std::vector<Path>& paths) {
                          const RvxiHOGParams huge = {0, 2, 4, 2, 9, 1.5f, 0.2f, {INT_MAX - 1, INT_MAX - 1}};
                          Buffer& hugeBlock = call.input(sizeof huge);
                          std::memcpy(hugeBlock.data(), &huge, sizeof huge);
+                         call.allow(rvxStsSizeOverflow);
                          EXPECT_EQ(call(rvxiHOGGetSize, hugeBlock.data<const RvxiHOGParams>(), reported.pointer()),
                                    rvxStsSizeOverflow)
                              << call.context();
