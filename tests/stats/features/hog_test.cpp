@@ -72,6 +72,27 @@ TEST(HogSpec, SizesAndWeights) {
         }
 }
 
+TEST(HogSpec, FitsItsBlockAtAnyAddress) {
+    const Spec aligned(kDefault);
+    const Image<float> src({64, 128}, 1, [](int x, int y, int) { return float(x * y % 7); });
+    Buffer buffer(98304);
+    const auto descriptor = [&](const RvxiHOGSpec* spec) {
+        std::vector<float> dst(3780);
+        EXPECT_EQ(rvxiHOG_32f_C1R(src.data(), src.step(), {64, 128}, nullptr, 1, dst.data(), spec, rvxBorderReplicate,
+                                  0, buffer.data()),
+                  rvxStsNoError);
+        return dst;
+    };
+    const std::vector<float> expected = descriptor(aligned.get());
+    // The bytes behind each block are checked when it is freed.
+    for (int offset = 1; offset < 8; ++offset) {
+        Buffer block(Spec::sizeOf(kDefault) + offset, Guard::inFront);
+        auto* spec = reinterpret_cast<RvxiHOGSpec*>(block.data() + offset);
+        ASSERT_EQ(rvxiHOGInit(&kDefault, spec), rvxStsNoError);
+        EXPECT_EQ(descriptor(spec), expected) << offset;
+    }
+}
+
 TEST(HogSpec, ChecksTheParametersInOrder) {
     struct Case {
         RvxiHOGParams params;

@@ -13,6 +13,7 @@ using sweep::BorderKind;
 using sweep::Call;
 using sweep::Path;
 using sweep::PositiveStep;
+using sweep::SpecBlock;
 
 // Each side kept in memory, and none; kinds that read no value, and the constant one.
 constexpr BorderKind kHogKinds[] = {sweep::kReplicated,         sweep::kMirrored,
@@ -54,7 +55,7 @@ void addHog(std::vector<Path>& paths, Hog<T, Value> f, int channels) {
                      Buffer& spec = call.work(specBytes);
                      call(rvxiHOGInit, p, spec.data<RvxiHOGSpec>());
                      call.freeze(spec);
-                     const auto* built = spec.data<const RvxiHOGSpec>();
+                     const SpecBlock<const RvxiHOGSpec> built{spec.data<const RvxiHOGSpec>(), specBytes};
                      call(rvxiHOGGetDescriptorSize, built, descriptorBytes.pointer());
                      const int descriptorFloats = descriptorBytes / 4;
                      call(rvxiHOGGetBufferSize, built, call.size(), bufferBytes.pointer());
@@ -100,10 +101,9 @@ void addHogQueryLimits(std::vector<Path>& paths) {
                          Buffer& spec = call.work(reported);
                          call(rvxiHOGInit, paramBlock.data<const RvxiHOGParams>(), spec.data<RvxiHOGSpec>());
                          call.freeze(spec);
+                         const SpecBlock<const RvxiHOGSpec> built{spec.data<const RvxiHOGSpec>(), reported};
                          sweep::queryTopSizes(call, RvxiSize{4, 4}, [&](RvxiSize top) {
-                             EXPECT_EQ(
-                                 call(rvxiHOGGetBufferSize, spec.data<const RvxiHOGSpec>(), top, reported.pointer()),
-                                 rvxStsSizeOverflow)
+                             EXPECT_EQ(call(rvxiHOGGetBufferSize, built, top, reported.pointer()), rvxStsSizeOverflow)
                                  << call.context();
                          });
                          // The largest windows that the blocks tile: too many floats for an int.

@@ -12,7 +12,11 @@ using sweep::Call;
 using sweep::MayBeNull;
 using sweep::Path;
 using sweep::Reported;
+using sweep::SpecBlock;
 using sweep::Step;
+
+/// The histogram's calls refuse a block of another kind as a bad argument.
+constexpr sweep::Statuses kStatuses{.badSpec = rvxStsBadArgument};
 
 /// Level counts from 2 to more bins than the work buffer keeps at once.
 constexpr int kCounts[] = {2, 3, 9, 17, 65, 257, 1000, 5000};
@@ -30,10 +34,34 @@ std::vector<float> levelsOf(int count) {
 /// A specification of `channels` channels built by the sweep's calls, frozen, with its levels read back; its level
 /// counts, and the work buffer that the query asks for.
 struct Prepared {
-    const RvxiHistogramSpec* spec;
+    SpecBlock<const RvxiHistogramSpec> spec;
     std::vector<int> counts;
     Rvx8u* buffer;
 };
+
+/// A uniform specification of another kind than the path's, built into an input block of the call.
+sweep::OtherKind otherKind(Call& call, RvxDataType type, int channels) {
+    const int counts[] = {3, 3, 3, 3};
+    const float lower[] = {0, 0, 0, 0}, upper[] = {2, 2, 2, 2};
+    int bytes = 0, bufferBytes = 0;
+    EXPECT_EQ(rvxiHistogramGetBufferSize(type, {1, 1}, counts, channels, 0, &bytes, &bufferBytes), rvxStsNoError);
+    Buffer& block = call.input(bytes);
+    EXPECT_EQ(rvxiHistogramUniformInit(type, lower, upper, counts, channels, block.data<RvxiHistogramSpec>()),
+              rvxStsNoError);
+    return {block.data()};
+}
+
+/// The kinds that a count of `channels` channels of T refuses: each other element type, and fewer channels.
+template <class T>
+std::vector<sweep::OtherKind> otherKinds(Call& call, int channels) {
+    std::vector<sweep::OtherKind> others;
+    if (!call.checksBadInput()) return others;
+    for (const RvxDataType type : {rvxDataType8u, rvxDataType16u, rvxDataType16s, rvxDataType32f})
+        if (type != kDataType<T>) others.push_back(otherKind(call, type, channels));
+    for (const int fewer : {1, 3})
+        if (fewer < channels) others.push_back(otherKind(call, kDataType<T>, fewer));
+    return others;
+}
 
 template <class T>
 Prepared prepare(Call& call, int channels, bool uniform) {
@@ -73,8 +101,10 @@ Prepared prepare(Call& call, int channels, bool uniform) {
 
     std::vector<float*> stored;
     for (const int count : counts) stored.push_back(call.destination<float>(count, 1).data());
-    call(rvxiHistogramGetLevels, spec.data<const RvxiHistogramSpec>(), call.planes(stored));
-    return {spec.data<const RvxiHistogramSpec>(), counts, call.work(bufferBytes).data()};
+    // Every kind gives its levels.
+    const SpecBlock<const RvxiHistogramSpec> own{spec.data<const RvxiHistogramSpec>(), specBytes};
+    call(rvxiHistogramGetLevels, own, call.planes(stored));
+    return {own, counts, call.work(bufferBytes).data()};
 }
 
 template <class T>
@@ -85,11 +115,12 @@ void addHistograms(std::vector<Path>& paths, const char* type) {
                                      (uniform ? ", uniform levels" : ", given levels"),
                              .body =
                                  [channels, uniform](Call& call) {
-                                     const auto [spec, counts, buffer] = prepare<T>(call, channels, uniform);
+                                     auto [spec, counts, buffer] = prepare<T>(call, channels, uniform);
                                      auto& src = call.source<T>(call.width(), call.height(), channels);
                                      std::vector<Rvx32u*> bins;
                                      for (const int count : counts)
                                          bins.push_back(call.destination<Rvx32u>(count - 1, 1).data());
+                                     spec.others = otherKinds<T>(call, channels);
                                      const auto count = [&](auto hist, auto work) {
                                          const Counting<T>& forms = kCounting<T>;
                                          const auto* first = static_cast<const T*>(src.data());
@@ -104,7 +135,8 @@ void addHistograms(std::vector<Path>& paths, const char* type) {
                                      else count(bins, buffer);
                                  },
                              .drawn = 3,
-                             .wholeElementSteps = sizeof(T) > 1});
+                             .wholeElementSteps = sizeof(T) > 1,
+                             .statuses = kStatuses});
 }
 
 /// The size query at the top of its counts: the specification keeps every level.

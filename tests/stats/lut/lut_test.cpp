@@ -231,9 +231,9 @@ TEST(Lut, EachKindHasATagOfItsOwnAndFitsItsBlockAtAnyAddress) {
                 EXPECT_EQ(tag.family, 0x1234567u) << form.name;
                 kinds.insert(tag.kind);
             }
-        // The arrays end within the block wherever it starts.
+        // The arrays end within the block wherever it starts: the bytes behind it are checked when it is freed.
         for (int offset = 0; offset < 64; ++offset) {
-            const Spec<T> spec(kCubic, 3, std::vector(3, curve), {.offset = offset, .guard = Guard::behind});
+            const Spec<T> spec(kCubic, 3, std::vector(3, curve), {.offset = offset});
             const Image<T> image({1, 1}, 3, [](int, int, int c) { return T(c); });
             ASSERT_EQ(kForms<T>[1].inPlace(image.data(), image.step(), {1, 1}, spec.get()), rvxStsNoError);
             EXPECT_EQ(image(0, 0, 2), T(1)) << offset;

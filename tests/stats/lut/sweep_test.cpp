@@ -13,6 +13,9 @@ using sweep::Call;
 using sweep::Path;
 using sweep::PositiveStep;
 
+/// A look-up refuses a block of another kind as a bad argument.
+constexpr sweep::Statuses kStatuses{.badSpec = rvxStsBadArgument};
+
 constexpr std::pair<RvxiInterpolationType, const char*> kInterpolations[] = {
     {rvxInterpNearest, "nearest"}, {rvxInterpLinear, "linear"}, {rvxInterpCubic3, "cubic"}};
 
@@ -27,9 +30,24 @@ std::vector<LevelOf<T>> levelsOf(int count) {
     return levels;
 }
 
-/// A specification built by the sweep's calls into a block of the reported size, and frozen.
+/// A specification of another kind than the path's, built into an input block of the call.
 template <class T>
-const RvxiLutSpec* specOf(Call& call, RvxiInterpolationType interpolation, const LutForm<T>& form) {
+sweep::OtherKind otherKind(Call& call, RvxiInterpolationType interpolation, const LutForm<T>& form) {
+    const std::vector<LevelOf<T>> levels = levelsOf<T>(4);
+    const LevelOf<T>* curves[] = {levels.data(), levels.data(), levels.data(), levels.data()};
+    const int counts[] = {4, 4, 4, 4};
+    int bytes = 0;
+    EXPECT_EQ(rvxiLUT_GetSize(interpolation, kDataType<T>, form.code, {1, 1}, counts, &bytes), rvxStsNoError);
+    Buffer& block = call.input(bytes);
+    EXPECT_EQ(kInit<T>(interpolation, form.code, {1, 1}, curves, curves, counts, block.data<RvxiLutSpec>()),
+              rvxStsNoError);
+    return {block.data()};
+}
+
+/// A specification built by the sweep's calls into a block of the reported size, and frozen; on the cases of bad
+/// input, with a specification of each other type and layout, which a look-up refuses whatever its interpolation.
+template <class T>
+sweep::SpecBlock<const RvxiLutSpec> specOf(Call& call, RvxiInterpolationType interpolation, const LutForm<T>& form) {
     constexpr int kCounts[] = {2, 3, 4, 5, 17, 40, 257};
     const int count = kCounts[(call.width() * 3 + call.height()) % std::size(kCounts)];
     const int colors = form.colors();
@@ -51,7 +69,17 @@ const RvxiLutSpec* specOf(Call& call, RvxiInterpolationType interpolation, const
     call(kInit<T>, interpolation, form.code, call.size(), call.planes(values), call.planes(levels),
          counts.data<const int>(), spec.data<RvxiLutSpec>());
     call.freeze(spec);
-    return spec.data<const RvxiLutSpec>();
+
+    std::vector<sweep::OtherKind> others;
+    if (call.checksBadInput()) {
+        const auto addType = [&]<class U> {
+            for (const LutForm<U>& other : kForms<U>)
+                if (static_cast<const void*>(&other) != &form) others.push_back(otherKind(call, interpolation, other));
+        };
+        addType.template operator()<Rvx8u>(), addType.template operator()<Rvx16u>(),
+            addType.template operator()<Rvx16s>(), addType.template operator()<Rvx32f>();
+    }
+    return {spec.data<const RvxiLutSpec>(), bytes, others};
 }
 
 template <class T>
@@ -63,18 +91,22 @@ void addLookUps(std::vector<Path>& paths) {
                 .name = name,
                 .body =
                     [interpolation, &form](Call& call) {
-                        const RvxiLutSpec* spec = specOf<T>(call, interpolation, form);
                         auto& src = call.source<T>(call.width(), call.height(), form.channels);
                         auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
+                        const auto spec = specOf<T>(call, interpolation, form);
                         call(form.apart, static_cast<const T*>(src.data()), PositiveStep{src.step()}, dst.data(),
                              PositiveStep{dst.step()}, call.size(), spec);
                     },
+                .statuses = kStatuses,
             });
-            paths.push_back({.name = name + ", in place", .body = [interpolation, &form](Call& call) {
-                                 const RvxiLutSpec* spec = specOf<T>(call, interpolation, form);
-                                 auto& image = call.destination<T>(call.width(), call.height(), form.channels);
-                                 call(form.inPlace, image.data(), PositiveStep{image.step()}, call.size(), spec);
-                             }});
+            paths.push_back({.name = name + ", in place",
+                             .body =
+                                 [interpolation, &form](Call& call) {
+                                     auto& image = call.destination<T>(call.width(), call.height(), form.channels);
+                                     const auto spec = specOf<T>(call, interpolation, form);
+                                     call(form.inPlace, image.data(), PositiveStep{image.step()}, call.size(), spec);
+                                 },
+                             .statuses = kStatuses});
         }
 }
 

@@ -10,6 +10,7 @@ namespace {
 using sweep::Call;
 using sweep::Path;
 using sweep::PositiveStep;
+using sweep::SpecBlock;
 
 template <class T>
 using Raw = Named<RvxStatus(const T*, int, RvxiSize, RvxiMomentState_64f*)>;
@@ -25,10 +26,11 @@ void addMoments(std::vector<Path>& paths, Raw<T> f, int channels) {
                          auto* built = state.data<RvxiMomentState_64f>();
                          call(rvxiMomentInit_64f, built, rvxHintFast);
                          auto& src = call.source<T>(call.width(), call.height(), channels);
-                         call(f, static_cast<const T*>(src.data()), PositiveStep{src.step()}, call.size(), built);
+                         call(f, static_cast<const T*>(src.data()), PositiveStep{src.step()}, call.size(),
+                              SpecBlock<RvxiMomentState_64f>{built, bytes});
                          call.freeze(state);
 
-                         const auto* filled = state.data<const RvxiMomentState_64f>();
+                         const SpecBlock<const RvxiMomentState_64f> filled{built, bytes};
                          auto& values = call.destination<Rvx64f>(7, 1);
                          call.allow(rvxStsMomentZero);
                          const RvxiPoint offset = {call.width() % 5, call.height() % 3};
