@@ -68,7 +68,8 @@ RvxStatus initImageSpec(Kind kind, Domain domain, int x, int y, RvxFftFlag flag,
     if (kind == Kind::dft) RVX_CHECK(notEmpty({x, y}));
     Carver blocks(pSpec);
     ImageSpec& spec = *reinterpret_cast<ImageSpec*>(blocks.take<char>(Axes::headerBytes(kind)));
-    spec = {imageTag(kind, domain), x, y, hint, 0, nullptr, nullptr, nullptr};
+    spec = {{}, x, y, hint, 0, nullptr, nullptr, nullptr};
+    writeTag(pSpec, {});
 
     // A caller whose size query failed has no block of a known size, so nothing is built before all checks have passed.
     const Axes axes(kind, domain, x, y, flag);
@@ -86,6 +87,7 @@ RvxStatus initImageSpec(Kind kind, Domain domain, int x, int y, RvxFftFlag flag,
     spec.workSize = int32_t(axes.total.work);
     spec.rows = built[0], spec.complexColumns = built[axes.count - 1];
     if (domain == Domain::real) spec.realColumns = built[axes.count - 2];
+    writeTag(pSpec, imageTag(kind, domain));
     return rvxStsNoError;
 }
 

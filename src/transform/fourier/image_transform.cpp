@@ -9,10 +9,11 @@
 namespace rvx::fourier {
 namespace {
 
+/// The block's tag comes first among its bytes: nothing else of it is read until it matches.
 template <class T>
-RvxStatus checkCall(const ImageSpec* spec, int32_t tag, Rows<const T> src, Rows<T> dst, const void* buffer) {
-    RVX_CHECK(notNull(spec));
-    RVX_CHECK(require(spec->tag == tag && spec->rows, rvxStsBadSpec));
+RvxStatus checkCall(const void* block, SpecTag tag, Rows<const T> src, Rows<T> dst, const void* buffer) {
+    RVX_CHECK(notNull(block));
+    RVX_CHECK(checkTag(block, tag));
     RVX_CHECK(notNull(src.origin, dst.origin));
     RVX_CHECK(positiveSteps(src.step, dst.step));
     return notNull(buffer);
@@ -67,8 +68,8 @@ void realColumnPass(const ImageSpec& spec, Direction direction, Rows<const float
 
 RvxStatus transformComplexImage(Kind kind, Direction direction, Rows<const Complex> src, Rows<Complex> dst,
                                 const void* pSpec, void* pBuffer) {
+    RVX_CHECK(checkCall(pSpec, imageTag(kind, Domain::complex), src, dst, pBuffer));
     const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
-    RVX_CHECK(checkCall(spec, imageTag(kind, Domain::complex), src, dst, pBuffer));
     void* const buffer = alignedUp(pBuffer);
     const int64_t height = spec->complexColumns->length;
     transformComplex(*spec->rows, direction, src, dst, height, static_cast<Complex*>(buffer));
@@ -81,8 +82,8 @@ RvxStatus transformComplexImage(Kind kind, Direction direction, Rows<const Compl
 template <class Layout>
 RvxStatus transformRealImage(Kind kind, Direction direction, Rows<const float> src, Rows<float> dst, const void* pSpec,
                              void* pBuffer) {
+    RVX_CHECK(checkCall(pSpec, imageTag(kind, Domain::real), src, dst, pBuffer));
     const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
-    RVX_CHECK(checkCall(spec, imageTag(kind, Domain::real), src, dst, pBuffer));
     void* const buffer = alignedUp(pBuffer);
     const Band all = {0, spec->complexColumns->length};
     if (spec->complexColumns->length == 1) {
@@ -101,8 +102,8 @@ RvxStatus transformRealImage(Kind kind, Direction direction, Rows<const float> s
 
 RvxStatus transformRealBand(Direction direction, Rows<float> image, const void* pSpec, void* pBuffer, int64_t firstRow,
                             int64_t endRow) {
+    RVX_CHECK(checkCall<float>(pSpec, imageTag(Kind::fft, Domain::real), image, image, pBuffer));
     const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
-    RVX_CHECK(checkCall<float>(spec, imageTag(Kind::fft, Domain::real), image, image, pBuffer));
     void* const buffer = alignedUp(pBuffer);
     const int64_t height = spec->complexColumns->length;
     if (height == 1 || spec->rows->length == 1)

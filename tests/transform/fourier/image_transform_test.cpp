@@ -1,8 +1,12 @@
 #include <rvxip/fourier.h>
 
 #include <bit>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "direct_sum.h"
+#include "support/any_export.h"
 #include "support/support.h"
 #include "transform/fourier/fourier.h"
 
@@ -273,6 +277,62 @@ TEST(ImageTransforms, CheckTheirArgumentsInOrder) {
     EXPECT_EQ(rvxiDFTInv_PackToR_32f_C1R(p, 16, p, 0, real.spec(), nullptr), rvxStsBadStep);
     EXPECT_EQ(rvxiDFTInv_PackToR_32f_C1IR(p, 16, real.spec(), nullptr), rvxStsNullPointer);
     EXPECT_TRUE(image.isUntouched());
+}
+
+/// A transform between images apart, of any element type and specification.
+struct AnyTransform {
+    const char* name;
+    std::function<RvxStatus(AnyData, int, AnyData, int, AnyData, AnyData)> call;
+
+    template <class F>
+    AnyTransform(Named<F> named) : name(named.name), call(named) {}
+};
+
+// A transform takes only the kind of specification that its header names, and refuses every other block, having read no
+// more of it than its kind: the family's other kinds, zeros, 0xA5 and a short block that ends at an inaccessible page.
+// It writes nothing then, to the block or to the image.
+TEST(ImageSpecs, EachTransformTakesItsOwnKindOnly) {
+    const RvxiSize size = {4, 4};
+    const Prepared<Rvx32fc, RvxiFftSpec2D> fftComplex(size, rvxFftNoDiv);
+    const Prepared<float, RvxiFftSpec2D> fftReal(size, rvxFftNoDiv);
+    const Prepared<Rvx32fc, RvxiDftSpec2D> dftComplex(size, rvxFftNoDiv);
+    const Prepared<float, RvxiDftSpec2D> dftReal(size, rvxFftNoDiv);
+    const int64_t bytes = dftReal.reported[0];
+    Buffer zeros(bytes), pattern(bytes), small(48);
+    std::memset(zeros.data(), 0, size_t(bytes));
+    std::memset(pattern.data(), 0xA5, size_t(bytes));
+    const std::pair<const char*, const void*> blocks[] = {{"FFT C", fftComplex.spec()}, {"FFT R", fftReal.spec()},
+                                                          {"DFT C", dftComplex.spec()}, {"DFT R", dftReal.spec()},
+                                                          {"zeros", zeros.data()},      {"0xA5", pattern.data()},
+                                                          {"48 bytes", small.data()}};
+    const std::pair<AnyTransform, int> forms[] = {
+        {RVX_NAMED(rvxiFFTFwd_CToC_32fc_C1R), 0},   {RVX_NAMED(rvxiFFTInv_CToC_32fc_C1R), 0},
+        {RVX_NAMED(rvxiFFTFwd_RToPack_32f_C1R), 1}, {RVX_NAMED(rvxiFFTFwd_RToPack_32f_C3R), 1},
+        {RVX_NAMED(rvxiFFTFwd_RToPack_32f_C4R), 1}, {RVX_NAMED(rvxiFFTFwd_RToPack_32f_AC4R), 1},
+        {RVX_NAMED(rvxiFFTInv_PackToR_32f_C1R), 1}, {RVX_NAMED(rvxiFFTInv_PackToR_32f_C3R), 1},
+        {RVX_NAMED(rvxiFFTInv_PackToR_32f_C4R), 1}, {RVX_NAMED(rvxiFFTInv_PackToR_32f_AC4R), 1},
+        {RVX_NAMED(rvxiDFTFwd_CToC_32fc_C1R), 2},   {RVX_NAMED(rvxiDFTInv_CToC_32fc_C1R), 2},
+        {RVX_NAMED(rvxiDFTFwd_RToPack_32f_C1R), 3}, {RVX_NAMED(rvxiDFTFwd_RToPack_32f_C3R), 3},
+        {RVX_NAMED(rvxiDFTFwd_RToPack_32f_C4R), 3}, {RVX_NAMED(rvxiDFTFwd_RToPack_32f_AC4R), 3},
+        {RVX_NAMED(rvxiDFTInv_PackToR_32f_C1R), 3}, {RVX_NAMED(rvxiDFTInv_PackToR_32f_C3R), 3},
+        {RVX_NAMED(rvxiDFTInv_PackToR_32f_C4R), 3}, {RVX_NAMED(rvxiDFTInv_PackToR_32f_AC4R), 3}};
+    Buffer work(4096);
+    for (const auto& [transform, own] : forms)
+        for (int b = 0; b < int(std::size(blocks)); ++b) {
+            SCOPED_TRACE(testing::Message() << transform.name << ", " << blocks[b].first);
+            const auto* const block = static_cast<const uint8_t*>(blocks[b].second);
+            const std::vector<uint8_t> before(block, block + (b == 6 ? 48 : 64));
+            const Image<float> src({size.width, size.height}, 4, [] { return randomIn(-1.0f, 1.0f); });
+            const Image<float> dst({size.width, size.height}, 4);
+            const RvxStatus status = transform.call(src.data(), src.step(), dst.data(), dst.step(), block, work.data());
+            if (b == own) {
+                EXPECT_EQ(status, rvxStsNoError);
+                continue;
+            }
+            EXPECT_EQ(status, rvxStsBadSpec);
+            EXPECT_TRUE(dst.isUntouched());
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), block));
+        }
 }
 
 }  // namespace
