@@ -46,7 +46,7 @@ RvxStatus rvxiDCTInvInit_32f(RvxiDctInvSpec2D* pSpec, RvxiSize roiSize, Rvx8u* p
  * Of an image of the specification's size. AC4 alpha is neither read nor written. The source may be the destination;
  * steps are in bytes and are not compared with the width.
  * @return In this order: rvxStsNullPointer for pSpec (and, in the inverse C4R and AC4R, for pBuffer); rvxStsBadSpec
- *         for a specification of the other direction or whose Init failed; rvxStsNullPointer for an image;
+ *         for a block that the Init of this direction did not fill; rvxStsNullPointer for an image;
  *         rvxStsBadStep for a step below 1; rvxStsNullPointer for pBuffer.
  * @{ */
 RvxStatus rvxiDCTFwd_32f_C1R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, const RvxiDctFwdSpec2D* pSpec,

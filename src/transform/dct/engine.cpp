@@ -193,6 +193,31 @@ RvxStatus ownDctGetSize_32f(int len, RvxHint, int* pSpecSize, int* pInitSize, in
     return rvxStsNoError;
 }
 
+RvxStatus ownDctCheckLine(Direction direction, const RvxDctSpec1D* spec, int64_t len) {
+    RVX_CHECK(
+        require(spec && spec->tag == (direction == Direction::forward ? kTagDctFwd1D : kTagDctInv1D), rvxStsBadSpec));
+    const auto kind = kindOf(len, true);
+    const bool classed = spec->len == len && kind && bool(spec->isFixed) == (kind == Kind::fixed) &&
+                         bool(spec->isPow2) == (kind == Kind::powerOfTwo) &&
+                         bool(spec->isChirp) == (kind == Kind::chirp);
+    RVX_CHECK(require(classed, rvxStsBadSpec));
+    int workSize = 0;
+    switch (*kind) {
+    case Kind::fixed: return rvxStsNoError;
+    case Kind::direct: return require(spec->pCosTable, rvxStsBadSpec);
+    case Kind::powerOfTwo:
+        return require(spec->pTwiddle && spec->pFftSpec &&
+                           ownFftGetWorkSize<Domain::real>(spec->pFftSpec, &workSize) == rvxStsNoError,
+                       rvxStsBadSpec);
+    case Kind::chirp:
+        return require(spec->pTwiddle && spec->pChirp && spec->pFilter && spec->pSplit && spec->pFftSpec &&
+                           spec->fftLen == ChirpLengths(len).m &&
+                           ownFftGetWorkSize<Domain::complex>(spec->pFftSpec, &workSize) == rvxStsNoError,
+                       rvxStsBadSpec);
+    }
+    return rvxStsBadSpec;
+}
+
 RvxStatus ownDctFwdInit_32f(RvxDctSpec1D** ppSpec, int len, RvxHint, Rvx8u* pMem, Rvx8u* pInitBuf) {
     return init(Direction::forward, ppSpec, len, pMem, pInitBuf);
 }

@@ -37,6 +37,11 @@ RvxStatus ownDctGetSize_32f(int len, RvxHint hint, int* pSpecSize, int* pInitSiz
 RvxStatus ownDctFwdInit_32f(RvxDctSpec1D** ppSpec, int len, RvxHint hint, Rvx8u* pMem, Rvx8u* pInitBuf);
 RvxStatus ownDctInvInit_32f(RvxDctSpec1D** ppSpec, int len, RvxHint hint, Rvx8u* pMem, Rvx8u* pInitBuf);
 
+/// Whether a specification of this direction for lines of `len` values is whole as far as its transform will look: its
+/// tag, its class and the tables and FFT that the class needs. An image transform asks it of both its lengths before it
+/// writes, so that no line's transform refuses halfway; rvxStsBadSpec if not.
+RvxStatus ownDctCheckLine(fourier::Direction direction, const RvxDctSpec1D* spec, int64_t len);
+
 /// One row of len values; source and destination may be the same.
 RvxStatus ownDctFwd_32f(const float* pSrc, float* pDst, const RvxDctSpec1D* pSpec, Rvx8u* pBuffer);
 RvxStatus ownDctInv_32f(const float* pSrc, float* pDst, const RvxDctSpec1D* pSpec, Rvx8u* pBuffer);

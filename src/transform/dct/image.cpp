@@ -7,6 +7,7 @@
 #include "base/carver.h"
 #include "base/checks.h"
 #include "base/layout.h"
+#include "base/spec_tag.h"
 #include "core/copy/regions.h"
 #include "frame/export.h"
 #include "transform/dct/block.h"
@@ -18,18 +19,20 @@ namespace {
 
 using fourier::Direction;
 
-/// Tags 31 forward and 32 inverse, written last by a successful Init. The 1-D specifications follow 64 bytes on.
+/// At the block's first multiple of 64; the 1-D specifications follow 64 bytes on. An 8 x 8 ROI has none.
 struct ImageSpec {
-    int32_t tag;
+    SpecTag reserved;  ///< the block's tag, where the block's first multiple of 8 is the structure's start
     int32_t roiWidth, roiHeight;
     int32_t workBytes;
-    int32_t is8x8;
     RvxDctSpec1D* pRowSpec;
     RvxDctSpec1D* pColSpec;
 };
+static_assert(sizeof(ImageSpec) <= 64);
 
-constexpr int32_t kTags[] = {31, 32};
-constexpr int32_t tagOf(Direction d) { return kTags[int(d)]; }
+/// 31 forward and 32 inverse, written last by a successful Init. One specification serves every channel layout.
+constexpr SpecTag specTag(Direction d) { return {d == Direction::forward ? 31U : 32U}; }
+
+bool is8x8(Size size) { return size.width == 8 && size.height == 8; }
 
 struct LengthSizes {
     int spec = 0, init = 0, work = 0;
@@ -72,10 +75,11 @@ RvxStatus init(void* pSpec, RvxiSize roiSize, Rvx8u* pInitBuf) {
     RVX_CHECK(notEmpty(roiSize));
     auto* const spec = static_cast<ImageSpec*>(alignedUp(pSpec));
     *spec = {};
+    writeTag(pSpec, {});
     spec->roiWidth = roiSize.width, spec->roiHeight = roiSize.height;
     const auto oneD = D == Direction::forward ? ownDctFwdInit_32f : ownDctInvInit_32f;
-    if (roiSize.width == 8 && roiSize.height == 8) {
-        spec->is8x8 = 1, spec->workBytes = 1024;
+    if (is8x8(roiSize)) {
+        spec->workBytes = 1024;
     } else {
         LengthSizes row, column;
         RVX_CHECK(lengthSizes(roiSize.width, row));
@@ -93,7 +97,7 @@ RvxStatus init(void* pSpec, RvxiSize roiSize, Rvx8u* pInitBuf) {
         RVX_CHECK(require(work.fits<int>(), rvxStsSizeOverflow));
         spec->workBytes = work.as<int>();
     }
-    spec->tag = tagOf(D);
+    writeTag(pSpec, specTag(D));
     return rvxStsNoError;
 }
 
@@ -299,24 +303,27 @@ void block8x8(Rows<const float> src, Rows<float> dst, float* buffer) {
 
 template <Direction D, class Layout>
 RvxStatus apply(const float* pSrc, int srcStep, float* pDst, int dstStep, const void* pSpec, Rvx8u* pBuffer) {
-    const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
     constexpr bool kBufferFirst = D == Direction::inverse && Layout::kChannels == 4;
-    RVX_CHECK(notNull(spec));
+    RVX_CHECK(notNull(pSpec));
     if constexpr (kBufferFirst) RVX_CHECK(notNull(pBuffer));
-    RVX_CHECK(require(spec->tag == tagOf(D), rvxStsBadSpec));
+    RVX_CHECK(checkTag(pSpec, specTag(D)));
     RVX_CHECK(notNull(pSrc, pDst));
     RVX_CHECK(positiveSteps(srcStep, dstStep));
     RVX_CHECK(notNull(pBuffer));
+    const auto* const spec = static_cast<const ImageSpec*>(alignedUp(pSpec));
     Rvx8u* const buffer = alignedUp(pBuffer);
     const Rows<const float> src = {pSrc, srcStep};
     const Rows<float> dst = {pDst, dstStep};
-    if (spec->is8x8) {
+    const Size size = {spec->roiWidth, spec->roiHeight};
+    if (is8x8(size)) {
         block8x8<D, Layout>(src, dst, reinterpret_cast<float*>(buffer));
         return rvxStsNoError;
     }
     const Pass pass = {D, D == Direction::forward ? ownDctFwd_32f : ownDctInv_32f, spec->pRowSpec,
                        spec->pColSpec ? spec->pColSpec : spec->pRowSpec, buffer};
-    const Size size = {spec->roiWidth, spec->roiHeight};
+    // A refusal comes before the first row is written.
+    RVX_CHECK(ownDctCheckLine(D, pass.rows, size.width));
+    RVX_CHECK(ownDctCheckLine(D, pass.columns, size.height));
     if constexpr (Layout::kChannels == 1) return oneChannel(pass, src, dst, size);
     else return severalChannels<Layout>(pass, src, dst, size);
 }

@@ -9,9 +9,11 @@
 #include <numbers>
 #include <vector>
 
+#include "base/carver.h"
 #include "forms.h"
 #include "support/support.h"
 #include "support/threads.h"
+#include "transform/dct/engine.h"
 
 namespace rvx::test {
 namespace {
@@ -277,6 +279,57 @@ TEST(DctImage, FailedInitIsRefused) {
         rvxiDCTFwd_32f_C1R(small.data(), small.step(), smallDst.data(), smallDst.step(), spec, earlier.work.data()),
         rvxStsBadSpec);
     EXPECT_TRUE(smallDst.isUntouched());
+}
+
+// A transform takes only the specification of its own direction, and refuses every other block, having read no more of
+// it than its kind: zeros, 0xA5 and a short block that ends at an inaccessible page. It writes nothing then.
+TEST(DctImage, EachTransformTakesItsOwnKindOnly) {
+    const Spec forward({20, 12}, false), inverse({20, 12}, true);
+    Buffer zeros(forward.sizes.spec), pattern(forward.sizes.spec), small(48);
+    std::memset(zeros.data(), 0, size_t(zeros.size()));
+    std::memset(pattern.data(), 0xA5, size_t(pattern.size()));
+    const std::pair<const char*, const Buffer*> blocks[] = {{"forward", &forward.block},
+                                                            {"inverse", &inverse.block},
+                                                            {"zeros", &zeros},
+                                                            {"0xA5", &pattern},
+                                                            {"48 bytes", &small}};
+    for (const DctForm& form : kDctForms)
+        for (const bool isInverse : {false, true})
+            for (const auto& [name, block] : blocks) {
+                SCOPED_TRACE(testing::Message() << form.name << (isInverse ? " inverse, " : " forward, ") << name);
+                const std::vector<uint8_t> before(block->data(), block->data() + block->size());
+                const Image<float> src({20, 12}, form.channels, [] { return randomIn<float>(-1, 1); });
+                const Image<float> dst({20, 12}, form.channels);
+                const Apply& apply = isInverse ? form.inverse : form.forward;
+                const RvxStatus status =
+                    apply(src.data(), src.step(), dst.data(), dst.step(), block->data(), forward.work.data());
+                if (block == (isInverse ? &inverse.block : &forward.block)) {
+                    EXPECT_EQ(status, rvxStsNoError);
+                    continue;
+                }
+                EXPECT_EQ(status, rvxStsBadSpec);
+                EXPECT_TRUE(dst.isUntouched());
+                EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
+            }
+}
+
+// A specification whose line of one length says that it is of another class is refused before the first row is written,
+// not once the rows are done.
+TEST(DctImage, RefusesABrokenLineBeforeItWrites) {
+    // The column specification lies at the next multiple of 64 behind the row's, which lies 64 bytes on.
+    Spec spec({64, 20}, false);
+    int rowBytes, init, work;
+    ASSERT_EQ(dct::ownDctGetSize_32f(64, 0, &rowBytes, &init, &work), rvxStsNoError);
+    Rvx8u* const rows = alignedUp(spec.block.data()) + 64;
+    auto* const columns = reinterpret_cast<dct::RvxDctSpec1D*>(alignedUp(rows + rowBytes));
+    ASSERT_EQ(columns->len, 20);
+    columns->isChirp = 1;
+    const Image<float> src({64, 20}, 1, [] { return randomIn<float>(-1, 1); });
+    const Image<float> dst({64, 20});
+    EXPECT_EQ(rvxiDCTFwd_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), spec.block.data<RvxiDctFwdSpec2D>(),
+                                 spec.work.data()),
+              rvxStsBadSpec);
+    EXPECT_TRUE(dst.isUntouched());
 }
 
 TEST(DctImage, RandomLifeCycles) {
