@@ -11,24 +11,25 @@ RvxStatus checkFilters(int lowLen, int lowAnchor, int highLen, int highAnchor) {
     return require(lowAnchor >= 0 && highAnchor >= 0 && lowAnchor < lowLen && highAnchor < highLen, rvxStsBadAnchor);
 }
 
-RvxStatus initBank(SizeQuery query, int channels, int32_t tag, void* pSpec, const float* pLowTaps, int lowLen,
+RvxStatus initBank(SizeQuery query, int channels, SpecTag tag, void* pSpec, const float* pLowTaps, int lowLen,
                    int lowAnchor, const float* pHighTaps, int highLen, int highAnchor) {
     RVX_CHECK(notNull(pSpec, pLowTaps, pHighTaps));
     RVX_CHECK(checkFilters(lowLen, lowAnchor, highLen, highAnchor));
     int specSize, bufSize;
     RVX_CHECK(query(channels, lowLen, lowAnchor, highLen, highAnchor, &specSize, &bufSize));
     const Filter low = {lowLen, lowAnchor}, high = {highLen, highAnchor};
-    const Bank bank = {tag, low, high};
+    const Bank bank = {{}, low, high};
     auto* const block = static_cast<char*>(pSpec);
-    std::memcpy(block, &bank, sizeof bank);
+    std::memcpy(tagPlace(block), &bank, sizeof bank);
     std::memcpy(block + Bank::kTapsOffset, pLowTaps, 4 * size_t(low.len));
     std::memcpy(block + Bank::kTapsOffset + 4 * int64_t{low.len}, pHighTaps, 4 * size_t(high.len));
+    writeTag(block, tag);
     return rvxStsNoError;
 }
 
-RvxStatus readBank(const void* pSpec, int32_t tag, Bank& bank) {
-    std::memcpy(&bank, pSpec, sizeof bank);
-    RVX_CHECK(require(bank.tag == tag, rvxStsBadSpec));
+RvxStatus readBank(const void* pSpec, SpecTag tag, Bank& bank) {
+    RVX_CHECK(checkTag(pSpec, tag));
+    std::memcpy(&bank, tagPlace(pSpec), sizeof bank);
     const bool intact = checkFilters(bank.low.len, bank.low.anchor, bank.high.len, bank.high.anchor) == 0;
     return require(intact, rvxStsBadSpec);
 }

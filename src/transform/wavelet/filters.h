@@ -9,23 +9,27 @@
 
 #include "base/byte_count.h"
 #include "base/rows.h"
+#include "base/spec_tag.h"
 #include "simd/simd.h"
 
 namespace rvx::wavelet {
 
-inline constexpr int32_t kTagForward = 48, kTagForwardC3 = 50, kTagInverse = 49, kTagInverseC3 = 51;
+/// 48 forward and 49 inverse, for one channel or three.
+constexpr SpecTag bankTag(bool inverse, int channels) { return {inverse ? 49U : 48U, kindOf({uint32_t(channels)})}; }
 
 struct Filter {
     int32_t len, anchor;
 };
 
-/// The header at the block's first byte, at any alignment; the low taps and then the high ones follow 64 bytes on.
+/// The header at the block's tag, within its first 32 bytes at any alignment; the low taps and then the high ones
+/// follow 64 bytes after the block's first byte.
 struct Bank {
-    int32_t tag;
+    SpecTag tag;
     Filter low, high;
 
     static constexpr int64_t kTapsOffset = 64;
 };
+static_assert(7 + sizeof(Bank) <= Bank::kTapsOffset);
 
 /// rvxStsBadSize for a length below 2, then rvxStsBadAnchor for an anchor outside its filter.
 RvxStatus checkFilters(int lowLen, int lowAnchor, int highLen, int highAnchor);
@@ -34,11 +38,11 @@ using SizeQuery = RvxStatus (*)(int numChannels, int lowLen, int lowAnchor, int 
                                 int* pBufSize);
 
 /// The body of every Init: the checks in their order, including that the sizes fit, then the bank.
-RvxStatus initBank(SizeQuery query, int channels, int32_t tag, void* pSpec, const float* pLowTaps, int lowLen,
+RvxStatus initBank(SizeQuery query, int channels, SpecTag tag, void* pSpec, const float* pLowTaps, int lowLen,
                    int lowAnchor, const float* pHighTaps, int highLen, int highAnchor);
 
-/// The bank of a specification with this tag, or rvxStsBadSpec.
-RvxStatus readBank(const void* pSpec, int32_t tag, Bank& bank);
+/// The bank of a specification with this tag, or rvxStsBadSpec; nothing but the tag is read of another kind.
+RvxStatus readBank(const void* pSpec, SpecTag tag, Bank& bank);
 
 inline const float* lowTaps(const void* pSpec) {
     return reinterpret_cast<const float*>(static_cast<const char*>(pSpec) + Bank::kTapsOffset);

@@ -36,7 +36,7 @@ RvxStatus getSize(int numChannels, int lowLen, int lowAnchor, int highLen, int h
     const auto columnTaps = [](int64_t len) { return ByteCount(16 * len) + 16; };
     const ByteCount spec =
         ByteCount(128) + rowTaps(lowLen) + columnTaps(lowLen) + rowTaps(highLen) + columnTaps(highLen);
-    const Bank bank = {0, {lowLen, lowAnchor}, {highLen, highAnchor}};
+    const Bank bank = {{}, {lowLen, lowAnchor}, {highLen, highAnchor}};
     const ByteCount row = ByteCount(Reach(bank).workLength()) * 4 * numChannels;
     return reportSizes(spec, row.roundedUp(32) + row + 16, pSpecSize, pBufSize);
 }
@@ -44,8 +44,8 @@ RvxStatus getSize(int numChannels, int lowLen, int lowAnchor, int highLen, int h
 template <int Channels>
 RvxStatus init(void* pSpec, const float* pLowTaps, int lowLen, int lowAnchor, const float* pHighTaps, int highLen,
                int highAnchor) {
-    return initBank(getSize, Channels, Channels == 1 ? kTagForward : kTagForwardC3, pSpec, pLowTaps, lowLen, lowAnchor,
-                    pHighTaps, highLen, highAnchor);
+    return initBank(getSize, Channels, bankTag(false, Channels), pSpec, pLowTaps, lowLen, lowAnchor, pHighTaps, highLen,
+                    highAnchor);
 }
 
 /// out[i] = sum over k of taps[k] p[2i - k]. It reads p[2i - k] for the outputs i and no float beyond the last.
@@ -120,7 +120,7 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
     RVX_CHECK(notNull(pSpec, pBuffer));
     if constexpr (Channels == 1) RVX_CHECK(notNull(pSrc, pDstLL, pDstLH, pDstHL, pDstHH));
     Bank bank;
-    RVX_CHECK(readBank(pSpec, Channels == 1 ? kTagForward : kTagForwardC3, bank));
+    RVX_CHECK(readBank(pSpec, bankTag(false, Channels), bank));
     RVX_CHECK(notNull(pSrc, pDstLL, pDstLH, pDstHL, pDstHH));
     RVX_CHECK(notEmpty(dstRoiSize));
     RVX_CHECK(positiveSteps(srcStep, dstStepLL, dstStepLH, dstStepHL, dstStepHH));

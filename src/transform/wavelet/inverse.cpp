@@ -41,8 +41,8 @@ RvxStatus getSize(int numChannels, int lowLen, int lowAnchor, int highLen, int h
 template <int Channels>
 RvxStatus init(void* pSpec, const float* pLowTaps, int lowLen, int lowAnchor, const float* pHighTaps, int highLen,
                int highAnchor) {
-    return initBank(getSize, Channels, Channels == 1 ? kTagInverse : kTagInverseC3, pSpec, pLowTaps, lowLen, lowAnchor,
-                    pHighTaps, highLen, highAnchor);
+    return initBank(getSize, Channels, bankTag(true, Channels), pSpec, pLowTaps, lowLen, lowAnchor, pHighTaps, highLen,
+                    highAnchor);
 }
 
 /// The taps g[d] of parity q, from the largest down: d = top - 2e for e below count.
@@ -105,7 +105,7 @@ RvxStatus inverse(const float* pSrcLL, int srcStepLL, const float* pSrcLH, int s
                   const void* pSpec, Rvx8u* pBuffer) {
     RVX_CHECK(notNull(pSpec, pBuffer));
     Bank bank;
-    RVX_CHECK(readBank(pSpec, Channels == 1 ? kTagInverse : kTagInverseC3, bank));
+    RVX_CHECK(readBank(pSpec, bankTag(true, Channels), bank));
     RVX_CHECK(notNull(pDst, pSrcLL, pSrcLH, pSrcHL, pSrcHH));
     RVX_CHECK(notEmpty(srcRoiSize));
     RVX_CHECK(positiveSteps(srcStepLL, srcStepLH, srcStepHL, srcStepHH, dstStep));

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "support/support.h"
@@ -354,6 +356,85 @@ TEST(Wavelet, StatusesInTheirOrder) {
     EXPECT_EQ(rvxiWTInvInit_32f_C3R(block.data<RvxiWTInvSpec>(), taps, 1, 0, taps, 2, 1), rvxStsBadSize);
     EXPECT_EQ(rvxiWTInvInit_32f_C1R(block.data<RvxiWTInvSpec>(), taps, 2, 2, taps, 2, 1), rvxStsBadAnchor);
     EXPECT_TRUE(block.isUntouched());
+}
+
+/// Runs the forward or inverse transform of one or three channels between an image of 8 x 8 and its four quarters, which
+/// are the bands; the source has room around it for the taps.
+RvxStatus transformQuarters(bool inverse, int channels, const void* spec, const Bordered& src, const Image<float>& dst,
+                            Rvx8u* work) {
+    const int step = src.image.step(), dstStep = dst.step();
+    const auto in = [&](int k) { return src.image.data(src.border + 4 * (k % 2), src.border + 4 * (k / 2)); };
+    const auto out = [&](int k) { return dst.data(4 * (k % 2), 4 * (k / 2)); };
+    if (inverse)
+        return (channels == 1 ? rvxiWTInv_32f_C1R : rvxiWTInv_32f_C3R)(in(0), step, in(1), step, in(2), step, in(3),
+                                                                       step, {4, 4}, dst.data(), dstStep,
+                                                                       static_cast<const RvxiWTInvSpec*>(spec), work);
+    return (channels == 1 ? rvxiWTFwd_32f_C1R : rvxiWTFwd_32f_C3R)(src.origin(), step, out(0), dstStep, out(1), dstStep,
+                                                                   out(2), dstStep, out(3), dstStep, {4, 4},
+                                                                   static_cast<const RvxiWTFwdSpec*>(spec), work);
+}
+
+// A transform takes only the specification of its own direction and channel count, and refuses every other block,
+// having read no more of it than its kind: zeros, 0xA5 and a short block that ends at an inaccessible page. It writes
+// nothing then.
+TEST(Wavelet, EachTransformTakesItsOwnKindOnly) {
+    const Filter low{{0.5F, 0.5F}, 1}, high{{0.5F, -0.5F}, 1};
+    std::deque<Built> kinds;
+    for (const bool inverse : {false, true})
+        for (const int channels : {1, 3}) kinds.emplace_back(inverse, channels, low, high);
+    const int64_t bytes = kinds[0].spec.size();
+    Buffer zeros(bytes), pattern(bytes), small(48);
+    std::memset(zeros.data(), 0, size_t(bytes));
+    std::memset(pattern.data(), 0xA5, size_t(bytes));
+    std::vector<std::pair<std::string, const Buffer*>> blocks = {
+        {"zeros", &zeros}, {"0xA5", &pattern}, {"48 bytes", &small}};
+    for (int k = 0; k < 4; ++k) blocks.emplace_back("kind " + std::to_string(k), &kinds[k].spec);
+    for (int k = 0; k < 4; ++k)
+        for (const auto& [name, block] : blocks) {
+            const bool inverse = k >= 2;
+            const int channels = k % 2 ? 3 : 1;
+            SCOPED_TRACE(testing::Message() << (inverse ? "inverse " : "forward ") << channels << ", " << name);
+            const std::vector<uint8_t> before(block->data(), block->data() + block->size());
+            const Bordered src(8, 8, channels, 8);
+            const Image<float> dst({8, 8}, channels);
+            const RvxStatus status =
+                transformQuarters(inverse, channels, block->data(), src, dst, kinds[k].work.data());
+            if (block == &kinds[k].spec) {
+                EXPECT_EQ(status, rvxStsNoError);
+                continue;
+            }
+            EXPECT_EQ(status, rvxStsBadSpec);
+            EXPECT_TRUE(dst.isUntouched());
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
+        }
+}
+
+// The kind lies at the block's first multiple of 8 and the bank behind it: at every alignment the specification keeps
+// within its reported size and gives the same bits.
+TEST(Wavelet, SpecificationsServeAtEveryAlignment) {
+    const Filter low = randomFilter(5), high = randomFilter(3);
+    for (const bool inverse : {false, true})
+        for (const int channels : {1, 3}) {
+            const auto [specSize, workSize] = sizesOf(inverse, channels, low, high);
+            const Bordered src(8, 8, channels, 8);
+            const Image<float> first({8, 8}, channels);
+            for (int offset = 0; offset < 64; ++offset) {
+                SCOPED_TRACE(testing::Message() << (inverse ? "inverse " : "forward ") << channels << ", " << offset);
+                Buffer block(specSize + 64), work(workSize);
+                void* const spec = block.data() + offset;
+                const RvxStatus built = inverse ? (channels == 1 ? rvxiWTInvInit_32f_C1R : rvxiWTInvInit_32f_C3R)(
+                                                      static_cast<RvxiWTInvSpec*>(spec), low.taps.data(), low.len(),
+                                                      low.anchor, high.taps.data(), high.len(), high.anchor)
+                                                : (channels == 1 ? rvxiWTFwdInit_32f_C1R : rvxiWTFwdInit_32f_C3R)(
+                                                      static_cast<RvxiWTFwdSpec*>(spec), low.taps.data(), low.len(),
+                                                      low.anchor, high.taps.data(), high.len(), high.anchor);
+                ASSERT_EQ(built, rvxStsNoError);
+                const Image<float> dst({8, 8}, channels);
+                ASSERT_EQ(transformQuarters(inverse, channels, spec, src, offset ? dst : first, work.data()), 0);
+                EXPECT_TRUE(block.isUntouched(0, offset) && block.isUntouched(offset + specSize, 64 - offset));
+                if (offset) expectPixels("as at offset 0", dst, [&](int x, int y, int c) { return first(x, y, c); });
+            }
+        }
 }
 
 TEST(Wavelet, RandomLifeCycles) {
