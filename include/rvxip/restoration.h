@@ -120,8 +120,9 @@ RvxStatus rvxiFilterWiener_32f_AC4R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDs
  * GetSize returns, in this order: #rvxStsNullPointer, #rvxStsBadSize (k below 1), #rvxStsBadChannelCount (not 1 or
  * 3), #rvxStsBadSize (k above N, as for every negative order), #rvxStsBadFftOrder (above 28), #rvxStsSizeOverflow.
  * Init returns #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadArgument (a threshold below 0), then as GetSize. The
- * processing calls return #rvxStsNullPointer, #rvxStsBadSize (also for a ROI that does not fit), #rvxStsBadStep (below
- * the row), #rvxStsStepNotMultiple (of 4).
+ * processing calls return #rvxStsNullPointer, #rvxStsBadSize (an empty ROI), #rvxStsBadSpec (a block that the Init of
+ * this channel count did not fill), #rvxStsBadSize (a ROI that does not fit), #rvxStsBadStep (below the row),
+ * #rvxStsStepNotMultiple (of 4).
  * @{ */
 typedef struct RvxiDeconvFFTState_32f_C1R RvxiDeconvFFTState_32f_C1R;
 typedef struct RvxiDeconvFFTState_32f_C3R RvxiDeconvFFTState_32f_C3R;
@@ -149,7 +150,8 @@ RvxStatus rvxiDeconvFFT_32f_C3R(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, i
  * GetSize returns, in this order: #rvxStsNullPointer, #rvxStsBadSize (k, or a side of maxRoi, below 1, or k above a
  * side), #rvxStsBadChannelCount (not 1 or 3), #rvxStsSizeOverflow. Init returns #rvxStsNullPointer, #rvxStsBadSize,
  * #rvxStsBadArgument (a threshold below 0), #rvxStsSizeOverflow. The processing calls return #rvxStsNullPointer,
- * #rvxStsBadSize (also for a ROI that the state does not serve), #rvxStsBadStep (below the row),
+ * #rvxStsBadSize (an empty ROI), #rvxStsBadSpec (a block that the Init of this channel count did not fill),
+ * #rvxStsBadSize (a ROI that the state does not serve), #rvxStsBadStep (below the row),
  * #rvxStsStepNotMultiple (of 4) and #rvxStsBadArgument (`numIter` below 1).
  * @{ */
 typedef struct RvxiDeconvLRState_32f_C1R RvxiDeconvLRState_32f_C1R;

@@ -18,18 +18,30 @@ namespace {
 
 using fourier::Direction;
 
-/// At the block's first byte; the arrays follow from the next multiple of 64 on.
+/// At the block's tag, within its first 64 bytes; the arrays follow from the next multiple of 64 on.
 struct State {
+    SpecTag tag;
     int32_t fftSize, kernelSize;
     float threshold;
-    const float* kernel;  ///< As the caller gave it, channels interleaved.
+    float* kernel;  ///< As the caller gave it, channels interleaved; the planes follow it.
     uint8_t* fftBuffer;
     void* fftSpec;
-    Rvx32fc *work, *spectrum, *inverse;  ///< A plane of N x N for each channel.
 };
-static_assert(sizeof(State) <= 64);
+static_assert(7 + sizeof(State) <= 64);
 
 constexpr int64_t align16(int64_t bytes) { return roundUp(bytes, 16); }
+
+/// A plane of N x N for each channel, of each array.
+struct Planes {
+    Rvx32fc *work, *spectrum, *inverse;
+    int64_t plane;  ///< the elements from one channel's plane to the next
+};
+
+Planes planesOf(const State& s, int channels) {
+    const int64_t n = s.fftSize, k = s.kernelSize, plane = align16(8 * n * n) / 8;
+    auto* const work = reinterpret_cast<Rvx32fc*>(s.kernel + align16(4 * channels * k * k) / 4);
+    return {work, work + channels * plane, work + 2 * channels * plane, plane};
+}
 
 /// 2^order, saturated at 2^31 - 1; 0 for a negative order.
 int64_t gridSide(int order) {
@@ -92,32 +104,31 @@ RvxStatus deconvFFTInit(void* pState, const Rvx32f* pKernel, int kernelSize, int
     Layout layout;
     RVX_CHECK(layOut(Channels, kernelSize, FFTorder, layout));
 
-    const int64_t n = layout.n, k = kernelSize, cells = n * n, plane = align16(8 * cells) / 8;
-    State s;
+    const int64_t n = layout.n, k = kernelSize, cells = n * n;
+    State s = {};
     Carver data(addBytes(pState, 64));
     s.fftSpec = data.take<uint8_t>(layout.specSize);
     s.fftBuffer = data.take<uint8_t>(std::max(layout.initSize, layout.bufferSize), 1);
-    float* kernel = data.take<float>(align16(4 * Channels * k * k) / 4, 1);
-    s.work = data.take<Rvx32fc>(Channels * plane, 1);
-    s.spectrum = data.take<Rvx32fc>(Channels * plane, 1);
-    s.inverse = data.take<Rvx32fc>(Channels * plane, 1);
-    s.fftSize = int32_t(n), s.kernelSize = kernelSize, s.threshold = threshold, s.kernel = kernel;
+    s.kernel = data.take<float>(0, 1);
+    s.fftSize = int32_t(n), s.kernelSize = kernelSize, s.threshold = threshold;
+    const Planes p = planesOf(s, Channels);
     fourier::initImageSpec(fourier::Kind::fft, fourier::Domain::complex, FFTorder, FFTorder, rvxFftDivInvByN,
                            rvxHintAccurate, s.fftSpec, s.fftBuffer);
-    ownsCopy(pKernel, kernel, Channels * k * k);
+    ownsCopy(pKernel, s.kernel, Channels * k * k);
 
     for (int c = 0; c < Channels; ++c) {
-        ownsZero(s.work, cells);
+        ownsZero(p.work, cells);
         for (int64_t i = 0; i < k; ++i)
             for (int64_t j = 0; j < k; ++j) {
                 const float v = loadValue(pKernel + Channels * (i * k + j) + c);
-                s.work[i * n + j].re = std::abs(v) > threshold ? v : 0.0F;
+                p.work[i * n + j].re = std::abs(v) > threshold ? v : 0.0F;
             }
-        fourier::transformComplexImage(fourier::Kind::fft, Direction::forward, {s.work, 8 * n}, {s.spectrum, 8 * n},
+        fourier::transformComplexImage(fourier::Kind::fft, Direction::forward, {p.work, 8 * n}, {p.spectrum, 8 * n},
                                        s.fftSpec, s.fftBuffer);
-        invert(s.spectrum, s.inverse + c * plane, cells, threshold);
+        invert(p.spectrum, p.inverse + c * p.plane, cells, threshold);
     }
-    storeValue(static_cast<State*>(pState), s);
+    storeValue(reinterpret_cast<State*>(tagPlace(pState)), s);
+    writeTag(pState, deconvolutionTag(Deconvolution::fft, Channels));
     return rvxStsNoError;
 }
 
@@ -126,21 +137,23 @@ RvxStatus deconvFFT(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, 
     RVX_CHECK(notNull(pSrc, pDst));
     RVX_CHECK(notNull(pState));
     RVX_CHECK(notEmpty(roiSize));
-    const State s = loadValue(static_cast<const State*>(pState));
+    RVX_CHECK(checkTag(pState, deconvolutionTag(Deconvolution::fft, Channels)));
+    const State s = loadValue(reinterpret_cast<const State*>(tagPlace(pState)));
     const int64_t n = s.fftSize, k = s.kernelSize, w = roiSize.width, ht = roiSize.height;
     RVX_CHECK(require(w + k - 1 <= n && ht + k - 1 <= n, rvxStsBadSize));
     RVX_CHECK(require(srcStep >= 4 * Channels * w && dstStep >= 4 * Channels * w, rvxStsBadStep));
     RVX_CHECK(require(srcStep % 4 == 0 && dstStep % 4 == 0, rvxStsStepNotMultiple));
 
-    const int64_t cells = n * n, plane = align16(8 * cells) / 8;
+    const int64_t cells = n * n;
+    const Planes p = planesOf(s, Channels);
     const float t = s.threshold;
-    ownsZero(s.work, Channels * plane);
+    ownsZero(p.work, Channels * p.plane);
     for (int c = 0; c < Channels; ++c) {
-        Rvx32fc *work = s.work + c * plane, *spectrum = s.spectrum + c * plane;
+        Rvx32fc *work = p.work + c * p.plane, *spectrum = p.spectrum + c * p.plane;
         extendImage(&work->re, 2 * n, 2, pSrc + c, srcStep, Channels, roiSize, {s.kernel + c, k, Channels}, t);
         fourier::transformComplexImage(fourier::Kind::fft, Direction::forward, {work, 8 * n}, {spectrum, 8 * n},
                                        s.fftSpec, s.fftBuffer);
-        ownsMul_32fc_I(s.inverse + c * plane, spectrum, cells);
+        ownsMul_32fc_I(p.inverse + c * p.plane, spectrum, cells);
         fourier::transformComplexImage(fourier::Kind::fft, Direction::inverse, {spectrum, 8 * n}, {work, 8 * n},
                                        s.fftSpec, s.fftBuffer);
         // The kernel sits at the grid's origin, so the result lies at the corner, h rows and columns before the ROI.

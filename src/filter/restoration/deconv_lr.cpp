@@ -19,17 +19,26 @@ namespace {
 
 constexpr float kTiny = std::bit_cast<float>(0x26A96816U);  // below it a factor counts as 0
 
-/// At the block's first byte; the arrays follow from the next multiple of 64 on.
+/// At the block's tag, within its first 128 bytes; the arrays follow from the next multiple of 64 on.
 struct State {
+    SpecTag tag = {};
     int32_t rowLength, maxWidth, maxHeight, kernelSize, anchor;
     float threshold;
     const float* kernel = nullptr;  ///< A plane of k x k for each channel.
     /// Rows of rowLength; three planes of observed images for C3.
     float *observed = nullptr, *estimate = nullptr, *ratio = nullptr, *correction = nullptr;
-    RvxiFilterBorderSpec *blur[3] = {}, *correct[3] = {};
     uint8_t* filterBuffer = nullptr;
+    /// Each channel's filters, the blur and then the correction, with the flipped kernels that follow them.
+    uint8_t* filters = nullptr;
+    int32_t filterSpecBytes = 0;
+
+    int64_t filtersBytes() const { return 2 * (int64_t{filterSpecBytes} + 4 * int64_t{kernelSize} * kernelSize); }
+    RvxiFilterBorderSpec* blur(int c) const {
+        return reinterpret_cast<RvxiFilterBorderSpec*>(filters + c * filtersBytes());
+    }
+    RvxiFilterBorderSpec* correct(int c) const { return addBytes(blur(c), filterSpecBytes); }
 };
-static_assert(sizeof(State) <= 128);
+static_assert(7 + sizeof(State) <= 128);
 
 constexpr int64_t align16(int64_t bytes) { return roundUp(bytes, 16); }
 
@@ -90,11 +99,10 @@ RvxStatus deconvLRInit(void* pState, const Rvx32f* pKernel, int kernelSize, Rvxi
     s.ratio = data.take<float>(sizes.image / 4, 1);
     s.correction = data.take<float>(sizes.image / 4, 1);
     s.filterBuffer = data.take<uint8_t>(sizes.buffer, 1);
+    s.filters = data.take<uint8_t>(0, 1), s.filterSpecBytes = sizes.spec;
     for (int c = 0; c < Channels; ++c) {
-        s.blur[c] = reinterpret_cast<RvxiFilterBorderSpec*>(data.take<uint8_t>(sizes.spec, 1));
-        s.correct[c] = reinterpret_cast<RvxiFilterBorderSpec*>(data.take<uint8_t>(sizes.spec, 1));
-        float* flipped = data.take<float>(k2, 1);
-        float* flippedTransposed = data.take<float>(k2, 1);
+        auto* const flipped = reinterpret_cast<float*>(addBytes(s.correct(c), sizes.spec));
+        float* const flippedTransposed = flipped + k2;
         float* plane = kernel + c * k2;
         for (int64_t i = 0; i < k2; ++i) storeValue(plane + i, loadValue(pKernel + Channels * i + c));
         for (int64_t r = 0; r < k; ++r)
@@ -102,11 +110,12 @@ RvxStatus deconvLRInit(void* pState, const Rvx32f* pKernel, int kernelSize, Rvxi
         // The filter correlates: a reversed kernel convolves.
         ownsFlip(plane, flipped, k2);
         ownsFlip(transposed + c * k2, flippedTransposed, k2);
-        filter::initWithFloats(flipped, {kernelSize, kernelSize}, rvxDataType32f, 1, rvxRndNear, s.blur[c]);
+        filter::initWithFloats(flipped, {kernelSize, kernelSize}, rvxDataType32f, 1, rvxRndNear, s.blur(c));
         filter::initWithFloats(flippedTransposed, {kernelSize, kernelSize}, rvxDataType32f, 1, rvxRndNear,
-                               s.correct[c]);
+                               s.correct(c));
     }
-    storeValue(static_cast<State*>(pState), s);
+    storeValue(reinterpret_cast<State*>(tagPlace(pState)), s);
+    writeTag(pState, deconvolutionTag(Deconvolution::lucyRichardson, Channels));
     return rvxStsNoError;
 }
 
@@ -137,14 +146,14 @@ void restore(const State& s, int c, int channels, const float* pSrc, int64_t src
     const RvxiSize filtered = {int(window.width), int(window.height)};
     for (int i = 0; i < numIter; ++i) {
         filter::filterWithBorder<C1>(s.estimate + a * len + a, step, at(s.ratio, 0, 0), step, filtered, rvxBorderInMem,
-                                     &kZero, s.blur[c], s.filterBuffer);
+                                     &kZero, s.blur(c), s.filterBuffer);
         forWindow(window, [&](int64_t y, int64_t x, auto count) RVX_INLINE_LAMBDA {
             float* b = at(s.ratio, y, x);
             const V blurred = simd::load(b, count), o = simd::load(observed + y * len + x, count);
             simd::store(b, simd::select(simd::abs(blurred) > t, o / blurred, 0.0F), count);
         });
         filter::filterWithBorder<C1>(at(s.ratio, 0, 0), step, at(s.correction, 0, 0), step, filtered, rvxBorderInMem,
-                                     &kZero, s.correct[c], s.filterBuffer);
+                                     &kZero, s.correct(c), s.filterBuffer);
         forWindow(window, [&](int64_t y, int64_t x, auto count) RVX_INLINE_LAMBDA {
             float* e = at(s.estimate, y, x);
             const V estimate = simd::load(e, count), factor = simd::load(at(s.correction, y, x), count);
@@ -160,7 +169,8 @@ RvxStatus deconvLR(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, R
                    void* pState) {
     RVX_CHECK(notNull(pSrc, pDst, pState));
     RVX_CHECK(notEmpty(roiSize));
-    const State s = loadValue(static_cast<const State*>(pState));
+    RVX_CHECK(checkTag(pState, deconvolutionTag(Deconvolution::lucyRichardson, Channels)));
+    const State s = loadValue(reinterpret_cast<const State*>(tagPlace(pState)));
     const int64_t k = s.kernelSize, w = roiSize.width;
     RVX_CHECK(require(w + k - 1 <= s.maxWidth && roiSize.height + k - 1 <= s.maxHeight, rvxStsBadSize));
     RVX_CHECK(require(srcStep >= 4 * Channels * w && dstStep >= 4 * Channels * w, rvxStsBadStep));

@@ -7,8 +7,15 @@
 
 #include "base/geometry.h"
 #include "base/rows.h"
+#include "base/spec_tag.h"
 
 namespace rvx {
+
+/// The kind of a deconvolution's state: the method and the channel count.
+enum class Deconvolution : uint8_t { fft, lucyRichardson };
+constexpr SpecTag deconvolutionTag(Deconvolution method, int channels) {
+    return {0x4B6173D0, kindOf({uint32_t(method), uint32_t(channels)})};
+}
 
 /// A k x k kernel of one channel, whose elements lie `stride` floats apart.
 struct KernelView {

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "support/support.h"
@@ -300,6 +303,119 @@ TEST(DeconvLR, ChecksArgumentsInOrder) {
     Image<float> dst({6, 4});
     ASSERT_EQ(rvxiDeconvLR_32f_C1R(img.data(), step, dst.data(), dst.step(), {6, 4}, 2, s), rvxStsNoError);
     expectPixels("nothing", dst, [](int, int, int) { return 0.0F; });
+}
+
+/// Each kind of deconvolution state, built for kernels of 3 x 3 and ROIs up to 6 x 6 in any block, and run on one.
+struct StateKind {
+    const char* name;
+    int channels;
+    RvxStatus (*size)(int channels, int& bytes);
+    RvxStatus (*init)(void* state, const float* kernel);
+    RvxStatus (*run)(const Image<float>& src, const Image<float>& dst, void* state);
+};
+
+const StateKind kStateKinds[] = {
+    {"FFT C1", 1, [](int c, int& bytes) { return rvxiDeconvFFTGetSize_32f(c, 3, 3, &bytes); },
+     [](void* s, const float* kernel) {
+         return rvxiDeconvFFTInit_32f_C1R(static_cast<RvxiDeconvFFTState_32f_C1R*>(s), kernel, 3, 3, 0.01F);
+     },
+     [](const Image<float>& src, const Image<float>& dst, void* s) {
+         return rvxiDeconvFFT_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
+                                      static_cast<RvxiDeconvFFTState_32f_C1R*>(s));
+     }},
+    {"FFT C3", 3, [](int c, int& bytes) { return rvxiDeconvFFTGetSize_32f(c, 3, 3, &bytes); },
+     [](void* s, const float* kernel) {
+         return rvxiDeconvFFTInit_32f_C3R(static_cast<RvxiDeconvFFTState_32f_C3R*>(s), kernel, 3, 3, 0.01F);
+     },
+     [](const Image<float>& src, const Image<float>& dst, void* s) {
+         return rvxiDeconvFFT_32f_C3R(src.data(), src.step(), dst.data(), dst.step(), src.size(),
+                                      static_cast<RvxiDeconvFFTState_32f_C3R*>(s));
+     }},
+    {"LR C1", 1,
+     [](int c, int& bytes) {
+         return rvxiDeconvLRGetSize_32f(c, 3, {8, 8}, &bytes);
+     },
+     [](void* s, const float* kernel) {
+         return rvxiDeconvLRInit_32f_C1R(static_cast<RvxiDeconvLRState_32f_C1R*>(s), kernel, 3, {8, 8}, 0.01F);
+     },
+     [](const Image<float>& src, const Image<float>& dst, void* s) {
+         return rvxiDeconvLR_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(), 2,
+                                     static_cast<RvxiDeconvLRState_32f_C1R*>(s));
+     }},
+    {"LR C3", 3,
+     [](int c, int& bytes) {
+         return rvxiDeconvLRGetSize_32f(c, 3, {8, 8}, &bytes);
+     },
+     [](void* s, const float* kernel) {
+         return rvxiDeconvLRInit_32f_C3R(static_cast<RvxiDeconvLRState_32f_C3R*>(s), kernel, 3, {8, 8}, 0.01F);
+     },
+     [](const Image<float>& src, const Image<float>& dst, void* s) {
+         return rvxiDeconvLR_32f_C3R(src.data(), src.step(), dst.data(), dst.step(), src.size(), 2,
+                                     static_cast<RvxiDeconvLRState_32f_C3R*>(s));
+     }},
+};
+
+const float kKernel[27] = {1, 2, 1, 2, 4, 2, 1, 2, 1, 0, 1, 0, 1, 4, 1, 0, 1, 0, 1, 1, 1, 1, 8, 1, 1, 1, 1};
+
+int stateBytes(const StateKind& kind) {
+    int bytes = 0;
+    EXPECT_EQ(kind.size(kind.channels, bytes), rvxStsNoError);
+    return bytes;
+}
+
+// A deconvolution takes only a state of its own method and channel count, and refuses every other block, having read
+// no more of it than its kind: zeros, 0xA5 and a short block that ends at an inaccessible page. It writes nothing then,
+// to the block or to the image.
+TEST(Deconvolutions, EachTakesItsOwnStateOnly) {
+    std::deque<Buffer> states;
+    for (const StateKind& kind : kStateKinds) {
+        states.emplace_back(stateBytes(kind));
+        ASSERT_EQ(kind.init(states.back().data(), kKernel), rvxStsNoError);
+    }
+    int largest = 0;
+    for (const Buffer& state : states) largest = std::max(largest, int(state.size()));
+    Buffer zeros(largest), pattern(largest), small(48);
+    std::memset(zeros.data(), 0, size_t(largest));
+    std::memset(pattern.data(), 0xA5, size_t(largest));
+    std::vector<std::pair<std::string, const Buffer*>> blocks = {
+        {"zeros", &zeros}, {"0xA5", &pattern}, {"48 bytes", &small}};
+    for (size_t k = 0; k < states.size(); ++k) blocks.emplace_back(kStateKinds[k].name, &states[k]);
+    for (size_t k = 0; k < states.size(); ++k)
+        for (const auto& [name, block] : blocks) {
+            const StateKind& kind = kStateKinds[k];
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << name);
+            const std::vector<uint8_t> before(block->data(), block->data() + block->size());
+            const Image<float> src({4, 4}, kind.channels, [] { return randomIn<float>(0, 100); });
+            const Image<float> dst({4, 4}, kind.channels);
+            const RvxStatus status = kind.run(src, dst, block->data());
+            if (block == &states[k]) {
+                EXPECT_EQ(status, rvxStsNoError);
+                continue;
+            }
+            EXPECT_EQ(status, rvxStsBadSpec);
+            EXPECT_TRUE(dst.isUntouched());
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
+        }
+}
+
+// The kind lies at the block's first multiple of 8 and the state behind it: at every alignment the state keeps within
+// its reported size and gives the same bits.
+TEST(Deconvolutions, StatesServeAtEveryAlignment) {
+    for (const StateKind& kind : kStateKinds) {
+        const int bytes = stateBytes(kind);
+        const Image<float> src({6, 6}, kind.channels, [] { return randomIn<float>(0, 100); });
+        const Image<float> first({6, 6}, kind.channels);
+        for (int offset = 0; offset < 64; ++offset) {
+            SCOPED_TRACE(testing::Message() << kind.name << ", " << offset);
+            Buffer block(bytes + 64);
+            void* const state = block.data() + offset;
+            ASSERT_EQ(kind.init(state, kKernel), rvxStsNoError);
+            const Image<float> dst({6, 6}, kind.channels);
+            ASSERT_EQ(kind.run(src, offset ? dst : first, state), rvxStsNoError);
+            EXPECT_TRUE(block.isUntouched(0, offset) && block.isUntouched(offset + bytes, 64 - offset));
+            if (offset) expectPixels("as at offset 0", dst, [&](int x, int y, int c) { return first(x, y, c); });
+        }
+    }
 }
 
 }  // namespace
