@@ -96,28 +96,40 @@ using FftC3 = Deconvolution<RvxiDeconvFFTState_32f_C3R, 3, rvxiDeconvFFTInit_32f
 using LrC1 = Deconvolution<RvxiDeconvLRState_32f_C1R, 1, rvxiDeconvLRInit_32f_C1R, rvxiDeconvLR_32f_C1R>;
 using LrC3 = Deconvolution<RvxiDeconvLRState_32f_C3R, 3, rvxiDeconvLRInit_32f_C3R, rvxiDeconvLR_32f_C3R>;
 
-/// A deconvolution by the case's mask as its kernel: through the FFT on the smallest grid that the ROI fits with its
-/// extension, or by Lucy-Richardson for ROIs up to this one. Calls write into the state.
+/// A state of a kind for a kernel of k x k elements, built as the sweep's calls: through the FFT on the smallest grid
+/// that ROIs up to maxRoi less the extension fit, or by Lucy-Richardson for those ROIs. Calls write into it.
 template <class D>
-void deconvolve(Call& call) {
-    using State = typename D::State;
+std::pair<void*, int> build(Call& call, int k, RvxiSize maxRoi) {
     constexpr bool kFft = std::is_same_v<D, FftC1> || std::is_same_v<D, FftC3>;
-    const int k = call.mask(), channels = D::kChannels;
+    const int channels = D::kChannels;
     const Rvx32f* const kernel = call.input(int64_t{channels} * k * k * sizeof(float)).data<float>();
-    const int order = std::bit_width(unsigned(std::max(call.width(), call.height()) + k - 2));
-    const RvxiSize maxRoi = {call.width() + k - 1, call.height() + k - 1};
+    const int order = std::bit_width(unsigned(std::max(maxRoi.width, maxRoi.height) - 1));
     const sweep::Reported reported(call);
     if constexpr (kFft) call(rvxiDeconvFFTGetSize_32f, channels, k, order, reported.pointer());
     else call(rvxiDeconvLRGetSize_32f, channels, k, maxRoi, reported.pointer());
-    State* const state = call.work(reported).data<State>();
+    auto* const state = call.work(reported).data<typename D::State>();
     if constexpr (kFft) call(D::init, state, kernel, k, order, 0.001F);
     else call(D::init, state, kernel, k, maxRoi, 0.001F);
+    return {state, reported};
+}
+
+/// A deconvolution by the case's mask as its kernel, with a state of each other kind besides.
+template <class D>
+void deconvolve(Call& call) {
+    const int k = call.mask(), channels = D::kChannels;
+    const auto [state, bytes] = build<D>(call, k, {call.width() + k - 1, call.height() + k - 1});
+    std::vector<sweep::OtherKind> others;
+    const auto other = [&]<class O>(O) {
+        if constexpr (!std::is_same_v<O, D>) others.emplace_back(build<O>(call, 1, {1, 1}).first);
+    };
+    other(FftC1{}), other(FftC3{}), other(LrC1{}), other(LrC3{});
+    const sweep::SpecBlock<typename D::State> spec = {static_cast<typename D::State*>(state), bytes, others};
     auto& src = call.source<float>(call.width(), call.height(), channels);
     auto& dst = call.destination<float>(call.width(), call.height(), channels);
     const auto* const from = static_cast<const float*>(src.data());
-    if constexpr (kFft)
-        call(D::run, from, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(), state);
-    else call(D::run, from, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(), 2, state);
+    if constexpr (std::is_same_v<D, FftC1> || std::is_same_v<D, FftC3>)
+        call(D::run, from, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(), spec);
+    else call(D::run, from, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(), 2, spec);
 }
 
 void addDeconvolutions(std::vector<Path>& paths) {

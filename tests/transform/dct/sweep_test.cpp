@@ -11,17 +11,30 @@ namespace {
 
 using sweep::Call, sweep::Kept, sweep::MayBeNull, sweep::Path, sweep::PositiveStep;
 
-/// A specification of the case's size built as the sweep's calls, frozen, and a work buffer.
-std::pair<const void*, Rvx8u*> prepare(Call& call, bool inverse) {
+/// A specification of a direction for a size, built as the sweep's calls and frozen, its reported size and a work
+/// buffer.
+struct Built {
+    const void* spec;
+    int bytes;
+    Rvx8u* work;
+};
+
+Built build(Call& call, bool inverse, RvxiSize size) {
     const sweep::Reported specSize(call), initSize(call), workSize(call);
-    call(inverse ? rvxiDCTInvGetSize_32f : rvxiDCTFwdGetSize_32f, call.size(), specSize.pointer(), initSize.pointer(),
+    call(inverse ? rvxiDCTInvGetSize_32f : rvxiDCTFwdGetSize_32f, size, specSize.pointer(), initSize.pointer(),
          workSize.pointer());
     Buffer& spec = call.work(specSize);
     const MayBeNull<Rvx8u> init = {initSize ? call.work(initSize).data() : nullptr};
-    if (inverse) call(rvxiDCTInvInit_32f, spec.data<RvxiDctInvSpec2D>(), call.size(), init);
-    else call(rvxiDCTFwdInit_32f, spec.data<RvxiDctFwdSpec2D>(), call.size(), init);
+    if (inverse) call(rvxiDCTInvInit_32f, spec.data<RvxiDctInvSpec2D>(), size, init);
+    else call(rvxiDCTFwdInit_32f, spec.data<RvxiDctFwdSpec2D>(), size, init);
     call.freeze(spec);
-    return {spec.data(), call.work(workSize).data()};
+    return {spec.data(), specSize, call.work(workSize).data()};
+}
+
+/// A specification of the case's size, with one of the other direction as the family's other kind, and a work buffer.
+std::pair<sweep::SpecBlock<const void>, Rvx8u*> prepare(Call& call, bool inverse) {
+    const Built own = build(call, inverse, call.size());
+    return {{own.spec, own.bytes, {build(call, !inverse, {2, 2}).spec}}, own.work};
 }
 
 void addImageTransforms(std::vector<Path>& paths) {

@@ -2,13 +2,12 @@
 
 #include <bit>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "direct_sum.h"
-#include "support/any_export.h"
 #include "support/support.h"
 #include "transform/fourier/fourier.h"
+#include "transforms.h"
 
 namespace rvx::test {
 namespace {
@@ -279,60 +278,46 @@ TEST(ImageTransforms, CheckTheirArgumentsInOrder) {
     EXPECT_TRUE(image.isUntouched());
 }
 
-/// A transform between images apart, of any element type and specification.
-struct AnyTransform {
-    const char* name;
-    std::function<RvxStatus(AnyData, int, AnyData, int, AnyData, AnyData)> call;
-
-    template <class F>
-    AnyTransform(Named<F> named) : name(named.name), call(named) {}
-};
-
 // A transform takes only the kind of specification that its header names, and refuses every other block, having read no
 // more of it than its kind: the family's other kinds, zeros, 0xA5 and a short block that ends at an inaccessible page.
 // It writes nothing then, to the block or to the image.
 TEST(ImageSpecs, EachTransformTakesItsOwnKindOnly) {
+    // In the order of kKinds.
     const RvxiSize size = {4, 4};
     const Prepared<Rvx32fc, RvxiFftSpec2D> fftComplex(size, rvxFftNoDiv);
-    const Prepared<float, RvxiFftSpec2D> fftReal(size, rvxFftNoDiv);
     const Prepared<Rvx32fc, RvxiDftSpec2D> dftComplex(size, rvxFftNoDiv);
+    const Prepared<float, RvxiFftSpec2D> fftReal(size, rvxFftNoDiv);
     const Prepared<float, RvxiDftSpec2D> dftReal(size, rvxFftNoDiv);
     const int64_t bytes = dftReal.reported[0];
     Buffer zeros(bytes), pattern(bytes), small(48);
     std::memset(zeros.data(), 0, size_t(bytes));
     std::memset(pattern.data(), 0xA5, size_t(bytes));
-    const std::pair<const char*, const void*> blocks[] = {{"FFT C", fftComplex.spec()}, {"FFT R", fftReal.spec()},
-                                                          {"DFT C", dftComplex.spec()}, {"DFT R", dftReal.spec()},
-                                                          {"zeros", zeros.data()},      {"0xA5", pattern.data()},
-                                                          {"48 bytes", small.data()}};
-    const std::pair<AnyTransform, int> forms[] = {
-        {RVX_NAMED(rvxiFFTFwd_CToC_32fc_C1R), 0},   {RVX_NAMED(rvxiFFTInv_CToC_32fc_C1R), 0},
-        {RVX_NAMED(rvxiFFTFwd_RToPack_32f_C1R), 1}, {RVX_NAMED(rvxiFFTFwd_RToPack_32f_C3R), 1},
-        {RVX_NAMED(rvxiFFTFwd_RToPack_32f_C4R), 1}, {RVX_NAMED(rvxiFFTFwd_RToPack_32f_AC4R), 1},
-        {RVX_NAMED(rvxiFFTInv_PackToR_32f_C1R), 1}, {RVX_NAMED(rvxiFFTInv_PackToR_32f_C3R), 1},
-        {RVX_NAMED(rvxiFFTInv_PackToR_32f_C4R), 1}, {RVX_NAMED(rvxiFFTInv_PackToR_32f_AC4R), 1},
-        {RVX_NAMED(rvxiDFTFwd_CToC_32fc_C1R), 2},   {RVX_NAMED(rvxiDFTInv_CToC_32fc_C1R), 2},
-        {RVX_NAMED(rvxiDFTFwd_RToPack_32f_C1R), 3}, {RVX_NAMED(rvxiDFTFwd_RToPack_32f_C3R), 3},
-        {RVX_NAMED(rvxiDFTFwd_RToPack_32f_C4R), 3}, {RVX_NAMED(rvxiDFTFwd_RToPack_32f_AC4R), 3},
-        {RVX_NAMED(rvxiDFTInv_PackToR_32f_C1R), 3}, {RVX_NAMED(rvxiDFTInv_PackToR_32f_C3R), 3},
-        {RVX_NAMED(rvxiDFTInv_PackToR_32f_C4R), 3}, {RVX_NAMED(rvxiDFTInv_PackToR_32f_AC4R), 3}};
+    const std::pair<const char*, const Buffer*> blocks[] = {{"FFT C", &fftComplex.block},
+                                                            {"DFT C", &dftComplex.block},
+                                                            {"FFT R", &fftReal.block},
+                                                            {"DFT R", &dftReal.block},
+                                                            {"zeros", &zeros},
+                                                            {"0xA5", &pattern},
+                                                            {"48 bytes", &small}};
     Buffer work(4096);
-    for (const auto& [transform, own] : forms)
-        for (int b = 0; b < int(std::size(blocks)); ++b) {
-            SCOPED_TRACE(testing::Message() << transform.name << ", " << blocks[b].first);
-            const auto* const block = static_cast<const uint8_t*>(blocks[b].second);
-            const std::vector<uint8_t> before(block, block + (b == 6 ? 48 : 64));
-            const Image<float> src({size.width, size.height}, 4, [] { return randomIn(-1.0f, 1.0f); });
-            const Image<float> dst({size.width, size.height}, 4);
-            const RvxStatus status = transform.call(src.data(), src.step(), dst.data(), dst.step(), block, work.data());
-            if (b == own) {
-                EXPECT_EQ(status, rvxStsNoError);
-                continue;
-            }
-            EXPECT_EQ(status, rvxStsBadSpec);
-            EXPECT_TRUE(dst.isUntouched());
-            EXPECT_TRUE(std::equal(before.begin(), before.end(), block));
-        }
+    for (size_t own = 0; own < std::size(kKinds); ++own)
+        for (const auto* forms : {&kKinds[own].forward, &kKinds[own].inverse})
+            for (const Transform& form : *forms)
+                for (const auto& [name, block] : blocks) {
+                    SCOPED_TRACE(testing::Message() << form.name << "R, " << name);
+                    const std::vector<uint8_t> before(block->data(), block->data() + block->size());
+                    const Image<float> src({size.width, size.height}, 4, [] { return randomIn(-1.0f, 1.0f); });
+                    const Image<float> dst({size.width, size.height}, 4);
+                    const RvxStatus status =
+                        form.apart(src.data(), src.step(), dst.data(), dst.step(), block->data(), work.data());
+                    if (block == blocks[own].second) {
+                        EXPECT_EQ(status, rvxStsNoError);
+                        continue;
+                    }
+                    EXPECT_EQ(status, rvxStsBadSpec);
+                    EXPECT_TRUE(dst.isUntouched());
+                    EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
+                }
 }
 
 }  // namespace

@@ -21,24 +21,27 @@ struct Sizes {
     std::array<int*, 3> pointers() const { return {spec.pointer(), init.pointer(), work.pointer()}; }
 };
 
-/// A specification built as the sweep's calls, frozen, and a work buffer: a DFT of the case's size, or an FFT of the
-/// largest powers of two within it.
+/// A specification built as the sweep's calls, frozen, with the family's other kinds, and a work buffer: a DFT of the
+/// case's size, or an FFT of the largest powers of two within it.
 struct Prepared {
     RvxiSize size;
-    const void* spec;
+    sweep::SpecBlock<const void> spec;
     Rvx8u* work;
 };
 
-Prepared prepare(Call& call, const Kind& kind) {
-    const RvxFftFlag flag = 1 << (call.width() + call.height()) % 4;
-    const int orderX = std::bit_width(unsigned(call.width())) - 1, orderY = std::bit_width(unsigned(call.height())) - 1;
-    const RvxiSize size = kind.fft ? RvxiSize{1 << orderX, 1 << orderY} : call.size();
-    const Sizes sizes(call);
+/// The size of a kind's transform for a case: the case's, or the largest powers of two within it.
+RvxiSize sizeFor(const Kind& kind, RvxiSize size) {
+    const auto power = [](int side) { return int(std::bit_floor(unsigned(side))); };
+    return kind.fft ? RvxiSize{power(size.width), power(size.height)} : size;
+}
+
+/// Builds a specification of a kind for a size that it takes, and freezes it.
+const void* build(Call& call, const Kind& kind, RvxiSize size, RvxFftFlag flag, const Sizes& sizes) {
+    const int orderX = std::countr_zero(unsigned(size.width)), orderY = std::countr_zero(unsigned(size.height));
     const auto out = sizes.pointers();
     if (kind.fft)
         call(kind.real ? rvxiFFTGetSize_R_32f : rvxiFFTGetSize_C_32fc, orderX, orderY, flag, 0, out[0], out[1], out[2]);
     else call(kind.real ? rvxiDFTGetSize_R_32f : rvxiDFTGetSize_C_32fc, size, flag, 0, out[0], out[1], out[2]);
-
     Buffer& spec = call.work(sizes.spec);
     // Without its memory, Init writes the header before it finds out.
     const MayBeNull<Rvx8u> init = {sizes.init ? call.work(sizes.init).data() : nullptr};
@@ -47,7 +50,18 @@ Prepared prepare(Call& call, const Kind& kind) {
              init);
     else call(kind.real ? rvxiDFTInit_R_32f : rvxiDFTInit_C_32fc, size, flag, 0, spec.data<RvxiDftSpec2D>(), init);
     call.freeze(spec);
-    return {size, spec.data(), call.work(sizes.work).data()};
+    return spec.data();
+}
+
+Prepared prepare(Call& call, const Kind& kind) {
+    const RvxFftFlag flag = 1 << (call.width() + call.height()) % 4;
+    const Sizes sizes(call);
+    const RvxiSize size = sizeFor(kind, call.size());
+    const void* const spec = build(call, kind, size, flag, sizes);
+    std::vector<sweep::OtherKind> others;
+    for (const Kind& other : kKinds)
+        if (&other != &kind) others.emplace_back(build(call, other, {2, 2}, flag, Sizes(call)));
+    return {size, {spec, sizes.spec, others}, call.work(sizes.work).data()};
 }
 
 void addTransforms(std::vector<Path>& paths) {

@@ -28,22 +28,39 @@ std::pair<Taps, Taps> bankOf(Call& call) {
     return {low, tapsOf(call, std::max(2, call.mask() / 2 + 1))};
 }
 
-/// The specification of a bank built as the sweep's calls, frozen, and a work buffer.
-template <class Spec>
-std::pair<const Spec*, Rvx8u*> prepare(Call& call, int channels, Taps low, Taps high) {
-    constexpr bool kInverse = std::is_same_v<Spec, RvxiWTInvSpec>;
+/// The specification of a bank built as the sweep's calls and frozen, its reported size and a work buffer.
+struct Built {
+    void* spec;
+    int bytes;
+    Rvx8u* work;
+};
+
+Built build(Call& call, bool inverse, int channels, Taps low, Taps high) {
     const sweep::Reported specSize(call), workSize(call);
-    call(kInverse ? rvxiWTInvGetSize_32f : rvxiWTFwdGetSize_32f, channels, low.len, low.anchor, high.len, high.anchor,
+    call(inverse ? rvxiWTInvGetSize_32f : rvxiWTFwdGetSize_32f, channels, low.len, low.anchor, high.len, high.anchor,
          specSize.pointer(), workSize.pointer());
     Buffer& spec = call.work(specSize);
-    if constexpr (kInverse)
+    if (inverse)
         call(channels == 1 ? rvxiWTInvInit_32f_C1R : rvxiWTInvInit_32f_C3R, spec.data<RvxiWTInvSpec>(), low.taps,
              low.len, low.anchor, high.taps, high.len, high.anchor);
     else
         call(channels == 1 ? rvxiWTFwdInit_32f_C1R : rvxiWTFwdInit_32f_C3R, spec.data<RvxiWTFwdSpec>(), low.taps,
              low.len, low.anchor, high.taps, high.len, high.anchor);
     call.freeze(spec);
-    return {spec.data<Spec>(), call.work(workSize).data()};
+    return {spec.data(), specSize, call.work(workSize).data()};
+}
+
+/// The specification of a bank, with the family's other kinds of the same bank, and a work buffer.
+template <class Spec>
+std::pair<sweep::SpecBlock<const Spec>, Rvx8u*> prepare(Call& call, int channels, Taps low, Taps high) {
+    constexpr bool kInverse = std::is_same_v<Spec, RvxiWTInvSpec>;
+    const Built own = build(call, kInverse, channels, low, high);
+    std::vector<sweep::OtherKind> others;
+    for (const bool inverse : {false, true})
+        for (const int otherChannels : {1, 3})
+            if (inverse != kInverse || otherChannels != channels)
+                others.emplace_back(build(call, inverse, otherChannels, low, high).spec);
+    return {{static_cast<const Spec*>(own.spec), own.bytes, others}, own.work};
 }
 
 // The images have exactly the borders that the filters are documented to read.
