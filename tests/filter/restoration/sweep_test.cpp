@@ -113,14 +113,14 @@ std::pair<void*, int> build(Call& call, int k, RvxiSize maxRoi) {
     return {state, reported};
 }
 
-/// A deconvolution by the case's mask as its kernel, with a state of each other kind besides.
+/// A deconvolution by the case's mask as its kernel, with a state of each other kind where the case checks bad input.
 template <class D>
 void deconvolve(Call& call) {
     const int k = call.mask(), channels = D::kChannels;
     const auto [state, bytes] = build<D>(call, k, {call.width() + k - 1, call.height() + k - 1});
     std::vector<sweep::OtherKind> others;
     const auto other = [&]<class O>(O) {
-        if constexpr (!std::is_same_v<O, D>) others.emplace_back(build<O>(call, 1, {1, 1}).first);
+        if (!std::is_same_v<O, D> && call.checksBadInput()) others.emplace_back(build<O>(call, 1, {1, 1}).first);
     };
     other(FftC1{}), other(FftC3{}), other(LrC1{}), other(LrC3{});
     const sweep::SpecBlock<typename D::State> spec = {static_cast<typename D::State*>(state), bytes, others};

@@ -31,10 +31,13 @@ Built build(Call& call, bool inverse, RvxiSize size) {
     return {spec.data(), specSize, call.work(workSize).data()};
 }
 
-/// A specification of the case's size, with one of the other direction as the family's other kind, and a work buffer.
+/// A specification of the case's size, with one of the other direction where the case checks bad input, and a work
+/// buffer.
 std::pair<sweep::SpecBlock<const void>, Rvx8u*> prepare(Call& call, bool inverse) {
     const Built own = build(call, inverse, call.size());
-    return {{own.spec, own.bytes, {build(call, !inverse, {2, 2}).spec}}, own.work};
+    std::vector<sweep::OtherKind> others;
+    if (call.checksBadInput()) others.emplace_back(build(call, !inverse, {2, 2}).spec);
+    return {{own.spec, own.bytes, others}, own.work};
 }
 
 void addImageTransforms(std::vector<Path>& paths) {

@@ -21,8 +21,8 @@ struct Sizes {
     std::array<int*, 3> pointers() const { return {spec.pointer(), init.pointer(), work.pointer()}; }
 };
 
-/// A specification built as the sweep's calls, frozen, with the family's other kinds, and a work buffer: a DFT of the
-/// case's size, or an FFT of the largest powers of two within it.
+/// A specification built as the sweep's calls, frozen, with the family's other kinds where the case checks bad input,
+/// and a work buffer: a DFT of the case's size, or an FFT of the largest powers of two within it.
 struct Prepared {
     RvxiSize size;
     sweep::SpecBlock<const void> spec;
@@ -59,8 +59,9 @@ Prepared prepare(Call& call, const Kind& kind) {
     const RvxiSize size = sizeFor(kind, call.size());
     const void* const spec = build(call, kind, size, flag, sizes);
     std::vector<sweep::OtherKind> others;
-    for (const Kind& other : kKinds)
-        if (&other != &kind) others.emplace_back(build(call, other, {2, 2}, flag, Sizes(call)));
+    if (call.checksBadInput())
+        for (const Kind& other : kKinds)
+            if (&other != &kind) others.emplace_back(build(call, other, {2, 2}, flag, Sizes(call)));
     return {size, {spec, sizes.spec, others}, call.work(sizes.work).data()};
 }
 

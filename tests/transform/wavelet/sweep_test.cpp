@@ -50,7 +50,8 @@ Built build(Call& call, bool inverse, int channels, Taps low, Taps high) {
     return {spec.data(), specSize, call.work(workSize).data()};
 }
 
-/// The specification of a bank, with the family's other kinds of the same bank, and a work buffer.
+/// The specification of a bank, with the family's other kinds of the same bank where the case checks bad input, and a
+/// work buffer.
 template <class Spec>
 std::pair<sweep::SpecBlock<const Spec>, Rvx8u*> prepare(Call& call, int channels, Taps low, Taps high) {
     constexpr bool kInverse = std::is_same_v<Spec, RvxiWTInvSpec>;
@@ -58,7 +59,7 @@ std::pair<sweep::SpecBlock<const Spec>, Rvx8u*> prepare(Call& call, int channels
     std::vector<sweep::OtherKind> others;
     for (const bool inverse : {false, true})
         for (const int otherChannels : {1, 3})
-            if (inverse != kInverse || otherChannels != channels)
+            if ((inverse != kInverse || otherChannels != channels) && call.checksBadInput())
                 others.emplace_back(build(call, inverse, otherChannels, low, high).spec);
     return {{static_cast<const Spec*>(own.spec), own.bytes, others}, own.work};
 }
