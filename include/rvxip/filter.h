@@ -57,7 +57,8 @@ RvxStatus rvxiFilterBorderInit_64f(const Rvx64f* pKernel, RvxiSize kernelSize, R
  * #rvxHintAccurate sets #rvxRndAccurateFlag where the sums are integers. Every other hint clears the
  * flag, also one that was given to the Init function.
  *
- * @return #rvxStsNullPointer; #rvxStsNotSupported for an offset other than 0 on 16s, 32f or 64f images.
+ * @return In this order: #rvxStsNullPointer; #rvxStsBadSpec for a block that no Init function built;
+ *         #rvxStsNotSupported for an offset other than 0 on 16s, 32f or 64f images.
  */
 RvxStatus rvxiFilterBorderSetMode(RvxHint hint, int offset, RvxiFilterBorderSpec* pSpec);
 
@@ -95,8 +96,9 @@ RvxStatus rvxiFilterBorderSetMode(RvxHint hint, int offset, RvxiFilterBorderSpec
  * @param pBuffer     Scratch of the reported size, at any alignment. It is not touched if all four
  *                    sides lie in memory.
  * @return In this order: #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadStep (`srcStep` below 1 or
- *         `dstStep` below a row), #rvxStsBadBorder, #rvxStsBadSpec (built for another data type, or
- *         for integer sums of 16s images and used with several channels).
+ *         `dstStep` below a row), #rvxStsBadBorder, #rvxStsBadSpec (not built by an Init function,
+ *         built for another data type, or for integer sums of 16s images and used with several
+ *         channels).
  * @{ */
 RvxStatus rvxiFilterBorder_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
                                   RvxiBorderType borderType, const Rvx8u borderValue[1],

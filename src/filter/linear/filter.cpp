@@ -9,16 +9,19 @@
 namespace rvx::filter {
 namespace {
 
-bool serves(const Spec& spec, RvxDataType dataType, int channels) {
-    if (spec.kind == Kind::integer8u) return dataType == rvxDataType8u;
-    if (spec.kind == Kind::integer16s) return dataType == rvxDataType16s && channels == 1;
-    return spec.kind == floatKind(dataType);
+/// Whether a specification serves images of a type and a number of channels. Those of floating-point sums serve every
+/// channel count, as do those of integer sums of 8u images.
+bool serves(std::optional<Made> made, RvxDataType dataType, int channels) {
+    if (!made) return false;
+    if (made->kind == Kind::integer8u) return dataType == rvxDataType8u;
+    if (made->kind == Kind::integer16s) return dataType == rvxDataType16s && channels == 1;
+    return made->kind == floatKind(dataType);
 }
 
 template <class T>
-void filterWindows(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth) {
+void filterWindows(const Windows<T>& windows, Rows<T> dst, const Spec& spec, bool integer, int64_t regionWidth) {
     if constexpr (std::is_same_v<T, Rvx8u> || std::is_same_v<T, Rvx16s>) {
-        if (spec.isInteger()) return filterWithIntegers(windows, dst, spec, regionWidth);
+        if (integer) return filterWithIntegers(windows, dst, spec, regionWidth);
     }
     filterWithFloats(windows, dst, spec, regionWidth);
 }
@@ -26,25 +29,26 @@ void filterWindows(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int
 /// The rows of a strip at the left or at the right leave most of a vector idle, but have no gaps between them. So
 /// they are filtered as one long row, and the results of the windows that straddle two of them are dropped.
 template <class T>
-void filterAsOneRow(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth) {
+void filterAsOneRow(const Windows<T>& windows, Rows<T> dst, const Spec& spec, bool integer, int64_t regionWidth) {
     constexpr int64_t kCapacity = 4096 / sizeof(T);
     alignas(64) T row[kCapacity];
     const Rows<T> results{row, windows.src.step};
     const int64_t pitch = windows.src.step / int64_t{sizeof(T)}, rowsAtOnce = kCapacity / pitch;
     for (int64_t y = 0; y < windows.height; y += rowsAtOnce) {
         const int64_t height = std::min(rowsAtOnce, windows.height - y);
-        filterWindows(windows.part({0, y}, {(height - 1) * pitch + windows.length, 1}), results, spec, regionWidth);
+        filterWindows(windows.part({0, y}, {(height - 1) * pitch + windows.length, 1}), results, spec, integer,
+                      regionWidth);
         copyRegion(results, dst.from(0, y), {windows.length, height}, kFormat<T>);
     }
 }
 
 template <class T>
-void filterRegion(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t width) {
+void filterRegion(const Windows<T>& windows, Rows<T> dst, const Spec& spec, bool integer, int64_t width) {
     const int64_t pitch = (width + spec.kernelSize.width - 1) * windows.channels;
     constexpr int64_t kSumsInVector = sizeof(T) == 8 ? 8 : 16;
     if (width < kWideFrom && pitch <= kSumsInVector && windows.src.isContiguous(pitch))
-        filterAsOneRow(windows, dst, spec, width);
-    else filterWindows(windows, dst, spec, width);
+        filterAsOneRow(windows, dst, spec, integer, width);
+    else filterWindows(windows, dst, spec, integer, width);
 }
 
 RvxStatus convolve(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize dstRoiSize,
@@ -81,13 +85,15 @@ RvxStatus filterWithBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Rvx
     RVX_CHECK(notEmpty(dstRoiSize));
     RVX_CHECK(require(srcStep > 0 && dstStep >= int64_t{dstRoiSize.width} * kPixelBytes<T, Layout>, rvxStsBadStep));
     RVX_CHECK(border.checkType());
+    const std::optional<Made> made = Made::of(pSpec);
+    RVX_CHECK(require(serves(made, kDataType<T>, kChannels), rvxStsBadSpec));
     const Spec& spec = Spec::in(pSpec);
-    RVX_CHECK(require(serves(spec, kDataType<T>, kChannels), rvxStsBadSpec));
+    const bool integer = isInteger(made->kind);
 
     const BorderedSource source{{pSrc, srcStep}, dstRoiSize, kFormat<T, Layout>, spec.kernelSize, border};
     filterBordered(source, Rows{pDst, dstStep}, {alignedUp(pBuffer, kStripAlignment)}, [&](const Pass& pass) {
         const Windows<T> windows{pass.windows.as<T>(), pass.size.width * kChannels, pass.size.height, kChannels};
-        filterRegion(windows, pass.dst.as<T>(), spec, pass.size.width);
+        filterRegion(windows, pass.dst.as<T>(), spec, integer, pass.size.width);
     });
     return rvxStsNoError;
 }

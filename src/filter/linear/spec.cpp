@@ -27,7 +27,7 @@ RvxStatus checkArguments(const K* pKernel, RvxiSize kernelSize, RvxDataType data
     return require(mode >= rvxRndZero && mode <= rvxRndFinancial, rvxStsBadRoundMode);
 }
 
-/// Places a specification in its block, with convert(coefficient) as its taps.
+/// Places a specification in its block, with convert(coefficient) as its taps. The caller tags it once it is built.
 template <class K, class Convert>
 Spec& build(RvxiFilterBorderSpec* block, const Spec& fields, const K* pKernel, Convert convert) {
     using Tap = decltype(convert(K{}));
@@ -44,12 +44,13 @@ constexpr auto kUnchanged = [](auto coefficient) { return coefficient; };
 template <class K, class Convert>
 RvxStatus buildWithFloats(const K* pKernel, RvxiSize kernelSize, RvxDataType dataType, int numChannels,
                           RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec, Convert toFloat) {
-    build(pSpec, {floatKind(dataType), kernelSize, numChannels, withoutFlag(roundMode)}, pKernel, toFloat);
+    build(pSpec, {.kernelSize = kernelSize, .roundMode = withoutFlag(roundMode)}, pKernel, toFloat);
+    writeTag(pSpec, Made{floatKind(dataType), numChannels}.tag());
     return hasFlag(roundMode) ? rvxStsRoundFlagIgnored : rvxStsNoError;
 }
 
-bool canBeAccurate(const Spec& spec) {
-    return spec.kind == Kind::integer8u || (spec.kind == Kind::integer16s && spec.channels == 1);
+bool canBeAccurate(Made made) {
+    return made.kind == Kind::integer8u || (made.kind == Kind::integer16s && made.channels == 1);
 }
 
 /// Runs under the nearest rounding: the reciprocals and the folded coefficients do not depend on the caller's control.
@@ -61,8 +62,8 @@ RVX_OUT_OF_LINE RvxStatus buildWithIntegers(const Rvx16s* pKernel, RvxiSize kern
                                [inverse = 1.0 / divisor](Rvx16s coefficient) { return float(coefficient * inverse); });
     }
 
-    const Kind kind = dataType == rvxDataType8u ? Kind::integer8u : Kind::integer16s;
-    Spec& spec = build(pSpec, {kind, kernelSize, numChannels, withoutFlag(roundMode)}, pKernel, kUnchanged);
+    const Made made{dataType == rvxDataType8u ? Kind::integer8u : Kind::integer16s, numChannels};
+    Spec& spec = build(pSpec, {.kernelSize = kernelSize, .roundMode = withoutFlag(roundMode)}, pKernel, kUnchanged);
     spec.accurate = hasFlag(roundMode);
     spec.divisor = Divisor::of(divisor);
     const Kernel<int16_t> kernel = spec.kernel<int16_t>();
@@ -70,7 +71,8 @@ RVX_OUT_OF_LINE RvxStatus buildWithIntegers(const Rvx16s* pKernel, RvxiSize kern
         spec.hasExtremeTap |= *tap == INT16_MIN || *tap == INT16_MAX;
         spec.weight += std::abs(*tap);
     }
-    return spec.accurate && !canBeAccurate(spec) ? rvxStsRoundFlagIgnored : rvxStsNoError;
+    writeTag(pSpec, made.tag());
+    return spec.accurate && !canBeAccurate(made) ? rvxStsRoundFlagIgnored : rvxStsNoError;
 }
 
 RvxStatus initWithIntegers(const Rvx16s* pKernel, RvxiSize kernelSize, int divisor, RvxDataType dataType,
@@ -84,7 +86,8 @@ RvxStatus initWithIntegers(const Rvx16s* pKernel, RvxiSize kernelSize, int divis
 RvxStatus initWithDoubles(const Rvx64f* pKernel, RvxiSize kernelSize, RvxDataType dataType, int numChannels,
                           RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec) {
     RVX_CHECK(checkArguments(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec));
-    build(pSpec, {Kind::double64f, kernelSize, numChannels, rvxRndNear}, pKernel, kUnchanged);
+    build(pSpec, {.kernelSize = kernelSize, .roundMode = rvxRndNear}, pKernel, kUnchanged);
+    writeTag(pSpec, Made{Kind::double64f, numChannels}.tag());
     return rvxStsNoError;
 }
 
@@ -92,11 +95,14 @@ RVX_OUT_OF_LINE float toFloat(int64_t value) { return float(value); }
 
 RvxStatus setMode(RvxHint hint, int offset, RvxiFilterBorderSpec* pSpec) {
     RVX_CHECK(notNull(pSpec));
-    Spec& spec = Spec::in(pSpec);
-    const bool isUnsigned = spec.kind == Kind::integer8u || spec.kind == Kind::float8u || spec.kind == Kind::float16u;
+    const std::optional<Made> made = Made::of(pSpec);
+    RVX_CHECK(require(made.has_value(), rvxStsBadSpec));
+    const Kind kind = made->kind;
+    const bool isUnsigned = kind == Kind::integer8u || kind == Kind::float8u || kind == Kind::float16u;
     RVX_CHECK(require(offset == 0 || isUnsigned, rvxStsNotSupported));
 
-    spec.accurate = hint == rvxHintAccurate && (spec.accurate || canBeAccurate(spec));
+    Spec& spec = Spec::in(pSpec);
+    spec.accurate = hint == rvxHintAccurate && (spec.accurate || canBeAccurate(*made));
     spec.offset = offset;
     const FloatScope nearest = FloatScope::rounding(mxcsr::kNearest);
     spec.offsetTimesDivisor = toFloat(int64_t{offset} * spec.divisor.value);

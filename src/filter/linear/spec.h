@@ -3,7 +3,10 @@
 
 #include <rvxip/filter.h>
 
+#include <optional>
+
 #include "base/carver.h"
+#include "base/spec_tag.h"
 #include "filter/linear/division.h"
 
 namespace rvx::filter {
@@ -22,13 +25,31 @@ constexpr Kind floatKind(RvxDataType dataType) {
     }
 }
 
+constexpr bool isInteger(Kind kind) { return kind == Kind::integer8u || kind == Kind::integer16s; }
+
+/// What a specification was built for: its kind of sums, and the channels that its Init was given. Its tag says it.
+struct Made {
+    Kind kind;
+    int channels;
+
+    static constexpr uint32_t kFamily = 0x4B617380;
+
+    SpecTag tag() const { return {kFamily, kindOf({uint32_t(kind), uint32_t(channels)})}; }
+
+    /// What the tag of a block says, reading nothing else of it; nothing for a block of another family.
+    static std::optional<Made> of(const RvxiFilterBorderSpec* block) {
+        const SpecTag tag = tagOf(block);
+        if (tag.family != kFamily) return std::nullopt;
+        return Made{Kind(attributeOf(tag.kind, 0)), int(attributeOf(tag.kind, 1))};
+    }
+};
+
 /// Lies at the caller's block rounded up to 64 bytes. The taps of the kernel follow at kTapsOffset.
 struct Spec {
     static constexpr int64_t kTapsOffset = 128;
 
-    Kind kind;
+    uint8_t tagRoom[sizeof(SpecTag)] = {};  ///< Where the tag lies if the block's first multiple of 8 is here.
     RvxiSize kernelSize;
-    int channels;
     RvxRoundMode roundMode;  ///< Without the flag.
     int offset = 0;
 
@@ -43,8 +64,6 @@ struct Spec {
     static const Spec& in(const RvxiFilterBorderSpec* block) {
         return *reinterpret_cast<const Spec*>(alignedUp(block));
     }
-
-    bool isInteger() const { return kind == Kind::integer8u || kind == Kind::integer16s; }
 
     template <class K>
     Kernel<K> kernel() const {

@@ -1,4 +1,7 @@
 // Sizes and statuses.
+#include <map>
+#include <set>
+
 #include "harness.h"
 
 namespace rvx::test {
@@ -176,6 +179,82 @@ TEST_F(FilterArguments, FilteringFailsInOrderAndWritesNothing) {
 
     rvxiFilterBorderInit_32f(floats, {1, 1}, rvxDataType16s, 1, rvxRndNear, spec);  // its channels do not matter
     EXPECT_EQ(call(1, 12, {2, 2}, rvxBorderMirror), rvxStsNoError);
+}
+
+/// Calls every bordered filter with a block, and gives the status of each, named by its export; where one refuses, it
+/// must write no destination pixel.
+std::map<std::string, RvxStatus> filterWith(const RvxiFilterBorderSpec* spec) {
+    std::map<std::string, RvxStatus> statuses;
+    const auto each = [&]<class T>(const Export<T>& f) {
+        const RvxiSize roi{4, 3};
+        const Image<T> src({roi.width, roi.height}, f.channels), dst({roi.width, roi.height}, f.channels);
+        int specBytes = 0, bufferBytes = 0;
+        rvxiFilterBorderGetSize({3, 2}, roi, kDataType<T>,
+                                kDataType<T> == rvxDataType64f ? kDataType<T> : rvxDataType32f, f.channels, &specBytes,
+                                &bufferBytes);
+        const Buffer buffer(bufferBytes);
+        const RvxStatus status = f.call(src.data(), src.step(), dst.data(), dst.step(), roi, rvxBorderReplicate,
+                                        nullptr, spec, buffer.data());
+        EXPECT_TRUE(status == rvxStsNoError || dst.isUntouched()) << f.call.name;
+        statuses[f.call.name] = status;
+    };
+    for (const auto& f : k8u) each(f);
+    for (const auto& f : k16s) each(f);
+    for (const auto& f : k16u) each(f);
+    for (const auto& f : k32f) each(f);
+    each(k64f);
+    return statuses;
+}
+
+TEST_F(FilterArguments, EachKindServesTheExportsOfItsTypeAndNoOthers) {
+    const auto build = [&](RvxDataType kernel, RvxDataType data, int channels) {
+        if (kernel == rvxDataType16s) return rvxiFilterBorderInit_16s(integers, {3, 2}, 2, data, channels, 1, spec);
+        if (kernel == rvxDataType32f) return rvxiFilterBorderInit_32f(floats, {3, 2}, data, channels, 1, spec);
+        return rvxiFilterBorderInit_64f(doubles, {3, 2}, data, channels, 1, spec);
+    };
+    const auto every = [](const std::string& type) {
+        const std::string name = "rvxiFilterBorder_" + type;
+        return std::set{name + "_C1R", name + "_C3R", name + "_C4R"};
+    };
+    const struct {
+        RvxDataType kernel, data;
+        int channels;
+        std::set<std::string> takers;
+    } cases[] = {
+        {rvxDataType16s, rvxDataType8u, 3, every("8u")},  // integer sums
+        {rvxDataType32f, rvxDataType8u, 1, every("8u")},
+        {rvxDataType16s, rvxDataType16s, 1, {"rvxiFilterBorder_16s_C1R"}},  // integer sums
+        {rvxDataType16s, rvxDataType16s, 4, every("16s")},  // floating-point sums
+        {rvxDataType16s, rvxDataType16u, 1, every("16u")},
+        {rvxDataType32f, rvxDataType32f, 3, every("32f")},
+        {rvxDataType64f, rvxDataType64f, 1, {"rvxiFilterBorder_64f_C1R"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kernel << " for " << c.data << " x " << c.channels);
+        ASSERT_EQ(build(c.kernel, c.data, c.channels), rvxStsNoError);
+        for (const auto& [name, status] : filterWith(spec))
+            EXPECT_EQ(status, c.takers.contains(name) ? rvxStsNoError : rvxStsBadSpec) << name;
+    }
+}
+
+TEST(FilterBlocks, ThatNoInitBuiltAreRefusedUnreadAndUnwritten) {
+    int specBytes = 0, bufferBytes = 0;
+    rvxiFilterBorderGetSize({3, 2}, {4, 3}, rvxDataType8u, rvxDataType16s, 1, &specBytes, &bufferBytes);
+    for (const Guard guard : {Guard::behind, Guard::inFront}) {
+        // The smallest specification of the library has 48 bytes: a small one of another family reaches the tag.
+        const Buffer zeros(specBytes, guard), fives(specBytes, guard), noise(48, guard);
+        std::memset(zeros.data(), 0, specBytes);
+        std::memset(fives.data(), 0xA5, specBytes);
+        for (const Buffer* block : {&zeros, &fives, &noise}) {
+            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "48 bytes of noise");
+            const std::vector<uint8_t> before(block->data(), block->data() + block->size());
+            auto* const spec = block->data<RvxiFilterBorderSpec>();
+            for (const auto& [name, status] : filterWith(spec)) EXPECT_EQ(status, rvxStsBadSpec) << name;
+            EXPECT_EQ(rvxiFilterBorderSetMode(rvxHintAccurate, 0, spec), rvxStsBadSpec);
+            EXPECT_EQ(rvxiFilterBorderSetMode(rvxHintFast, 7, spec), rvxStsBadSpec);
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
+        }
+    }
 }
 
 TEST_F(FilterArguments, ConvolvingFailsInOrderAndWritesNothing) {
