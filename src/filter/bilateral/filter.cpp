@@ -108,14 +108,8 @@ RvxStatus filterChecked(const T* pSrc, Step srcStep, T* pDst, Step dstStep, Publ
     RVX_CHECK(notEmpty(roiSize));
     RVX_CHECK(Border{borderType, pBorderValue}.checkType());
     constexpr bool kLong = std::is_same_v<PublicSize, RvxiSizeL>;
-    using Count = std::conditional_t<kLong, int64_t, int32_t>;
-    const uint8_t* const spec = specIn(pSpec);
-    const Header<Count> header = headerOf<Count>(spec);
-    // A radius below 1 is what the other form's header reads as.
-    const bool matches = header.tag == rvxTagBilateral && header.filterType == rvxBilateralGaussian &&
-                         header.distanceMethod == rvxDistanceL1 && header.dataType == kDataType<T> &&
-                         header.numChannels == Channels && header.radius >= 1;
-    RVX_CHECK(require(matches, rvxStsBadSpec));
+    RVX_CHECK(checkTag(pSpec, tagFor(kDataType<T>, Channels, kLong)));
+    const Header header = headerOf(pSpec);
     const Size roi = roiSize;
     const auto [main, narrow] = kernelsFor < T, Channels,
                       kLong ? Form::long64 : Form::short32 > (header.radius, roi.width);
@@ -129,7 +123,7 @@ RvxStatus filterChecked(const T* pSrc, Step srcStep, T* pDst, Step dstStep, Publ
             .format = {sizeof(T), Channels},
             .main = main,
             .narrow = narrow,
-            .tables = tablesOf<Count>(spec),
+            .tables = tablesOf(pSpec),
             .buffer = pBuffer});
     return rvxStsNoError;
 }

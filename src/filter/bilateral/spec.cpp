@@ -37,12 +37,15 @@ RvxStatus checkParameters(RvxiBilateralType filterType, PublicSize roiSize, int 
     return require(numChannels == 1 || numChannels == 3, rvxStsBadChannelCount);
 }
 
-/// The bytes of the specification, with 8 for its distance from the block's start; those above the cap overflow.
+/// The bytes of the specification; those above the cap overflow. Callers have always been given room for a header of
+/// 32 bytes (40 for `_L`) and 8 for its alignment: more than the header and the bytes before the tag take.
 template <class Count>
 ByteCount specBytes(int64_t radius, RvxDataType dataType, int numChannels) {
     const int64_t tables = dataType == rvxDataType8u ? 256 * numChannels : 1;
     const int64_t spatial = radius == 1 ? 1 : radius == 2 ? 3 : discOffsets(radius, kLargest / 4);
-    return ByteCount(4) * (tables + spatial) + int64_t{sizeof(Header<Count>)} + 8;
+    constexpr int64_t kRoom = sizeof(Count) == 8 ? 48 : 40;
+    static_assert(kRoom >= 7 + int64_t{sizeof(Header)});
+    return ByteCount(4) * (tables + spatial) + kRoom;
 }
 
 ByteCount alignedTo32(ByteCount bytes) { return bytes.roundedUp(32); }
@@ -116,24 +119,13 @@ void storeUntilNegligible(float* table, int64_t count, F value) {
     for (; i < count; ++i) storeValue(table + i, 0.F);
 }
 
-template <class PublicSize>
-RvxStatus init(RvxiBilateralType filterType, PublicSize roiSize, int radius, RvxDataType dataType, int numChannels,
-               RvxiDistanceMethod distanceMethod, Rvx32f rangeVariance, Rvx32f spatialVariance, Rvx8u* pSpec) {
-    RVX_CHECK(notNull(pSpec));
-    RVX_CHECK(checkParameters(filterType, roiSize, radius, dataType, numChannels, distanceMethod));
-    using Count = std::conditional_t<std::is_same_v<PublicSize, RvxiSizeL>, int64_t, int32_t>;
-    const auto offset = uint8_t(8 - reinterpret_cast<uintptr_t>(pSpec) % 8);
-    *pSpec = offset;
-    uint8_t* const spec = pSpec + offset;
-    const Header<Count> header = {rvxTagBilateral, filterType, distanceMethod, dataType,
-                                  numChannels,     radius,     rangeVariance,  spatialVariance};
-    std::memcpy(spec, &header, sizeof header);
-    auto* const tables = reinterpret_cast<float*>(spec + sizeof header);
+/// Every weight that does not depend on the image.
+void buildTables(int64_t radius, RvxDataType dataType, int numChannels, float rangeVariance, float spatialVariance,
+                 float* tables) {
     const float s = -1.F / (spatialVariance + spatialVariance), q = -1.F / (rangeVariance + rangeVariance);
     if (dataType == rvxDataType32f) {
         storeValue(tables, q);
-        spatialWeights(s, radius, numChannels == 3, tables + 1);
-        return rvxStsNoError;
+        return spatialWeights(s, radius, numChannels == 3, tables + 1);
     }
     const int64_t entries = 256 * numChannels;
     storeUntilNegligible(tables, entries, [&](int64_t i) { return weightOf(q * float(i * i)); });
@@ -143,6 +135,18 @@ RvxStatus init(RvxiBilateralType filterType, PublicSize roiSize, int radius, Rvx
         const float w1 = loadValue(tables + entries);
         storeUntilNegligible(tables, entries, [&](int64_t i) { return loadValue(tables + i) * w1; });
     }
+}
+
+template <class PublicSize>
+RvxStatus init(RvxiBilateralType filterType, PublicSize roiSize, int radius, RvxDataType dataType, int numChannels,
+               RvxiDistanceMethod distanceMethod, Rvx32f rangeVariance, Rvx32f spatialVariance, Rvx8u* pSpec) {
+    RVX_CHECK(notNull(pSpec));
+    RVX_CHECK(checkParameters(filterType, roiSize, radius, dataType, numChannels, distanceMethod));
+    // A block that held a specification is refused while it is rebuilt.
+    const Header header = {{}, radius, rangeVariance, spatialVariance};
+    std::memcpy(tagPlace(pSpec), &header, sizeof header);
+    buildTables(radius, dataType, numChannels, rangeVariance, spatialVariance, tablesOf(pSpec));
+    writeTag(pSpec, tagFor(dataType, numChannels, std::is_same_v<PublicSize, RvxiSizeL>));
     return rvxStsNoError;
 }
 

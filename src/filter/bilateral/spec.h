@@ -1,45 +1,48 @@
-// The bilateral specification: a header, then the weight tables that the kernels read. It lies at the first multiple
-// of 8 after the first byte of the caller's block, which holds the distance to it.
+// The bilateral specification: a header that begins with the tag, at the first multiple of 8 of the caller's block,
+// then the weight tables that the kernels read.
 #pragma once
 
 #include <rvxip/bilateral.h>
 
 #include <cstring>
+#include <type_traits>
 
 #include "base/geometry.h"
+#include "base/spec_tag.h"
 
 namespace rvx::filter::bilateral {
 
-inline constexpr int32_t rvxTagBilateral = 0x4B61738D;
+inline constexpr uint32_t rvxTagBilateral = 0x4B61738D;
 
-/// The header, whose counts are as wide as the sizes of the form that builds it. A header of one form read as the
-/// other has a channel count or a radius that no Init writes.
-template <class Count>
+/// The kind of a specification: the element type and channel count that it serves, and whether it serves the `_L`
+/// applies or the others. An Init accepts no other filter type or distance method.
+constexpr SpecTag tagFor(RvxDataType dataType, int channels, bool isLong) {
+    return {rvxTagBilateral, kindOf({uint32_t(dataType), uint32_t(channels), uint32_t(isLong)})};
+}
+
 struct Header {
-    int32_t tag, filterType, distanceMethod, dataType;
-    Count numChannels, radius;
+    SpecTag tag;
+    int64_t radius;
     float rangeVariance, spatialVariance;
 };
-static_assert(sizeof(Header<int32_t>) == 32 && sizeof(Header<int64_t>) == 40);
+static_assert(sizeof(Header) == 24);
 
 /// The number of offsets of a disc of radius r, counted by rows, or `cap` + 1 once it passes `cap`.
 int64_t discOffsets(int64_t r, int64_t cap);
 
-/// The first float of the tables: for 8u the range weights of every distance, for 32f the range coefficient, then the
-/// spatial weights.
-template <class Count>
-const float* tablesOf(const uint8_t* spec) {
-    return reinterpret_cast<const float*>(spec + sizeof(Header<Count>));
-}
-
-template <class Count>
-Header<Count> headerOf(const uint8_t* spec) {
-    Header<Count> header;
-    std::memcpy(&header, spec, sizeof header);
+/// The header of a caller's block, whose tag has been checked.
+inline Header headerOf(const uint8_t* pBlock) {
+    Header header;
+    std::memcpy(&header, tagPlace(pBlock), sizeof header);
     return header;
 }
 
-/// The specification of a caller's block.
-inline const uint8_t* specIn(const uint8_t* pBlock) { return pBlock + *pBlock; }
+/// The first float of the tables: for 8u the range weights of every distance, for 32f the range coefficient, then the
+/// spatial weights.
+template <class Byte>
+auto* tablesOf(Byte* pBlock) {
+    using Float = std::conditional_t<std::is_const_v<Byte>, const float, float>;
+    return reinterpret_cast<Float*>(tagPlace(pBlock) + sizeof(Header));
+}
 
 }  // namespace rvx::filter::bilateral

@@ -1,4 +1,6 @@
 // The bilateral filter: sizes, specifications, statuses, and every kernel against the model.
+#include <map>
+
 #include "harness.h"
 
 #include "support/threads.h"
@@ -78,13 +80,32 @@ TEST(BilateralSizes, ChecksInOrderAndReportsWhatDoesNotFit) {
     EXPECT_EQ(buffer, 0);
 }
 
-TEST(BilateralSpec, LiesAtTheNextMultipleOfEightWithItsWeights) {
-    for (const int misalign : {0, 7, 3}) {
-        Buffer block(2000 + 8);
-        uint8_t* const start = block.data() + (8 - reinterpret_cast<uintptr_t>(block.data()) % 8) % 8 + misalign;
-        ASSERT_EQ(init({{8, 8}, 2, rvxDataType8u, 1, 1, 4}, false, start), rvxStsNoError);
-        EXPECT_EQ(*start, 8 - misalign % 8) << misalign;
-        const Tables t{tablesOf(start, false), 1};
+TEST(BilateralSpec, FitsItsSizeAtEveryAlignment) {
+    for (const Parameters& p : {Parameters{{8, 8}, 2, rvxDataType8u, 3}, Parameters{{10, 8}, 1, rvxDataType32f, 1}})
+        for (const bool isLong : {false, true}) {
+            Sizes sizes;
+            ASSERT_EQ(query(p, isLong, sizes), rvxStsNoError);
+            const int64_t tableBytes = sizes.spec - (isLong ? 48 : 40);
+            std::vector<uint8_t> first;
+            for (int misalign = 0; misalign < 64; ++misalign) {
+                SCOPED_TRACE(testing::Message() << p.type << ", " << isLong << ", " << misalign);
+                // Its end touches the page behind it.
+                const Buffer memory(sizes.spec + misalign, Guard::inFront);
+                uint8_t* const start = memory.data() + misalign;
+                ASSERT_EQ(init(p, isLong, start), rvxStsNoError);
+                EXPECT_TRUE(memory.isUntouched(0, misalign));
+                const auto* const tables = reinterpret_cast<const uint8_t*>(tablesOf(start));
+                if (first.empty()) first.assign(tables, tables + tableBytes);
+                EXPECT_TRUE(std::equal(first.begin(), first.end(), tables));
+            }
+        }
+}
+
+TEST(BilateralSpec, HoldsTheWeights) {
+    Buffer block(2000);
+    ASSERT_EQ(init({{8, 8}, 2, rvxDataType8u, 1, 1, 4}, false, block.data()), rvxStsNoError);
+    {
+        const Tables t{tablesOf(block.data()), 1};
         // Range variance 1: e^(-i^2 / 2) up to i = 6; e^-24.5 is below 1e-10.
         for (int i = 0; i < 7; ++i) EXPECT_EQ(t.range8u(i), expRounded(-0.5F * float(i * i))) << i;
         for (int i = 7; i < 256; ++i) EXPECT_EQ(t.range8u(i), 0.F) << i;
@@ -94,9 +115,8 @@ TEST(BilateralSpec, LiesAtTheNextMultipleOfEightWithItsWeights) {
         EXPECT_EQ(t.spatial8u(2), expRounded(-0.125F));
     }
     // Radius 1: the range weights carry the spatial weight of distance 1.
-    Buffer block(1100);
     ASSERT_EQ(init({{8, 8}, 1, rvxDataType8u, 1, 900, 4}, false, block.data()), rvxStsNoError);
-    const Tables t{tablesOf(block.data(), false), 1};
+    const Tables t{tablesOf(block.data()), 1};
     EXPECT_EQ(t.spatial8u(0), expRounded(-0.125F));
     EXPECT_EQ(t.range8u(0), t.spatial8u(0));
     EXPECT_EQ(t.range8u(10), expRounded(-1.F / 1800 * 100) * t.spatial8u(0));
@@ -104,7 +124,7 @@ TEST(BilateralSpec, LiesAtTheNextMultipleOfEightWithItsWeights) {
     // after each factor of its distance.
     Buffer block3(160);
     ASSERT_EQ(init({{8, 8}, 3, rvxDataType32f, 3, 1, 0.7F}, false, block3.data()), rvxStsNoError);
-    const Tables t3{tablesOf(block3.data(), false), 3};
+    const Tables t3{tablesOf(block3.data()), 3};
     const float s = -1.F / (0.7F + 0.7F);
     EXPECT_EQ(t3.coefficient(), -0.5F);
     EXPECT_EQ(t3.spatial32f(0), expRounded((s * 3.F) * 3.F));
@@ -161,6 +181,57 @@ TEST(BilateralApply, ChecksInOrderAndWritesNothingOnFailure) {
         EXPECT_EQ(call(src.data(), dst.data(), other, buffer.data(), {20, 20}, rvxBorderReplicate), rvxStsBadSpec);
     EXPECT_TRUE(dst.isUntouched());
     EXPECT_TRUE(buffer.isUntouched());
+}
+
+/// The statuses of every apply given a block, by export; where one refuses, it must write no pixel.
+std::map<std::string, RvxStatus> applyWith(const Rvx8u* spec) {
+    std::map<std::string, RvxStatus> statuses;
+    const auto each = [&]<class T>(const Filter<T>& filter) {
+        const Parameters p{{6, 5}, 1, kDataType<T>, filter.channels};
+        Sizes sizes;
+        EXPECT_EQ(query(p, filter.isLong(), sizes), rvxStsNoError);
+        const Image<T> src({6, 5}, filter.channels), dst({6, 5}, filter.channels);
+        const Buffer buffer(sizes.buffer);
+        const RvxStatus status = filter(src.data(), src.step(), dst.data(), dst.step(), p.roi, rvxBorderReplicate,
+                                        nullptr, spec, buffer.data());
+        EXPECT_TRUE(status == rvxStsNoError || (dst.isUntouched() && buffer.isUntouched())) << filter.name;
+        statuses[filter.name] = status;
+    };
+    for (const auto& filter : k8u) each(filter);
+    for (const auto& filter : k32f) each(filter);
+    return statuses;
+}
+
+TEST(BilateralApply, TakesOnlyTheKindOfItsTypeChannelsAndForm) {
+    for (const RvxDataType type : {rvxDataType8u, rvxDataType32f})
+        for (const int channels : {1, 3})
+            for (const bool isLong : {false, true}) {
+                SCOPED_TRACE(testing::Message() << type << ", " << channels << ", " << isLong);
+                const Parameters p{{6, 5}, 1, type, channels};
+                Sizes sizes;
+                ASSERT_EQ(query(p, isLong, sizes), rvxStsNoError);
+                const Spec spec(p, isLong, sizes.spec);
+                const std::string own = std::string("rvxiFilterBilateralBorder_") +
+                                        (type == rvxDataType8u ? "8u" : "32f") + (channels == 1 ? "_C1R" : "_C3R") +
+                                        (isLong ? "_L" : "");
+                for (const auto& [name, status] : applyWith(spec.block.data()))
+                    EXPECT_EQ(status, name == own ? rvxStsNoError : rvxStsBadSpec) << name;
+            }
+}
+
+TEST(BilateralApply, RefusesBlocksThatNoInitBuiltUnreadAndUnwritten) {
+    for (const Guard guard : {Guard::behind, Guard::inFront}) {
+        // 48 bytes, the smallest specification of the library; a small one of another family reaches the tag.
+        const Buffer zeros(1100, guard), fives(1100, guard), noise(48, guard);
+        std::memset(zeros.data(), 0, zeros.size());
+        std::memset(fives.data(), 0xA5, fives.size());
+        for (const Buffer* block : {&zeros, &fives, &noise}) {
+            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "48 bytes of noise");
+            const std::vector<uint8_t> before(block->data(), block->data() + block->size());
+            for (const auto& [name, status] : applyWith(block->data())) EXPECT_EQ(status, rvxStsBadSpec) << name;
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
+        }
+    }
 }
 
 /// Calls that reach every path and region: all sides in memory, a ROI below the window, bands and strips, with and

@@ -68,7 +68,7 @@ struct Spec {
     Spec(const Parameters& p, bool isLong, int64_t bytes) : block(bytes) {
         EXPECT_EQ(init(p, isLong, block.data()), rvxStsNoError);
     }
-    Tables tables(bool isLong, int channels) const { return {tablesOf(block.data(), isLong), channels}; }
+    Tables tables(int channels) const { return {tablesOf(block.data()), channels}; }
 };
 
 /// What the model gives for channel ch of pixel (x, y), from the bordered source and the kernel that serves it.
@@ -113,7 +113,7 @@ bool check(const Filter<T>& filter, const Parameters& p, RvxiBorderType border, 
         const int sx = across.source(x), sy = down.source(y);
         return float(sx < 0 || sy < 0 ? constant[ch] : src(sx, sy, ch));
     };
-    const Tables tables = spec.tables(filter.isLong(), C);
+    const Tables tables = spec.tables(C);
     const auto* const source = reinterpret_cast<const uint8_t*>(src.data(across.before(), down.before()));
     const auto* const destination = reinterpret_cast<const uint8_t*>(dst.data());
     const int W = p.roi.width, H = p.roi.height;

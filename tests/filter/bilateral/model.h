@@ -30,8 +30,9 @@ struct Tables {
     float spatial8u(int i) const { return at(256 * channels + i); }
 };
 
-inline const float* tablesOf(const uint8_t* block, bool longForm) {
-    return reinterpret_cast<const float*>(block + *block + (longForm ? 40 : 32));
+/// The tables follow a header of 24 bytes at the block's first multiple of 8.
+inline const float* tablesOf(const uint8_t* block) {
+    return reinterpret_cast<const float*>(block + (-reinterpret_cast<uintptr_t>(block) & 7) + 24);
 }
 
 inline float fma(float a, float b, float c) { return std::fma(a, b, c); }
