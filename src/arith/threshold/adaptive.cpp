@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/spec_tag.h"
 #include "core/border/border.h"
 #include "core/math/scalar.h"
 #include "frame/export.h"
@@ -29,17 +31,24 @@ void Adaptive::copyBorderedRow(int64_t y, Rvx8u* line) const {
 
 namespace {
 
-/// Lies at the first multiple of 8 behind its block's first byte, which holds that distance. The weights follow it.
+/// Lies at its block's first multiple of 8, and begins with its tag. The weights follow it.
 struct GaussSpec {
-    static constexpr uint32_t kTag = 0x4B61738E;
-    static constexpr int kLargestDistance = 8;
+    /// The only kind that the Init builds: one channel of bytes.
+    static constexpr SpecTag kTag{0x4B61738E, kindOf({rvxDataType8u, 1})};
+    /// Callers have always been given room for 8 bytes of alignment and a header of 32 bytes.
+    static constexpr int kRoom = 40;
 
-    uint32_t tag;
-    RvxDataType dataType;
-    int32_t channels, maskSide;
+    SpecTag tag;
+    int32_t maskSide;
     float sigma;
-    const float* weights;
+
+    template <class Byte>
+    static auto* weightsOf(Byte* block) {
+        using Float = std::conditional_t<std::is_const_v<Byte>, const float, float>;
+        return reinterpret_cast<Float*>(tagPlace(block) + sizeof(GaussSpec));
+    }
 };
+static_assert(GaussSpec::kRoom >= 7 + int(sizeof(GaussSpec)));
 
 RvxStatus checkMask(Size mask) { return require(mask.width == mask.height && mask.width % 2 == 1, rvxStsBadMaskSize); }
 
@@ -74,7 +83,7 @@ RvxStatus getGaussSizes(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataTyp
                         int* pBufferSize) {
     RVX_CHECK(notNull(pSpecSize));
     RVX_CHECK(getBoxSize(roiSize, maskSize, dataType, numChannels, pBufferSize));
-    storeValue(pSpecSize, int(GaussSpec::kLargestDistance + sizeof(GaussSpec) + maskSize.width * sizeof(float)));
+    storeValue(pSpecSize, int(GaussSpec::kRoom + maskSize.width * sizeof(float)));
     return rvxStsNoError;
 }
 
@@ -85,11 +94,10 @@ RvxStatus initGauss(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataType, i
     const int m = maskSize.width;
     if (sigma <= 0) sigma = std::fma(0.3f, std::fma(float(m - 1), 0.5f, -1.0f), 0.8f);
 
-    auto* const block = reinterpret_cast<Rvx8u*>(pSpec);
-    Rvx8u* const start = alignedUp(block + 1, GaussSpec::kLargestDistance);
-    auto* const weights = reinterpret_cast<float*>(start + sizeof(GaussSpec));
-    block[0] = Rvx8u(start - block);
-    *reinterpret_cast<GaussSpec*>(start) = {GaussSpec::kTag, dataType, numChannels, m, sigma, weights};
+    // A block that held a specification is refused while it is rebuilt.
+    const GaussSpec header{{}, m, sigma};
+    std::memcpy(tagPlace(pSpec), &header, sizeof header);
+    float* const weights = GaussSpec::weightsOf(pSpec);
 
     const float twiceVariance = sigma * (sigma + sigma);
     float sum = 0;
@@ -100,16 +108,8 @@ RvxStatus initGauss(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataType, i
     }
     const float perSum = 1 / sum;
     for (int k = 0; k < m; ++k) weights[k] *= perSum;
+    writeTag(pSpec, GaussSpec::kTag);
     return rvxStsNoError;
-}
-
-RvxStatus readSpec(const RvxiThresholdAdaptiveSpec* pSpec, GaussSpec& spec) {
-    const auto* const block = reinterpret_cast<const Rvx8u*>(pSpec);
-    RVX_CHECK(require(block[0] >= 1 && block[0] <= GaussSpec::kLargestDistance, rvxStsBadSpec));
-    std::memcpy(&spec, block + block[0], sizeof spec);
-    return require(spec.tag == GaussSpec::kTag && spec.dataType == rvxDataType8u && spec.channels == 1 &&
-                       spec.maskSide % 2 == 1 && spec.weights,
-                   rvxStsBadSpec);
 }
 
 /// The box mean has no weights.
@@ -139,10 +139,11 @@ RvxStatus gauss(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSi
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
     RVX_CHECK(notEmpty(roiSize));
     RVX_CHECK(checkBorder(borderType));
+    RVX_CHECK(checkTag(pSpec, GaussSpec::kTag));
     GaussSpec spec;
-    RVX_CHECK(readSpec(pSpec, spec));
+    std::memcpy(&spec, tagPlace(pSpec), sizeof spec);
     run({{pSrc, srcStep}, {pDst, dstStep}, roiSize, delta, valGT, valLE, borderType, borderValue, pBuffer},
-        spec.maskSide, spec.weights);
+        spec.maskSide, GaussSpec::weightsOf(pSpec));
     return rvxStsNoError;
 }
 

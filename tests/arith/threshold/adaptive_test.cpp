@@ -126,16 +126,18 @@ struct Gauss {
     const float* weights;
     float sigma;
 
-    /// The block's address is `shift` modulo 8.
+    /// The block's address is `shift` modulo 64, and its end touches the page behind it. Its header, the tag first,
+    /// lies at its first multiple of 8 and holds the sigma at byte 12; the weights follow from byte 16.
     Gauss(int m, float wanted, int shift = 0) : spec(shift + 4 * m + 40, Guard::inFront), shift_(shift) {
         EXPECT_EQ(rvxiThresholdAdaptiveGaussInit({1, 1}, {m, m}, rvxDataType8u, 1, wanted, get()), rvxStsNoError);
-        EXPECT_EQ(spec.data()[shift], 8 - shift);
-        std::memcpy(&sigma, spec.data() + 8 + 16, sizeof sigma);
-        std::memcpy(&weights, spec.data() + 8 + 24, sizeof weights);
+        EXPECT_TRUE(spec.isUntouched(0, header() - spec.data()));
+        std::memcpy(&sigma, header() + 12, sizeof sigma);
+        weights = reinterpret_cast<const float*>(header() + 16);
     }
     RvxiThresholdAdaptiveSpec* get() const {
         return reinterpret_cast<RvxiThresholdAdaptiveSpec*>(spec.data() + shift_);
     }
+    uint8_t* header() const { return spec.data() + (shift_ + 7) / 8 * 8; }
 
 private:
     int shift_;
@@ -167,7 +169,7 @@ void checkGauss(const Scene& s, const Gauss& gauss, float delta) {
 
 TEST(AdaptiveThreshold, GaussFollowsItsOrderOfOperations) {
     for (const int m : {3, 5, 7, 11, 35}) {
-        const Gauss gauss(m, randomIn(-1.0f, 3.0f), m % 8);
+        const Gauss gauss(m, randomIn(-1.0f, 3.0f), m % 64);
         for (const Shape& shape : kShapes)
             for (const RvxiBorderType border : kBorders)
                 checkGauss({shape, m, border, randomValue<Rvx8u>}, gauss, randomIn(-9.0f, 9.0f));
@@ -181,6 +183,12 @@ TEST(AdaptiveThreshold, GaussWeights) {
     const auto expectWeights = [](const Gauss& gauss, std::vector<float> weights) {
         for (size_t k = 0; k < weights.size(); ++k) EXPECT_NEAR(gauss.weights[k], weights[k], 1e-4);
     };
+    // The 60 bytes of a 5 x 5 mask hold it at every alignment.
+    const Gauss aligned(5, 0);
+    for (int shift = 1; shift < 64; ++shift) {
+        const Gauss moved(5, 0, shift);
+        EXPECT_TRUE(std::equal(aligned.weights, aligned.weights + 5, moved.weights)) << shift;
+    }
     EXPECT_EQ(Gauss(3, 0).sigma, 0.8f);
     expectWeights(Gauss(3, 0), {0.2390, 0.5220, 0.2390});
     expectWeights(Gauss(5, -1), {0.0708, 0.2445, 0.3695, 0.2445, 0.0708});
@@ -229,7 +237,7 @@ TEST(AdaptiveThreshold, ChecksArgumentsInOrder) {
     EXPECT_EQ(rvxiThresholdAdaptiveBox_8u_C1IR(p, 4, {0, 4}, {3, 3}, 300, 1, 0, 0, 0, nullptr), rvxStsNullPointer);
     EXPECT_EQ(rvxiThresholdAdaptiveGauss_8u_C1IR(p, 4, {0, 4}, 300, 1, 0, 0, 0, gauss.get(), p), rvxStsBadSize);
 
-    gauss.spec.data()[8] ^= 1;
+    *gauss.header() ^= 1;
     for (const RvxiBorderType border : {0, 0x03, 0x07, 0x10, 0xF3, 0x101, -15}) {
         EXPECT_EQ(rvxiThresholdAdaptiveBox_8u_C1IR(p, 4, {4, 4}, {1, 1}, 300, 1, 0, border, 0, p), rvxStsBadBorder);
         EXPECT_EQ(rvxiThresholdAdaptiveGauss_8u_C1IR(p, 4, {4, 4}, 300, 1, 0, border, 0, gauss.get(), p),
@@ -237,6 +245,29 @@ TEST(AdaptiveThreshold, ChecksArgumentsInOrder) {
     }
     EXPECT_EQ(rvxiThresholdAdaptiveGauss_8u_C1IR(p, 4, {4, 4}, 300, 1, 0, 1, 0, gauss.get(), p), rvxStsBadSpec);
     EXPECT_TRUE(image.isUntouched());
+}
+
+TEST(AdaptiveThreshold, GaussRefusesBlocksThatNoInitBuiltUnreadAndUnwritten) {
+    for (const Guard guard : {Guard::behind, Guard::inFront}) {
+        // 48 bytes, the smallest specification of the library; a small one of another family reaches the tag.
+        const Buffer zeros(60, guard), fives(60, guard), noise(48, guard), buffer(boxBufferSize({6, 5}, 5), guard);
+        std::memset(zeros.data(), 0, zeros.size());
+        std::memset(fives.data(), 0xA5, fives.size());
+        for (const Buffer* block : {&zeros, &fives, &noise}) {
+            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "48 bytes of noise");
+            const std::vector<uint8_t> before(block->data(), block->data() + block->size());
+            const auto* const spec = block->data<RvxiThresholdAdaptiveSpec>();
+            const Image<Rvx8u> src({6, 5}), dst({6, 5});
+            EXPECT_EQ(rvxiThresholdAdaptiveGauss_8u_C1R(src.data(), src.step(), dst.data(), dst.step(), {6, 5}, 1, 1, 0,
+                                                        rvxBorderReplicate, 0, spec, buffer.data()),
+                      rvxStsBadSpec);
+            EXPECT_EQ(rvxiThresholdAdaptiveGauss_8u_C1IR(dst.data(), dst.step(), {6, 5}, 1, 1, 0, rvxBorderReplicate, 0,
+                                                         spec, buffer.data()),
+                      rvxStsBadSpec);
+            EXPECT_TRUE(src.isUntouched() && dst.isUntouched() && buffer.isUntouched());
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
+        }
+    }
 }
 
 }  // namespace
