@@ -121,7 +121,9 @@ TEST(Sweep, AdaptiveThreshold) {
                                   auto& image = call.destination<Rvx8u>(call.width(), call.height());
                                   dst = image.data(), dstStep = image.step();
                               }
-                              const auto* weights = gauss ? spec->data<const RvxiThresholdAdaptiveSpec>() : nullptr;
+                              // A single kind: no other of its family.
+                              const sweep::SpecBlock<const RvxiThresholdAdaptiveSpec> weights{
+                                  gauss ? spec->data<const RvxiThresholdAdaptiveSpec>() : nullptr, specBytes};
                               if (gauss && inPlace)
                                   call(RVX_NAMED(rvxiThresholdAdaptiveGauss_8u_C1IR), dst, dstStep, call.size(), kDelta,
                                        kGreater, kOther, border, kBorderValue, weights, buffer.data());

@@ -16,6 +16,25 @@ constexpr float kRangeVariance = 900, kSpatialVariance = 4;
 /// up to 7, and the general one beyond.
 int radiusOf(const Call& call) { return (call.mask() + 1) / 2; }
 
+/// Blocks of every other kind of radius r, each type, channel count and form, built into input blocks of a call that
+/// checks bad input.
+std::vector<sweep::OtherKind> othersOf(Call& call, int r, RvxDataType type, int channels, bool isLong) {
+    std::vector<sweep::OtherKind> others;
+    if (!call.checksBadInput()) return others;
+    for (const RvxDataType otherType : {rvxDataType8u, rvxDataType32f})
+        for (const int otherChannels : {1, 3})
+            for (const bool otherForm : {false, true}) {
+                if (otherType == type && otherChannels == channels && otherForm == isLong) continue;
+                const Parameters p{{4, 4}, r, otherType, otherChannels, kRangeVariance, kSpatialVariance};
+                Sizes sizes;
+                EXPECT_EQ(query(p, otherForm, sizes), rvxStsNoError);
+                Rvx8u* const block = call.input(sizes.spec).data();
+                EXPECT_EQ(init(p, otherForm, block), rvxStsNoError);
+                others.push_back(block);
+            }
+    return others;
+}
+
 template <class T, class Step, class RoiSize>
 void addForm(std::vector<Path>& paths, const char* name, Apply<T, Step, RoiSize> apply, int channels) {
     constexpr bool kLong = std::is_same_v<RoiSize, RvxiSizeL>;
@@ -47,11 +66,13 @@ void addForm(std::vector<Path>& paths, const char* name, Apply<T, Step, RoiSize>
                          call(rvxiFilterBilateralBorderInit, rvxBilateralGaussian, roi, r, kDataType<T>, channels,
                               rvxDistanceL1, kRangeVariance, kSpatialVariance, spec.data());
                      call.freeze(spec);
+                     const sweep::SpecBlock<const Rvx8u> built{spec.data(), specBytes,
+                                                               othersOf(call, r, kDataType<T>, channels, kLong)};
                      Buffer& buffer = call.work(bufferBytes);
                      // A null value means 0.
                      const T* value = call.input(channels * int64_t{sizeof(T)}).template data<T>();
                      call(apply, src.roi, Step(src.image.step()), dst.data(), Step(dst.step()), roi, border,
-                          MayBeNull{value}, spec.data(), buffer.data());
+                          MayBeNull{value}, built, buffer.data());
                      sweep::queryTopSizes(call, roi, ask);
                  },
              .masked = true});

@@ -11,6 +11,7 @@ using sweep::Kept;
 using sweep::MayBeNull;
 using sweep::Path;
 using sweep::PositiveStep;
+using sweep::SpecBlock;
 using sweep::Step;
 
 /// How a specification is built: which kernel type, and which rounding, which choose among the sums.
@@ -18,9 +19,56 @@ enum class Sums { integers, exactIntegers, singles, doubles };
 constexpr const char* kSumNames[] = {"integer kernel", "integer kernel, exact division", "float kernel",
                                      "double kernel"};
 
-/// Builds the specification of a kernel of `mask` in a block that is frozen once built.
+/// A kind of specification: the kernel type, and the image type and channels that it is built for.
+struct OtherKind {
+    RvxDataType kernel, data;
+    int channels;
+};
+/// One of each kind that an export may refuse: integer and float sums of each type, an integer one of 16s for three
+/// channels, which builds a float one, aside.
+constexpr OtherKind kKinds[] = {{rvxDataType16s, rvxDataType8u, 3},  {rvxDataType32f, rvxDataType8u, 1},
+                                {rvxDataType16s, rvxDataType16s, 1}, {rvxDataType32f, rvxDataType16s, 3},
+                                {rvxDataType32f, rvxDataType16u, 4}, {rvxDataType32f, rvxDataType32f, 1},
+                                {rvxDataType64f, rvxDataType64f, 1}};
+
+/// Whether an export of type T and `channels` takes a specification of a kind, as the header says.
 template <class T>
-const RvxiFilterBorderSpec* specOf(Call& call, Sums sums, RvxiSize mask, int channels, int* bufferBytes) {
+bool takes(const OtherKind& kind, int channels) {
+    if (kind.data != kDataType<T>) return false;
+    return kind.kernel != rvxDataType16s || kind.data != rvxDataType16s || channels == 1;
+}
+
+/// Blocks of the kinds that an export refuses, built with a kernel of 3 x 2 into input blocks of a call that checks bad
+/// input.
+template <class T>
+std::vector<sweep::OtherKind> othersOf(Call& call, int channels) {
+    static constexpr Rvx16s kIntegers[6] = {1, 2, 3, 4, 5, 6};
+    static constexpr Rvx32f kSingles[6] = {1, 2, 3, 4, 5, 6};
+    static constexpr Rvx64f kDoubles[6] = {1, 2, 3, 4, 5, 6};
+    std::vector<sweep::OtherKind> others;
+    if (!call.checksBadInput()) return others;
+    for (const OtherKind& kind : kKinds) {
+        if (takes<T>(kind, channels)) continue;
+        int specBytes = 0, bufferBytes = 0;
+        EXPECT_EQ(
+            rvxiFilterBorderGetSize({3, 2}, {4, 4}, kind.data, kind.kernel, kind.channels, &specBytes, &bufferBytes),
+            rvxStsNoError);
+        auto* const block = call.input(specBytes).data<RvxiFilterBorderSpec>();
+        const RvxStatus built =
+            kind.kernel == rvxDataType16s
+                ? rvxiFilterBorderInit_16s(kIntegers, {3, 2}, 7, kind.data, kind.channels, rvxRndNear, block)
+            : kind.kernel == rvxDataType32f
+                ? rvxiFilterBorderInit_32f(kSingles, {3, 2}, kind.data, kind.channels, rvxRndNear, block)
+                : rvxiFilterBorderInit_64f(kDoubles, {3, 2}, kind.data, kind.channels, rvxRndNear, block);
+        EXPECT_EQ(built, rvxStsNoError);
+        others.push_back(block);
+    }
+    return others;
+}
+
+/// Builds the specification of a kernel of `mask` in a block that is frozen once built, and sets its mode.
+template <class T>
+SpecBlock<const RvxiFilterBorderSpec> specOf(Call& call, Sums sums, RvxiSize mask, int channels, int* bufferBytes) {
     const RvxDataType kernelType = sums == Sums::singles   ? rvxDataType32f
                                    : sums == Sums::doubles ? rvxDataType64f
                                                            : rvxDataType16s;
@@ -52,12 +100,17 @@ const RvxiFilterBorderSpec* specOf(Call& call, Sums sums, RvxiSize mask, int cha
              pSpec);
         break;
     }
+    std::vector<sweep::OtherKind> others = othersOf<T>(call, channels);
+    // The mode that Init set: the offset stays 0, and the flag as it was.
+    call(rvxiFilterBorderSetMode, sums == Sums::exactIntegers ? rvxHintAccurate : rvxHintFast, 0,
+         SpecBlock<RvxiFilterBorderSpec>{pSpec, specBytes});
     call.freeze(spec);
+    const int reported = specBytes;
     int bytes = 0;
     sweep::queryTopSizes(call, call.size(), [&](RvxiSize roi) {
         return call(rvxiFilterBorderGetSize, Kept{mask}, roi, kDataType<T>, kernelType, channels, &specBytes, &bytes);
     });
-    return pSpec;
+    return {pSpec, reported, std::move(others)};
 }
 
 template <class T>
@@ -72,7 +125,7 @@ void addBordered(std::vector<Path>& paths, const Export<T>& f, Sums sums) {
                                  const auto src = sweep::sidedSource<T>(call, border, before, after, f.channels);
                                  auto& dst = call.destination<T>(call.width(), call.height(), f.channels);
                                  int bytes = 0;
-                                 const RvxiFilterBorderSpec* const spec =
+                                 const SpecBlock<const RvxiFilterBorderSpec> spec =
                                      specOf<T>(call, sums, mask, f.channels, &bytes);
                                  Buffer& buffer = call.work(bytes);
                                  const T* value = call.input(f.channels * int64_t{sizeof(T)}).template data<T>();
