@@ -49,7 +49,8 @@ struct Statuses {
     RvxStatus null = rvxStsNullPointer;
     RvxStatus emptySize = rvxStsBadSize;  ///< A width, height or depth of 0.
     RvxStatus negativeSize = rvxStsBadSize;  ///< Of -1 or INT_MIN.
-    RvxStatus badStep = rvxStsBadStep;  ///< A bad step, where a Step, NonzeroStep or PositiveStep argument is marked.
+    RvxStatus badStep =
+        rvxStsBadStep;  ///< A bad step, where a Step, NonzeroStep, PositiveStep or ElementStep is marked.
     RvxStatus badSpec = rvxStsBadSpec;  ///< A block of another kind, where a SpecBlock argument is marked.
 };
 
@@ -70,6 +71,15 @@ struct NonzeroStep {
 /// A step that only 0 and negative ones make bad: the bad-input calls replace it by 0 and -1.
 struct PositiveStep {
     int64_t value;
+    operator int() const { return int(value); }
+    operator int64_t() const { return value; }
+};
+
+/// A step of either sign that must be a whole number of elements of `elementBytes`: the bad-input calls replace it by 1
+/// and -1, where an element is wider than a byte.
+struct ElementStep {
+    int64_t value;
+    int elementBytes;
     operator int() const { return int(value); }
     operator int64_t() const { return value; }
 };
@@ -166,6 +176,15 @@ struct Substitutes<PositiveStep> {
     static Bad what(PositiveStep, int k) { return {&Statuses::badStep, "step " + std::to_string(-k)}; }
 };
 
+template <>
+struct Substitutes<ElementStep> {
+    static int count(ElementStep step) { return step.elementBytes > 1 ? 2 : 0; }
+    static ElementStep value(ElementStep step, int k, std::unique_ptr<Buffer>&) {
+        return {k ? -1 : 1, step.elementBytes};
+    }
+    static Bad what(ElementStep, int k) { return {&Statuses::badStep, k ? "step -1" : "step 1"}; }
+};
+
 template <class T>
 struct Substitutes<Planes<T>> {
     static int count(const Planes<T>& planes) { return 1 + planes.count; }  // the array, then each of its entries
@@ -241,6 +260,7 @@ A passed(const A& argument) {
 inline int64_t passed(Step step) { return step.value; }
 inline int64_t passed(NonzeroStep step) { return step.value; }
 inline int64_t passed(PositiveStep step) { return step.value; }
+inline int64_t passed(ElementStep step) { return step.value; }
 template <class T>
 T* passed(MayBeNull<T> argument) {
     return argument.pointer;
@@ -324,8 +344,9 @@ public:
     /// Calls function(arguments...) with every block checked around it, and returns its status, which must not be
     /// negative unless `allowed` says so. On the cases that the sweep picks for bad input, it then calls it again with
     /// each pointer argument (but MayBeNull) null in turn, with each RvxiSize, RvxiSizeL or RvxrVolume argument 0, -1
-    /// and INT_MIN on each side, with each Step 0, -1 and 1 (a NonzeroStep 0, a PositiveStep 0 and -1), and with each
-    /// SpecBlock replaced by blocks of other kinds, expecting the path's statuses and nothing written.
+    /// and INT_MIN on each side, with each Step 0, -1 and 1 (a NonzeroStep 0, a PositiveStep 0 and -1, an ElementStep
+    /// of elements wider than a byte 1 and -1), and with each SpecBlock replaced by blocks of other kinds, expecting the
+    /// path's statuses and nothing written.
     template <class Result, class... Parameters, class... Arguments>
     RvxStatus operator()(Result (*function)(Parameters...), Arguments... arguments);
     /// The same for another callable, such as an entry of an export table, with AnySize taken as a size.
