@@ -14,8 +14,10 @@
 
 namespace rvx::wavelet {
 
-/// 48 forward and 49 inverse, for one channel or three.
-constexpr SpecTag bankTag(bool inverse, int channels) { return {inverse ? 49U : 48U, kindOf({uint32_t(channels)})}; }
+/// 48 forward and 49 inverse for one channel, 50 and 51 for three.
+constexpr SpecTag bankTag(bool inverse, int channels) {
+    return {(channels == 1 ? 48U : 50U) + (inverse ? 1U : 0U), kindOf({uint32_t(channels)})};
+}
 
 struct Filter {
     int32_t len, anchor;
