@@ -7,6 +7,8 @@
 namespace rvx::test {
 namespace {
 
+using sweep::PositiveStep;
+
 struct Kind {
     const char* name;
     int interpolation;
@@ -51,10 +53,11 @@ void addRemap(std::vector<sweep::Path>& paths, const Remap<T>& remap) {
             spread(xs, ys, srcSize);
             auto& dst = call.destination<T>(call.width(), call.height(), remap.channels);
             call.eachTile(dst, [&](RvxiRect tile) {
-                call(remap.function.function, static_cast<const T*>(src.data()), srcSize, src.step(),
+                call(remap.function.function, static_cast<const T*>(src.data()), srcSize, PositiveStep{src.step()},
                      RvxiRect{0, 0, srcSize.width, srcSize.height}, static_cast<const M*>(xs.data(tile.x, tile.y)),
-                     xs.step(), static_cast<const M*>(ys.data(tile.x, tile.y)), ys.step(), dst.data(tile.x, tile.y),
-                     dst.step(), RvxiSize{tile.width, tile.height}, interpolationOf(call, kind));
+                     PositiveStep{xs.step()}, static_cast<const M*>(ys.data(tile.x, tile.y)), PositiveStep{ys.step()},
+                     dst.data(tile.x, tile.y), PositiveStep{dst.step()}, RvxiSize{tile.width, tile.height},
+                     interpolationOf(call, kind));
             });
         };
         paths.push_back({.name = std::string(remap.function.name) + ", " + kind.name,
