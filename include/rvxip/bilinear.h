@@ -71,13 +71,13 @@ RvxStatus rvxiWarpBilinearQuadGetBufferSize(RvxiSize srcSize, RvxiRect srcRoi, c
  * neighbours; the backward warp ignores the flag.
  *
  * Statuses, in this order, nothing written on any but success: #rvxStsNullPointer for `coeffs`; for an affine map
- * (c[0][0] and c[1][0] both zero) #rvxStsBadStep and then the others, otherwise the others and then #rvxStsBadStep:
- * #rvxStsNullPointer, #rvxStsBadSize for a size or region below 1 or a negative origin; #rvxStsBadInterpolation;
- * #rvxStsBadCoefficients for a map that is singular or not finite (the forward warp of a general map has no such
- * test); the warning #rvxStsNoIntersection for a source region that starts at or beyond the image's right or bottom
- * edge; forward, #rvxStsBadSrcRoi for a region that the image cuts to one pixel wide or high; #rvxStsBadCoefficients
- * for a quadrangle that is degenerate or not convex; the warning #rvxStsNothingCovered when no destination pixel is
- * covered, or backward, when the bound of the mapped `dstRoi` misses `srcRoi`.
+ * (c[0][0] and c[1][0] both zero) #rvxStsBadStep for a step below 1 and then the others, otherwise the others and then
+ * #rvxStsBadStep: #rvxStsNullPointer, #rvxStsBadSize for a size or region below 1 or a negative origin;
+ * #rvxStsBadInterpolation; #rvxStsBadCoefficients for a map that is singular or not finite (the forward warp of a
+ * general map has no such test); the warning #rvxStsNoIntersection for a source region that starts at or beyond the
+ * image's right or bottom edge; forward, #rvxStsBadSrcRoi for a region that the image cuts to one pixel wide or high;
+ * #rvxStsBadCoefficients for a quadrangle that is degenerate or not convex; the warning #rvxStsNothingCovered when no
+ * destination pixel is covered, or backward, when the bound of the mapped `dstRoi` misses `srcRoi`.
  * @{ */
 RvxStatus rvxiWarpBilinear_8u_C1R(const Rvx8u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, Rvx8u* pDst,
                                   int dstStep, RvxiRect dstRoi, const double coeffs[2][4], int interpolation,
@@ -146,10 +146,11 @@ RvxStatus rvxiWarpBilinearBack_32f_C4R(const Rvx32f* pSrc, RvxiSize srcSize, int
  * along the slanted sides of `dstQuad`, unless a source vertex lies outside `srcRoi` or `dstQuad` is an axis-aligned
  * rectangle.
  *
- * Statuses, in this order, nothing written on any but success: #rvxStsNullPointer; #rvxStsBadSize; #rvxStsBadStep;
- * #rvxStsBadInterpolation; #rvxStsBadQuad for a quadrangle that is degenerate, not convex or not finite; the warning
- * #rvxStsNoIntersection for a source region that starts at or beyond the image's right or bottom edge; the warning
- * #rvxStsNothingCovered when the bound of a quadrangle misses its region or no destination pixel is covered.
+ * Statuses, in this order, nothing written on any but success: #rvxStsNullPointer; #rvxStsBadSize; #rvxStsBadStep
+ * for a step below 1; #rvxStsBadInterpolation; #rvxStsBadQuad for a quadrangle that is degenerate, not convex or not
+ * finite; the warning #rvxStsNoIntersection for a source region that starts at or beyond the image's right or bottom
+ * edge; the warning #rvxStsNothingCovered when the bound of a quadrangle misses its region or no destination pixel is
+ * covered.
  * @{ */
 RvxStatus rvxiWarpBilinearQuad_8u_C1R(const Rvx8u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
                                       const double srcQuad[4][2], Rvx8u* pDst, int dstStep, RvxiRect dstRoi,

@@ -52,6 +52,14 @@ GuardedVolume<T> guardedVolume(Call& call, bool destination, bool stacked, int w
     return volume;
 }
 
+/// Calls with(wrap), where wrap marks the row steps of a call that passes a single plane on to the image function of
+/// its kind: that refuses a step below 1, where a volume's steps are not checked.
+template <class Calls>
+void withRowSteps(bool image, Calls with) {
+    if (image) with([](int step) { return sweep::PositiveStep{step}; });
+    else with([](int step) { return step; });
+}
+
 /// Sources that are read only, as plane pointers.
 template <class T>
 std::vector<const T*> readOnly(const std::vector<T*>& planes) {
@@ -140,12 +148,14 @@ void addWarps(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
         call(rvxrWarpAffineGetBufSize, r.srcVolume, r.srcVoi, r.dstVoi, coeffs, 1, kind, size.pointer());
         // The warp of more than one plane takes no buffer.
         const MayBeNull<Rvx8u> buffer{call.work(sized == 0 ? size : 0).data()};
-        if (stacked)
-            call(stackedForm, readOnly(r.src.planes)[0], r.srcVolume, r.src.step, r.src.planeStep, r.srcVoi,
-                 r.dst.planes[0], r.dst.step, r.dst.planeStep, r.dstVoi, coeffs, kind, buffer);
-        else
-            call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, r.src.step, r.srcVoi,
-                 call.planes(r.dst.planes), r.dst.step, r.dstVoi, coeffs, kind, buffer);
+        withRowSteps(d == 1, [&](auto row) {
+            if (stacked)
+                call(stackedForm, readOnly(r.src.planes)[0], r.srcVolume, row(r.src.step), r.src.planeStep, r.srcVoi,
+                     r.dst.planes[0], row(r.dst.step), r.dst.planeStep, r.dstVoi, coeffs, kind, buffer);
+            else
+                call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, row(r.src.step), r.srcVoi,
+                     call.planes(r.dst.planes), row(r.dst.step), r.dstVoi, coeffs, kind, buffer);
+        });
     });
 }
 
@@ -178,19 +188,20 @@ void addRemaps(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
         std::vector<const float*> maps[3];
         for (int axis = 0; axis < 3; ++axis)
             maps[axis] = mapOf(call, stacked, axis, r.srcVolume, &mapStep, &mapPlaneStep);
-        if (stacked) {
-            call(stackedForm, readOnly(r.src.planes)[0], r.srcVolume, r.src.step, r.src.planeStep, r.srcVoi, maps[0][0],
-                 maps[1][0], maps[2][0], mapStep, mapPlaneStep, r.dst.planes[0], r.dst.step, r.dst.planeStep,
-                 r.dstVolume, kind);
-            return;
-        }
         const auto x = call.planes(maps[0]), y = call.planes(maps[1]), z = call.planes(maps[2]);
-        if (image)
-            call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, r.src.step, r.srcVoi, x, y,
-                 Kept<const float* const*>{z}, mapStep, call.planes(r.dst.planes), r.dst.step, r.dstVolume, kind);
-        else
-            call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, r.src.step, r.srcVoi, x, y, z, mapStep,
-                 call.planes(r.dst.planes), r.dst.step, r.dstVolume, kind);
+        withRowSteps(image, [&](auto row) {
+            if (stacked)
+                call(stackedForm, readOnly(r.src.planes)[0], r.srcVolume, row(r.src.step), r.src.planeStep, r.srcVoi,
+                     maps[0][0], maps[1][0], maps[2][0], row(mapStep), mapPlaneStep, r.dst.planes[0], row(r.dst.step),
+                     r.dst.planeStep, r.dstVolume, kind);
+            else if (image)
+                call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, row(r.src.step), r.srcVoi, x, y,
+                     Kept<const float* const*>{z}, row(mapStep), call.planes(r.dst.planes), row(r.dst.step),
+                     r.dstVolume, kind);
+            else
+                call(planesForm, call.planes(readOnly(r.src.planes)), r.srcVolume, row(r.src.step), r.srcVoi, x, y, z,
+                     row(mapStep), call.planes(r.dst.planes), row(r.dst.step), r.dstVolume, kind);
+        });
     });
 }
 

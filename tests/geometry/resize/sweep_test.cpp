@@ -168,8 +168,9 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
                   rvxStsNoError)
             << call.context();
         const int x = left + int(offset.x + narrowOffset.x), y = top + int(offset.y + narrowOffset.y);
-        call(form.call, source.data(x, y), source.step(), destination.data(at.x, at.y), destination.step(),
-             RvxiPoint{at.x, at.y}, AnySize{at.width, at.height}, border, spec, work.data());
+        call(form.call, source.data(x, y), sweep::ElementStep{source.step(), sizeof(T)}, destination.data(at.x, at.y),
+             sweep::ElementStep{destination.step(), sizeof(T)}, RvxiPoint{at.x, at.y}, AnySize{at.width, at.height},
+             border, spec, work.data());
     });
 }
 

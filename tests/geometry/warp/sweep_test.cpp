@@ -170,11 +170,12 @@ void addAffine(std::vector<sweep::Path>& paths, const Form<T>& narrowForm, const
             warpTiles(call, src.data(before, before), src.step(), dst, prepared.spec, form.isL,
                       [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile,
                           const RvxiWarpSpec* spec, Rvx8u* buffer) {
+                          const sweep::ElementStep fromStep{srcStep, sizeof(T)}, toStep{dstStep, sizeof(T)};
                           if (form.isL)
-                              call(form.wide, from, srcStep, to, dstStep, RvxiPointL{tile.x, tile.y},
+                              call(form.wide, from, fromStep, to, toStep, RvxiPointL{tile.x, tile.y},
                                    RvxiSizeL{tile.width, tile.height}, spec, buffer);
                           else
-                              call(form.narrow, from, int(srcStep), to, int(dstStep), RvxiPoint{tile.x, tile.y},
+                              call(form.narrow, from, fromStep, to, toStep, RvxiPoint{tile.x, tile.y},
                                    RvxiSize{tile.width, tile.height}, spec, buffer);
                       });
         };
@@ -218,7 +219,8 @@ void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& f
             warpTiles(call, src.data(memory.x, memory.y), src.step(), dst, prepared.spec, false,
                       [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile,
                           const RvxiWarpSpec* spec, Rvx8u* buffer) {
-                          call(form.call, from, int(srcStep), to, int(dstStep), RvxiPoint{tile.x, tile.y},
+                          call(form.call, from, sweep::ElementStep{srcStep, sizeof(T)}, to,
+                               sweep::ElementStep{dstStep, sizeof(T)}, RvxiPoint{tile.x, tile.y},
                                RvxiSize{tile.width, tile.height}, spec, buffer);
                       });
         };

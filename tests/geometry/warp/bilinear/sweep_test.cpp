@@ -74,8 +74,9 @@ void addBilinear(std::vector<sweep::Path>& paths, const BilinearWarp<T>& w) {
                                                          bytes);
                 });
                 call.eachTile(dst, [&](RvxiRect tile) {
-                    call(w.function.function, static_cast<const T*>(src.data()), srcSize, src.step(), srcRoi,
-                         dst.data(), dst.step(), tile, c, kind.interpolation, work.data());
+                    call(w.function.function, static_cast<const T*>(src.data()), srcSize,
+                         sweep::PositiveStep{src.step()}, srcRoi, dst.data(), sweep::PositiveStep{dst.step()}, tile, c,
+                         kind.interpolation, work.data());
                 });
             };
             paths.push_back({.name = std::string(w.function.name) + ", " + kind.name + (bent ? ", bent" : ", affine"),
@@ -110,8 +111,9 @@ void addQuadrangle(std::vector<sweep::Path>& paths, const QuadWarp<T>& w) {
                                                          bytes);
             });
             call.eachTile(dst, [&](RvxiRect tile) {
-                call(w.function.function, static_cast<const T*>(src.data()), srcSize, src.step(), srcRoi, srcQuad,
-                     dst.data(), dst.step(), tile, dstQuad, kind.interpolation, work.data());
+                call(w.function.function, static_cast<const T*>(src.data()), srcSize, sweep::PositiveStep{src.step()},
+                     srcRoi, srcQuad, dst.data(), sweep::PositiveStep{dst.step()}, tile, dstQuad, kind.interpolation,
+                     work.data());
             });
         };
         paths.push_back(
@@ -177,7 +179,8 @@ sweep::Path quadrangleSpecPath(std::string name, RvxiWarpTransform transform, Rv
                   spec.data<const RvxiWarpSpec>(), false,
                   [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile, const RvxiWarpSpec* s,
                       Rvx8u* buffer) {
-                      call(warp, from, int(srcStep), to, int(dstStep), RvxiPoint{tile.x, tile.y},
+                      call(warp, from, sweep::ElementStep{srcStep, sizeof(T)}, to,
+                           sweep::ElementStep{dstStep, sizeof(T)}, RvxiPoint{tile.x, tile.y},
                            RvxiSize{tile.width, tile.height}, s, buffer);
                   });
     };
