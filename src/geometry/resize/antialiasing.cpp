@@ -14,12 +14,13 @@ RvxStatus antialiased(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PointT
     RVX_CHECK(notNull(pSrc, pDst, pSpec));
     RVX_CHECK(notNull(pBuffer));
     RVX_CHECK(notZero(size));
-    const RvxiResizeSpec& spec = specIn(pSpec);
-    RVX_CHECK(require(spec.tag == kTagOf<SizeType>, rvxStsBadSpec));
+    const SpecTag tag = tagOf(pSpec);
+    RVX_CHECK(require(tag.family == kTagOf<SizeType>, rvxStsBadSpec));
     RVX_CHECK(notEmpty(size));
     RVX_CHECK(require(wholeElements<T>(srcStep, dstStep), rvxStsBadStep));
+    const RvxiResizeSpec& spec = specIn(pSpec);
     RVX_CHECK(checkOffset(spec, offset));
-    RVX_CHECK(require(spec.antialiasing != 0, rvxStsNotSupported));
+    RVX_CHECK(require(SpecKind::of(tag).antialiasing, rvxStsNotSupported));
     ownResizeAntialiasingTile<T, C>(spec, Rows{pSrc, int64_t{srcStep}}, Rows{pDst, int64_t{dstStep}}, offset,
                                     clipTile(spec, offset, size), border, pBuffer);
     return warnIfOversized(spec, size);

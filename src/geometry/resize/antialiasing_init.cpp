@@ -42,7 +42,7 @@ RVX_OUT_OF_LINE void build(void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uin
     const bool isLinear = kernel.shape == StretchedKernel::triangle;
 
     Carver block(pSpec);
-    RvxiResizeSpec& spec = startSpec(block, tag, isLinear ? rvxInterpLinear : rvxInterpCubic3, support, src, dst);
+    RvxiResizeSpec& spec = startSpec(block, isLinear ? rvxInterpLinear : rvxInterpCubic3, support, src, dst);
     spec.radiusX = x.radius, spec.radiusY = y.radius, spec.antialiasing = 1;
     spec.borderSize = {uint32_t(x.radius), uint32_t(y.radius), uint32_t(x.radius), uint32_t(y.radius)};
 
@@ -64,6 +64,7 @@ RVX_OUT_OF_LINE void build(void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uin
         axis.pFrac = block.take<float>(axis.dstLen, 32);
         for (int64_t j = 0; j < axis.dstLen; ++j) axis.pFrac[j] = axis.pWeight[2 * j + 1];
     }
+    sealSpec(pSpec, tag, spec);
 }
 
 /// Only the linear kind flushes subnormal weights to zero.

@@ -11,7 +11,7 @@ namespace {
 struct Tile {
     RvxiInterpolationType interpolation;
     int channels;
-    uint32_t tag;
+    uint32_t family;
     Point offset;
     Size size;
     RvxiBorderType border;
@@ -19,28 +19,28 @@ struct Tile {
     const void* pBuffer;  ///< Only checked: a strip and its rows fit the stack.
 };
 
-/// Whether a form refuses the data type of a specification that has its tag. Only the 64f forms with 32-bit sizes
-/// demand one; the `_L` forms turn some away, in a choice that differs by kind and element.
-template <class T>
-constexpr bool refusesDataType(RvxDataType type, const Tile& tile) {
-    if constexpr (std::is_same_v<T, double>)
-        return tile.tag == rvxTagResize ? type != rvxDataType64f : type == rvxDataType16s || type == rvxDataType32f;
-    const bool refuses16s = sizeof(T) > 1 && tile.interpolation != rvxInterpCubic3;
-    return tile.tag == rvxTagResizeL && (type == rvxDataType64f || (refuses16s && type == rvxDataType16s));
-}
+/// The weights of each kind for images of T: linear resizing has fixed-point ones for 8u and doubles for 64f.
+template <RvxiInterpolationType Kind, class T>
+inline constexpr RvxDataType kWeightsFor = Kind != rvxInterpLinear ? rvxDataType32f
+                                           : sizeof(T) == 1        ? rvxDataType8u
+                                           : sizeof(T) == 8        ? rvxDataType64f
+                                                                   : rvxDataType32f;
 
 template <class T>
 RvxStatus check(const Tile& tile, Rows<const T> src, Rows<T> dst) {
     RVX_CHECK(checkBorder(tile.border));
     RVX_CHECK(notNull(src.origin, dst.origin, tile.pSpec, tile.pBuffer));
     RVX_CHECK(notZero(tile.size));
-    const RvxiResizeSpec& spec = specIn(tile.pSpec);
-    RVX_CHECK(require(spec.tag == tile.tag && !refusesDataType<T>(spec.dataType, tile), rvxStsBadSpec));
+    const SpecTag tag = tagOf(tile.pSpec);
+    const SpecKind kind = SpecKind::of(tag);
+    RVX_CHECK(
+        require(tag.family == tile.family && !refusesWeights(kind.weights, tile.family, std::is_same_v<T, double>),
+                rvxStsBadSpec));
     RVX_CHECK(notEmpty(tile.size));
     RVX_CHECK(require(wholeElements<T>(src.step, dst.step), rvxStsBadStep));
-    RVX_CHECK(checkOffset(spec, tile.offset));
-    RVX_CHECK(require(spec.antialiasing == 0, rvxStsNotSupported));
-    return require(spec.interpolation == tile.interpolation, rvxStsBadSpec);
+    RVX_CHECK(checkOffset(specIn(tile.pSpec), tile.offset));
+    RVX_CHECK(require(!kind.antialiasing, rvxStsNotSupported));
+    return require(kind.interpolation == tile.interpolation, rvxStsBadSpec);
 }
 
 /// Only Lanczos takes its radius from the specification.
@@ -60,11 +60,11 @@ template <RvxiInterpolationType Kind, class T>
 [[gnu::noinline]] RvxStatus resizeTile(const Tile& tile, Rows<const T> src, Rows<T> dst) {
     using Weight = std::conditional_t<Kind == rvxInterpLinear, LinearWeight<T>, float>;
     RVX_CHECK(check(tile, src, dst));
+    // A linear specification for another element type has its weights in another table.
+    RVX_CHECK(require(SpecKind::of(tagOf(tile.pSpec)).weights == kWeightsFor<Kind, T>, rvxStsBadSpec));
     const RvxiResizeSpec& spec = specIn(tile.pSpec);
     const int radius = radiusOf(Kind, spec);
     const auto rows = tableOf<Weight>(spec.axisY, radius, false);
-    // A linear specification for another element type has its weights in another table.
-    RVX_CHECK(require(Kind == rvxInterpNearest || rows.weights, rvxStsBadSpec));
     RVX_CHECK(require(Kind != rvxInterpLanczos || radius == 2 || radius == 3, rvxStsNotSupported));
 
     const Point srcOffset = srcOffsetOf(spec, tile.offset);

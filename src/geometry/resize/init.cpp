@@ -29,10 +29,11 @@ struct Request {
         RVX_CHECK(notNull(pSpec));
         RVX_CHECK(check(interpolation, radius));
         Carver block(pSpec);
-        RvxiResizeSpec& spec = startSpec(block, tag, interpolation, radius, src, dst);
+        RvxiResizeSpec& spec = startSpec(block, interpolation, radius, src, dst);
         if (dataType == rvxDataType64f) spec.dataType = rvxDataType64f;
         buildAxis(spec.axisY, block, false);
         buildAxis(spec.axisX, block, true);
+        sealSpec(pSpec, tag, spec);
         return rvxStsNoError;
     }
 

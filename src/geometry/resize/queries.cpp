@@ -93,9 +93,10 @@ RvxStatus getSizeOf(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType in
 /// The specifications that a query accepts.
 enum class Form { plain, only64f, wide };
 
-RvxStatus checkSpec(const RvxiResizeSpec& spec, Form form) {
-    RVX_CHECK(require(spec.tag == (form == Form::wide ? rvxTagResizeL : rvxTagResize), rvxStsBadSpec));
-    return require(form != Form::only64f || spec.dataType == rvxDataType64f, rvxStsBadSpec);
+RvxStatus checkSpec(const RvxiResizeSpec* pSpec, Form form) {
+    const SpecTag tag = tagOf(pSpec);
+    RVX_CHECK(require(tag.family == (form == Form::wide ? rvxTagResizeL : rvxTagResize), rvxStsBadSpec));
+    return require(form != Form::only64f || SpecKind::of(tag).weights == rvxDataType64f, rvxStsBadSpec);
 }
 
 int64_t bufferBytes(const RvxiResizeSpec& spec, Size tile, int64_t channels) {
@@ -123,8 +124,8 @@ template <Form F, class SizeType, class Int>
 RvxStatus getBufferSize(const RvxiResizeSpec* pSpec, SizeType dstSize, uint32_t numChannels, Int* pBufSize) {
     RVX_CHECK(notNull(pSpec, pBufSize));
     RVX_CHECK(notZero(dstSize));
+    RVX_CHECK(checkSpec(pSpec, F));
     const RvxiResizeSpec& spec = specIn(pSpec);
-    RVX_CHECK(checkSpec(spec, F));
     RVX_CHECK(require(numChannels == 1 || numChannels == 3 || numChannels == 4, rvxStsBadChannelCount));
     RVX_CHECK(notEmpty(dstSize));
     // No Init makes such a specification; the 32-bit forms still write a size for it.
@@ -141,7 +142,7 @@ RvxStatus getBufferSize(const RvxiResizeSpec* pSpec, SizeType dstSize, uint32_t 
 template <Form F>
 RvxStatus getBorderSize(const RvxiResizeSpec* pSpec, RvxiBorderSize* pBorderSize) {
     RVX_CHECK(notNull(pSpec, pBorderSize));
-    RVX_CHECK(checkSpec(specIn(pSpec), F));
+    RVX_CHECK(checkSpec(pSpec, F));
     storeValue(pBorderSize, specIn(pSpec).borderSize);
     return rvxStsNoError;
 }
@@ -149,8 +150,8 @@ RvxStatus getBorderSize(const RvxiResizeSpec* pSpec, RvxiBorderSize* pBorderSize
 template <Form F, class PointType>
 RvxStatus getSrcOffset(const RvxiResizeSpec* pSpec, PointType dstOffset, PointType* srcOffset) {
     RVX_CHECK(notNull(pSpec, srcOffset));
+    RVX_CHECK(checkSpec(pSpec, F));
     const RvxiResizeSpec& spec = specIn(pSpec);
-    RVX_CHECK(checkSpec(spec, F));
     RVX_CHECK(checkOffset(spec, dstOffset));
     const Point offset = srcOffsetOf(spec, dstOffset);
     storeValue(srcOffset, {int32_t(offset.x), int32_t(offset.y)});

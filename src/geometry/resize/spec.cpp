@@ -82,11 +82,10 @@ Frame frameOf(const RvxiResizeSpec& spec, Point offset, Size size, RvxiBorderTyp
             .source = {x.srcLen, y.srcLen}};
 }
 
-RvxiResizeSpec& startSpec(Carver& block, uint32_t tag, RvxiInterpolationType interpolation, int radius, Size src,
-                          Size dst) {
+RvxiResizeSpec& startSpec(Carver& block, RvxiInterpolationType interpolation, int radius, Size src, Size dst) {
     const auto border = uint32_t(radius);
     RvxiResizeSpec& spec = *block.take<RvxiResizeSpec>(1);
-    spec = {.tag = tag,
+    spec = {.tagRoom = {},
             .dataType = rvxDataType32f,
             .interpolation = interpolation,
             .radiusX = radius,
@@ -97,6 +96,11 @@ RvxiResizeSpec& startSpec(Carver& block, uint32_t tag, RvxiInterpolationType int
             .axisX = axisOf(src.width, dst.width)};
     for (RvxiResizeAxis* axis : {&spec.axisY, &spec.axisX}) axis->pIndex = block.take<int32_t>(axis->dstLen, 4);
     return spec;
+}
+
+void sealSpec(void* pBlock, uint32_t family, const RvxiResizeSpec& spec) {
+    const RvxDataType weights = spec.axisY.pWeightQ14 ? rvxDataType8u : spec.dataType;
+    writeTag(pBlock, {family, SpecKind{spec.interpolation, spec.antialiasing != 0, weights}.word()});
 }
 
 void buildNearestTable(RvxiResizeAxis& axis) {

@@ -8,6 +8,7 @@
 #include "base/carver.h"
 #include "base/checks.h"
 #include "base/layout.h"
+#include "base/spec_tag.h"
 #include "geometry/resize/resize.h"
 
 /// Destination position i lies at the source position (i + 0.5) * srcReduced / dstReduced - 0.5.
@@ -25,7 +26,7 @@ struct RvxiResizeAxis {
 
 /// Lies at the first multiple of 64 in the caller's block. The tables follow it.
 struct RvxiResizeSpec {
-    uint32_t tag;
+    uint8_t tagRoom[8];  ///< Holds the tag when the block's first multiple of 8 is this structure's start.
     RvxDataType dataType;  ///< rvxDataType64f for 64f images, otherwise rvxDataType32f.
     RvxiInterpolationType interpolation;
     int32_t radiusX, radiusY;
@@ -36,7 +37,27 @@ struct RvxiResizeSpec {
 
 namespace rvx::resize {
 
+/// The families of the specifications with 32-bit and with 64-bit sizes.
 inline constexpr uint32_t rvxTagResize = 0x4B617389, rvxTagResizeL = 0x4B61738C;
+
+/// What the tag of a specification tells apart within its family. The weights have the element type of the structure's
+/// dataType, except the fixed-point weights of 8u linear resizing, which count as 8u.
+struct SpecKind {
+    RvxiInterpolationType interpolation;
+    bool antialiasing = false;
+    RvxDataType weights = rvxDataType32f;
+
+    constexpr uint32_t word() const {
+        return kindOf({uint32_t(interpolation), uint32_t(antialiasing), uint32_t(weights)});
+    }
+    static constexpr SpecKind of(SpecTag tag) {
+        return {RvxiInterpolationType(attributeOf(tag.kind, 0)), attributeOf(tag.kind, 1) != 0,
+                RvxDataType(attributeOf(tag.kind, 2))};
+    }
+};
+
+/// Marks a block as holding the structure that an Init has built in it, of the kind that the structure describes.
+void sealSpec(void* pBlock, uint32_t family, const RvxiResizeSpec& spec);
 
 /// The tag for the functions that take the given size or point type.
 template <class Geometry>
@@ -74,6 +95,13 @@ constexpr RvxStatus checkDataType(RvxDataType type, RvxiInterpolationType interp
 constexpr RvxStatus checkLengthLimit(Size src, Size dst, uint32_t tag) {
     const int64_t longest = std::max({src.width, src.height, dst.width, dst.height});
     return require(tag != rvxTagResizeL || longest < 1 << 25, rvxStsSizeOverflow);
+}
+
+/// Whether a form refuses a specification of its family when it first looks at the tag: the forms for 64f images take
+/// only those for 64f, and the other `_L` forms refuse those.
+constexpr bool refusesWeights(RvxDataType weights, uint32_t family, bool for64fImages) {
+    const bool for64f = weights == rvxDataType64f;
+    return for64fImages ? !for64f : family == rvxTagResizeL && for64f;
 }
 
 inline RvxStatus checkOffset(const RvxiResizeSpec& spec, Point offset) {
@@ -114,8 +142,7 @@ void ownResizeAntialiasingTile(const RvxiResizeSpec& spec, Rows<const T> src, Ro
                                RvxiBorderType border, Rvx8u* pBuffer);
 
 /// Writes the structure, without weights, and takes the index tables of one entry a position from `block`.
-RvxiResizeSpec& startSpec(Carver& block, uint32_t tag, RvxiInterpolationType interpolation, int radius, Size src,
-                          Size dst);
+RvxiResizeSpec& startSpec(Carver& block, RvxiInterpolationType interpolation, int radius, Size src, Size dst);
 
 void buildNearestTable(RvxiResizeAxis& axis);
 

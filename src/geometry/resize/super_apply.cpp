@@ -82,14 +82,16 @@ RvxStatus superResize(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PointT
                       const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
     RVX_CHECK(notZero(dstSize));
-    const RvxiResizeSpec& spec = specIn(pSpec);
-    constexpr bool kIsLong = kTagOf<SizeType> == rvxTagResizeL;
-    RVX_CHECK(require(spec.tag == kTagOf<SizeType> && !(kIsLong && spec.dataType == rvxDataType64f), rvxStsBadSpec));
+    const SpecTag tag = tagOf(pSpec);
+    const SpecKind kind = SpecKind::of(tag);
+    constexpr uint32_t kFamily = kTagOf<SizeType>;
+    RVX_CHECK(require(tag.family == kFamily && !refusesWeights(kind.weights, kFamily, false), rvxStsBadSpec));
     RVX_CHECK(notEmpty(dstSize));
     RVX_CHECK(require(wholeElements<T>(srcStep, dstStep), rvxStsBadStep));
+    const RvxiResizeSpec& spec = specIn(pSpec);
     RVX_CHECK(checkOffset(spec, dstOffset));
-    RVX_CHECK(require(spec.antialiasing == 0, rvxStsNotSupported));
-    RVX_CHECK(require(spec.interpolation == rvxInterpSuper, rvxStsBadSpec));
+    RVX_CHECK(require(!kind.antialiasing, rvxStsNotSupported));
+    RVX_CHECK(require(kind.interpolation == rvxInterpSuper, rvxStsBadSpec));
     ownResizeSuperTile<T, C>(pSrc, srcStep, pDst, dstStep, dstOffset, clipTile(spec, dstOffset, dstSize), spec, pBuffer,
                              SuperFactor::perAxis);
     return warnIfOversized(spec, dstSize);

@@ -34,7 +34,7 @@ void fillAxis(const SuperAxis& a) {
 void ownResizeSuperInit(Size src, Size dst, uint32_t tag, RvxiResizeSpec* pSpec) {
     Carver block(pSpec);
     RvxiResizeSpec& spec = *block.take<RvxiResizeSpec>(1);
-    spec.tag = tag, spec.dataType = rvxDataType32f, spec.interpolation = rvxInterpSuper;
+    spec.dataType = rvxDataType32f, spec.interpolation = rvxInterpSuper;
     spec.radiusX = spec.radiusY = spec.antialiasing = 0;
     const SuperAxis y = periodOf(spec.axisY, src.height, dst.height);
     const SuperAxis x = periodOf(spec.axisX, src.width, dst.width);
@@ -46,6 +46,7 @@ void ownResizeSuperInit(Size src, Size dst, uint32_t tag, RvxiResizeSpec* pSpec)
     fillAxis(y);
     fillAxis(x);
     spec.borderSize = {};
+    sealSpec(pSpec, tag, spec);
 }
 
 RvxStatus superInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec) {

@@ -51,7 +51,8 @@ TEST(ResizeAntialiasingSetup, HoldsTheWorkedTables) {
         // Enlarged from 2 to 4 across, reduced from 4 to 2 down.
         const Antialiased linear(kTriangle, {2, 4}, {4, 2}, true, 4096);
         const RvxiResizeSpec& spec = linear.fields();
-        EXPECT_EQ(spec.tag, resize::rvxTagResizeL);
+        EXPECT_EQ(tagOf(linear.spec()),
+                  (SpecTag{resize::rvxTagResizeL, resize::SpecKind{rvxInterpLinear, true, rvxDataType32f}.word()}));
         EXPECT_EQ(spec.dataType, rvxDataType32f);
         EXPECT_EQ(spec.interpolation, rvxInterpLinear);
         EXPECT_EQ(spec.antialiasing, 1);
@@ -74,7 +75,8 @@ TEST(ResizeAntialiasingSetup, HoldsTheWorkedTables) {
         // 3 to 1 down: 12 taps over 3 pixels, which reach past both ends, and the row counts at both.
         const Antialiased cubic(kCatmullRom, {2, 3}, {4, 1}, false, 4096);
         const RvxiResizeSpec& spec = cubic.fields();
-        EXPECT_EQ(spec.tag, resize::rvxTagResize);
+        EXPECT_EQ(tagOf(cubic.spec()),
+                  (SpecTag{resize::rvxTagResize, resize::SpecKind{rvxInterpCubic3, true, rvxDataType32f}.word()}));
         EXPECT_EQ(spec.interpolation, rvxInterpCubic3);
         EXPECT_TRUE(spec.radiusX == 2 && spec.radiusY == 6);
         const float a = -0.0234375f, b = 0.2265625f, c = 0.8671875f, d = -0.0703125f;

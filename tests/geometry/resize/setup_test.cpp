@@ -12,6 +12,11 @@ RvxiResizeSpec& fieldsOf(const Prepared& prepared) {
     return const_cast<RvxiResizeSpec&>(resize::specIn(prepared.spec()));
 }
 
+/// Marks a specification as one of another kind of its family.
+void markAs(const Prepared& prepared, resize::SpecKind kind) {
+    writeTag(prepared.spec(), {tagOf(prepared.spec()).family, kind.word()});
+}
+
 TEST(ResizeSetup, ReportsTheSizesOfASpecification) {
     const struct {
         AnySize src, dst;
@@ -161,7 +166,7 @@ TEST(ResizeSetup, ResizingChecksInOrderAndWritesNothing) {
     const Buffer work(4096);
     const Prepared wide(kLinear, {8, 8}, {16, 16}, kExportsOf<float>, true), cubic(kCubic, {8, 8}, {16, 16});
     const Prepared for8u(kLinear, {8, 8}, {16, 16}), for64f(kLinear, {8, 8}, {16, 16}, kExportsOf<double>);
-    fieldsOf(cubic).antialiasing = 1;
+    markAs(cubic, {rvxInterpCubic3, true});
 
     // Everything is wrong, and is put right one argument at a time.
     RvxiBorderType border = 0;
@@ -192,7 +197,7 @@ TEST(ResizeSetup, ResizingChecksInOrderAndWritesNothing) {
     EXPECT_EQ(call(), rvxStsOutOfRange);
     offset = {};
     EXPECT_EQ(call(), rvxStsNotSupported);
-    fieldsOf(cubic).antialiasing = 0;
+    markAs(cubic, {rvxInterpCubic3});
     EXPECT_EQ(call(), rvxStsBadSpec);
 
     // Weights of another format are refused, but only after every other test.
@@ -211,41 +216,52 @@ TEST(ResizeSetup, ResizingChecksInOrderAndWritesNothing) {
     EXPECT_TRUE(dst.isUntouched() && work.isUntouched());
 }
 
-/// Resizes one pixel, at the start of the images, through a function with 64-bit sizes.
-template <class T, auto Function>
-RvxStatus resizePixelL(const void* pSrc, void* pDst, int64_t step, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
+/// Resizes one pixel, at the start of the images, through a function with 32-bit or with 64-bit sizes.
+template <class T, auto Function, class PointType = RvxiPointL, class SizeType = RvxiSizeL>
+RvxStatus resizePixel(const void* pSrc, void* pDst, int64_t step, const RvxiResizeSpec* pSpec, Rvx8u* pBuffer) {
     const auto* src = static_cast<const T*>(pSrc);
     auto* dst = static_cast<T*>(pDst);
-    if constexpr (std::is_invocable_v<decltype(Function), const T*, int64_t, T*, int64_t, RvxiPointL, RvxiSizeL,
+    using Step = std::conditional_t<std::is_same_v<SizeType, RvxiSize>, int, int64_t>;
+    if constexpr (std::is_invocable_v<decltype(Function), const T*, Step, T*, Step, PointType, SizeType,
                                       const RvxiResizeSpec*, Rvx8u*>)
-        return Function(src, step, dst, step, {}, {1, 1}, pSpec, pBuffer);
-    else return Function(src, step, dst, step, {}, {1, 1}, rvxBorderReplicate, nullptr, pSpec, pBuffer);
+        return Function(src, Step(step), dst, Step(step), {}, {1, 1}, pSpec, pBuffer);
+    else return Function(src, Step(step), dst, Step(step), {}, {1, 1}, rvxBorderReplicate, nullptr, pSpec, pBuffer);
 }
+template <class T, auto Function>
+constexpr auto resizePixel32 = resizePixel<T, Function, RvxiPoint, RvxiSize>;
 
-TEST(ResizeSetup, TheWideFormsTellTheDataTypesApart) {
+TEST(ResizeSetup, EachFormTakesTheKindsBuiltForItsElements) {
     // Rows of 64 bytes hold the taps of one pixel of any type.
     const Image<Rvx8u> src({64, 4});
     const Buffer work(4096);
-    // The data types of 16s and 32f images, which the Inits never write, with the forms that refuse them.
     const struct {
         Kind kind;
-        RvxDataType dataType;
+        const TypedExports& exports;
+        bool wide;
         RvxStatus (*call)(const void* pSrc, void* pDst, int64_t step, const RvxiResizeSpec*, Rvx8u*);
         RvxStatus status;
     } cases[] = {
-        {kLanczos2, rvxDataType16s, resizePixelL<Rvx8u, rvxiResizeLanczos_8u_C1R_L>, rvxStsNoError},
-        {kLanczos2, rvxDataType16s, resizePixelL<Rvx16u, rvxiResizeLanczos_16u_C1R_L>, rvxStsBadSpec},
-        {kCubic, rvxDataType16s, resizePixelL<Rvx16s, rvxiResizeCubic_16s_C1R_L>, rvxStsNoError},
-        {kNearest, rvxDataType16s, resizePixelL<Rvx32f, rvxiResizeNearest_32f_C1R_L>, rvxStsBadSpec},
-        {kLinear, rvxDataType32f, resizePixelL<Rvx64f, rvxiResizeLinear_64f_C1R_L>, rvxStsBadSpec},
-        {kLinear, rvxDataType16u, resizePixelL<Rvx64f, rvxiResizeLinear_64f_C1R_L>, rvxStsNoError},
+        // One specification serves every element type but for linear resizing, which has three kinds.
+        {kNearest, kExportsOf<Rvx8u>, false, resizePixel32<Rvx32f, rvxiResizeNearest_32f_C1R>, rvxStsNoError},
+        {kCubic, kExportsOf<Rvx16s>, false, resizePixel32<Rvx8u, rvxiResizeCubic_8u_C1R>, rvxStsNoError},
+        {kLanczos2, kExportsOf<Rvx16s>, true, resizePixel<Rvx16u, rvxiResizeLanczos_16u_C1R_L>, rvxStsNoError},
+        {kLinear, kExportsOf<float>, false, resizePixel32<Rvx16s, rvxiResizeLinear_16s_C1R>, rvxStsNoError},
+        {kLinear, kExportsOf<Rvx16u>, true, resizePixel<float, rvxiResizeLinear_32f_C1R_L>, rvxStsNoError},
+        {kLinear, kExportsOf<float>, false, resizePixel32<Rvx8u, rvxiResizeLinear_8u_C1R>, rvxStsBadSpec},
+        {kLinear, kExportsOf<Rvx8u>, false, resizePixel32<Rvx16u, rvxiResizeLinear_16u_C1R>, rvxStsBadSpec},
+        {kLinear, kExportsOf<Rvx8u>, true, resizePixel<Rvx64f, rvxiResizeLinear_64f_C1R_L>, rvxStsBadSpec},
+        {kLinear, kExportsOf<float>, false, resizePixel32<Rvx64f, rvxiResizeLinear_64f_C1R>, rvxStsBadSpec},
+        {kLinear, kExportsOf<double>, false, resizePixel32<Rvx64f, rvxiResizeLinear_64f_C1R>, rvxStsNoError},
+        {kLinear, kExportsOf<double>, true, resizePixel<Rvx64f, rvxiResizeLinear_64f_C1R_L>, rvxStsNoError},
+        {kLinear, kExportsOf<double>, false, resizePixel32<float, rvxiResizeLinear_32f_C1R>, rvxStsBadSpec},
+        {kLinear, kExportsOf<double>, true, resizePixel<Rvx8u, rvxiResizeLinear_8u_C1R_L>, rvxStsBadSpec},
+        // The forms with 32-bit and with 64-bit sizes do not stand in for each other.
+        {kCubic, kExportsOf<float>, true, resizePixel32<float, rvxiResizeCubic_32f_C1R>, rvxStsBadSpec},
+        {kCubic, kExportsOf<float>, false, resizePixel<float, rvxiResizeCubic_32f_C1R_L>, rvxStsBadSpec},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        // The 64f case has 64f tables, so that it reads one pixel.
-        const bool is64f = c.dataType != rvxDataType16s;
-        const Prepared prepared(c.kind, {4, 4}, {4, 4}, is64f ? kExportsOf<double> : kExportsOf<Rvx8u>, true);
-        fieldsOf(prepared).dataType = c.dataType;
+        const Prepared prepared(c.kind, {4, 4}, {4, 4}, c.exports, c.wide);
         const Image<Rvx8u> dst(src.shape);
         EXPECT_EQ(c.call(src.data(), dst.data(), src.step(), prepared.spec(), work.data()), c.status);
         EXPECT_EQ(dst.isUntouched(), c.status < 0);

@@ -609,11 +609,10 @@ TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
         AnySize size = {20, 10};
         int64_t srcStep = 0, dstStep = 0;
     };
+    /// What the tag says.
     struct Fields {
-        uint32_t tag;
-        RvxDataType type;
-        int32_t antialiasing;
-        RvxiInterpolationType interpolation;
+        uint32_t family;
+        resize::SpecKind kind;
     };
     const struct {
         std::function<void(Call&, Fields&)> change;
@@ -627,15 +626,15 @@ TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
         {[](Call& c, Fields&) { c.spec = nullptr; }, rvxStsNullPointer, rvxStsNullPointer},
         {[](Call& c, Fields&) { c.buffer = nullptr; }, rvxStsNullPointer, rvxStsNullPointer},
         {[](Call& c, Fields& f) {
-             c.size = {0, -1}, f.tag = 0;
+             c.size = {0, -1}, f.family = 0;
          },
          rvxStsNoOperation, rvxStsNoOperation},
         {[](Call& c, Fields& f) {
-             c.size = {-1, 5}, f.tag ^= 5;
+             c.size = {-1, 5}, f.family ^= 5;
          },
          rvxStsBadSpec, rvxStsBadSpec},
         {[](Call& c, Fields& f) {
-             c.size = {-1, 5}, f.type = rvxDataType64f;
+             c.size = {-1, 5}, f.kind.weights = rvxDataType64f;
          },
          rvxStsBadSize, rvxStsBadSpec},
         {[](Call& c, Fields&) {
@@ -643,7 +642,7 @@ TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
          },
          rvxStsBadSize, rvxStsBadSize},
         {[](Call& c, Fields& f) {
-             c.at = {20, 0}, f.antialiasing = 1;
+             c.at = {20, 0}, f.kind.antialiasing = true;
          },
          rvxStsOutOfRange, rvxStsOutOfRange},
         {[](Call& c, Fields&) {
@@ -654,9 +653,9 @@ TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
              c.at = {0, -1};
          },
          rvxStsOutOfRange, rvxStsOutOfRange},
-        {[](Call&, Fields& f) { f.antialiasing = 1, f.interpolation = rvxInterpLinear; }, rvxStsNotSupported,
-         rvxStsNotSupported},
-        {[](Call&, Fields& f) { f.interpolation = rvxInterpLinear; }, rvxStsBadSpec, rvxStsBadSpec},
+        {[](Call&, Fields& f) { f.kind.antialiasing = true, f.kind.interpolation = rvxInterpLinear; },
+         rvxStsNotSupported, rvxStsNotSupported},
+        {[](Call&, Fields& f) { f.kind.interpolation = rvxInterpLinear; }, rvxStsBadSpec, rvxStsBadSpec},
         {[](Call& c, Fields&) {
              c.at = {19, 0}, c.size = {5, 10};
          },
@@ -677,11 +676,10 @@ TEST(ResizeSuper, RefusesBadArgumentsInOrderWritingNothing) {
             const Image<T> src({40, 20}, f.channels), dst({25, 12}, f.channels);
             const Buffer work = super.work({25, 12}, f.channels);
             Call call = {src.data(), dst.data(), super.spec(), work.data(), {0, 0}, {20, 10}, src.step(), dst.step()};
-            auto& spec = const_cast<RvxiResizeSpec&>(super.fields());
-            Fields fields = {spec.tag, spec.dataType, spec.antialiasing, spec.interpolation};
+            const SpecTag tag = tagOf(super.spec());
+            Fields fields = {tag.family, resize::SpecKind::of(tag)};
             c.change(call, fields);
-            spec.tag = fields.tag, spec.dataType = fields.type, spec.antialiasing = fields.antialiasing;
-            spec.interpolation = fields.interpolation;
+            writeTag(super.spec(), {fields.family, fields.kind.word()});
             RvxStatus expected = f.wide ? c.statusL : c.status;
             // Any step of bytes will do.
             if (sizeof(T) == 1 && expected == rvxStsBadStep) expected = rvxStsOutOfRange;

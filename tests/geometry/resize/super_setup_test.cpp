@@ -157,7 +157,7 @@ TEST(ResizeSuperSetup, TablesLieInOrderAfterTheStructure) {
     const SuperSpec spec({30, 10}, {20, 3});
     const RvxiResizeSpec& fields = spec.fields();
     EXPECT_EQ(reinterpret_cast<uintptr_t>(&fields) % 64, 0u);
-    EXPECT_EQ(fields.tag, resize::rvxTagResize);
+    EXPECT_EQ(tagOf(spec.get()), (SpecTag{resize::rvxTagResize, resize::SpecKind{rvxInterpSuper}.word()}));
     EXPECT_EQ(fields.dataType, rvxDataType32f);
     EXPECT_EQ(fields.interpolation, rvxInterpSuper);
     EXPECT_EQ(fields.radiusX | fields.radiusY | fields.antialiasing, 0);
@@ -178,7 +178,7 @@ TEST(ResizeSuperSetup, EveryDataTypeBuildsTheSameSpecification) {
         SCOPED_TRACE(type);
         const SuperSpec wide({25, 14}, {10, 6}, Guard::inFront, type);
         const RvxiResizeSpec &a = narrow.fields(), &b = wide.fields();
-        EXPECT_EQ(b.tag, resize::rvxTagResizeL);
+        EXPECT_EQ(tagOf(wide.get()), (SpecTag{resize::rvxTagResizeL, tagOf(narrow.get()).kind}));
         EXPECT_EQ(b.dataType, a.dataType);
         for (const auto axis : {&RvxiResizeSpec::axisX, &RvxiResizeSpec::axisY}) {
             EXPECT_EQ(tableOf(b.*axis), tableOf(a.*axis));
@@ -191,7 +191,8 @@ TEST(ResizeSuperSetup, EveryDataTypeBuildsTheSameSpecification) {
 TEST(ResizeSuperSetup, WorkBufferCoversLongTiles) {
     // More source columns than single precision counts exactly, to one pixel in four channels.
     alignas(64) RvxiResizeSpec spec{};
-    spec.tag = resize::rvxTagResize, spec.interpolation = rvxInterpSuper;
+    spec.interpolation = rvxInterpSuper;
+    writeTag(&spec, {resize::rvxTagResize, resize::SpecKind{rvxInterpSuper}.word()});
     spec.axisX.srcLen = spec.axisX.srcReduced = (1 << 26) + 3;
     spec.axisX.dstLen = spec.axisX.dstReduced = 1;
     spec.axisY.srcLen = spec.axisY.srcReduced = spec.axisY.dstLen = spec.axisY.dstReduced = 1;

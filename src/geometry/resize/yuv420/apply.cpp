@@ -18,9 +18,13 @@ RvxStatus checkCall(const Planes& p, RvxiPoint dstOffset, RvxiSize dstSize, cons
     RVX_CHECK(resize::notZero(dstSize));
     RVX_CHECK(require(dstSize.width >= 2 && dstSize.height >= 2, rvxStsBadSize));
     RVX_CHECK(notNull(p.pSrcY, p.pSrcUV, p.pDstY, p.pDstUV, pSpec, pBuffer));
-    const RvxiResizeSpec& spec = specIn(pSpec);
-    RVX_CHECK(checkTag(spec));
-    return checkOffset(spec, dstOffset);
+    RVX_CHECK(checkFamily(pSpec));
+    return checkOffset(specIn(pSpec), dstOffset);
+}
+
+/// Lanczos and super-sampling specifications share the family, but not their tables.
+RvxStatus checkKind(const RvxiResizeSpec* pSpec, RvxiInterpolationType interpolation) {
+    return require(resize::SpecKind::of(tagOf(pSpec)).interpolation == interpolation, rvxStsBadSpec);
 }
 
 /// The specification as the chroma plane sees it: every length halved, the tables and edge counts unchanged.
@@ -53,9 +57,8 @@ RvxStatus lanczos(const Rvx8u* pSrcY, int srcYStep, const Rvx8u* pSrcUV, int src
     const Planes planes{pSrcY, pSrcUV, srcYStep, srcUVStep, pDstY, pDstUV, dstYStep, dstUVStep};
     RVX_CHECK(checkCall(planes, dstOffset, dstSize, pSpec, pBuffer));
     RVX_CHECK(require(border == rvxBorderReplicate || border == rvxBorderInMem, rvxStsBadBorder));
+    RVX_CHECK(checkKind(pSpec, rvxInterpLanczos));
     const RvxiResizeSpec& spec = specIn(pSpec);
-    // A super-sampling specification has the same tag, but period tables.
-    RVX_CHECK(require(spec.interpolation == rvxInterpLanczos, rvxStsBadSpec));
     if (spec.radiusX != 2 && spec.radiusX != 3) return tileWarning(spec, dstSize);
     const Point offset(dstOffset);
     const Size size = evenTile(spec, dstOffset, dstSize);
@@ -70,9 +73,8 @@ RvxStatus super(const Rvx8u* pSrcY, int srcYStep, const Rvx8u* pSrcUV, int srcUV
                 Rvx8u* pBuffer) {
     const Planes planes{pSrcY, pSrcUV, srcYStep, srcUVStep, pDstY, pDstUV, dstYStep, dstUVStep};
     RVX_CHECK(checkCall(planes, dstOffset, dstSize, pSpec, pBuffer));
+    RVX_CHECK(checkKind(pSpec, rvxInterpSuper));
     const RvxiResizeSpec& spec = specIn(pSpec);
-    // A Lanczos specification has the same tag, but no period tables.
-    RVX_CHECK(require(spec.interpolation == rvxInterpSuper, rvxStsBadSpec));
     const Point offset(dstOffset);
     const Size size = evenTile(spec, dstOffset, dstSize);
     // The caller's luma pointer lies at the even first source pixel; chroma's at half of it is exact.

@@ -84,8 +84,8 @@ RvxStatus getSize(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType inte
 RvxStatus getBufferSize(const RvxiResizeSpec* pSpecIn, RvxiSize dstSize, int* pBufSize) {
     RVX_CHECK(notNull(pSpecIn, pBufSize));
     RVX_CHECK(resize::notZero(dstSize));
+    RVX_CHECK(checkFamily(pSpecIn));
     const RvxiResizeSpec& spec = specIn(pSpecIn);
-    RVX_CHECK(checkTag(spec));
     RVX_CHECK(require(dstSize.width >= 2 && dstSize.height >= 2, rvxStsBadSize));
     const RvxiResizeAxis &x = spec.axisX, &y = spec.axisY;
     const int64_t tw = std::min<int64_t>(x.dstLen, even(dstSize.width)),
@@ -107,16 +107,16 @@ RvxStatus getBufferSize(const RvxiResizeSpec* pSpecIn, RvxiSize dstSize, int* pB
 
 RvxStatus getBorderSize(const RvxiResizeSpec* pSpecIn, RvxiBorderSize* pBorderSize) {
     RVX_CHECK(notNull(pSpecIn, pBorderSize));
+    RVX_CHECK(checkFamily(pSpecIn));
     const RvxiResizeSpec& spec = specIn(pSpecIn);
-    RVX_CHECK(checkTag(spec));
     storeValue(pBorderSize, spec.borderSize);
     return rvxStsNoError;
 }
 
 RvxStatus getSrcOffset(const RvxiResizeSpec* pSpecIn, RvxiPoint dstOffset, RvxiPoint* pSrcOffset) {
     RVX_CHECK(notNull(pSpecIn, pSrcOffset));
+    RVX_CHECK(checkFamily(pSpecIn));
     const RvxiResizeSpec& spec = specIn(pSpecIn);
-    RVX_CHECK(checkTag(spec));
     RVX_CHECK(checkOffset(spec, dstOffset));
     storeValue(pSrcOffset,
                {int(srcOffsetOn(spec, spec.axisX, dstOffset.x)), int(srcOffsetOn(spec, spec.axisY, dstOffset.y))});
@@ -142,8 +142,8 @@ std::pair<int64_t, int64_t> srcRangeOn(const RvxiResizeSpec& spec, const RvxiRes
 RvxStatus getSrcRoi(const RvxiResizeSpec* pSpecIn, RvxiPoint dstRoiOffset, RvxiSize dstRoiSize,
                     RvxiPoint* pSrcRoiOffset, RvxiSize* pSrcRoiSize) {
     RVX_CHECK(notNull(pSpecIn, pSrcRoiOffset, pSrcRoiSize));
+    RVX_CHECK(checkFamily(pSpecIn));
     const RvxiResizeSpec& spec = specIn(pSpecIn);
-    RVX_CHECK(checkTag(spec));
     RVX_CHECK(require(dstRoiOffset.x >= 0 && dstRoiOffset.y >= 0 && dstRoiOffset.x < spec.axisX.dstLen &&
                           dstRoiOffset.y < spec.axisY.dstLen,
                       rvxStsOutOfRange));
@@ -161,7 +161,7 @@ RvxStatus getSrcRoi(const RvxiResizeSpec* pSpecIn, RvxiPoint dstRoiOffset, RvxiS
 
 RvxiResizeSpec& startYuv420(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolationType kind, int lobes, Carver& block) {
     const Size src(even(srcSize.width), even(srcSize.height)), dst(even(dstSize.width), even(dstSize.height));
-    return resize::startSpec(block, rvxTagResizeYuv420, kind, lobes, src, dst);
+    return resize::startSpec(block, kind, lobes, src, dst);
 }
 
 RvxStatus lanczosInit(RvxiSize srcSize, RvxiSize dstSize, uint32_t numLobes, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
@@ -182,6 +182,7 @@ RvxStatus lanczosInit(RvxiSize srcSize, RvxiSize dstSize, uint32_t numLobes, Rvx
     spec.axisX.pWeight = block.take<float>(2 * lobes * spec.axisX.dstLen, 32);
     resize::ownResizeLanczosCoefs(pFractionsX, spec.axisX.dstLen, lobes, spec.axisX.pWeight);
     resize::ownResizeLanczosCoefs(pFractions, spec.axisY.dstLen, lobes, spec.axisY.pWeight);
+    resize::sealSpec(pSpec, rvxTagResizeYuv420, spec);
     return anyOdd(srcSize, dstSize) ? rvxStsSizeReduced : rvxStsNoError;
 }
 
@@ -198,7 +199,7 @@ RvxStatus superInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec) {
     Carver header(pSpec);
     RvxiResizeSpec& spec = *header.take<RvxiResizeSpec>(1);
     spec = {};
-    spec.tag = rvxTagResizeYuv420, spec.dataType = rvxDataType32f, spec.interpolation = rvxInterpSuper;
+    spec.dataType = rvxDataType32f, spec.interpolation = rvxInterpSuper;
     const auto axisOf = [](int64_t srcLen, int64_t dstLen) {
         const Period p = periodOf(even(srcLen), even(dstLen));
         RvxiResizeAxis axis{};
@@ -218,6 +219,7 @@ RvxStatus superInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec) {
             resize::ownResizeSuperBuildTable(uint32_t(axis->srcReduced), uint32_t(axis->dstReduced), uint32_t(taps),
                                              axis->pIndex, axis->pWeight);
     }
+    resize::sealSpec(pSpec, rvxTagResizeYuv420, spec);
     return anyOdd(srcSize, dstSize) ? rvxStsSizeReduced : rvxStsNoError;
 }
 

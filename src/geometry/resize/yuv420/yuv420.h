@@ -12,7 +12,10 @@ using resize::specIn;
 
 inline constexpr uint32_t rvxTagResizeYuv420 = 0x4B61738A;
 
-inline RvxStatus checkTag(const RvxiResizeSpec& spec) { return require(spec.tag == rvxTagResizeYuv420, rvxStsBadSpec); }
+/// Whether a block holds a specification of this family, of either kind; reads only its tag.
+inline RvxStatus checkFamily(const RvxiResizeSpec* pSpec) {
+    return require(tagOf(pSpec).family == rvxTagResizeYuv420, rvxStsBadSpec);
+}
 
 /// -11 for an offset outside the destination, then -227 for an odd one.
 RvxStatus checkOffset(const RvxiResizeSpec& spec, RvxiPoint offset);
