@@ -26,7 +26,7 @@ TileTables tablesOf(const Yuv422Spec& spec, const Tile& tile, uint8_t* pBuffer, 
     for (int64_t i = 0; i < even; ++i) luma[i] = std::min(spec.lumaOffset[tile.x + i] / 2, lastPixel);
     for (int64_t k = 0; k < even / 2; ++k) chroma[k] = std::min(spec.chromaOffset[tile.x / 2 + k] / 4, lastPair);
     TileTables tables{rows, luma, chroma};
-    if (spec.kind == rvxInterpLinear) {
+    if (spec.isLinear) {
         tables.rowWeights = spec.rowWeight + tile.y;
         tables.lumaWeights = spec.lumaWeight + tile.x;
         tables.chromaWeights = spec.chromaWeight + tile.x / 2;
@@ -50,12 +50,12 @@ RvxStatus linearResize(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
                        RvxiBorderType border, const Rvx8u*, const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer) {
     RVX_CHECK(checkTile(dstSize));
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
+    RVX_CHECK(checkFamily(pSpec));
     const Yuv422Spec& spec = specIn(pSpec);
-    RVX_CHECK(checkTag(spec));
     RVX_CHECK(checkTileOffset(spec, dstOffset));
     RVX_CHECK(require(border == rvxBorderReplicate || border == rvxBorderInMem, rvxStsBadBorder));
-    // A nearest specification has the same tag, but no weights.
-    RVX_CHECK(require(spec.kind == rvxInterpLinear, rvxStsBadSpec));
+    // A nearest specification has no weights.
+    RVX_CHECK(checkTag(pSpec, tagFor(rvxInterpLinear)));
     return resizeTile<PackedLinear>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, spec, pBuffer,
                                     border == rvxBorderReplicate);
 }
@@ -64,11 +64,11 @@ RvxStatus nearestResize(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep
                         const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer) {
     RVX_CHECK(checkTile(dstSize));
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
+    RVX_CHECK(checkFamily(pSpec));
     const Yuv422Spec& spec = specIn(pSpec);
-    RVX_CHECK(checkTag(spec));
     RVX_CHECK(checkTileOffset(spec, dstOffset));
-    // A linear specification has the same tag, but floor positions, which may lie before the image.
-    RVX_CHECK(require(spec.kind == rvxInterpNearest, rvxStsBadSpec));
+    // A linear specification has floor positions, which may lie before the image.
+    RVX_CHECK(checkTag(pSpec, tagFor(rvxInterpNearest)));
     return resizeTile<PackedNearest>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, spec, pBuffer, true);
 }
 

@@ -80,8 +80,6 @@ Yuv422Spec& startSpec(RvxiResizeYuv422Spec* pSpec, Size src, Size dst, bool isLi
     Carver block(pSpec);
     Yuv422Spec& spec = *block.take<Yuv422Spec>(1);
     spec = {};
-    spec.tag = rvxTagResizeYuv422;
-    spec.kind = isLinear ? rvxInterpLinear : rvxInterpNearest;
     spec.isLinear = isLinear;
     spec.rows = axisOf(uint32_t(src.height), uint32_t(dst.height));
     spec.columns = axisOf(uint32_t(src.width), uint32_t(dst.width));
@@ -110,6 +108,7 @@ RvxStatus nearestInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeYuv422Spec* 
         spec.lumaOffset[j] = 2 * v;
         if (j < dstSize.width / 2) spec.chromaOffset[j] = 4 * v;
     }
+    writeTag(pSpec, tagFor(rvxInterpNearest));
     return oddWidths(srcSize, dstSize);
 }
 
@@ -139,19 +138,19 @@ RvxStatus linearInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeYuv422Spec* p
         }
     }
     spec.border[0] = 2, spec.border[1] = 1, spec.border[2] = 2, spec.border[3] = 1;
+    writeTag(pSpec, tagFor(rvxInterpLinear));
     return oddWidths(srcSize, dstSize);
 }
 
 RvxStatus getBufSize(const RvxiResizeYuv422Spec* pSpec, RvxiSize dstSize, int* pBufSize) {
     RVX_CHECK(notNull(pSpec, pBufSize));
     RVX_CHECK(require(dstSize.width != 0 && dstSize.height != 0, rvxStsNoOperation));
+    RVX_CHECK(checkFamily(pSpec));
     const Yuv422Spec& spec = specIn(pSpec);
-    RVX_CHECK(checkTag(spec));
     RVX_CHECK(require(dstSize.width >= 2 && dstSize.height >= 1, rvxStsBadSize));
-    RVX_CHECK(require(spec.kind == rvxInterpNearest || spec.kind == rvxInterpLinear, rvxStsNotSupported));
     const int64_t width = dstSize.width, even = width & ~int64_t{1};
     int64_t words = up32(width) + up32(dstSize.height) + up32(width / 2);
-    if (spec.kind == rvxInterpLinear) words += up32(2 * width + 32) + 2 * up32(even + 32);
+    if (spec.isLinear) words += up32(2 * width + 32) + 2 * up32(even + 32);
     RVX_CHECK(require(4 * words < kLargest, rvxStsSizeOverflow));
     storeValue(pBufSize, int(4 * words + 64));
     return tileWarning(spec, dstSize);
@@ -159,8 +158,8 @@ RvxStatus getBufSize(const RvxiResizeYuv422Spec* pSpec, RvxiSize dstSize, int* p
 
 RvxStatus getBorderSize(const RvxiResizeYuv422Spec* pSpec, RvxiBorderSize* pBorderSize) {
     RVX_CHECK(notNull(pSpec, pBorderSize));
+    RVX_CHECK(checkFamily(pSpec));
     const Yuv422Spec& spec = specIn(pSpec);
-    RVX_CHECK(checkTag(spec));
     storeValue(pBorderSize,
                {Rvx32u(spec.border[0]), Rvx32u(spec.border[1]), Rvx32u(spec.border[2]), Rvx32u(spec.border[3])});
     return rvxStsNoError;
@@ -168,8 +167,8 @@ RvxStatus getBorderSize(const RvxiResizeYuv422Spec* pSpec, RvxiBorderSize* pBord
 
 RvxStatus getSrcOffset(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstOffset, RvxiPoint* pSrcOffset) {
     RVX_CHECK(notNull(pSpec, pSrcOffset));
+    RVX_CHECK(checkFamily(pSpec));
     const Yuv422Spec& spec = specIn(pSpec);
-    RVX_CHECK(checkTag(spec));
     RVX_CHECK(checkTileOffset(spec, dstOffset));
     const Point origin = srcOrigin(spec, dstOffset);
     storeValue(pSrcOffset, {int(origin.x), int(origin.y)});
@@ -179,8 +178,8 @@ RvxStatus getSrcOffset(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstOffset, R
 RvxStatus getSrcRoi(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstRoiOffset, RvxiSize dstRoiSize,
                     RvxiPoint* pSrcRoiOffset, RvxiSize* pSrcRoiSize) {
     RVX_CHECK(notNull(pSpec, pSrcRoiOffset, pSrcRoiSize));
+    RVX_CHECK(checkFamily(pSpec));
     const Yuv422Spec& spec = specIn(pSpec);
-    RVX_CHECK(checkTag(spec));
     RVX_CHECK(require(dstRoiOffset.x >= 0 && dstRoiOffset.y >= 0 && uint32_t(dstRoiOffset.x) < spec.columns.dstLen &&
                           uint32_t(dstRoiOffset.y) < spec.rows.dstLen,
                       rvxStsOutOfRange));

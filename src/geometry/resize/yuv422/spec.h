@@ -8,6 +8,7 @@
 #include "base/carver.h"
 #include "base/checks.h"
 #include "base/geometry.h"
+#include "base/spec_tag.h"
 
 namespace rvx::yuv422 {
 
@@ -22,7 +23,8 @@ struct Yuv422Axis {
 
 /// Lies at the first multiple of 64 in the caller's block; the tables follow it.
 struct Yuv422Spec {
-    uint32_t tag, kind, isLinear, zero;
+    uint8_t tagRoom[8];  ///< Holds the tag when the block's first multiple of 8 is this structure's start.
+    uint32_t isLinear, zero;
     int32_t border[4];  ///< left, top, right, bottom
     Yuv422Axis rows;
     int32_t* rowIndex;  ///< source row
@@ -41,7 +43,15 @@ inline const Yuv422Spec& specIn(const RvxiResizeYuv422Spec* pSpec) {
     return *reinterpret_cast<const Yuv422Spec*>(alignedUp(reinterpret_cast<const char*>(pSpec), 64));
 }
 
-inline RvxStatus checkTag(const Yuv422Spec& spec) { return require(spec.tag == rvxTagResizeYuv422, rvxStsBadSpec); }
+/// The kind of a specification is its interpolation, nearest or linear.
+inline SpecTag tagFor(RvxiInterpolationType interpolation) {
+    return {rvxTagResizeYuv422, kindOf({uint32_t(interpolation)})};
+}
+
+/// Whether a block holds a specification of this family, of either kind; reads only its tag.
+inline RvxStatus checkFamily(const RvxiResizeYuv422Spec* pSpec) {
+    return require(tagOf(pSpec).family == rvxTagResizeYuv422, rvxStsBadSpec);
+}
 
 /// A tile inside the destination image: even x, and clipped.
 struct Tile {
