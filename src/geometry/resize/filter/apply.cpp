@@ -22,8 +22,8 @@ RvxStatus resizeFilter(const Rvx8u* pSrc, int srcStep, RvxiSize srcSize, Rvx8u* 
     RVX_CHECK(notEmpty(srcSize));
     RVX_CHECK(positiveSteps(dstStep));
     RVX_CHECK(notEmpty(dstSize));
+    RVX_CHECK(require(tagOf(pSpec).family == rvxTagResizeFilter, rvxStsBadSpec));
     const FilterSpec spec = specAt(pSpec);
-    RVX_CHECK(require(spec.tag == rvxTagResizeFilter0 || spec.tag == rvxTagResizeFilter1, rvxStsBadSpec));
     const FilterAxis &v = spec.vertical, &h = spec.horizontal;
     // The work area is laid out for Init's sizes, and nothing else may pass.
     RVX_CHECK(require(v.srcLen == srcSize.height && v.dstLen == dstSize.height && h.srcLen == srcSize.width &&

@@ -226,9 +226,8 @@ RvxStatus filterInit(RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dst
     FilterSpec spec{};
     spec.vertical = axisOf(srcSize.height, dstSize.height);
     spec.horizontal = axisOf(srcSize.width, dstSize.width);
-    spec.tag = filter == rvxResizeFilterHann ? rvxTagResizeFilter0 : rvxTagResizeFilter1;
     spec.filterType = filter, spec.reserved = 3;
-    Layout layout{reinterpret_cast<uintptr_t>(pSpec) + sizeof(FilterSpec)};
+    Layout layout{reinterpret_cast<uintptr_t>(specPlace(pSpec)) + sizeof(FilterSpec)};
     takeArrays(layout, spec.vertical);
     takeArrays(layout, spec.horizontal);
     takeRows(layout, spec.vertical, spec.vertical.weights);
@@ -240,7 +239,8 @@ RvxStatus filterInit(RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dst
         fillWeights(*axis, filter);
         ownResizeFilterNormalize(axis);
     }
-    storeValue(reinterpret_cast<FilterSpec*>(pSpec), spec);
+    storeValue(reinterpret_cast<FilterSpec*>(specPlace(pSpec)), spec);
+    writeTag(pSpec, tagFor(filter));
     return rvxStsNoError;
 }
 

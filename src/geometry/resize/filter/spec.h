@@ -7,10 +7,14 @@
 
 #include "base/geometry.h"
 #include "base/rows.h"
+#include "base/spec_tag.h"
 
 namespace rvx::resize_filter {
 
-inline constexpr uint32_t rvxTagResizeFilter0 = 0x4B617378, rvxTagResizeFilter1 = 0x4B617379;
+inline constexpr uint32_t rvxTagResizeFilter = 0x4B617378;
+
+/// The kind of a specification is its filter; the resize takes either.
+inline SpecTag tagFor(RvxiResizeFilterType filter) { return {rvxTagResizeFilter, kindOf({uint32_t(filter)})}; }
 
 /// One axis: A source pixels become B destination pixels in each period, with a row of 2R + 1 taps for each of the
 /// B phases. Destination pixel pB + i reads the source pixels pA + offsets[i] - R + t.
@@ -26,18 +30,20 @@ struct FilterAxis {
 };
 static_assert(sizeof(FilterAxis) == 72);
 
+/// Begins with the tag, at the block's first multiple of 8; the tables follow it.
 struct FilterSpec {
+    SpecTag tag;
     FilterAxis vertical, horizontal;
-    uint32_t tag;
     int32_t filterType;
-    int32_t reserved, unused;
+    int32_t reserved;
     uint8_t* workArea;
 };
 static_assert(sizeof(FilterSpec) == 168);
 
-/// The structure lies at the caller's pointer, which need not be aligned: it is read and written as a whole.
+/// Where the structure lies in the caller's block. It is read and written as a whole.
+inline uint8_t* specPlace(RvxiResizeFilterSpec* pSpec) { return tagPlace(pSpec); }
 inline FilterSpec specAt(const RvxiResizeFilterSpec* pSpec) {
-    return loadValue(reinterpret_cast<const FilterSpec*>(pSpec));
+    return loadValue(reinterpret_cast<const FilterSpec*>(tagPlace(pSpec)));
 }
 
 /// What the axis's tables say, read at any alignment.

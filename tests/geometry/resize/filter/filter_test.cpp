@@ -84,13 +84,21 @@ TEST(ResizeFilterSpec, RefusesBadArgumentsInOrder) {
     EXPECT_TRUE(block.isUntouched());
 }
 
-TEST(ResizeFilterSpec, LiesAtTheCallersPointer) {
-    Buffer block(sizeOf({8, 8}, {4, 4}, 1) + 3);
-    for (int lead = 0; lead < 4; ++lead) {
+TEST(ResizeFilterSpec, LiesAtTheFirstMultipleOf8AndFitsAtAnyAlignment) {
+    const int bytes = sizeOf({8, 8}, {4, 4}, 1);
+    const Image<uint8_t> src({8, 8});
+    for (int lead = 0; lead < 64; ++lead) {
+        SCOPED_TRACE(lead);
+        // The block ends against an inaccessible page.
+        const Buffer block(lead + bytes);
         auto* pSpec = reinterpret_cast<RvxiResizeFilterSpec*>(block.data() + lead);
         ASSERT_EQ(rvxiResizeFilterInit_8u_C1R(pSpec, {8, 8}, {4, 4}, 1), rvxStsNoError);
-        EXPECT_EQ(loadValue(reinterpret_cast<const uint32_t*>(block.data() + lead + 0x90)), 0x4B617379u);
-        EXPECT_EQ(loadValue(reinterpret_cast<const int32_t*>(block.data() + lead + 152)), 3);
+        EXPECT_EQ(tagOf(pSpec), resize_filter::tagFor(rvxResizeFilterLanczos));
+        EXPECT_TRUE(block.isUntouched(0, lead));
+        EXPECT_EQ(loadValue(reinterpret_cast<const int32_t*>(tagPlace(pSpec) + 156)), 3);
+        Image<uint8_t> dst({4, 4});
+        EXPECT_EQ(rvxiResizeFilter_8u_C1R(src.data(), src.step(), {8, 8}, dst.data(), dst.step(), {4, 4}, pSpec),
+                  rvxStsNoError);
     }
 }
 
@@ -306,7 +314,7 @@ TEST(ResizeFilter, RefusesBadArgumentsInOrder) {
     Buffer block(sizeOf({8, 8}, {4, 4}, 0));
     auto* pSpec = block.data<RvxiResizeFilterSpec>();
     ASSERT_EQ(rvxiResizeFilterInit_8u_C1R(pSpec, s, d, 0), rvxStsNoError);
-    storeValue(reinterpret_cast<uint32_t*>(block.data() + 0x90), 0u);
+    storeValue(reinterpret_cast<uint32_t*>(tagPlace(pSpec)), 0u);
     EXPECT_EQ(rvxiResizeFilter_8u_C1R(src.data(), src.step(), s, dst.data(), dst.step(), d, pSpec), rvxStsBadSpec);
     EXPECT_TRUE(dst.isUntouched());
 }
