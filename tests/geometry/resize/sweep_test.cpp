@@ -1,8 +1,10 @@
 // Resizing in the guarded sweep: every interpolation, element type, channel layout and border kind, over enlargements
 // and reductions of each destination, whole and in tiles.
-#include "support/sweep.h"
+#include <optional>
+
 #include "antialiased.h"
 #include "forms.h"
+#include "support/sweep.h"
 #include "sweep_sources.h"
 
 namespace rvx::test {
@@ -54,6 +56,83 @@ void keepNoNans(Image<T>& image) {
         for (int x = 0; x < image.width(); ++x)
             for (int c = 0; c < image.channels; ++c)
                 if (std::isnan(image(x, y, c))) *image.data(x, y, c) = std::copysign(T(1.5), image(x, y, c));
+}
+
+/// A kind of specification of the resize families: the element type that its Init was given tells the three kinds of
+/// linear resizing apart, and serves the others only to build them.
+struct SpecKind {
+    RvxiInterpolationType interpolation;
+    bool antialiasing;
+    RvxDataType builtFor;
+    bool wide;
+};
+constexpr SpecKind kSpecKinds[] = {
+    {rvxInterpNearest, false, rvxDataType8u}, {rvxInterpLinear, false, rvxDataType8u},
+    {rvxInterpLinear, false, rvxDataType16u}, {rvxInterpLinear, false, rvxDataType64f},
+    {rvxInterpCubic3, false, rvxDataType16s}, {rvxInterpLanczos, false, rvxDataType32f},
+    {rvxInterpSuper, false, rvxDataType8u},   {rvxInterpLinear, true, rvxDataType32f},
+};
+
+/// Builds a specification of `kind` for small images in an input block of the call.
+const RvxiResizeSpec* buildKind(Call& call, SpecKind kind) {
+    const RvxiSize src = {8, 6}, dst = {4, 3};
+    const RvxiSizeL srcL = {8, 6}, dstL = {4, 3};
+    int64_t bytes[2] = {};
+    EXPECT_EQ(rvxiResizeGetSize_L(srcL, dstL, kind.builtFor, kind.interpolation, kind.antialiasing, bytes, bytes + 1),
+              rvxStsNoError);
+    auto* spec = call.input(bytes[0]).data<RvxiResizeSpec>();
+    const Buffer init(bytes[1]);
+    const RvxDataType type = kind.builtFor;
+    RvxStatus status;
+    if (kind.antialiasing)
+        status = kind.wide ? rvxiResizeAntialiasingLinearInit_L(srcL, dstL, type, spec, init.data())
+                           : rvxiResizeAntialiasingLinearInit(src, dst, spec, init.data());
+    else if (kind.interpolation == rvxInterpNearest)
+        status = kind.wide ? rvxiResizeNearestInit_L(srcL, dstL, type, spec) : rvxiResizeNearestInit_8u(src, dst, spec);
+    else if (kind.interpolation == rvxInterpLinear && !kind.wide)
+        status = type == rvxDataType8u    ? rvxiResizeLinearInit_8u(src, dst, spec)
+                 : type == rvxDataType64f ? rvxiResizeLinearInit_64f(src, dst, spec)
+                                          : rvxiResizeLinearInit_16u(src, dst, spec);
+    else if (kind.interpolation == rvxInterpLinear) status = rvxiResizeLinearInit_L(srcL, dstL, type, spec);
+    else if (kind.interpolation == rvxInterpCubic3)
+        status = kind.wide ? rvxiResizeCubicInit_L(srcL, dstL, type, 0, 0.5f, spec, init.data())
+                           : rvxiResizeCubicInit_16s(src, dst, 0, 0.5f, spec, init.data());
+    else if (kind.interpolation == rvxInterpLanczos)
+        status = kind.wide ? rvxiResizeLanczosInit_L(srcL, dstL, type, 3, spec, init.data())
+                           : rvxiResizeLanczosInit_32f(src, dst, 3, spec, init.data());
+    else status = kind.wide ? rvxiResizeSuperInit_L(srcL, dstL, type, spec) : rvxiResizeSuperInit_8u(src, dst, spec);
+    EXPECT_EQ(status, rvxStsNoError);
+    return spec;
+}
+
+/// The weights that linear resizing keeps for images of a type: fixed point for 8u, doubles for 64f, else floats.
+constexpr int weightsOf(RvxDataType type) { return type == rvxDataType8u ? 0 : type == rvxDataType64f ? 2 : 1; }
+
+/// How a function for images of `type` of the form `wide` refuses a specification of `other`, where it does: one of
+/// the other form first; the queries for 64f images with 32-bit sizes one for other images; the resizes for 64f images
+/// one for other images, and the other resizes with 64-bit sizes one for 64f images; then an antialiasing resize a
+/// plain specification and the other resizes an antialiasing one, as not supported. A query (`method` null) takes
+/// every other kind of its form.
+std::optional<RvxStatus> refusalOf(SpecKind other, const Method* method, RvxDataType type, bool wide) {
+    const bool for64f = type == rvxDataType64f, other64f = other.builtFor == rvxDataType64f;
+    if (other.wide != wide) return rvxStsBadSpec;
+    if (!method) return !wide && for64f && !other64f ? std::optional(rvxStsBadSpec) : std::nullopt;
+    if (!method->isAntialiasing && (for64f ? !other64f : wide && other64f)) return rvxStsBadSpec;
+    if (other.antialiasing != method->isAntialiasing) return rvxStsNotSupported;
+    if (method->isAntialiasing) return std::nullopt;
+    const bool sameWeights = other.interpolation != rvxInterpLinear || weightsOf(other.builtFor) == weightsOf(type);
+    if (other.interpolation == method->interpolation && sameWeights) return std::nullopt;
+    return rvxStsBadSpec;
+}
+
+/// The specification as an argument of a resize (with its method) or a query, with the other kinds that it refuses.
+sweep::SpecBlock<const RvxiResizeSpec> specArgument(
+    const RvxiResizeSpec* spec, int64_t bytes, const std::vector<std::pair<SpecKind, const RvxiResizeSpec*>>& kinds,
+    const Method* method, RvxDataType type, bool wide) {
+    sweep::SpecBlock<const RvxiResizeSpec> argument{spec, bytes};
+    for (const auto& [kind, block] : kinds)
+        if (const auto refusal = refusalOf(kind, method, type, wide)) argument.others.push_back({block, *refusal});
+    return argument;
 }
 
 /// Builds the specification and the work buffer through the queries, and resizes the destination tile by tile, each
@@ -129,11 +208,21 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
     }
     call.freeze(specBlock);
     call.freeze(initBlock);
+    std::vector<std::pair<SpecKind, const RvxiResizeSpec*>> kinds;
+    for (const bool kindWide : {false, true})
+        for (SpecKind kind : kSpecKinds) {
+            kind.wide = kindWide;
+            kinds.emplace_back(kind, buildKind(call, kind));
+        }
+    const auto argument = [&, specBytes = bytes[0] + narrow[0]](const Method* of) {
+        return specArgument(spec, specBytes, kinds, of, typed.type, wide);
+    };
 
     // The source holds the border on the sides that are in memory, and no more.
     RvxiBorderSize margins = {};
     if (method.bordered && border != rvxBorderReplicate) {
-        wide ? call(rvxiResizeGetBorderSize_L, spec, &margins) : call(typed.getBorderSize, spec, &margins);
+        wide ? call(rvxiResizeGetBorderSize_L, argument(nullptr), &margins)
+             : call(typed.getBorderSize, argument(nullptr), &margins);
         const auto kept = [&](RvxiBorderType side) { return border == rvxBorderInMem || (border & side); };
         if (!kept(rvxBorderInMemLeft)) margins.borderLeft = 0;
         if (!kept(rvxBorderInMemTop)) margins.borderTop = 0;
@@ -151,8 +240,8 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
     int narrowWork = 0;
     int64_t workBytes = 0;
     const auto askWork = [&](AnySize size) {
-        return wide ? call(rvxiResizeGetBufferSize_L, spec, RvxiSizeL(size), Rvx32u(channels), &workBytes)
-                    : call(typed.getBufferSize, spec, RvxiSize(size), Rvx32u(channels), &narrowWork);
+        return wide ? call(rvxiResizeGetBufferSize_L, argument(nullptr), RvxiSizeL(size), Rvx32u(channels), &workBytes)
+                    : call(typed.getBufferSize, argument(nullptr), RvxiSize(size), Rvx32u(channels), &narrowWork);
     };
     askWork(tile);
     Buffer& work = call.work(workBytes + narrowWork);
@@ -160,6 +249,7 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
         sweep::queryTopSizes(call, RvxiSizeL(tile), [&](RvxiSizeL top) { return askWork({top.width, top.height}); });
     else sweep::queryTopSizes(call, RvxiSize(tile), [&](RvxiSize top) { return askWork({top.width, top.height}); });
 
+    const auto resizing = argument(&method);
     call.eachTile(destination, [&](RvxiRect at) {
         RvxiPoint narrowOffset = {};
         RvxiPointL offset = {};
@@ -170,7 +260,7 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
         const int x = left + int(offset.x + narrowOffset.x), y = top + int(offset.y + narrowOffset.y);
         call(form.call, source.data(x, y), sweep::ElementStep{source.step(), sizeof(T)}, destination.data(at.x, at.y),
              sweep::ElementStep{destination.step(), sizeof(T)}, RvxiPoint{at.x, at.y}, AnySize{at.width, at.height},
-             border, spec, work.data());
+             border, resizing, work.data());
     });
 }
 

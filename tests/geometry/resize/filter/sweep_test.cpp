@@ -30,7 +30,7 @@ void resize(Call& call, RvxiResizeFilterType filter) {
     Image<Rvx8u>& source = call.source<Rvx8u>(src.width, src.height);
     Image<Rvx8u>& destination = call.destination<Rvx8u>(dst.width, dst.height);
     call(rvxiResizeFilter_8u_C1R, source.data(), PositiveStep{source.step()}, src, destination.data(),
-         PositiveStep{destination.step()}, dst, pSpec);
+         PositiveStep{destination.step()}, dst, sweep::SpecBlock<RvxiResizeFilterSpec>{pSpec, bytes});
 }
 
 TEST(Sweep, ResizeFilter) {

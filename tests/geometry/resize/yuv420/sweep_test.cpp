@@ -21,6 +21,26 @@ struct Method {
     RvxiBorderType border;
 };
 
+/// A specification of the other kind of this family, and one of plain resizing, which has the same layout, for small
+/// images in input blocks of the call.
+std::vector<sweep::OtherKind> otherKinds(Call& call, bool isSuper) {
+    const RvxiSize src = {16, 12}, dst = {8, 6};
+    int bytes = 0, initBytes = 0;
+    const RvxiInterpolationType other = isSuper ? rvxInterpLanczos : rvxInterpSuper;
+    EXPECT_GE(rvxiResizeYUV420GetSize(src, dst, other, 0, &bytes, &initBytes), 0);
+    auto* yuv = call.input(bytes).data<RvxiResizeSpec>();
+    const Buffer init(initBytes);
+    EXPECT_EQ(
+        isSuper ? rvxiResizeYUV420LanczosInit(src, dst, 2, yuv, init.data()) : rvxiResizeYUV420SuperInit(src, dst, yuv),
+        rvxStsNoError);
+    int plainBytes = 0, plainInitBytes = 0;
+    EXPECT_EQ(rvxiResizeGetSize_8u(src, dst, rvxInterpLanczos, 0, &plainBytes, &plainInitBytes), rvxStsNoError);
+    auto* plain = call.input(plainBytes).data<RvxiResizeSpec>();
+    const Buffer plainInit(plainInitBytes);
+    EXPECT_EQ(rvxiResizeLanczosInit_8u(src, dst, 2, plain, plainInit.data()), rvxStsNoError);
+    return {yuv, plain};
+}
+
 void resize(Call& call, const Method& method) {
     const bool isSuper = method.interpolation == rvxInterpSuper;
     const SourceRatio ratio = sourceRatioOf(call);
@@ -46,11 +66,15 @@ void resize(Call& call, const Method& method) {
     else call(rvxiResizeYUV420LanczosInit, src, dst, method.lobes, spec, initBlock.data());
     call.freeze(specBlock);
     call.freeze(initBlock);
+    const std::vector<sweep::OtherKind> others = otherKinds(call, isSuper);
+    // The queries take either kind of the family.
+    const sweep::SpecBlock<const RvxiResizeSpec> queried{spec, specBytes, {others[1]}},
+        resizing{spec, specBytes, others};
 
     // With the border in memory, each plane holds it on every side, in pixels of its own: the taps of chroma reach as
     // many of its pixels as those of luma do.
     RvxiBorderSize margins = {};
-    if (method.border == rvxBorderInMem) call(rvxiResizeYUV420GetBorderSize, spec, &margins);
+    if (method.border == rvxBorderInMem) call(rvxiResizeYUV420GetBorderSize, queried, &margins);
     const int left = int(margins.borderLeft), top = int(margins.borderTop);
     const int across = left + int(margins.borderRight), down = top + int(margins.borderBottom);
     Image<Rvx8u>& srcY = call.source<Rvx8u>(src.width + across, src.height + down);
@@ -61,7 +85,7 @@ void resize(Call& call, const Method& method) {
     const RvxiSize tile = {call.tileWidth() ? 2 * call.tileWidth() : dst.width,
                            call.tileHeight() ? 2 * call.tileHeight() : dst.height};
     int workBytes = 0;
-    const auto askWork = [&](RvxiSize size) { return call(rvxiResizeYUV420GetBufferSize, spec, size, &workBytes); };
+    const auto askWork = [&](RvxiSize size) { return call(rvxiResizeYUV420GetBufferSize, queried, size, &workBytes); };
     askWork(tile);
     Buffer& work = call.work(workBytes);
     sweep::queryTopSizes(call, tile, askWork);
@@ -77,10 +101,10 @@ void resize(Call& call, const Method& method) {
         Rvx8u* pDstUV = dstUV.data(at.x, at.y);
         if (isSuper)
             call(rvxiResizeYUV420Super_8u_P2R, pSrcY, srcY.step(), pSrcUV, srcUV.step(), pDstY, dstY.step(), pDstUV,
-                 dstUV.step(), luma, size, spec, work.data());
+                 dstUV.step(), luma, size, resizing, work.data());
         else
             call(rvxiResizeYUV420Lanczos_8u_P2R, pSrcY, srcY.step(), pSrcUV, srcUV.step(), pDstY, dstY.step(), pDstUV,
-                 dstUV.step(), luma, size, method.border, MayBeNull<const Rvx8u>{nullptr}, spec, work.data());
+                 dstUV.step(), luma, size, method.border, MayBeNull<const Rvx8u>{nullptr}, resizing, work.data());
     });
 }
 

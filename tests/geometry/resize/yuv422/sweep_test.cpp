@@ -33,10 +33,19 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
     auto* spec = specBlock.data<RvxiResizeYuv422Spec>();
     isLinear ? call(rvxiResizeYUV422LinearInit, src, dst, spec) : call(rvxiResizeYUV422NearestInit, src, dst, spec);
     call.freeze(specBlock);
+    // The queries take either kind; the resizes refuse the other, here built for small images.
+    int otherBytes = 0, otherInitBytes = 0;
+    const RvxiInterpolationType other = isLinear ? rvxInterpNearest : rvxInterpLinear;
+    EXPECT_EQ(rvxiResizeYUV422GetSize({8, 4}, {4, 2}, other, 0, &otherBytes, &otherInitBytes), rvxStsNoError);
+    auto* otherSpec = call.input(otherBytes).data<RvxiResizeYuv422Spec>();
+    EXPECT_EQ(isLinear ? rvxiResizeYUV422NearestInit({8, 4}, {4, 2}, otherSpec)
+                       : rvxiResizeYUV422LinearInit({8, 4}, {4, 2}, otherSpec),
+              rvxStsNoError);
+    const sweep::SpecBlock<const RvxiResizeYuv422Spec> queried{spec, specBytes}, resizing{spec, specBytes, {otherSpec}};
 
     // Images of pixel pairs; with the border in memory, the source holds it on every side, in whole pairs.
     RvxiBorderSize margins = {};
-    if (border == rvxBorderInMem) call(rvxiResizeYUV422GetBorderSize, spec, &margins);
+    if (border == rvxBorderInMem) call(rvxiResizeYUV422GetBorderSize, queried, &margins);
     const int left = int(margins.borderLeft + 1) / 2, right = int(margins.borderRight + 1) / 2;
     const int top = int(margins.borderTop), bottom = int(margins.borderBottom);
     Image<Rvx8u>& source = call.source<Rvx8u>(left + src.width / 2 + right, top + src.height + bottom, 4);
@@ -45,7 +54,7 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
     const RvxiSize tile = {call.tileWidth() ? 2 * call.tileWidth() : dst.width,
                            call.tileHeight() ? call.tileHeight() : dst.height};
     int workBytes = 0;
-    const auto askWork = [&](RvxiSize size) { return call(rvxiResizeYUV422GetBufSize, spec, size, &workBytes); };
+    const auto askWork = [&](RvxiSize size) { return call(rvxiResizeYUV422GetBufSize, queried, size, &workBytes); };
     askWork(tile);
     Buffer& work = call.work(workBytes);
     sweep::queryTopSizes(call, tile, askWork);
@@ -58,10 +67,10 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
         const RvxiSize size = {2 * at.width, at.height};
         if (isLinear)
             call(rvxiResizeYUV422Linear_8u_C2R, pSrc, source.step(), destination.data(at.x, at.y), destination.step(),
-                 offset, size, border, MayBeNull<const Rvx8u>{nullptr}, spec, work.data());
+                 offset, size, border, MayBeNull<const Rvx8u>{nullptr}, resizing, work.data());
         else
             call(rvxiResizeYUV422Nearest_8u_C2R, pSrc, source.step(), destination.data(at.x, at.y), destination.step(),
-                 offset, size, spec, work.data());
+                 offset, size, resizing, work.data());
     });
 }
 
