@@ -27,7 +27,7 @@ typedef struct RvxiHOGParams {
 } RvxiHOGParams;
 
 /** A HOG specification: 16 blockSize^2 + 72 bytes from the caller's pointer itself, at any alignment. It holds no
- * pointer, so a byte copy of one at an address as far past a multiple of 8 is one too. */
+ * pointer, so a byte copy of one is one too. */
 typedef struct RvxiHOGSpec RvxiHOGSpec;
 
 /** @name HOG set-up

@@ -11,8 +11,7 @@
 
 RVX_BEGIN_DECLS
 
-/** The raw moments of up to three channels. It may lie at any address, and may be copied to an address as far past a
- * multiple of 8. */
+/** The raw moments of up to three channels. It may lie at any address, and may be copied. */
 typedef struct RvxiMomentState_64f RvxiMomentState_64f;
 
 /** @name Moment state

@@ -1,10 +1,13 @@
 // The kind of a specification or state that the library builds in a caller's block.
 //
-// An Init writes a tag of eight bytes at the block's first multiple of 8, and every reader compares it before it reads
-// any other byte of the block. That place lies within the block's first 15 bytes whatever its alignment, so a block of
-// any family reaches it (the smallest that the library builds has 48 bytes), and a block of another family holds that
-// family's tag there. A structure that lies at the block's first multiple of 64 begins with the tag: where the two
-// places differ, the tag lies in the padding before the structure, at least 8 bytes before it.
+// An Init writes a tag in the block's first eight bytes, and every reader compares it before it reads any other byte of
+// the block. Every block of any family holds those bytes (the smallest that the library builds has 48), and a block of
+// another family holds that family's tag there. The tag's place does not follow the block's address, so a state that
+// holds no pointer stays one when its bytes are copied anywhere.
+//
+// The rest of the block lies after the tag, or in a structure that keeps its own first eight bytes free for the tag
+// and lies at the block's first multiple of 8 or of 64 (headerPlace, alignedUp): where that is not the block's start,
+// the tag fills the kept bytes in part or lies wholly before them. So an Init writes the tag once the rest is built.
 #pragma once
 
 #include <cstdint>
@@ -45,17 +48,18 @@ constexpr uint32_t kindOf(std::initializer_list<uint32_t> attributes) {
 /// Attribute `index` of a kind word that kindOf packed, for a reader that accepts several kinds.
 constexpr uint32_t attributeOf(uint32_t kind, int index) { return kind >> (8 * (index & 3)) & 0xFF; }
 
-/// Where the tag of a block lies.
-inline uint8_t* tagPlace(void* block) { return alignedUp(static_cast<uint8_t*>(block), 8); }
-inline const uint8_t* tagPlace(const void* block) { return alignedUp(static_cast<const uint8_t*>(block), 8); }
+/// Where a header that keeps its first eight bytes free for the tag lies: at the block's first multiple of 8, so that
+/// it may be read in place.
+inline uint8_t* headerPlace(void* block) { return alignedUp(static_cast<uint8_t*>(block), 8); }
+inline const uint8_t* headerPlace(const void* block) { return alignedUp(static_cast<const uint8_t*>(block), 8); }
 
 /// Marks a block as holding a specification of this kind. An Init writes it once the rest of the block is built.
-inline void writeTag(void* block, SpecTag tag) { std::memcpy(tagPlace(block), &tag, sizeof tag); }
+inline void writeTag(void* block, SpecTag tag) { std::memcpy(block, &tag, sizeof tag); }
 
 /// The tag of a block, for readers that accept more than one kind. It reads the tag's eight bytes and nothing else.
 inline SpecTag tagOf(const void* block) {
     SpecTag tag;
-    std::memcpy(&tag, tagPlace(block), sizeof tag);
+    std::memcpy(&tag, block, sizeof tag);
     return tag;
 }
 

@@ -1,5 +1,7 @@
 #include <rvxcore.h>
 
+#include <cstring>
+
 #include "../simd/lanes.h"
 #include "base/byte_count.h"
 #include "base/carver.h"
@@ -32,7 +34,7 @@ TEST(Carver, AlignsEachArray) {
     EXPECT_EQ(carver.take<char>(1, 1), block + 76);
 }
 
-TEST(SpecTag, LiesWithinTheFirstBytesAndBeforeAnAlignedStructure) {
+TEST(SpecTag, IsTheBlocksFirstEightBytesWhereverItLies) {
     constexpr SpecTag kTag{0x4B617389, kindOf({13, 3, 2})};
     static_assert(kTag.kind == 0x02030D);
     static_assert(attributeOf(kTag.kind, 0) == 13 && attributeOf(kTag.kind, 1) == 3 && attributeOf(kTag.kind, 3) == 0);
@@ -40,15 +42,15 @@ TEST(SpecTag, LiesWithinTheFirstBytesAndBeforeAnAlignedStructure) {
         for (int64_t bytes = 48; bytes < 48 + 64; ++bytes) {
             // Against the page in front and behind, at every address that a block of this size takes.
             Buffer block(bytes, guard);
-            uint8_t* const start = block.data();
-            writeTag(start, kTag);
-            EXPECT_LE(tagPlace(start) + sizeof(SpecTag), start + 15);
-            const uint8_t* const structure = alignedUp(start);
-            EXPECT_TRUE(tagPlace(start) == structure || tagPlace(start) + sizeof(SpecTag) <= structure);
-            EXPECT_EQ(checkTag(start, kTag), rvxStsNoError);
-            EXPECT_EQ(checkTag(start, {kTag.family, kTag.kind + 1}), rvxStsBadSpec);
-            EXPECT_EQ(checkTag(start, {kTag.family + 1, kTag.kind}, rvxStsBadArgument), rvxStsBadArgument);
-            EXPECT_TRUE(block.isUntouched(0, tagPlace(start) - start));
+            writeTag(block.data(), kTag);
+            EXPECT_TRUE(block.isUntouched(sizeof(SpecTag), bytes - int64_t{sizeof(SpecTag)}));
+            EXPECT_EQ(checkTag(block.data(), kTag), rvxStsNoError);
+            EXPECT_EQ(checkTag(block.data(), {kTag.family, kTag.kind + 1}), rvxStsBadSpec);
+            EXPECT_EQ(checkTag(block.data(), {kTag.family + 1, kTag.kind}, rvxStsBadArgument), rvxStsBadArgument);
+            // A copy of its bytes at another address keeps the kind.
+            Buffer copy(bytes + 1 + bytes % 7);
+            std::memcpy(copy.data(), block.data(), size_t(bytes));
+            EXPECT_EQ(checkTag(copy.data(), kTag), rvxStsNoError);
         }
     }
 }

@@ -31,21 +31,21 @@ void Adaptive::copyBorderedRow(int64_t y, Rvx8u* line) const {
 
 namespace {
 
-/// Lies at its block's first multiple of 8, and begins with its tag. The weights follow it.
+/// Lies at its block's first multiple of 8, its first eight bytes kept for the tag. The weights follow it.
 struct GaussSpec {
     /// The only kind that the Init builds: one channel of bytes.
     static constexpr SpecTag kTag{0x4B61738E, kindOf({rvxDataType8u, 1})};
     /// Callers have always been given room for 8 bytes of alignment and a header of 32 bytes.
     static constexpr int kRoom = 40;
 
-    SpecTag tag;
+    SpecTag tagRoom;  ///< kept for the block's tag, which lies at or before it
     int32_t maskSide;
     float sigma;
 
     template <class Byte>
     static auto* weightsOf(Byte* block) {
         using Float = std::conditional_t<std::is_const_v<Byte>, const float, float>;
-        return reinterpret_cast<Float*>(tagPlace(block) + sizeof(GaussSpec));
+        return reinterpret_cast<Float*>(headerPlace(block) + sizeof(GaussSpec));
     }
 };
 static_assert(GaussSpec::kRoom >= 7 + int(sizeof(GaussSpec)));
@@ -96,7 +96,7 @@ RvxStatus initGauss(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataType, i
 
     // A block that held a specification is refused while it is rebuilt.
     const GaussSpec header{{}, m, sigma};
-    std::memcpy(tagPlace(pSpec), &header, sizeof header);
+    std::memcpy(headerPlace(pSpec), &header, sizeof header);
     float* const weights = GaussSpec::weightsOf(pSpec);
 
     const float twiceVariance = sigma * (sigma + sigma);
@@ -141,7 +141,7 @@ RvxStatus gauss(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSi
     RVX_CHECK(checkBorder(borderType));
     RVX_CHECK(checkTag(pSpec, GaussSpec::kTag));
     GaussSpec spec;
-    std::memcpy(&spec, tagPlace(pSpec), sizeof spec);
+    std::memcpy(&spec, headerPlace(pSpec), sizeof spec);
     run({{pSrc, srcStep}, {pDst, dstStep}, roiSize, delta, valGT, valLE, borderType, borderValue, pBuffer},
         spec.maskSide, GaussSpec::weightsOf(pSpec));
     return rvxStsNoError;

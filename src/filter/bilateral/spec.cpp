@@ -144,7 +144,7 @@ RvxStatus init(RvxiBilateralType filterType, PublicSize roiSize, int radius, Rvx
     RVX_CHECK(checkParameters(filterType, roiSize, radius, dataType, numChannels, distanceMethod));
     // A block that held a specification is refused while it is rebuilt.
     const Header header = {{}, radius, rangeVariance, spatialVariance};
-    std::memcpy(tagPlace(pSpec), &header, sizeof header);
+    std::memcpy(headerPlace(pSpec), &header, sizeof header);
     buildTables(radius, dataType, numChannels, rangeVariance, spatialVariance, tablesOf(pSpec));
     writeTag(pSpec, tagFor(dataType, numChannels, std::is_same_v<PublicSize, RvxiSizeL>));
     return rvxStsNoError;

@@ -1,4 +1,5 @@
-// The bilateral specification: a header that begins with the tag, at the first multiple of 8 of the caller's block,
+// The bilateral specification: a header that keeps its first eight bytes for the tag, at the first multiple of 8 of the
+// caller's block,
 // then the weight tables that the kernels read.
 #pragma once
 
@@ -21,7 +22,7 @@ constexpr SpecTag tagFor(RvxDataType dataType, int channels, bool isLong) {
 }
 
 struct Header {
-    SpecTag tag;
+    SpecTag tagRoom;  ///< kept for the block's tag, which lies at or before it
     int64_t radius;
     float rangeVariance, spatialVariance;
 };
@@ -33,7 +34,7 @@ int64_t discOffsets(int64_t r, int64_t cap);
 /// The header of a caller's block, whose tag has been checked.
 inline Header headerOf(const uint8_t* pBlock) {
     Header header;
-    std::memcpy(&header, tagPlace(pBlock), sizeof header);
+    std::memcpy(&header, headerPlace(pBlock), sizeof header);
     return header;
 }
 
@@ -42,7 +43,7 @@ inline Header headerOf(const uint8_t* pBlock) {
 template <class Byte>
 auto* tablesOf(Byte* pBlock) {
     using Float = std::conditional_t<std::is_const_v<Byte>, const float, float>;
-    return reinterpret_cast<Float*>(tagPlace(pBlock) + sizeof(Header));
+    return reinterpret_cast<Float*>(headerPlace(pBlock) + sizeof(Header));
 }
 
 }  // namespace rvx::filter::bilateral

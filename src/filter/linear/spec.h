@@ -48,7 +48,7 @@ struct Made {
 struct Spec {
     static constexpr int64_t kTapsOffset = 128;
 
-    uint8_t tagRoom[sizeof(SpecTag)] = {};  ///< Where the tag lies if the block's first multiple of 8 is here.
+    uint8_t tagRoom[sizeof(SpecTag)] = {};  ///< Kept for the block's tag, which lies at or before it.
     RvxiSize kernelSize;
     RvxRoundMode roundMode;  ///< Without the flag.
     int offset = 0;

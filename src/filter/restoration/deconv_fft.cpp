@@ -20,7 +20,7 @@ using fourier::Direction;
 
 /// At the block's tag, within its first 64 bytes; the arrays follow from the next multiple of 64 on.
 struct State {
-    SpecTag tag;
+    SpecTag tagRoom;  ///< kept for the block's tag, which lies at or before it
     int32_t fftSize, kernelSize;
     float threshold;
     float* kernel;  ///< As the caller gave it, channels interleaved; the planes follow it.
@@ -127,7 +127,7 @@ RvxStatus deconvFFTInit(void* pState, const Rvx32f* pKernel, int kernelSize, int
                                        s.fftSpec, s.fftBuffer);
         invert(p.spectrum, p.inverse + c * p.plane, cells, threshold);
     }
-    storeValue(reinterpret_cast<State*>(tagPlace(pState)), s);
+    storeValue(reinterpret_cast<State*>(headerPlace(pState)), s);
     writeTag(pState, deconvolutionTag(Deconvolution::fft, Channels));
     return rvxStsNoError;
 }
@@ -138,7 +138,7 @@ RvxStatus deconvFFT(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, 
     RVX_CHECK(notNull(pState));
     RVX_CHECK(notEmpty(roiSize));
     RVX_CHECK(checkTag(pState, deconvolutionTag(Deconvolution::fft, Channels)));
-    const State s = loadValue(reinterpret_cast<const State*>(tagPlace(pState)));
+    const State s = loadValue(reinterpret_cast<const State*>(headerPlace(pState)));
     const int64_t n = s.fftSize, k = s.kernelSize, w = roiSize.width, ht = roiSize.height;
     RVX_CHECK(require(w + k - 1 <= n && ht + k - 1 <= n, rvxStsBadSize));
     RVX_CHECK(require(srcStep >= 4 * Channels * w && dstStep >= 4 * Channels * w, rvxStsBadStep));

@@ -21,7 +21,7 @@ constexpr float kTiny = std::bit_cast<float>(0x26A96816U);  // below it a factor
 
 /// At the block's tag, within its first 128 bytes; the arrays follow from the next multiple of 64 on.
 struct State {
-    SpecTag tag = {};
+    SpecTag tagRoom = {};  ///< kept for the block's tag, which lies at or before it
     int32_t rowLength, maxWidth, maxHeight, kernelSize, anchor;
     float threshold;
     const float* kernel = nullptr;  ///< A plane of k x k for each channel.
@@ -114,7 +114,7 @@ RvxStatus deconvLRInit(void* pState, const Rvx32f* pKernel, int kernelSize, Rvxi
         filter::initWithFloats(flippedTransposed, {kernelSize, kernelSize}, rvxDataType32f, 1, rvxRndNear,
                                s.correct(c));
     }
-    storeValue(reinterpret_cast<State*>(tagPlace(pState)), s);
+    storeValue(reinterpret_cast<State*>(headerPlace(pState)), s);
     writeTag(pState, deconvolutionTag(Deconvolution::lucyRichardson, Channels));
     return rvxStsNoError;
 }
@@ -170,7 +170,7 @@ RvxStatus deconvLR(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, R
     RVX_CHECK(notNull(pSrc, pDst, pState));
     RVX_CHECK(notEmpty(roiSize));
     RVX_CHECK(checkTag(pState, deconvolutionTag(Deconvolution::lucyRichardson, Channels)));
-    const State s = loadValue(reinterpret_cast<const State*>(tagPlace(pState)));
+    const State s = loadValue(reinterpret_cast<const State*>(headerPlace(pState)));
     const int64_t k = s.kernelSize, w = roiSize.width;
     RVX_CHECK(require(w + k - 1 <= s.maxWidth && roiSize.height + k - 1 <= s.maxHeight, rvxStsBadSize));
     RVX_CHECK(require(srcStep >= 4 * Channels * w && dstStep >= 4 * Channels * w, rvxStsBadStep));

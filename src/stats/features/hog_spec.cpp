@@ -75,8 +75,8 @@ RvxStatus init(const RvxiHOGParams* pParams, RvxiHOGSpec* pSpec) {
             const bool beyond = r >= b - cell / 2 || c >= b - cell / 2;
             first[r][c] = beyond ? 0 : share[r] * share[c] * gauss;
         }
-    std::memcpy(headerPlace(pSpec), &h, sizeof h);
-    uint8_t* table = headerPlace(pSpec) + sizeof h;
+    std::memcpy(afterTag(pSpec), &h, sizeof h);
+    uint8_t* table = afterTag(pSpec) + sizeof h;
     for (int r = 0; r < b; ++r)
         for (int c = 0; c < b; ++c) {
             const float entry[4] = {first[r][c], first[b - 1 - r][c], first[r][b - 1 - c], first[b - 1 - r][b - 1 - c]};

@@ -1,4 +1,4 @@
-// The HOG specification as it lies in the caller's block: from the place of its tag, a header of 32-bit fields, then
+// The HOG specification as it lies in the caller's block: from its tag at its first byte, a header of 32-bit fields, then
 // the weights of each block pixel toward the block's four cells. The block may lie at any alignment, so the weights
 // are read through copies.
 #pragma once
@@ -26,22 +26,24 @@ struct Header {
 static_assert(sizeof(Header) == 52);
 
 /// Where the header lies, after the tag.
-inline uint8_t* headerPlace(RvxiHOGSpec* spec) { return tagPlace(spec) + sizeof(SpecTag); }
-inline const uint8_t* headerPlace(const RvxiHOGSpec* spec) { return tagPlace(spec) + sizeof(SpecTag); }
+inline uint8_t* afterTag(RvxiHOGSpec* spec) { return reinterpret_cast<uint8_t*>(spec) + sizeof(SpecTag); }
+inline const uint8_t* afterTag(const RvxiHOGSpec* spec) {
+    return reinterpret_cast<const uint8_t*>(spec) + sizeof(SpecTag);
+}
 
 /// The weights of block pixel (r, c) toward cells 0 to 3 (top-left, bottom-left, top-right, bottom-right).
 inline const float* weights(const RvxiHOGSpec* spec, int64_t r, int64_t c, int64_t blockSize) {
-    return reinterpret_cast<const float*>(headerPlace(spec) + sizeof(Header)) + 4 * (r * blockSize + c);
+    return reinterpret_cast<const float*>(afterTag(spec) + sizeof(Header)) + 4 * (r * blockSize + c);
 }
 
-/// The size of a specification of blocks of this side: room for the tag, wherever it lies, the header and the weights.
+/// The size of a specification of blocks of this side: the tag, the header and the weights, with room to spare.
 constexpr int64_t specBytes(int64_t blockSize) { return 72 + 16 * blockSize * blockSize; }
-static_assert(7 + sizeof(SpecTag) + sizeof(Header) <= 72);
+static_assert(sizeof(SpecTag) + sizeof(Header) <= 72);
 
 /// Reads the header of a block that holds a specification, or else gives rvxStsBadSpec.
 inline RvxStatus readHeader(const RvxiHOGSpec* spec, Header& header) {
     RVX_CHECK(checkTag(spec, kTag));
-    std::memcpy(&header, headerPlace(spec), sizeof header);
+    std::memcpy(&header, afterTag(spec), sizeof header);
     return rvxStsNoError;
 }
 

@@ -33,10 +33,11 @@ inline RvxStatus readKind(const RvxiHistogramSpec* block, HistogramKind& kind) {
 template <class T>
 using LevelOf = std::conditional_t<std::is_integral_v<T>, int32_t, float>;
 
-/// A specification from the place of its tag, a multiple of 8, which it begins with. The channels' levels follow it,
+/// A specification from the block's first multiple of 8, its first eight bytes kept for the tag. The channels' levels
+/// follow it,
 /// one array after the other.
 struct HistogramSpec {
-    SpecTag tag;
+    SpecTag tagRoom;  ///< kept for the block's tag, which lies at or before it
     int32_t levelCount[4];
     void* levels[4];
     float binWidth[4];  ///< only for uniform 32f levels
@@ -52,9 +53,9 @@ inline constexpr int64_t kHistogramHeaderBytes = 80;
 static_assert(7 + sizeof(HistogramSpec) <= kHistogramHeaderBytes);
 
 /// The specification in a block whose kind has been read, or that an Init fills.
-inline HistogramSpec& specIn(RvxiHistogramSpec* block) { return *reinterpret_cast<HistogramSpec*>(tagPlace(block)); }
+inline HistogramSpec& specIn(RvxiHistogramSpec* block) { return *reinterpret_cast<HistogramSpec*>(headerPlace(block)); }
 inline const HistogramSpec& specIn(const RvxiHistogramSpec* block) {
-    return *reinterpret_cast<const HistogramSpec*>(tagPlace(block));
+    return *reinterpret_cast<const HistogramSpec*>(headerPlace(block));
 }
 
 }  // namespace rvx::stats

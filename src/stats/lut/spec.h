@@ -8,10 +8,10 @@
 
 namespace rvx::stats {
 
-/// A specification from the place of its tag, a multiple of 8, which it begins with. Its arrays follow it, from the next multiple of
-/// 64. Each kind of table sets only the members that it needs.
+/// A specification from the block's first multiple of 8, its first eight bytes kept for the tag. Its arrays follow it,
+/// from the next multiple of 64. Each kind of table sets only the members that it needs.
 struct LutSpec {
-    SpecTag tag;
+    SpecTag tagRoom;  ///< kept for the block's tag, which lies at or before it
     int32_t levelsInOrder;  ///< With the copies: no channel has a NaN level, or one below the level before it.
     void* pTables;  ///< Integers: for each channel, the result of every value from the lowest up.
     const void* pValueCopy[4];
@@ -21,13 +21,13 @@ struct LutSpec {
     double* pCoef2[4];
     double* pCoef3[4];
 };
-/// The bytes of a block before its arrays, room for the tag's place, the specification and the step to a multiple of 64.
+/// The bytes of a block before its arrays, room for the specification's place, the specification and the step to a multiple of 64.
 inline constexpr int64_t kLutHeaderBytes = 224 + 64;
 static_assert(7 + sizeof(LutSpec) + 63 <= kLutHeaderBytes);
 
 /// The specification in a block whose tag has been checked, or that an Init fills.
-inline LutSpec& specIn(RvxiLutSpec* block) { return *reinterpret_cast<LutSpec*>(tagPlace(block)); }
-inline const LutSpec& specIn(const RvxiLutSpec* block) { return *reinterpret_cast<const LutSpec*>(tagPlace(block)); }
+inline LutSpec& specIn(RvxiLutSpec* block) { return *reinterpret_cast<LutSpec*>(headerPlace(block)); }
+inline const LutSpec& specIn(const RvxiLutSpec* block) { return *reinterpret_cast<const LutSpec*>(headerPlace(block)); }
 
 /// What a specification is built for. `channels` may be rvxChannelsAC4.
 struct LutKind {

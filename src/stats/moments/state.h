@@ -1,4 +1,5 @@
-// The moment state as it lies in the caller's block: from the place of its tag, which is a multiple of 8.
+// The moment state as it lies in the caller's block: from its first byte, its tag first. It holds no pointer, so a copy
+// of its bytes anywhere is a state too.
 #pragma once
 
 #include <rvxip/moments.h>
@@ -30,8 +31,7 @@ struct MomentState {
     RvxHint hint;
     Moments moments[3];
 };
-// The tag's place lies at most 7 bytes into the block.
-static_assert(sizeof(MomentState) + 7 <= kMomentStateBytes);
+static_assert(sizeof(MomentState) <= kMomentStateBytes);
 
 /// Whether a block holds a state; nothing past its tag is read first.
 inline RvxStatus checkState(const RvxiMomentState_64f* block) { return checkTag(block, kMomentStateTag); }
@@ -39,13 +39,13 @@ inline RvxStatus checkState(const RvxiMomentState_64f* block) { return checkTag(
 /// The state of a block that holds one.
 inline MomentState loadState(const RvxiMomentState_64f* block) {
     MomentState state;
-    std::memcpy(&state, tagPlace(block), sizeof state);
+    std::memcpy(&state, block, sizeof state);
     return state;
 }
 
 /// Writes a state, its tag last.
 inline void storeState(RvxiMomentState_64f* block, const MomentState& state) {
-    std::memcpy(tagPlace(block) + sizeof(SpecTag), &state.channels, sizeof state - sizeof(SpecTag));
+    std::memcpy(reinterpret_cast<uint8_t*>(block) + sizeof(SpecTag), &state.channels, sizeof state - sizeof(SpecTag));
     writeTag(block, state.tag);
 }
 

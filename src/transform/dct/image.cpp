@@ -21,7 +21,7 @@ using fourier::Direction;
 
 /// At the block's first multiple of 64; the 1-D specifications follow 64 bytes on. An 8 x 8 ROI has none.
 struct ImageSpec {
-    SpecTag reserved;  ///< the block's tag, where the block's first multiple of 8 is the structure's start
+    SpecTag reserved;  ///< kept for the block's tag, which lies at or before it
     int32_t roiWidth, roiHeight;
     int32_t workBytes;
     RvxDctSpec1D* pRowSpec;

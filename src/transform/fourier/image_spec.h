@@ -8,7 +8,7 @@ namespace rvx::fourier {
 
 /// It lies at the aligned start of the caller's block, and its one-dimensional specifications behind it.
 struct ImageSpec {
-    SpecTag reserved;  ///< the block's tag, where the block's first multiple of 8 is the structure's start
+    SpecTag reserved;  ///< kept for the block's tag, which lies at or before it
     int32_t x, y;  ///< the orders or the lengths
     int32_t hint;
     int32_t workSize;

@@ -20,7 +20,7 @@ RvxStatus initBank(SizeQuery query, int channels, SpecTag tag, void* pSpec, cons
     const Filter low = {lowLen, lowAnchor}, high = {highLen, highAnchor};
     const Bank bank = {{}, low, high};
     auto* const block = static_cast<char*>(pSpec);
-    std::memcpy(tagPlace(block), &bank, sizeof bank);
+    std::memcpy(headerPlace(block), &bank, sizeof bank);
     std::memcpy(block + Bank::kTapsOffset, pLowTaps, 4 * size_t(low.len));
     std::memcpy(block + Bank::kTapsOffset + 4 * int64_t{low.len}, pHighTaps, 4 * size_t(high.len));
     writeTag(block, tag);
@@ -29,7 +29,7 @@ RvxStatus initBank(SizeQuery query, int channels, SpecTag tag, void* pSpec, cons
 
 RvxStatus readBank(const void* pSpec, SpecTag tag, Bank& bank) {
     RVX_CHECK(checkTag(pSpec, tag));
-    std::memcpy(&bank, tagPlace(pSpec), sizeof bank);
+    std::memcpy(&bank, headerPlace(pSpec), sizeof bank);
     const bool intact = checkFilters(bank.low.len, bank.low.anchor, bank.high.len, bank.high.anchor) == 0;
     return require(intact, rvxStsBadSpec);
 }

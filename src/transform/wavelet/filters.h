@@ -26,7 +26,7 @@ struct Filter {
 /// The header at the block's tag, within its first 32 bytes at any alignment; the low taps and then the high ones
 /// follow 64 bytes after the block's first byte.
 struct Bank {
-    SpecTag tag;
+    SpecTag tagRoom;  ///< kept for the block's tag, which lies at or before it
     Filter low, high;
 
     static constexpr int64_t kTapsOffset = 64;

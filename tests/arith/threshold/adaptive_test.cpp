@@ -126,11 +126,12 @@ struct Gauss {
     const float* weights;
     float sigma;
 
-    /// The block's address is `shift` modulo 64, and its end touches the page behind it. Its header, the tag first,
-    /// lies at its first multiple of 8 and holds the sigma at byte 12; the weights follow from byte 16.
+    /// The block's address is `shift` modulo 64, and its end touches the page behind it. Its tag is its first eight
+    /// bytes; its header, which keeps eight bytes for the tag, lies at its first multiple of 8 and holds the sigma at
+    /// byte 12; the weights follow from byte 16.
     Gauss(int m, float wanted, int shift = 0) : spec(shift + 4 * m + 40, Guard::inFront), shift_(shift) {
         EXPECT_EQ(rvxiThresholdAdaptiveGaussInit({1, 1}, {m, m}, rvxDataType8u, 1, wanted, get()), rvxStsNoError);
-        EXPECT_TRUE(spec.isUntouched(0, header() - spec.data()));
+        EXPECT_TRUE(spec.isUntouched(0, shift_));
         std::memcpy(&sigma, header() + 12, sizeof sigma);
         weights = reinterpret_cast<const float*>(header() + 16);
     }
