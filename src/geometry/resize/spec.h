@@ -26,7 +26,7 @@ struct RvxiResizeAxis {
 
 /// Lies at the first multiple of 64 in the caller's block. The tables follow it.
 struct RvxiResizeSpec {
-    uint8_t tagRoom[8];  ///< Holds the tag when the block's first multiple of 8 is this structure's start.
+    uint8_t tagRoom[8];  ///< Kept for the block's tag, which lies at or before it.
     RvxDataType dataType;  ///< rvxDataType64f for 64f images, otherwise rvxDataType32f.
     RvxiInterpolationType interpolation;
     int32_t radiusX, radiusY;

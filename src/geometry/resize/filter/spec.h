@@ -30,9 +30,9 @@ struct FilterAxis {
 };
 static_assert(sizeof(FilterAxis) == 72);
 
-/// Begins with the tag, at the block's first multiple of 8; the tables follow it.
+/// Lies at the block's first multiple of 8, its first eight bytes kept for the tag. The tables follow it.
 struct FilterSpec {
-    SpecTag tag;
+    SpecTag tagRoom;  ///< kept for the block's tag, which lies at or before it
     FilterAxis vertical, horizontal;
     int32_t filterType;
     int32_t reserved;
@@ -41,9 +41,9 @@ struct FilterSpec {
 static_assert(sizeof(FilterSpec) == 168);
 
 /// Where the structure lies in the caller's block. It is read and written as a whole.
-inline uint8_t* specPlace(RvxiResizeFilterSpec* pSpec) { return tagPlace(pSpec); }
+inline uint8_t* specPlace(RvxiResizeFilterSpec* pSpec) { return headerPlace(pSpec); }
 inline FilterSpec specAt(const RvxiResizeFilterSpec* pSpec) {
-    return loadValue(reinterpret_cast<const FilterSpec*>(tagPlace(pSpec)));
+    return loadValue(reinterpret_cast<const FilterSpec*>(headerPlace(pSpec)));
 }
 
 /// What the axis's tables say, read at any alignment.

@@ -23,7 +23,7 @@ struct Yuv422Axis {
 
 /// Lies at the first multiple of 64 in the caller's block; the tables follow it.
 struct Yuv422Spec {
-    uint8_t tagRoom[8];  ///< Holds the tag when the block's first multiple of 8 is this structure's start.
+    uint8_t tagRoom[8];  ///< Kept for the block's tag, which lies at or before it.
     uint32_t isLinear, zero;
     int32_t border[4];  ///< left, top, right, bottom
     Yuv422Axis rows;

@@ -95,7 +95,7 @@ TEST(ResizeFilterSpec, LiesAtTheFirstMultipleOf8AndFitsAtAnyAlignment) {
         ASSERT_EQ(rvxiResizeFilterInit_8u_C1R(pSpec, {8, 8}, {4, 4}, 1), rvxStsNoError);
         EXPECT_EQ(tagOf(pSpec), resize_filter::tagFor(rvxResizeFilterLanczos));
         EXPECT_TRUE(block.isUntouched(0, lead));
-        EXPECT_EQ(loadValue(reinterpret_cast<const int32_t*>(tagPlace(pSpec) + 156)), 3);
+        EXPECT_EQ(loadValue(reinterpret_cast<const int32_t*>(headerPlace(pSpec) + 156)), 3);
         Image<uint8_t> dst({4, 4});
         EXPECT_EQ(rvxiResizeFilter_8u_C1R(src.data(), src.step(), {8, 8}, dst.data(), dst.step(), {4, 4}, pSpec),
                   rvxStsNoError);
@@ -314,7 +314,7 @@ TEST(ResizeFilter, RefusesBadArgumentsInOrder) {
     Buffer block(sizeOf({8, 8}, {4, 4}, 0));
     auto* pSpec = block.data<RvxiResizeFilterSpec>();
     ASSERT_EQ(rvxiResizeFilterInit_8u_C1R(pSpec, s, d, 0), rvxStsNoError);
-    storeValue(reinterpret_cast<uint32_t*>(tagPlace(pSpec)), 0u);
+    storeValue(reinterpret_cast<uint32_t*>(pSpec), 0u);
     EXPECT_EQ(rvxiResizeFilter_8u_C1R(src.data(), src.step(), s, dst.data(), dst.step(), d, pSpec), rvxStsBadSpec);
     EXPECT_TRUE(dst.isUntouched());
 }
