@@ -22,6 +22,7 @@ enum class Fault {
     misreportsNull,
     writesNextTile,
     writesLastTile,
+    rewritesLastTile,  ///< with the value that it holds, as overlapping tail stores do
     writesNextTileTwice,
     writesLastTileTwice
 };
@@ -44,6 +45,7 @@ RvxStatus copyRows(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, u
     if (kFault == Fault::writesPadding && dstStep > size.width && size.height > 1) dst[dstStep - 1] ^= 1;
     if constexpr (kFault == Fault::writesNextTile) dst[size.width] = src[size.width];  // the right value, too soon
     if constexpr (kFault == Fault::writesLastTile) dst[-1] ^= 1;
+    if constexpr (kFault == Fault::rewritesLastTile) dst[-1] = src[-1];
     if constexpr (kFault == Fault::writesNextTileTwice) twice[2 * size.width] = src[size.width];
     if constexpr (kFault == Fault::writesLastTileTwice) twice[-1] ^= 1;
     return rvxStsNoError;
@@ -60,7 +62,8 @@ sweep::Path copyPath(const char* name) {
                     call.eachTile(dst, {{twice, 2}}, [&](RvxiRect tile) {
                         // The faults of tiles reach only the pixels of their neighbours in the row.
                         const bool next = kFault == Fault::writesNextTile || kFault == Fault::writesNextTileTwice;
-                        const bool last = kFault == Fault::writesLastTile || kFault == Fault::writesLastTileTwice;
+                        const bool last = kFault == Fault::writesLastTile || kFault == Fault::rewritesLastTile ||
+                                          kFault == Fault::writesLastTileTwice;
                         const bool faulty = next ? tile.x + tile.width < dst.width() : !last || tile.x > 0;
                         call(faulty ? copyRows<kFault> : copyRows<Fault::none>, src.data(tile.x, tile.y),
                              sweep::Step{src.step()}, dst.data(tile.x, tile.y), sweep::Step{dst.step()},
@@ -178,6 +181,8 @@ TEST(Sweep, ReportsWhatAPathChanges) {
         {failuresOf(copyPath<Fault::writesNextTile>("copy into the next tile")),
          {"a call of an earlier tile changed pixel", ", tiles of "}},
         {failuresOf(copyPath<Fault::writesLastTile>("copy into the last tile")),
+         {"the calls of the tiles changed pixel"}},
+        {failuresOf(copyPath<Fault::rewritesLastTile>("copy again into the last tile")),
          {"the calls of the tiles changed pixel"}},
         {failuresOf(copyPath<Fault::writesNextTileTwice>("copy into the next tile at twice the size")),
          {"a call of an earlier tile changed pixel", "of block 3, a destination"}},

@@ -252,6 +252,7 @@ struct Call::Impl {
         int64_t pitch = 0, rowBytes = 0, pixelBytes = 0;
         RvxiRect region{};  // of an image, in pixels
         std::vector<uint8_t> reference{};  // the bytes that it must still hold
+        std::vector<uint8_t> tiles{};  // while tiles cover a destination, what their calls left in their regions
 
         /// The first byte from `from` to `to` that differs from the reference, or -1.
         int64_t changedBetween(int64_t from, int64_t to) const {
@@ -294,10 +295,11 @@ struct Call::Impl {
         }
 
         void remember() { reference.assign(first, first + bytes); }
-        void rememberWithin(RvxiRect rect) {
+        /// Copies the rows of `rect` from one copy of the block to another.
+        void copyWithin(RvxiRect rect, uint8_t* to, const uint8_t* from) const {
             for (int y = rect.y; y < rect.y + rect.height; ++y) {
                 const int64_t start = y * pitch + rect.x * pixelBytes;
-                std::memcpy(reference.data() + start, first + start, size_t(rect.width * pixelBytes));
+                std::memcpy(to + start, from + start, size_t(rect.width * pixelBytes));
             }
         }
     };
@@ -319,11 +321,13 @@ struct Call::Impl {
     bool failed = false;
 
     // While eachTile covers destinations with this case's tiles, the calls of its tiles are checked at less than
-    // the cost of every block each. No call of the tiling may write a byte outside the region of the tile that it
-    // is made for, so a byte that a call changes either lies in the region of a later tile, which is compared with
-    // its reference just before that tile's first call, or stays changed to the end of the tiling, where every
-    // block is compared with its reference. Only a later call that wrote back the very bytes of the reference would
-    // hide a change.
+    // the cost of every block each. Each tile's calls find the destinations as they were when the tiling began:
+    // once they are made, the sweep takes what they left in the tile's regions aside and puts back what the regions
+    // held, so that a tile that writes into another's region, even the value that the other leaves there, changes
+    // it. Such a byte either lies in the region of a later tile, which is compared with its reference just before
+    // that tile's first call, or stays changed to the end of the tiling, where every block is compared with its
+    // reference; then the destinations take what the tiles left. Only a later call that wrote back the very bytes
+    // of the reference would hide a change.
     std::vector<size_t> tiled{};  // the destinations' blocks, while a tiling covers them
     int tile = 0;  // the number of the tile within the tiling
     int checkedTile = -1;  // the last tile whose region has been compared
@@ -357,6 +361,7 @@ struct Call::Impl {
     void beforeTile() {
         if (!tilingArmed) {
             for (Block& block : blocks) block.remember();
+            for (const size_t d : tiled) blocks[d].tiles = blocks[d].reference;
             tilingArmed = true;
             checkedTile = tile;
             return;
@@ -372,9 +377,14 @@ struct Call::Impl {
                 blocks[d].remember();
             }
     }
-    /// After it: the tile's regions may have changed.
-    void afterTile() {
-        for (const size_t d : tiled) blocks[d].rememberWithin(blocks[d].region);
+    /// Once the calls of a tile are made: their regions go aside, and the regions hold what they did before.
+    void endTile() {
+        if (!tilingArmed) return;
+        for (const size_t d : tiled) {
+            Block& block = blocks[d];
+            block.copyWithin(block.region, block.tiles.data(), block.first);
+            block.copyWithin(block.region, block.first, block.reference.data());
+        }
     }
 };
 
@@ -485,20 +495,23 @@ void Call::eachTile(ImageMemory& image, std::initializer_list<Scaled> scaled,
                 setFaultContext(s.tileContext);
             }
             tile(rect);
+            if (tiles) s.endTile();
             ++s.tile;
         }
     s.tiled.clear();
     if (s.tilingArmed && !s.failed) {
         const int failuresBefore = failureCount();
-        for (const auto& destination : covered)
-            s.blocks[destination.first].region = {};  // the calls have taken their tiles' regions into its reference
+        for (const auto& destination : covered) s.blocks[destination.first].region = {};  // all of it as it began
         s.check("the calls of the tiles", false);
         s.failed = failureCount() > failuresBefore;
     }
     for (const auto& destination : covered) {
         Impl::Block& block = s.blocks[destination.first];
         block.region = {0, 0, block.image->width(), block.image->height()};
+        if (!block.tiles.empty()) std::memcpy(block.first, block.tiles.data(), size_t(block.bytes));
+        block.tiles = {};
     }
+    s.tilingArmed = false;
     setFaultContext(s.context);
 }
 
@@ -520,8 +533,7 @@ RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution, detail::Sp
         const FloatControlCheck control(s.context.c_str());
         status = call(-1, none);
     }
-    if (tile) s.afterTile();
-    else s.check("the call", false);
+    if (!tile) s.check("the call", false);
     const bool allowed = std::find(s.allowed.begin(), s.allowed.end(), status) != s.allowed.end();
     EXPECT_TRUE(status >= 0 || allowed) << s.context << ": the call returned " << status;
     s.failed = failureCount() > failuresBefore;

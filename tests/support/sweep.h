@@ -1,9 +1,12 @@
 // The guarded sweep. Every family registers its code paths here, once each (element type x channels x method x border
 // kind), and the sweep calls each over a table of shapes around the vector widths, with every block that a call is given
-// against an inaccessible page: behind its end, and in a second pass before its start. It checks that nothing faults,
-// that statuses are the documented ones, that no byte outside a destination's region and no byte of a source changes,
-// and, for tiled paths that promise it, that every tiling gives the bits of the whole call. Values are each family's
-// own tests' business.
+// against an inaccessible page: behind its end, and in a second pass before its start. What it sees: a read or write
+// that reaches one of those pages, which faults; a status other than the documented ones, for good input and for bad
+// (null pointers, empty and negative sizes, bad steps, specifications of other kinds); any byte written outside a
+// destination's region, or outside the region of the tile that a call is made for, even with the value that is
+// already there; any byte of a source or an input block changed; and, for tiled paths that promise it, a tiling that
+// does not give the bits of the whole call. A read within a block's pages but past its end goes unseen. Values are each
+// family's own tests' business.
 //
 // The short table runs in every build. RVX_SWEEP=long runs far more shapes and tilings, drawn with a seed that it
 // prints; RVX_SWEEP_SEED=n takes a seed back.
@@ -39,7 +42,7 @@ uint64_t seed();
 /// Which table of shapes a path runs over.
 enum class Table {
     images,  ///< Widths 1 to 40, n x 16 - 1, n x 16, n x 16 + 1 and rows ending 1 to 3 elements past a 64-byte block;
-    ///< heights 1 to 20 and a few from 17 to 70.
+    ///< heights 1 to 20 and a few from 23 to 70.
     transforms,  ///< Each side a prime, a power of two or a neighbour of one.
     volumes,  ///< The image table, with depths 1 to 5 and a few larger.
 };
