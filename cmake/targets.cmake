@@ -86,10 +86,17 @@ endfunction()
 
 # rvx_test(<name> SOURCES <file>... [USES <family>...])
 # The program <name>_test, linked with the families that it uses: by default the one of the same name.
+# Each records in RVX_SWEEP_RECORDS the exports that its sweeps call, for the test `swept`.
+set(RVX_SWEEP_RECORDS ${PROJECT_BINARY_DIR}/swept)
 function(rvx_test name)
   rvx_program(${name} test ${ARGN})
   target_compile_options(${name}_test PRIVATE -O1)
   add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
+  if(NOT WIN32)  # see tests/support/swept.cpp
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT RVX_SWEEP_RECORD=${RVX_SWEEP_RECORDS}
+                                            FIXTURES_SETUP rvx_sweep_records)
+    set_property(GLOBAL APPEND PROPERTY RVX_TEST_PROGRAMS ${name}_test)
+  endif()
 endfunction()
 
 # rvx_bench(<name> SOURCES <file>... [USES <family>...])

@@ -2,7 +2,9 @@
 // The copy also writes each pixel as 2 x 2 into a second destination, as a resize writes luma beside its chroma.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <rvxip/threshold.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -213,6 +215,26 @@ TEST(Sweep, ReportsAWrongStatusForBadInput) {
     EXPECT_NE(messages.find("the call with argument 1 null"), std::string::npos) << messages;
     EXPECT_NE(messages.find("the call with argument 3 null"), std::string::npos) << messages;
     EXPECT_EQ(messages.find("width"), std::string::npos) << messages;
+}
+
+// What the check that every export is swept reads: a registration lost in a merge leaves its export out.
+TEST(Sweep, RecordsTheExportsThatItCalls) {
+    const auto swept = [](const char* name) {
+        const std::vector<std::string> names = sweep::sweptExports();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    ASSERT_FALSE(swept("rvxiThresholdAdaptiveGaussGetBufferSize"));
+    sweep::run({{.name = "a threshold's size query", .body = [](sweep::Call& call) {
+                     const sweep::Reported spec(call), buffer(call);
+                     call(rvxiThresholdAdaptiveGaussGetBufferSize, sweep::Kept<RvxiSize>{call.size()},
+                          sweep::Kept<RvxiSize>{{3, 3}}, rvxDataType8u, 1, spec.pointer(), buffer.pointer());
+                 }}});
+    sweep::run({copyPath<Fault::none>("rvxiFilterBorderSetMode, as a copy")});
+#ifndef _WIN32
+    EXPECT_TRUE(swept("rvxiThresholdAdaptiveGaussGetBufferSize"));
+#endif
+    EXPECT_TRUE(swept("rvxiFilterBorderSetMode"));
+    EXPECT_FALSE(swept("rvxiFilterBorder_8u_C1R"));
 }
 
 #if GTEST_HAS_DEATH_TEST

@@ -48,5 +48,7 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(rvx::test::sweep::seed()),
                     static_cast<unsigned long long>(rvx::test::sweep::seed()));
     testing::UnitTest::GetInstance()->listeners().Append(new rvx::test::FreshStart);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    rvx::test::sweep::writeRecord(argv[0]);
+    return failed;
 }

@@ -8,6 +8,8 @@
 // does not give the bits of the whole call. A read within a block's pages but past its end goes unseen. Values are each
 // family's own tests' business.
 //
+// Each program records the exports that its sweeps call, and the test `swept` compares them with the export list.
+//
 // The short table runs in every build. RVX_SWEEP=long runs far more shapes and tilings, drawn with a seed that it
 // prints; RVX_SWEEP_SEED=n takes a seed back.
 #pragma once
@@ -299,6 +301,29 @@ private:
     Result (*call_)(const void*, Arguments...);
 };
 
+/// Notes an export that the sweep calls, by its address or its name.
+void recordCall(const void* function);
+void recordCall(const std::string& name);
+
+template <class Result, class... Parameters>
+void recordTarget(const std::function<Result(Parameters...)>& function) {
+    using Pointer = Result (*)(Parameters...);
+    using NamedExport = Named<Result(Parameters...)>;
+    if (const Pointer* pointer = function.template target<Pointer>())
+        recordCall(reinterpret_cast<const void*>(*pointer));
+    else if (const NamedExport* named = function.template target<NamedExport>())
+        recordCall(reinterpret_cast<const void*>(named->function));
+}
+
+/// Notes the function that a callable calls, where it shows it: a function pointer, a Named export, a std::function
+/// holding either, or a callable that carries an export's name.
+template <class Function>
+void recordCallOf(const Function& function) {
+    if constexpr (requires { function.function; }) recordCall(reinterpret_cast<const void*>(function.function));
+    else if constexpr (requires { std::string(function.name); }) recordCall(std::string(function.name));
+    else if constexpr (requires { recordTarget(function); }) recordTarget(function);
+}
+
 /// The block that a substitution passes in place of an argument, and what it held when the call began: a refusal
 /// leaves it unchanged.
 struct Spare {
@@ -449,6 +474,7 @@ requires(!std::is_pointer_v<Function> &&
         while (s >= first[i + 1]) ++i;
         return i;
     };
+    detail::recordCallOf(function);
     return armed(
         [&](int s, detail::Spare& spare) {
             return [&]<size_t... I>(std::index_sequence<I...>) {
@@ -550,6 +576,14 @@ void queryTopSizes(Call& call, Size size, Query query) {
         query(top);
     }
 }
+
+/// The names of the exports that this program's sweeps have called so far: those of the functions that they have
+/// been given, where a call shows them (not on Windows, where only a Named export shows its name), and those that
+/// name paths.
+std::vector<std::string> sweptExports();
+/// Writes the exports that this program's sweeps have called into RVX_SWEEP_RECORD/<program>.swept, where that
+/// folder is given and every test has run.
+void writeRecord(const char* program);
 
 /// Runs every path over the table of this setting. A failure names the path and the case; a fault prints them too.
 void run(const std::vector<Path>& paths);
