@@ -112,11 +112,13 @@ void addResizes(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
     addEachKind<T>(paths, "resize", [=](Call& call, int kind, bool stacked) {
         const int w = call.width(), h = call.height(), d = call.depth();
         const Resampling<T> r(call, {sourceSide(w, w), sourceSide(h, w + h), sourceSide(d, w + h + d)}, stacked);
+        const double fx = double(w) / r.srcVolume.width, fy = double(h) / r.srcVolume.height,
+                     fz = double(d) / r.srcVolume.depth;
+        Buffer& region = call.work(sizeof(RvxrCuboid));
+        call(rvxrGetResizeCuboid, r.srcVoi, region.data<RvxrCuboid>(), fx, fy, fz, 0.0, 0.0, 0.0, kind);
         const sweep::Reported size(call);
         call(rvxrResizeGetBufSize, r.srcVoi, r.dstVoi, 1, kind, size.pointer());
         Buffer& buffer = call.work(size);
-        const double fx = double(w) / r.srcVolume.width, fy = double(h) / r.srcVolume.height,
-                     fz = double(d) / r.srcVolume.depth;
         if (stacked)
             call(stackedForm, readOnly(r.src.planes)[0], r.srcVolume, r.src.step, r.src.planeStep, r.srcVoi,
                  r.dst.planes[0], r.dst.step, r.dst.planeStep, r.dstVoi, fx, fy, fz, 0.0, 0.0, 0.0, kind,

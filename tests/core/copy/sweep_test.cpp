@@ -47,6 +47,15 @@ void addCopies(std::vector<Path>& paths) {
                              call(f, src.data(), src.step(), dst.data(), dst.step(),
                                   AnySize{call.width(), call.height()}, mask.data(), mask.step());
                          }});
+    // Each way of touching memory takes a loop of its own; unknown bits are ignored.
+    for (const int flags : {int(rvxCopyTemporal), int(rvxCopyNonTemporalStore), int(rvxCopyNonTemporalLoad),
+                            rvxCopyNonTemporalStore | rvxCopyNonTemporalLoad, ~0})
+        paths.push_back({"rvxiCopyManaged_8u_C1R, flags " + std::to_string(flags), [flags](Call& call) {
+                             auto &src = call.source<uint8_t>(call.width(), call.height()),
+                                  &dst = call.destination<uint8_t>(call.width(), call.height());
+                             call(RVX_NAMED(rvxiCopyManaged_8u_C1R), src.data(), src.step(), dst.data(), dst.step(),
+                                  call.size(), flags);
+                         }});
     // Planes of one size lie alike, so that one step serves them all.
     for (const bool split : {true, false})
         for (const auto& f : split ? kSplits : kMerges)
