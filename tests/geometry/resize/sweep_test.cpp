@@ -1,5 +1,6 @@
 // Resizing in the guarded sweep: every interpolation, element type, channel layout and border kind, over enlargements
 // and reductions of each destination, whole and in tiles.
+#include <cstring>
 #include <optional>
 
 #include "antialiased.h"
@@ -149,7 +150,8 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
                          sourceSide(call.height(), ratio.y, leastSourceSide(call.height(), method), isSuper)};
     const auto interpolation = method.interpolation;
     const Rvx32u antialiasing = method.isAntialiasing;
-    call.expect({.emptySize = rvxStsNoOperation});
+    const sweep::Statuses resizeStatuses = {.emptySize = rvxStsNoOperation};
+    call.expect(resizeStatuses);
 
     int narrow[2] = {};
     int64_t bytes[2] = {};
@@ -220,9 +222,11 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
 
     // The source holds the border on the sides that are in memory, and no more.
     RvxiBorderSize margins = {};
-    if (method.bordered && border != rvxBorderReplicate) {
-        wide ? call(rvxiResizeGetBorderSize_L, argument(nullptr), &margins)
-             : call(typed.getBorderSize, argument(nullptr), &margins);
+    if (method.bordered) {
+        auto* reported = call.work(sizeof(RvxiBorderSize)).data<RvxiBorderSize>();
+        wide ? call(rvxiResizeGetBorderSize_L, argument(nullptr), reported)
+             : call(typed.getBorderSize, argument(nullptr), reported);
+        std::memcpy(&margins, reported, sizeof margins);
         const auto kept = [&](RvxiBorderType side) { return border == rvxBorderInMem || (border & side); };
         if (!kept(rvxBorderInMemLeft)) margins.borderLeft = 0;
         if (!kept(rvxBorderInMemTop)) margins.borderTop = 0;
@@ -249,15 +253,29 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
         sweep::queryTopSizes(call, RvxiSizeL(tile), [&](RvxiSizeL top) { return askWork({top.width, top.height}); });
     else sweep::queryTopSizes(call, RvxiSize(tile), [&](RvxiSize top) { return askWork({top.width, top.height}); });
 
+    // Each tile asks for its source offset and region, into blocks of the sizes that the queries write.
     const auto resizing = argument(&method);
+    Buffer& offsetBlock = call.work(wide ? sizeof(RvxiPointL) : sizeof(RvxiPoint));
+    Buffer& regionOffset = call.work(wide ? sizeof(RvxiPointL) : sizeof(RvxiPoint));
+    Buffer& regionSize = call.work(wide ? sizeof(RvxiSizeL) : sizeof(RvxiSize));
     call.eachTile(destination, [&](RvxiRect at) {
-        RvxiPoint narrowOffset = {};
-        RvxiPointL offset = {};
-        EXPECT_EQ(wide ? rvxiResizeGetSrcOffset_L(spec, {at.x, at.y}, &offset)
-                       : typed.getSrcOffset(spec, {at.x, at.y}, &narrowOffset),
-                  rvxStsNoError)
-            << call.context();
-        const int x = left + int(offset.x + narrowOffset.x), y = top + int(offset.y + narrowOffset.y);
+        call.expect({});
+        int64_t offsetX, offsetY;
+        if (wide) {
+            call(rvxiResizeGetSrcOffset_L, argument(nullptr), RvxiPointL{at.x, at.y}, offsetBlock.data<RvxiPointL>());
+            call(rvxiResizeGetSrcRoi_L, argument(nullptr), RvxiPointL{at.x, at.y}, RvxiSizeL{at.width, at.height},
+                 regionOffset.data<RvxiPointL>(), regionSize.data<RvxiSizeL>());
+            const auto& offset = *offsetBlock.data<RvxiPointL>();
+            offsetX = offset.x, offsetY = offset.y;
+        } else {
+            call(typed.getSrcOffset, argument(nullptr), RvxiPoint{at.x, at.y}, offsetBlock.data<RvxiPoint>());
+            call(typed.getSrcRoi, argument(nullptr), RvxiPoint{at.x, at.y}, RvxiSize{at.width, at.height},
+                 regionOffset.data<RvxiPoint>(), regionSize.data<RvxiSize>());
+            const auto& offset = *offsetBlock.data<RvxiPoint>();
+            offsetX = offset.x, offsetY = offset.y;
+        }
+        const int x = left + int(offsetX), y = top + int(offsetY);
+        call.expect(resizeStatuses);
         call(form.call, source.data(x, y), sweep::ElementStep{source.step(), sizeof(T)}, destination.data(at.x, at.y),
              sweep::ElementStep{destination.step(), sizeof(T)}, RvxiPoint{at.x, at.y}, AnySize{at.width, at.height},
              border, resizing, work.data());
@@ -270,10 +288,9 @@ void add(std::vector<Path>& paths, const Method& method, const std::vector<Expor
     for (const Export<T>& form : forms)
         for (size_t b = 0; b < std::size(kBorderKinds); ++b) {
             const auto& [border, kind] = kBorderKinds[b];
-            // The forms with 64-bit sizes enter the same kernels: one layout of them is enough. Each layout takes the
-            // replicated border and one of the others in turn, which keeps the sweep within its time.
+            // The forms with 64-bit sizes enter the same kernels: they take the replicated border alone. Each
+            // layout of the others takes it and one of the others in turn, which keeps the sweep within its time.
             const int layout = form.channels == 1 ? 1 : form.channels - 1;
-            if (form.wide && form.channels != 1) continue;
             if (b > 0 && (!method.bordered || form.wide || int(b) != layout)) continue;
             paths.push_back(
                 {.name = std::string(form.name) + ", " + method.name +

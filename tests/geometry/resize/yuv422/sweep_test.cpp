@@ -59,12 +59,20 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
     Buffer& work = call.work(workBytes);
     sweep::queryTopSizes(call, tile, askWork);
 
+    // Each tile asks for its source offset and region, into blocks of the sizes that the queries write.
+    auto* reported = call.work(sizeof(RvxiPoint)).data<RvxiPoint>();
+    auto* regionOffset = call.work(sizeof(RvxiPoint)).data<RvxiPoint>();
+    auto* regionSize = call.work(sizeof(RvxiSize)).data<RvxiSize>();
+    const sweep::Statuses resizeStatuses = {.emptySize = rvxStsNoOperation};
     call.eachTile(destination, [&](RvxiRect at) {
         const RvxiPoint offset = {2 * at.x, at.y};
-        RvxiPoint from = {};
-        EXPECT_EQ(rvxiResizeYUV422GetSrcOffset(spec, offset, &from), rvxStsNoError) << call.context();
-        Rvx8u* pSrc = source.data(left + from.x / 2, top + from.y);
         const RvxiSize size = {2 * at.width, at.height};
+        call.expect({});
+        call(rvxiResizeYUV422GetSrcOffset, queried, offset, reported);
+        call(rvxiResizeYUV422GetSrcRoi, queried, offset, size, regionOffset, regionSize);
+        call.expect(resizeStatuses);
+        const RvxiPoint from = *reported;
+        Rvx8u* pSrc = source.data(left + from.x / 2, top + from.y);
         if (isLinear)
             call(rvxiResizeYUV422Linear_8u_C2R, pSrc, source.step(), destination.data(at.x, at.y), destination.step(),
                  offset, size, border, MayBeNull<const Rvx8u>{nullptr}, resizing, work.data());
