@@ -1,8 +1,11 @@
 // The affine and perspective warps in the guarded sweep: every export under every border kind, over maps that reach the
 // general, resampling and copying kernels, with the set-up's blocks and each tile's work buffer guarded too.
+#include <rvxip/perspective.h>
+
 #include <cmath>
 #include <cstring>
 
+#include "geometry/warp/geometry_sweep.h"
 #include "geometry/warp/perspective_forms.h"
 #include "geometry/warp/warp_support.h"
 #include "geometry/warp/warp_sweep.h"
@@ -228,6 +231,46 @@ void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& f
     }
 }
 
+constexpr double kAffine[2][3] = {{0.9, 0.2, 3.5}, {-0.15, 1.1, 2.25}};
+constexpr double kPerspective[3][3] = {{0.9, 0.1, 2}, {-0.1, 1.05, 1}, {0.001, 0.002, 1}};
+
+/// The geometry queries of the affine and perspective warps, the source region of a tile and the rotations.
+void addGeometry(std::vector<sweep::Path>& paths) {
+    using sweep::Call;
+    paths.push_back({"rvxiGetAffineQuad, rvxiGetAffineBound, rvxiGetAffineTransform", [](Call& call) {
+                         const RvxiRect r = geometryRegionOf(call);
+                         askGeometry(call, r, kAffine, rvxiGetAffineQuad, rvxiGetAffineBound, rvxiGetAffineTransform);
+                         askGeometry(call, RvxiRectL{r.x, r.y, r.width, r.height}, kAffine, rvxiGetAffineQuad_L,
+                                     rvxiGetAffineBound_L, rvxiGetAffineTransform_L);
+                     }});
+    paths.push_back({"rvxiGetPerspectiveQuad, rvxiGetPerspectiveBound, rvxiGetPerspectiveTransform", [](Call& call) {
+                         askGeometry(call, geometryRegionOf(call), kPerspective, rvxiGetPerspectiveQuad,
+                                     rvxiGetPerspectiveBound, rvxiGetPerspectiveTransform);
+                     }});
+    // The size of the source is not checked: the region is cut to it.
+    for (const RvxiWarpDirection direction : {rvxWarpForward, rvxWarpBackward})
+        paths.push_back({"rvxiGetAffineSrcRoi, direction " + std::to_string(direction), [=](Call& call) {
+                             const int w = call.width(), h = call.height();
+                             const auto* coeffs = call.inputOf(kAffine, 2);
+                             call(rvxiGetAffineSrcRoi, sweep::Kept<RvxiSize>{{w + 5, h + 3}}, coeffs, direction,
+                                  RvxiPoint{w % 4, h % 4}, call.size(), call.work(sizeof(RvxiRect)).data<RvxiRect>());
+                             call(rvxiGetAffineSrcRoi_L, sweep::Kept<RvxiSizeL>{{w + 5, h + 3}}, coeffs, direction,
+                                  RvxiPointL{w % 4, h % 4}, RvxiSizeL{w, h},
+                                  call.work(sizeof(RvxiRectL)).data<RvxiRectL>());
+                         }});
+    // An angle that is not finite is refused before the pointers are looked at, so the angles of the cases are finite.
+    paths.push_back(
+        {"rvxiGetRotateTransform, rvxiGetRotateShift", [](Call& call) {
+             const double angle = 7.5 * call.width() - call.height();
+             const auto block = [&](int64_t bytes) { return call.work(bytes).data<double>(); };
+             call(rvxiGetRotateTransform, angle, 1.5, -2.0, call.work(sizeof(double[2][3])).data<double[3]>());
+             call(rvxiGetRotateTransform_L, angle, 1.5, -2.0, call.work(sizeof(double[2][3])).data<double[3]>());
+             const double x = 0.5 * call.width(), y = 0.5 * call.height();
+             call(rvxiGetRotateShift, x, y, angle, block(sizeof(double)), block(sizeof(double)));
+             call(rvxiGetRotateShift_L, x, y, angle, block(sizeof(double)), block(sizeof(double)));
+         }});
+}
+
 TEST(Sweep, Warp) {
     std::vector<sweep::Path> paths;
     const auto affine = [&](auto forEach) {
@@ -242,6 +285,7 @@ TEST(Sweep, Warp) {
     affine([](auto each) { forEachForm(each); });
     affine([](auto each) { forEachCubicForm(each); });
     forEachPerspectiveForm([&](const auto& form) { addPerspective(paths, form); });
+    addGeometry(paths);
     sweep::run(paths);
 }
 

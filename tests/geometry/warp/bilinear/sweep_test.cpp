@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geometry/warp/bilinear/bilinear_forms.h"
+#include "geometry/warp/geometry_sweep.h"
 #include "geometry/warp/perspective_forms.h"
 #include "geometry/warp/warp_support.h"
 #include "geometry/warp/warp_sweep.h"
@@ -192,6 +193,15 @@ sweep::Path quadrangleSpecPath(std::string name, RvxiWarpTransform transform, Rv
             .statuses = {.emptySize = rvxStsNoOperation}};
 }
 
+/// The geometry queries of bilinear maps, under a mildly bent one.
+void addGeometry(std::vector<sweep::Path>& paths) {
+    static constexpr double kBent[2][4] = {{1e-4, 0.9, 0.1, 2}, {2e-4, -0.1, 1.05, 1}};
+    paths.push_back({"rvxiGetBilinearQuad, rvxiGetBilinearBound, rvxiGetBilinearTransform", [](sweep::Call& call) {
+                         askGeometry(call, geometryRegionOf(call), kBent, rvxiGetBilinearQuad, rvxiGetBilinearBound,
+                                     rvxiGetBilinearTransform);
+                     }});
+}
+
 TEST(Sweep, BilinearWarp) {
     std::vector<sweep::Path> paths;
     forEachBilinearWarp([&](const auto& w) { addBilinear(paths, w); });
@@ -212,6 +222,7 @@ TEST(Sweep, BilinearWarp) {
                                                   border, form.call));
         });
     }
+    addGeometry(paths);
     sweep::run(paths);
 }
 
