@@ -16,16 +16,18 @@ namespace {
 
 int atLeast2(int side) { return std::max(side, 2); }
 
-/// One work buffer for every tile of `dst`, of the largest size that query(tile, &bytes) reports. A query that refuses
-/// a tile, as for a quadrangle that degenerates at the smallest sizes, allows the warp to refuse it too.
+/// One work buffer for every tile of `dst`, of the largest size that query(tile, pBytes) reports into a guarded int. A
+/// query that refuses a tile, as for a quadrangle that degenerates at the smallest sizes, allows the warp to refuse it
+/// too.
 template <class Query>
 Buffer& largestForTiles(sweep::Call& call, ImageMemory& dst, Query query) {
     int largest = 0;
+    const sweep::Reported bytes(call);
     call.eachTile(dst, [&](RvxiRect tile) {
-        int bytes = 0;
-        const RvxStatus status = query(tile, &bytes);
+        *bytes.pointer() = 0;
+        const RvxStatus status = query(tile, bytes.pointer());
         if (status < 0) call.allow(status);
-        largest = std::max(largest, bytes);
+        largest = std::max<int>(largest, bytes);
     });
     return call.work(largest);
 }
@@ -71,8 +73,8 @@ void addBilinear(std::vector<sweep::Path>& paths, const BilinearWarp<T>& w) {
                     // query of a bent map does not look at it.
                     if (w.direction == rvxWarpBackward && std::min(tile.width, tile.height) == 1)
                         call.allow(rvxStsBadCoefficients);
-                    return rvxiWarpBilinearGetBufferSize(srcSize, srcRoi, tile, w.direction, c, kind.interpolation,
-                                                         bytes);
+                    return call(rvxiWarpBilinearGetBufferSize, srcSize, srcRoi, tile, w.direction, c,
+                                kind.interpolation, bytes);
                 });
                 call.eachTile(dst, [&](RvxiRect tile) {
                     call(w.function.function, static_cast<const T*>(src.data()), srcSize,
@@ -108,8 +110,8 @@ void addQuadrangle(std::vector<sweep::Path>& paths, const QuadWarp<T>& w) {
             auto& src = call.source<T>(srcSize.width, srcSize.height, w.channels);
             auto& dst = call.destination<T>(call.width(), call.height(), w.channels);
             Buffer& work = largestForTiles(call, dst, [&](RvxiRect tile, int* bytes) {
-                return rvxiWarpBilinearQuadGetBufferSize(srcSize, srcRoi, srcQuad, tile, dstQuad, kind.interpolation,
-                                                         bytes);
+                return call(rvxiWarpBilinearQuadGetBufferSize, srcSize, srcRoi, srcQuad, tile, dstQuad,
+                            kind.interpolation, bytes);
             });
             call.eachTile(dst, [&](RvxiRect tile) {
                 call(w.function.function, static_cast<const T*>(src.data()), srcSize, sweep::PositiveStep{src.step()},
