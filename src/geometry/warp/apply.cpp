@@ -11,19 +11,19 @@ namespace {
 /// Returns false for a tile that gets rvxStsNothingCovered.
 bool warpTile(const Tile& tile) {
     const Spec& spec = tile.spec;
-    const bool cubic = spec.interpolation == rvxInterpCubic3;
+    const bool cubic = spec.interpolation() == rvxInterpCubic3;
     if (spec.scaleTables && cubic) return warpCubicScaled(tile);
     if (spec.scaleTables) {
         warpScaled(tile);
         return true;
     }
-    const bool linear = spec.interpolation == rvxInterpLinear;
+    const bool linear = spec.interpolation() == rvxInterpLinear;
     const auto kernelFor = hasWideStep(tile) ? (cubic ? cubicWideStepKernel : wideStepKernel)
                            : cubic           ? cubicKernel
                            : linear          ? linearKernel
                                              : nearestKernel;
     const bool covered = spec.isShift ? warpShift(tile) : warpRows(tile, kernelFor(spec));
-    return covered || (linear && (spec.dataType == rvxDataType8u || spec.dataType == rvxDataType64f));
+    return covered || (linear && (spec.dataType() == rvxDataType8u || spec.dataType() == rvxDataType64f));
 }
 
 }  // namespace
@@ -36,13 +36,12 @@ void setBorderPixel(Tile& tile) {
 
 RvxStatus apply(Form form, const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, Point offset, Size size,
                 const RvxiWarpSpec* pSpec, Rvx8u* pBuffer) {
-    RVX_CHECK(require(!pSpec || Spec::tagOf(pSpec) == form.tag, rvxStsBadSpec));
+    // The family tells the form apart before the pointers are checked, the rest of the kind after an empty tile.
+    RVX_CHECK(require(!pSpec || tagOf(pSpec).family == form.family, rvxStsBadSpec));
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
     if (std::min(size.width, size.height) == 0) return rvxStsNoOperation;
+    RVX_CHECK(checkTag(pSpec, form.tag()));
     const Spec spec = Spec::of(pSpec);
-    RVX_CHECK(require(spec.transformKind == rvxWarpTransformAffine && spec.interpolation == form.interpolation &&
-                          spec.dataType == form.dataType && spec.numChannels == form.numChannels,
-                      rvxStsBadSpec));
     RVX_CHECK(notEmpty(size));
     const int elementSize = elementBytes(form.dataType);
     RVX_CHECK(require(srcStep % elementSize == 0 && dstStep % elementSize == 0, rvxStsBadStep));
@@ -68,7 +67,7 @@ namespace {
 template <RvxiInterpolationType Interpolation, class Layout, class T, class Step, class PublicPoint, class PublicSize>
 RvxStatus warpAffine(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PublicPoint dstRoiOffset,
                      PublicSize dstRoiSize, const RvxiWarpSpec* pSpec, Rvx8u* pBuffer) {
-    constexpr Form kForm{kAffineTag<PublicSize>, Interpolation, kDataType<T>, Layout::kChannels};
+    constexpr Form kForm{kAffineFamily<PublicSize>, Interpolation, kDataType<T>, Layout::kChannels};
     return apply(kForm, pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec, pBuffer);
 }
 

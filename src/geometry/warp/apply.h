@@ -7,10 +7,12 @@ namespace rvx::warp {
 
 /// What an export expects of its specification.
 struct Form {
-    uint32_t tag;
+    uint32_t family;
     RvxiInterpolationType interpolation;
     RvxDataType dataType;
     int numChannels;
+
+    SpecTag tag() const { return warpTag(family, interpolation, dataType, numChannels); }
 };
 
 /// Converts the specification's border values to the tile's pixel type.

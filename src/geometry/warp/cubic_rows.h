@@ -644,7 +644,7 @@ struct EdgeSampler : CubicSampler<T, C> {
 template <class T, int C>
 RowKernel cubicKernelFor(const Spec& spec) {
     const bool inMemory = spec.border.inMemory(rvxBorderInMem), constant = spec.border.kind() == rvxBorderConst;
-    if (spec.transformKind == rvxWarpTransformPerspective) {
+    if (spec.transformKind() == rvxWarpTransformPerspective) {
         // A perspective warp's clamped edges take the base below the half for every type.
         constexpr RunKernel interior = sampleListedRun<InteriorSampler<T, C, false>>;
         if (inMemory) return listedRow<sampleRow<interior, interior>>;

@@ -10,7 +10,7 @@ RowKernel cubicWideStepKernel(const Spec& spec) {
     const bool transparent = spec.border.kind() == rvxBorderTransparent || inMemory;
     // As withPixelType takes them: any type but the integers' is one of floats.
     const bool floats =
-        spec.dataType != rvxDataType8u && spec.dataType != rvxDataType16u && spec.dataType != rvxDataType16s;
+        spec.dataType() != rvxDataType8u && spec.dataType() != rvxDataType16u && spec.dataType() != rvxDataType16s;
     const auto kernel = [&]<Kind kKind>() {
         return floats ? wideKernelFor<kKind, true>(spec) : wideKernelFor<kKind, false>(spec);
     };

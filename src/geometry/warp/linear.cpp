@@ -116,7 +116,7 @@ struct RimSampler : LinearSampler<T, C> {
 }  // namespace
 
 RowKernel linearKernel(const Spec& spec) {
-    if (spec.transformKind == rvxWarpTransformPerspective) {
+    if (spec.transformKind() == rvxWarpTransformPerspective) {
         return withPixelType(spec, [&]<class T, int C>() -> RowKernel {
             const auto listed = []<bool kInRegion>() -> RowKernel {
                 return listedRow<sampleRow<sampleListedRun<InteriorSampler<T, C, kInRegion>>,

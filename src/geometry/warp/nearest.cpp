@@ -48,7 +48,7 @@ void nearestListedRow(const Tile& tile, const Row& row) {
 }  // namespace
 
 RowKernel nearestKernel(const Spec& spec) {
-    if (spec.transformKind == rvxWarpTransformPerspective) {
+    if (spec.transformKind() == rvxWarpTransformPerspective) {
         return withPixelType(spec, [&]<class T, int C>() -> RowKernel {
             if (spec.srcRoiFinite) return listedRow<nearestListedRow<NearestSampler<sizeof(T) * C, true>>>;
             return listedRow<nearestListedRow<NearestSampler<sizeof(T) * C, false>>>;

@@ -10,8 +10,8 @@ namespace {
 
 RowKernel kernelFor(const Spec& spec) {
     if (spec.perPixelCheck) return perPixelKernel(spec);
-    if (spec.interpolation == rvxInterpCubic3) return cubicKernel(spec);
-    return spec.interpolation == rvxInterpLinear ? linearKernel(spec) : nearestKernel(spec);
+    if (spec.interpolation() == rvxInterpCubic3) return cubicKernel(spec);
+    return spec.interpolation() == rvxInterpLinear ? linearKernel(spec) : nearestKernel(spec);
 }
 
 RvxStatus applyPerspective(Form form, const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, Point offset,
@@ -19,12 +19,12 @@ RvxStatus applyPerspective(Form form, const void* pSrc, int64_t srcStep, void* p
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
     RVX_CHECK(require(size.width >= 0 && size.height >= 0, rvxStsBadSize));
     if (isEmpty(size)) return rvxStsNoOperation;
+    // A 32-bit affine specification of the same kind is warped by the affine warp.
+    Form affine = form;
+    affine.family = rvxTagWarpAffine;
+    const bool isAffine = tagOf(pSpec) == affine.tag();
+    RVX_CHECK(require(isAffine || tagOf(pSpec) == form.tag(), rvxStsBadSpec));
     const Spec spec = Spec::of(pSpec);
-    const bool isWarp =
-        spec.transformKind == rvxWarpTransformAffine || spec.transformKind == rvxWarpTransformPerspective;
-    RVX_CHECK(require(isWarp && spec.interpolation == form.interpolation && spec.dataType == form.dataType &&
-                          spec.numChannels == form.numChannels,
-                      rvxStsBadSpec));
     const int elementSize = elementBytes(form.dataType);
     RVX_CHECK(require(srcStep % elementSize == 0 && dstStep % elementSize == 0, rvxStsBadStep));
     RVX_CHECK(require(Box::of(spec.dstSize).contains(offset.x, offset.y), rvxStsOutOfRange));
@@ -33,16 +33,15 @@ RvxStatus applyPerspective(Form form, const void* pSrc, int64_t srcStep, void* p
     const Size clipped{std::min(size.width, spec.dstSize.width - offset.x),
                        std::min(size.height, spec.dstSize.height - offset.y)};
     const RvxStatus done = clipped == size ? rvxStsNoError : rvxStsSizeReduced;
-    if (spec.transformKind == rvxWarpTransformAffine) {
-        const RvxStatus status = apply({rvxTagWarpAffine, form.interpolation, form.dataType, form.numChannels}, pSrc,
-                                       srcStep, pDst, dstStep, offset, clipped, pSpec, pBuffer);
+    if (isAffine) {
+        const RvxStatus status = apply(affine, pSrc, srcStep, pDst, dstStep, offset, clipped, pSpec, pBuffer);
         return status ? status : done;
     }
     RVX_CHECK(require(spec.border.isValid(), rvxStsBadBorder));
 
     const PixelFormat format{elementSize, form.numChannels};
     // Cubic taps read the image around a source region; the others, which the set-up cut the image for, keep within it.
-    const Point first = spec.interpolation == rvxInterpCubic3 ? Point{} : spec.srcOrigin;
+    const Point first = spec.interpolation() == rvxInterpCubic3 ? Point{} : spec.srcOrigin;
     const Source src{.origin = addBytes(static_cast<const std::byte*>(pSrc),
                                         -(spec.srcOrigin.y * srcStep + spec.srcOrigin.x * format.bytes())),
                      .step = srcStep,
@@ -60,7 +59,7 @@ RvxStatus applyPerspective(Form form, const void* pSrc, int64_t srcStep, void* p
 template <RvxiInterpolationType Interpolation, class Layout, class T>
 RvxStatus warpPerspective(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiPoint dstRoiOffset, RvxiSize dstRoiSize,
                           const RvxiWarpSpec* pSpec, Rvx8u* pBuffer) {
-    constexpr Form kForm{0, Interpolation, kDataType<T>, Layout::kChannels};
+    constexpr Form kForm{rvxTagWarpPersp, Interpolation, kDataType<T>, Layout::kChannels};
     return applyPerspective(kForm, pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec, pBuffer);
 }
 

@@ -112,13 +112,10 @@ RvxStatus setUp(const Geometry& g, const double coeffs[3][3], RvxiInterpolationT
     const std::optional<PerspectivePlan> plan = perspectivePlan(request, ProjectiveMap::of(coeffs), g.direction, false);
     Spec spec{};
     if (!plan) {
-        spec.writeTo(pSpec);  // Every warp refuses a specification of no interpolation.
+        spec.writeTo(pSpec);  // No tag: whatever the block held before must not be used by mistake.
         return rvxStsBadCoefficients;
     }
-    spec.transformKind = rvxWarpTransformPerspective;
-    spec.interpolation = interpolation;
-    spec.dataType = g.dataType;
-    spec.numChannels = numChannels;
+    spec.tag = warpTag(rvxTagWarpPersp, interpolation, g.dataType, numChannels);
     spec.border = request.border;
     spec.status = plan->status;
     spec.smoothEdge = smoothEdge;

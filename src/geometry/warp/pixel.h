@@ -53,10 +53,10 @@ void setElement(std::byte* pixel, int channel, T value) {
 template <class F>
 auto withPixelType(const Spec& spec, F f) {
     const auto withChannels = [&]<class T>(T) {
-        if (spec.numChannels == 1) return f.template operator()<T, 1>();
-        return spec.numChannels == 3 ? f.template operator()<T, 3>() : f.template operator()<T, 4>();
+        if (spec.numChannels() == 1) return f.template operator()<T, 1>();
+        return spec.numChannels() == 3 ? f.template operator()<T, 3>() : f.template operator()<T, 4>();
     };
-    switch (spec.dataType) {
+    switch (spec.dataType()) {
     case rvxDataType8u: return withChannels(Rvx8u{});
     case rvxDataType16u: return withChannels(Rvx16u{});
     case rvxDataType16s: return withChannels(Rvx16s{});

@@ -124,8 +124,8 @@ void describe(const Request& request, const Plan& plan, const CubicFilter* cubic
     spec.status = require(writesAny, rvxStsNothingCovered);
 }
 
-RvxStatus setUp(uint32_t tag, Request request, const double coeffs[2][3], int numChannels, const double* pBorderValue,
-                bool smoothEdge, RvxiWarpSpec* pSpec, const CubicFilter* cubic = nullptr) {
+RvxStatus setUp(uint32_t family, Request request, const double coeffs[2][3], int numChannels,
+                const double* pBorderValue, bool smoothEdge, RvxiWarpSpec* pSpec, const CubicFilter* cubic = nullptr) {
     const bool isConstant = request.border.kind() == rvxBorderConst;
     RVX_CHECK(require(request.border.isValid(), rvxStsBadBorder));
     RVX_CHECK(require(pSpec && coeffs, rvxStsNullPointer));
@@ -147,11 +147,7 @@ RvxStatus setUp(uint32_t tag, Request request, const double coeffs[2][3], int nu
         spec.writeTo(pSpec);  // No tag: whatever the block held before must not be used by mistake.
         return rvxStsBadCoefficients;
     }
-    spec.tag = tag;
-    spec.transformKind = rvxWarpTransformAffine;
-    spec.interpolation = request.interpolation;
-    spec.dataType = request.dataType;
-    spec.numChannels = numChannels;
+    spec.tag = warpTag(family, request.interpolation, request.dataType, numChannels);
     spec.border = request.border;
     spec.smoothEdge = smoothEdge;
     spec.srcSize = request.srcSize;
@@ -168,7 +164,7 @@ RvxStatus init(PublicSize srcSize, PublicSize dstSize, RvxDataType dataType, con
                RvxiWarpDirection direction, int numChannels, RvxiBorderType borderType, const double* pBorderValue,
                int smoothEdge, RvxiWarpSpec* pSpec) {
     const Request request{srcSize, dstSize, dataType, Interpolation, direction, {borderType}};
-    return setUp(kAffineTag<PublicSize>, request, coeffs, numChannels, pBorderValue, smoothEdge != 0, pSpec);
+    return setUp(kAffineFamily<PublicSize>, request, coeffs, numChannels, pBorderValue, smoothEdge != 0, pSpec);
 }
 
 template <class PublicSize>
@@ -178,7 +174,7 @@ RvxStatus initCubic(PublicSize srcSize, PublicSize dstSize, RvxDataType dataType
                     Rvx8u* pInitBuf) {
     const Request request{srcSize, dstSize, dataType, rvxInterpCubic3, direction, {borderType}};
     const CubicFilter cubic{valueB, valueC, pInitBuf};
-    return setUp(kAffineTag<PublicSize>, request, coeffs, numChannels, pBorderValue, smoothEdge != 0, pSpec, &cubic);
+    return setUp(kAffineFamily<PublicSize>, request, coeffs, numChannels, pBorderValue, smoothEdge != 0, pSpec, &cubic);
 }
 
 }  // namespace

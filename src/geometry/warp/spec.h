@@ -1,19 +1,27 @@
-// What a set-up leaves in the caller's block: a header at the block's first byte, and tables behind it.
+// What a set-up leaves in the caller's block: a header that begins with the block's tag, and tables behind it.
 #pragma once
 
 #include <rvxip/perspective.h>
 
+#include "base/spec_tag.h"
 #include "geometry/warp/polygon.h"
 #include "geometry/warp/projective_map.h"
 
 namespace rvx::warp {
 
+/// The families of warp specification: affine for the 32-bit and for the `_L` functions, and perspective, which the
+/// perspective and the quadrangle set-ups build alike.
 inline constexpr uint32_t rvxTagWarpAffine = 0x4B617394, rvxTagWarpAffineL = 0x4B617395;
-inline constexpr uint32_t rvxTagWarpPersp = 0x4B617396, rvxTagWarpPerspL = 0x4B617397;
+inline constexpr uint32_t rvxTagWarpPersp = 0x4B617396;
 
-/// The tag of the affine specifications that are set up, and used, with sizes of this type.
+/// The family of the affine specifications that are set up, and used, with sizes of this type.
 template <class PublicSize>
-inline constexpr uint32_t kAffineTag = std::is_same_v<PublicSize, RvxiSizeL> ? rvxTagWarpAffineL : rvxTagWarpAffine;
+inline constexpr uint32_t kAffineFamily = std::is_same_v<PublicSize, RvxiSizeL> ? rvxTagWarpAffineL : rvxTagWarpAffine;
+
+/// The tag of a specification: its family, and the interpolation, element type and channel count that its warps take.
+inline constexpr SpecTag warpTag(uint32_t family, int interpolation, RvxDataType dataType, int numChannels) {
+    return {family, kindOf({uint32_t(interpolation), uint32_t(dataType), uint32_t(numChannels)})};
+}
 
 inline constexpr int64_t kMaxSide = (1 << 25) - 1;
 inline bool isTooLarge(Size size) { return size.width > kMaxSide || size.height > kMaxSide; }
@@ -62,13 +70,10 @@ struct ScaleTables {
     ScaleAxis x, y;
 };
 
-/// The block may have any alignment, so its header is copied in and out. The tables are aligned within it.
+/// The block may have any alignment, so its header, which begins with the tag, is copied in and out at the block's
+/// start. The tables are aligned within the block.
 struct Spec {
-    uint32_t tag;
-    RvxiWarpTransform transformKind;
-    RvxiInterpolationType interpolation;
-    RvxDataType dataType;
-    int32_t numChannels;
+    SpecTag tag;  ///< Written last, by writeTo. Its kind is all that says which warps take the block.
     Border border;
     RvxStatus status;  ///< Of the set-up; unless it is 0, every warp returns it at once.
     bool smoothEdge;
@@ -87,9 +92,22 @@ struct Spec {
     double borderValue[4];
     const ScaleTables* scaleTables;
 
+    /// The header of a block whose tag has been checked.
     static Spec of(const RvxiWarpSpec* block) { return loadValue(reinterpret_cast<const Spec*>(block)); }
-    static uint32_t tagOf(const RvxiWarpSpec* block) { return loadValue(reinterpret_cast<const uint32_t*>(block)); }
-    void writeTo(RvxiWarpSpec* block) const { storeValue(reinterpret_cast<Spec*>(block), *this); }
+    /// Stores the header, then its tag: a zero tag leaves a block that every reader refuses.
+    void writeTo(RvxiWarpSpec* block) const {
+        Spec untagged = *this;
+        untagged.tag = {};
+        storeValue(reinterpret_cast<Spec*>(block), untagged);
+        writeTag(block, tag);
+    }
+
+    RvxiWarpTransform transformKind() const {
+        return tag.family == rvxTagWarpPersp ? rvxWarpTransformPerspective : rvxWarpTransformAffine;
+    }
+    RvxiInterpolationType interpolation() const { return RvxiInterpolationType(attributeOf(tag.kind, 0)); }
+    RvxDataType dataType() const { return RvxDataType(attributeOf(tag.kind, 1)); }
+    int numChannels() const { return int(attributeOf(tag.kind, 2)); }
 
     /// The pixels that take anything from the source, whatever the border.
     const Region& covered() const { return outer.spans ? outer : inner; }

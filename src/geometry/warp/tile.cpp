@@ -46,8 +46,8 @@ RVX_OUT_OF_LINE bool sampleRows(const Tile& tile, RowKernel kernel, const Region
     const Spec& spec = tile.spec;
     // Row starts are summed from the first row that is walked, except for linear 64f and the wide cubic 64f rows.
     const bool mapsEachRow =
-        spec.dataType == rvxDataType64f &&
-        (spec.interpolation == rvxInterpLinear || (spec.interpolation == rvxInterpCubic3 && hasWideStep(tile)));
+        spec.dataType() == rvxDataType64f &&
+        (spec.interpolation() == rvxInterpLinear || (spec.interpolation() == rvxInterpCubic3 && hasWideStep(tile)));
     const ProjectiveMap& map = spec.toSource;
     Position start = map.rowStart(double(rows.first));
     std::array<double, 2> denominators = map.rowDenominators(double(rows.first));
@@ -80,8 +80,8 @@ bool warpRows(const Tile& tile, RowKernel kernel) {
 
     bool sampled = false;
     // A perspective warp smooths its edges under the scope of its rows too.
-    const bool smoothsUnderScope = spec.smoothEdge && spec.transformKind == rvxWarpTransformPerspective;
-    if (spec.interpolation == rvxInterpCubic3) {
+    const bool smoothsUnderScope = spec.smoothEdge && spec.transformKind() == rvxWarpTransformPerspective;
+    if (spec.interpolation() == rvxInterpCubic3) {
         // Cubic weights that would be subnormal are zero, whatever the caller's setting.
         const FloatScope flushing = FloatScope::flushingToZero();
         sampled = sampleRows(tile, kernel, region, rows, writesAll, fills);
@@ -89,7 +89,7 @@ bool warpRows(const Tile& tile, RowKernel kernel) {
     } else {
         sampled = sampleRows(tile, kernel, region, rows, writesAll, fills);
     }
-    if (spec.smoothEdge && !(smoothsUnderScope && spec.interpolation == rvxInterpCubic3)) ownWarpSmoothEdge(tile);
+    if (spec.smoothEdge && !(smoothsUnderScope && spec.interpolation() == rvxInterpCubic3)) ownWarpSmoothEdge(tile);
     return sampled || hasRim;
 }
 

@@ -73,7 +73,7 @@ void linearRow(const Tile& tile, const Row& row) {
 }  // namespace
 
 RowKernel wideStepKernel(const Spec& spec) {
-    if (spec.interpolation == rvxInterpNearest) return nearestRow;
+    if (spec.interpolation() == rvxInterpNearest) return nearestRow;
     return withPixelType(spec, []<class T, int C>() -> RowKernel { return linearRow<T, C>; });
 }
 

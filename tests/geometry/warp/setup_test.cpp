@@ -112,7 +112,7 @@ TEST(WarpSetup, RefusesMapsThatVanishOrOverflow) {
         ASSERT_EQ(Arguments{}.setUp(block), rvxStsNoError);
         EXPECT_EQ(Arguments{.map = map}.query()[0], rvxStsBadCoefficients) << &map - maps;
         EXPECT_EQ(Arguments{.map = map}.setUp(block), rvxStsBadCoefficients);
-        EXPECT_EQ(warp::Spec::tagOf(block.data<RvxiWarpSpec>()), 0u);
+        EXPECT_EQ(tagOf(block.data<RvxiWarpSpec>()), SpecTag{});
     }
 }
 
@@ -216,19 +216,16 @@ TEST(WarpBuffer, SizesAndStatuses) {
     EXPECT_EQ(queryL(scaled.spec(), {int64_t{1} << 30, 1}), isL(rvxStsSizeReduced, (int64_t{12} << 30) + 160));
     EXPECT_EQ(queryL(scaled.spec(), {int64_t{1} << 62, 1}), isL(rvxStsSizeOverflow, -1));
 
-    // Kinds of specification that no set-up builds yet.
+    // The scaled tables of a cubic warp of three channels, and a perspective header, which serves no `_L` function.
     warp::Spec spec = scaled.contents();
-    spec.tag = 0, spec.interpolation = rvxInterpCubic3, spec.numChannels = 3;
+    spec.tag = warp::warpTag(warp::rvxTagWarpAffine, rvxInterpCubic3, rvxDataType32f, 3);
     spec.writeTo(scaled.spec());
     EXPECT_EQ(query(scaled.spec(), {100, 50}), is(rvxStsNoError, 5632));
     EXPECT_EQ(query(scaled.spec(), {1 << 26, 1}), is(rvxStsSizeOverflow, -1));
-    spec.transformKind = rvxWarpTransformPerspective;
+    spec.tag.family = warp::rvxTagWarpPersp;
     spec.writeTo(scaled.spec());
     EXPECT_EQ(query(scaled.spec(), {150, 1}), is(rvxStsSizeReduced, 13056));
-    EXPECT_EQ(queryL(scaled.spec(), {5, 1}), isL(rvxStsNoError, 1280));
-    spec.transformKind = 2;
-    spec.writeTo(scaled.spec());
-    EXPECT_EQ(query(scaled.spec(), {1, 1}), is(rvxStsBadSpec, -1));
+    EXPECT_EQ(queryL(scaled.spec(), {5, 1}), isL(rvxStsBadSpec, -1));
 }
 
 TEST(WarpTile, ChecksInOrder) {

@@ -233,7 +233,6 @@ struct Cubic {
 
 RvxStatus setUp(const Request& r, int numChannels, int smoothEdge, RvxiWarpSpec* pSpec, const Cubic* cubic) {
     const Border border = r.border;
-    const uint32_t tag = r.transform == 0 ? rvxTagWarpAffine : rvxTagWarpPersp;
     RVX_CHECK(require(pSpec != nullptr, rvxStsNullPointer));
     RVX_CHECK(checkSizes(r));
     RVX_CHECK(
@@ -280,11 +279,8 @@ RvxStatus setUp(const Request& r, int numChannels, int smoothEdge, RvxiWarpSpec*
         }
     }
 
-    spec.tag = tag;
-    spec.transformKind = r.transform;
-    spec.interpolation = r.interpolation;
-    spec.dataType = r.dataType;
-    spec.numChannels = numChannels;
+    const uint32_t family = r.transform == rvxWarpTransformAffine ? rvxTagWarpAffine : rvxTagWarpPersp;
+    spec.tag = warpTag(family, r.interpolation, r.dataType, numChannels);
     spec.border = border;
     spec.status = status == rvxStsNothingCovered ? rvxStsNothingCovered : rvxStsNoError;
     // A pass that clips the source quadrangle leaves no edge to smooth.
