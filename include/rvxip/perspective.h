@@ -114,11 +114,11 @@ RvxStatus rvxiWarpPerspectiveCubicInit(RvxiSize srcSize, RvxiRect srcRoi, RvxiSi
  * interpolation.
  *
  * Statuses, in this order: #rvxStsNullPointer (also for `pBuffer`); #rvxStsBadSize for a negative side;
- * #rvxStsNoOperation for an empty tile; #rvxStsBadSpec for another interpolation, type or channel count;
- * #rvxStsBadStep for a step that is no multiple of the element size; #rvxStsOutOfRange for an offset outside the
- * destination; the warning #rvxStsNothingCovered when the set-up gave it; #rvxStsBadBorder; the warning
- * #rvxStsNothingCovered when a transparent or in-memory border writes no pixel of the tile; the warning
- * #rvxStsSizeReduced when the tile was cut to the destination.
+ * #rvxStsNoOperation for an empty tile; #rvxStsBadSpec for another interpolation, type or channel count, an `_L`
+ * specification, or a block that no set-up filled; #rvxStsBadStep for a step that is no multiple of the element size;
+ * #rvxStsOutOfRange for an offset outside the destination; the warning #rvxStsNothingCovered when the set-up gave it;
+ * #rvxStsBadBorder; the warning #rvxStsNothingCovered when a transparent or in-memory border writes no pixel of the
+ * tile; the warning #rvxStsSizeReduced when the tile was cut to the destination.
  * @{ */
 RvxStatus rvxiWarpPerspectiveNearest_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
                                             RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,

@@ -137,10 +137,10 @@ RvxStatus rvxiWarpAffineLinearInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDa
 /** @name Size of the work buffer
  * Reports the bytes of work buffer that any warp needs for tiles of up to `dstRoiSize`.
  *
- * Statuses, in this order: #rvxStsNullPointer for `pBufSize`; #rvxStsBadSpec for a specification of the other form;
- * #rvxStsNullPointer for `pSpec`; #rvxStsBadSize for a negative side; #rvxStsNoOperation, with a size of 0, for an
- * empty tile; #rvxStsSizeOverflow when the size does not fit its result; the warning #rvxStsSizeReduced for a tile
- * larger than the destination.
+ * Statuses, in this order: #rvxStsNullPointer for `pBufSize`; #rvxStsNullPointer for `pSpec`; #rvxStsBadSpec for a
+ * block that holds no specification of this form (one of the other form, or one that no set-up filled); #rvxStsBadSize
+ * for a negative side; #rvxStsNoOperation, with a size of 0, for an empty tile; #rvxStsSizeOverflow when the size does
+ * not fit its result; the warning #rvxStsSizeReduced for a tile larger than the destination.
  * @{ */
 RvxStatus rvxiWarpGetBufferSize(const RvxiWarpSpec* pSpec, RvxiSize dstRoiSize, int* pBufSize);
 RvxStatus rvxiWarpGetBufferSize_L(const RvxiWarpSpec* pSpec, RvxiSizeL dstRoiSize, int64_t* pBufSize);
@@ -152,8 +152,9 @@ RvxStatus rvxiWarpGetBufferSize_L(const RvxiWarpSpec* pSpec, RvxiSizeL dstRoiSiz
  * the destination. Steps may be negative. Positions are summed from the tile's corner, so a pixel within rounding of a
  * half can depend on the tiling, and on whether a step exceeds 2^31 - 1 in magnitude.
  *
- * Statuses, in this order: #rvxStsBadSpec for a specification of the other form; #rvxStsNullPointer (also for
- * `pBuffer`); #rvxStsNoOperation for an empty tile; #rvxStsBadSpec for another interpolation, type or channel count;
+ * Statuses, in this order: #rvxStsBadSpec for a block that holds no affine specification of this form (one of the
+ * other form, a perspective one, or one that no set-up filled); #rvxStsNullPointer (also for `pBuffer`);
+ * #rvxStsNoOperation for an empty tile; #rvxStsBadSpec for another interpolation, type or channel count;
  * #rvxStsBadSize for a negative side; #rvxStsBadStep for a step that is no multiple of the element size;
  * #rvxStsOutOfRange for an offset outside the destination; the warning #rvxStsNothingCovered when the set-up gave it,
  * or when the source misses the tile and the border samples nothing outside it; the warning #rvxStsSizeReduced when the
