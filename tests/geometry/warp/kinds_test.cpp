@@ -18,56 +18,64 @@ struct Kind {
 };
 
 constexpr RvxiSize kSrc{6, 5}, kDst{8, 7};
+
+/// What a set-up is given beside the kind. An affine one takes the first two rows of the map.
+struct Geometry {
+    RvxiSize src, dst;
+    double c[3][3];
+    RvxiBorderType border;
+};
+
 // Destination to source: a turn with a fraction, which no set-up takes for a shift or a scale.
-constexpr double kTurn[3][3] = {{0, 1, 0.5}, {1, 0, 0.25}, {0.001, 0, 1}};
+constexpr Geometry kTurn{kSrc, kDst, {{0, 1, 0.5}, {1, 0, 0.25}, {0.001, 0, 1}}, rvxBorderConst};
+
+/// The size query's status and its size of the specification, with `spec` null; else the set-up's status in `spec`.
+RvxStatus setUp(const Kind& k, const Geometry& g, RvxiWarpSpec* spec, int* bytes = nullptr) {
+    const double(&affine)[2][3] = reinterpret_cast<const double(&)[2][3]>(g.c);
+    const RvxiSizeL srcL{g.src.width, g.src.height}, dstL{g.dst.width, g.dst.height};
+    const RvxiRect whole = rvxiWarpGetRectInfinite();
+    const bool cubic = k.interpolation == rvxInterpCubic3, linear = k.interpolation == rvxInterpLinear;
+    const auto dir = rvxWarpBackward;
+    const double* value = kBorderValue;
+    int specBytes = 0, initBytes = 0;
+    const RvxStatus sized = k.family == Family::perspective
+                                ? rvxiWarpPerspectiveGetSize(g.src, whole, g.dst, k.type, g.c, k.interpolation, dir,
+                                                             g.border, &specBytes, &initBytes)
+                                : rvxiWarpAffineGetSize(g.src, g.dst, k.type, affine, k.interpolation, dir, g.border,
+                                                        &specBytes, &initBytes);
+    if (bytes) *bytes = specBytes;
+    if (!spec || sized < 0) return sized;
+    const Buffer init(initBytes);
+    switch (k.family) {
+    case Family::affine:
+        return cubic ? rvxiWarpAffineCubicInit(g.src, g.dst, k.type, affine, dir, k.channels, 0, 0.5, g.border, value,
+                                               0, spec, init.data())
+               : linear
+                   ? rvxiWarpAffineLinearInit(g.src, g.dst, k.type, affine, dir, k.channels, g.border, value, 0, spec)
+                   : rvxiWarpAffineNearestInit(g.src, g.dst, k.type, affine, dir, k.channels, g.border, value, 0, spec);
+    case Family::affineL:
+        return cubic ? rvxiWarpAffineCubicInit_L(srcL, dstL, k.type, affine, dir, k.channels, 0, 0.5, g.border, value,
+                                                 0, spec, init.data())
+               : linear
+                   ? rvxiWarpAffineLinearInit_L(srcL, dstL, k.type, affine, dir, k.channels, g.border, value, 0, spec)
+                   : rvxiWarpAffineNearestInit_L(srcL, dstL, k.type, affine, dir, k.channels, g.border, value, 0, spec);
+    case Family::perspective:
+        return cubic ? rvxiWarpPerspectiveCubicInit(g.src, whole, g.dst, k.type, g.c, dir, k.channels, 0, 0.5, g.border,
+                                                    value, 0, spec, init.data())
+               : linear ? rvxiWarpPerspectiveLinearInit(g.src, whole, g.dst, k.type, g.c, dir, k.channels, g.border,
+                                                        value, 0, spec)
+                        : rvxiWarpPerspectiveNearestInit(g.src, whole, g.dst, k.type, g.c, dir, k.channels, g.border,
+                                                         value, 0, spec);
+    }
+    return rvxStsBadSpec;
+}
 
 /// A block of exactly the reported size, which the set-up of this kind has filled.
 std::unique_ptr<Buffer> setUp(const Kind& k) {
-    const double(&affine)[2][3] = reinterpret_cast<const double(&)[2][3]>(kTurn);
-    const RvxiSizeL srcL{kSrc.width, kSrc.height}, dstL{kDst.width, kDst.height};
-    int bytes = 0, initBytes = 0;
-    const RvxStatus sized =
-        k.family == Family::perspective
-            ? rvxiWarpPerspectiveGetSize(kSrc, rvxiWarpGetRectInfinite(), kDst, k.type, kTurn, k.interpolation,
-                                         rvxWarpBackward, rvxBorderConst, &bytes, &initBytes)
-            : rvxiWarpAffineGetSize(kSrc, kDst, k.type, affine, k.interpolation, rvxWarpBackward, rvxBorderConst,
-                                    &bytes, &initBytes);
-    EXPECT_EQ(sized, rvxStsNoError);
+    int bytes = 0;
+    EXPECT_EQ(setUp(k, kTurn, nullptr, &bytes), rvxStsNoError);
     auto block = std::make_unique<Buffer>(bytes);
-    const Buffer init(initBytes);
-    RvxiWarpSpec* const spec = block->data<RvxiWarpSpec>();
-    const bool cubic = k.interpolation == rvxInterpCubic3, linear = k.interpolation == rvxInterpLinear;
-    const auto dir = rvxWarpBackward;
-    const auto border = rvxBorderConst;
-    const double* value = kBorderValue;
-    RvxStatus status = rvxStsNoError;
-    switch (k.family) {
-    case Family::affine:
-        status = cubic ? rvxiWarpAffineCubicInit(kSrc, kDst, k.type, affine, dir, k.channels, 0, 0.5, border, value, 0,
-                                                 spec, init.data())
-                 : linear
-                     ? rvxiWarpAffineLinearInit(kSrc, kDst, k.type, affine, dir, k.channels, border, value, 0, spec)
-                     : rvxiWarpAffineNearestInit(kSrc, kDst, k.type, affine, dir, k.channels, border, value, 0, spec);
-        break;
-    case Family::affineL:
-        status = cubic ? rvxiWarpAffineCubicInit_L(srcL, dstL, k.type, affine, dir, k.channels, 0, 0.5, border, value,
-                                                   0, spec, init.data())
-                 : linear
-                     ? rvxiWarpAffineLinearInit_L(srcL, dstL, k.type, affine, dir, k.channels, border, value, 0, spec)
-                     : rvxiWarpAffineNearestInit_L(srcL, dstL, k.type, affine, dir, k.channels, border, value, 0, spec);
-        break;
-    case Family::perspective: {
-        const RvxiRect whole = rvxiWarpGetRectInfinite();
-        status = cubic ? rvxiWarpPerspectiveCubicInit(kSrc, whole, kDst, k.type, kTurn, dir, k.channels, 0, 0.5, border,
-                                                      value, 0, spec, init.data())
-                 : linear ? rvxiWarpPerspectiveLinearInit(kSrc, whole, kDst, k.type, kTurn, dir, k.channels, border,
-                                                          value, 0, spec)
-                          : rvxiWarpPerspectiveNearestInit(kSrc, whole, kDst, k.type, kTurn, dir, k.channels, border,
-                                                           value, 0, spec);
-        break;
-    }
-    }
-    EXPECT_EQ(status, rvxStsNoError);
+    EXPECT_EQ(setUp(k, kTurn, block->data<RvxiWarpSpec>()), rvxStsNoError);
     return block;
 }
 
@@ -185,63 +193,41 @@ TEST(WarpKinds, TheBufferQueryTakesEveryKindOfItsForm) {
 }
 
 TEST(WarpKinds, ASpecificationWorksAtEveryAlignmentOfItsBlock) {
-    // Affine maps that take the general kernels with their regions, the scaled tables of linear and cubic warps, and a
-    // perspective one.
-    const Map turned{{{0.8, 0.3, 0.5}, {-0.3, 0.8, 2.25}}}, scaled{{{0.7, 0, 0.25}, {0, 0.6, -0.5}}};
-    const std::vector<std::function<RvxStatus(RvxiWarpSpec*, int*, Rvx8u*)>> setUps = {
-        [&](RvxiWarpSpec* spec, int* bytes, Rvx8u*) {
-            int init = 0;
-            if (!spec)
-                return rvxiWarpAffineGetSize({20, 15}, {24, 17}, rvxDataType32f, turned.c, rvxInterpLinear,
-                                             rvxWarpBackward, rvxBorderConst, bytes, &init);
-            return rvxiWarpAffineLinearInit({20, 15}, {24, 17}, rvxDataType32f, turned.c, rvxWarpBackward, 1,
-                                            rvxBorderConst, kBorderValue, 0, spec);
-        },
-        [&](RvxiWarpSpec* spec, int* bytes, Rvx8u*) {
-            int init = 0;
-            if (!spec)
-                return rvxiWarpAffineGetSize({20, 15}, {24, 17}, rvxDataType32f, scaled.c, rvxInterpLinear,
-                                             rvxWarpBackward, rvxBorderReplicate, bytes, &init);
-            return rvxiWarpAffineLinearInit({20, 15}, {24, 17}, rvxDataType32f, scaled.c, rvxWarpBackward, 1,
-                                            rvxBorderReplicate, kBorderValue, 0, spec);
-        },
-        [&](RvxiWarpSpec* spec, int* bytes, Rvx8u* init) {
-            int initBytes = 0;
-            if (!spec)
-                return rvxiWarpAffineGetSize({20, 15}, {24, 17}, rvxDataType32f, scaled.c, rvxInterpCubic3,
-                                             rvxWarpBackward, rvxBorderReplicate, bytes, &initBytes);
-            return rvxiWarpAffineCubicInit({20, 15}, {24, 17}, rvxDataType32f, scaled.c, rvxWarpBackward, 1, 0, 0.5,
-                                           rvxBorderReplicate, kBorderValue, 0, spec, init);
-        },
-        [&](RvxiWarpSpec* spec, int* bytes, Rvx8u*) {
-            int init = 0;
-            if (!spec)
-                return rvxiWarpPerspectiveGetSize({20, 15}, rvxiWarpGetRectInfinite(), {24, 17}, rvxDataType32f, kTurn,
-                                                  rvxInterpLinear, rvxWarpBackward, rvxBorderConst, bytes, &init);
-            return rvxiWarpPerspectiveLinearInit({20, 15}, rvxiWarpGetRectInfinite(), {24, 17}, rvxDataType32f, kTurn,
-                                                 rvxWarpBackward, 1, rvxBorderConst, kBorderValue, 0, spec);
-        },
+    // Maps that take the general kernels with their regions, the scaled tables of linear and cubic warps, and the
+    // perspective kernels.
+    const RvxiSize src{20, 15}, dst{24, 17};
+    const Geometry turned{src, dst, {{0.8, 0.3, 0.5}, {-0.3, 0.8, 2.25}, {0, 0, 1}}, rvxBorderConst},
+        scaled{src, dst, {{0.7, 0, 0.25}, {0, 0.6, -0.5}, {0, 0, 1}}, rvxBorderReplicate},
+        tilted{src, dst, {{0.8, 0.3, 0.5}, {-0.3, 0.8, 2.25}, {0.001, 0.002, 1}}, rvxBorderConst};
+    const std::pair<Kind, Geometry> cases[] = {
+        {{Family::affine, rvxInterpLinear, rvxDataType32f, 1}, turned},
+        {{Family::affine, rvxInterpLinear, rvxDataType32f, 1}, scaled},
+        {{Family::affine, rvxInterpCubic3, rvxDataType32f, 1}, scaled},
+        {{Family::perspective, rvxInterpLinear, rvxDataType32f, 1}, tilted},
     };
-    const Image<Rvx32f> src({20, 15}, 1, randomValue<Rvx32f>);
-    const Buffer init(1 << 16), buffer(1 << 16);
-    for (size_t s = 0; s < setUps.size(); ++s) {
+    const Image<Rvx32f> image({src.width, src.height}, 1, randomValue<Rvx32f>);
+    const Buffer buffer(1 << 16);
+    for (size_t at = 0; at < std::size(cases); ++at) {
+        const auto& [kind, geometry] = cases[at];
         int bytes = 0;
-        ASSERT_EQ(setUps[s](nullptr, &bytes, nullptr), rvxStsNoError);
+        ASSERT_EQ(setUp(kind, geometry, nullptr, &bytes), rvxStsNoError);
         std::optional<Image<Rvx32f>> first;
         for (int offset = 0; offset < 64; ++offset) {
             const Buffer block(bytes + 63);
             RvxiWarpSpec* const spec = reinterpret_cast<RvxiWarpSpec*>(block.data() + offset);
-            ASSERT_EQ(setUps[s](spec, &bytes, init.data()), rvxStsNoError);
+            ASSERT_EQ(setUp(kind, geometry, spec), rvxStsNoError);
+            ASSERT_EQ(warp::Spec::of(spec).scaleTables != nullptr, at == 1 || at == 2) << at;
             EXPECT_TRUE(block.isUntouched(0, offset) && block.isUntouched(offset + bytes, 63 - offset))
-                << s << " at " << offset;
-            Image<Rvx32f> dst({24, 17}, 1);
-            const auto warp = s == 3 ? rvxiWarpPerspectiveLinear_32f_C1R : rvxiWarpAffineLinear_32f_C1R;
-            const auto cubic = rvxiWarpAffineCubic_32f_C1R;
-            EXPECT_EQ((s == 2 ? cubic : warp)(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, {24, 17}, spec,
-                                              buffer.data()),
+                << at << " at " << offset;
+            Image<Rvx32f> warped({dst.width, dst.height}, 1);
+            const auto warp = kind.family == Family::perspective      ? rvxiWarpPerspectiveLinear_32f_C1R
+                              : kind.interpolation == rvxInterpCubic3 ? rvxiWarpAffineCubic_32f_C1R
+                                                                      : rvxiWarpAffineLinear_32f_C1R;
+            EXPECT_EQ(warp(image.data(), image.step(), warped.data(), warped.step(), {0, 0}, {dst.width, dst.height},
+                           spec, buffer.data()),
                       rvxStsNoError);
-            if (!first) first.emplace(dst);
-            else expectPixels("aligned", dst, [&](int x, int y, int c) { return (*first)(x, y, c); });
+            if (!first) first.emplace(warped);
+            else expectPixels("aligned", warped, [&](int x, int y, int c) { return (*first)(x, y, c); });
         }
     }
 }
