@@ -170,9 +170,11 @@ void addAffine(std::vector<sweep::Path>& paths, const Form<T>& narrowForm, const
             auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
             const Prepared prepared = prepare(call, setUpAffine, s, g, 2, specBytes, initBytes);
             if (prepared.status < 0) return;
-            warpTiles(call, src.data(before, before), src.step(), dst, prepared.spec, form.isL,
+            const kinds::Kind own{form.isL ? kinds::Family::affineL : kinds::Family::affine, form.interpolation,
+                                  kDataType<T>, form.channels};
+            warpTiles(call, src.data(before, before), src.step(), dst, prepared.spec, specBytes, own,
                       [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile,
-                          const RvxiWarpSpec* spec, Rvx8u* buffer) {
+                          const sweep::SpecBlock<const RvxiWarpSpec>& spec, Rvx8u* buffer) {
                           const sweep::ElementStep fromStep{srcStep, sizeof(T)}, toStep{dstStep, sizeof(T)};
                           if (form.isL)
                               call(form.wide, from, fromStep, to, toStep, RvxiPointL{tile.x, tile.y},
@@ -219,9 +221,10 @@ void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& f
             auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
             const Prepared prepared = prepare(call, setUpPerspective, s, g, 3, specBytes, initBytes);
             if (prepared.status < 0) return;
-            warpTiles(call, src.data(memory.x, memory.y), src.step(), dst, prepared.spec, false,
+            const kinds::Kind own{kinds::Family::perspective, form.interpolation, kDataType<T>, form.channels};
+            warpTiles(call, src.data(memory.x, memory.y), src.step(), dst, prepared.spec, specBytes, own,
                       [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile,
-                          const RvxiWarpSpec* spec, Rvx8u* buffer) {
+                          const sweep::SpecBlock<const RvxiWarpSpec>& spec, Rvx8u* buffer) {
                           call(form.call, from, sweep::ElementStep{srcStep, sizeof(T)}, to,
                                sweep::ElementStep{dstStep, sizeof(T)}, RvxiPoint{tile.x, tile.y},
                                RvxiSize{tile.width, tile.height}, spec, buffer);

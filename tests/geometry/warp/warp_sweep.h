@@ -1,10 +1,12 @@
-// What the sweep's paths of the warps share: tiles that share a work buffer.
+// What the sweep's paths of the warps share: tiles that share a work buffer, and specifications of the kinds that a
+// warp refuses.
 #pragma once
 
 #include <rvxip/warp.h>
 
 #include <algorithm>
 
+#include "geometry/warp/warp_kinds.h"
 #include "support/support.h"
 #include "support/sweep.h"
 
@@ -19,20 +21,63 @@ inline RvxiSize tileSizeOf(const sweep::Call& call, const ImageMemory& dst) {
             call.tileHeight() ? std::min(call.tileHeight(), dst.height()) : dst.height()};
 }
 
+/// The blocks of other kinds that a warp of kind `own` refuses, and those of them that the work-buffer query of its
+/// form refuses: the other form's. Each is set up in a block of the call that no call may change.
+struct Refused {
+    std::vector<sweep::OtherKind> byWarp, byQuery;
+};
+
+inline Refused refusedBy(sweep::Call& call, const kinds::Kind& own) {
+    using namespace kinds;
+    std::vector<Kind> kinds;
+    const bool hasPerspective = own.type != rvxDataType64f;
+    for (const Family family : {Family::affine, Family::affineL, Family::perspective}) {
+        // A perspective warp takes the 32-bit affine kind of its own interpolation, type and channel count.
+        const bool taken = family == own.family || (own.family == Family::perspective && family == Family::affine);
+        if (!taken && (family != Family::perspective || hasPerspective))
+            kinds.push_back({family, own.interpolation, own.type, own.channels});
+    }
+    for (const RvxiInterpolationType interpolation : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3})
+        if (interpolation != own.interpolation) kinds.push_back({own.family, interpolation, own.type, own.channels});
+    kinds.push_back({own.family, own.interpolation, own.type, own.channels == 1 ? 3 : 1});
+    kinds.push_back(
+        {own.family, own.interpolation, own.type == rvxDataType8u ? rvxDataType16s : rvxDataType8u, own.channels});
+    Refused refused;
+    for (const Kind& k : kinds) {
+        int bytes = 0;
+        EXPECT_EQ(setUp(k, kTurn, nullptr, &bytes), rvxStsNoError);
+        Buffer& block = call.work(bytes);
+        EXPECT_EQ(setUp(k, kTurn, block.data<RvxiWarpSpec>()), rvxStsNoError);
+        call.freeze(block);
+        refused.byWarp.push_back(block.data());
+        if (isL(k.family) != isL(own.family)) refused.byQuery.push_back(block.data());
+    }
+    return refused;
+}
+
 /// Warps each tile of `dst` from `src` at `origin`, with one work buffer of exactly the size that the query reports for
-/// this case's tiles, which serves the smaller ones at the edges too.
+/// this case's tiles, which serves the smaller ones at the edges too. `spec` has `specBytes` and kind `own`; the warp
+/// and the query are given it as a block that the sweep replaces by those of other kinds.
 template <class T, class Warp>
-void warpTiles(sweep::Call& call, const T* origin, int64_t srcStep, Image<T>& dst, const RvxiWarpSpec* spec, bool isL,
-               Warp warp) {
+void warpTiles(sweep::Call& call, const T* origin, int64_t srcStep, Image<T>& dst, const RvxiWarpSpec* spec,
+               int64_t specBytes, const kinds::Kind& own, Warp warp) {
+    const Refused refused = refusedBy(call, own);
+    const sweep::SpecBlock<const RvxiWarpSpec> forWarp{spec, specBytes, refused.byWarp},
+        forQuery{spec, specBytes, refused.byQuery};
     const RvxiSize tiles = tileSizeOf(call, dst);
     int narrow = 0;
     int64_t wide = 0;
-    ASSERT_GE(isL ? rvxiWarpGetBufferSize_L(spec, {tiles.width, tiles.height}, &wide)
-                  : rvxiWarpGetBufferSize(spec, tiles, &narrow),
+    const RvxiSizeL tilesL{tiles.width, tiles.height};
+    ASSERT_GE(kinds::isL(own.family) ? call(rvxiWarpGetBufferSize_L, forQuery, tilesL, &wide)
+                                     : call(rvxiWarpGetBufferSize, forQuery, tiles, &narrow),
+              0);
+    // The bad-input calls of the query leave their sizes in the results: the size is asked once more.
+    ASSERT_GE(kinds::isL(own.family) ? rvxiWarpGetBufferSize_L(spec, tilesL, &wide)
+                                     : rvxiWarpGetBufferSize(spec, tiles, &narrow),
               0);
     Buffer& work = call.work(narrow + wide);
     call.eachTile(dst, [&](RvxiRect tile) {
-        warp(origin, srcStep, dst.data(tile.x, tile.y), dst.step(), tile, spec, work.data());
+        warp(origin, srcStep, dst.data(tile.x, tile.y), dst.step(), tile, forWarp, work.data());
     });
 }
 

@@ -178,10 +178,12 @@ sweep::Path quadrangleSpecPath(std::string name, RvxiWarpTransform transform, Rv
         const int after = transform == rvxWarpTransformAffine ? 2 * before : before;
         auto& src = call.source<T>(srcSize.width + before + after, srcSize.height + before + after, channels);
         auto& dst = call.destination<T>(call.width(), call.height(), channels);
+        const kinds::Kind own{transform == rvxWarpTransformAffine ? kinds::Family::affine : kinds::Family::perspective,
+                              interpolation, kDataType<T>, channels};
         warpTiles(call, static_cast<const T*>(src.data(before, before)), src.step(), dst,
-                  spec.data<const RvxiWarpSpec>(), false,
-                  [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile, const RvxiWarpSpec* s,
-                      Rvx8u* buffer) {
+                  spec.data<const RvxiWarpSpec>(), specBytes, own,
+                  [&](const T* from, int64_t srcStep, T* to, int64_t dstStep, RvxiRect tile,
+                      const sweep::SpecBlock<const RvxiWarpSpec>& s, Rvx8u* buffer) {
                       call(warp, from, sweep::ElementStep{srcStep, sizeof(T)}, to,
                            sweep::ElementStep{dstStep, sizeof(T)}, RvxiPoint{tile.x, tile.y},
                            RvxiSize{tile.width, tile.height}, s, buffer);
