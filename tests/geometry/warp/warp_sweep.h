@@ -22,13 +22,15 @@ inline RvxiSize tileSizeOf(const sweep::Call& call, const ImageMemory& dst) {
 }
 
 /// The blocks of other kinds that a warp of kind `own` refuses, and those of them that the work-buffer query of its
-/// form refuses: the other form's. Each is set up in a block of the call that no call may change.
+/// form refuses: the other form's. Each is set up in a block of the call that no call may change, on the cases that
+/// make the bad-input calls.
 struct Refused {
     std::vector<sweep::OtherKind> byWarp, byQuery;
 };
 
 inline Refused refusedBy(sweep::Call& call, const kinds::Kind& own) {
     using namespace kinds;
+    if (!call.checksBadInput()) return {};
     std::vector<Kind> kinds;
     const bool hasPerspective = own.type != rvxDataType64f;
     for (const Family family : {Family::affine, Family::affineL, Family::perspective}) {
