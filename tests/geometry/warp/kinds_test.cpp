@@ -12,7 +12,7 @@ namespace {
 using namespace kinds;
 
 /// A block of exactly the reported size, which the set-up of this kind has filled.
-std::unique_ptr<Buffer> setUp(const Kind& k) {
+std::unique_ptr<Buffer> filledBlock(const Kind& k) {
     int bytes = 0;
     EXPECT_EQ(setUp(k, kTurn, nullptr, &bytes), rvxStsNoError);
     auto block = std::make_unique<Buffer>(bytes);
@@ -33,7 +33,7 @@ struct Specs {
                     for (const int channels : {1, 3, 4}) {
                         if (family == Family::perspective && type == rvxDataType64f) continue;
                         kinds.push_back({family, interpolation, type, channels});
-                        blocks.push_back(setUp(kinds.back()));
+                        blocks.push_back(filledBlock(kinds.back()));
                     }
     }
 };
