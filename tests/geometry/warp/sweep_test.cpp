@@ -158,17 +158,31 @@ void addAffine(std::vector<sweep::Path>& paths, const Form<T>& narrowForm, const
             const Geometry g = geometryOf(mapKindOf(call), call.size(), false);
             const Setup s{g.src,       call.size(),   {},          kDataType<T>,      form.interpolation,
                           g.direction, form.channels, border.type, border.smoothEdge, form.isL};
-            int specBytes = 0, initBytes = 0;
-            double c[2][3];
-            std::memcpy(c, g.c, sizeof c);
-            ASSERT_GE(rvxiWarpAffineGetSize(s.src, s.dst, s.type, c, s.interpolation, s.direction, s.border, &specBytes,
-                                            &initBytes),
-                      0);
+            // The query is asked through the sweep, in the form of the set-up, into blocks of its results' sizes.
+            const auto* c = call.inputOf(g.c, 2);
+            int64_t specBytes = 0, initBytes = 0;
+            call.expect({});
+            if (form.isL) {
+                auto *spec = call.work(sizeof(int64_t)).data<int64_t>(),
+                     *init = call.work(sizeof(int64_t)).data<int64_t>();
+                call(rvxiWarpAffineGetSize_L, RvxiSizeL{s.src.width, s.src.height},
+                     RvxiSizeL{s.dst.width, s.dst.height}, s.type, c, s.interpolation, s.direction, s.border,
+                     sweep::Kept<int>{0}, spec, init);
+                specBytes = *spec, initBytes = *init;
+            } else {
+                const sweep::Reported spec(call), init(call);
+                call(rvxiWarpAffineGetSize, s.src, s.dst, s.type, c, s.interpolation, s.direction, s.border,
+                     spec.pointer(), init.pointer());
+                specBytes = spec, initBytes = init;
+            }
+            call.expect(kAffineStatuses);
             // Cubic taps beyond the edges read the caller's memory where a flag puts it: a pixel before, two after.
             const int before = form.isCubic() && (border.type & rvxBorderInMem) ? 1 : 0;
             auto& src = call.source<T>(g.src.width + 3 * before, g.src.height + 3 * before, form.channels);
             auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
-            const Prepared prepared = prepare(call, setUpAffine, s, g, 2, specBytes, initBytes);
+            const Prepared prepared =
+                prepare(call, SetUpAs{initNameOf("rvxiWarpAffine", form.interpolation, form.isL), setUpAffine}, s, g, 2,
+                        specBytes, initBytes);
             if (prepared.status < 0) return;
             const kinds::Kind own{form.isL ? kinds::Family::affineL : kinds::Family::affine, form.interpolation,
                                   kDataType<T>, form.channels};
@@ -206,10 +220,12 @@ void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& f
             const RvxiSize whole = border.region ? RvxiSize{g.src.width + 3, g.src.height + 3} : g.src;
             const Setup s{whole,       call.size(),   roi,         kDataType<T>,      form.interpolation,
                           g.direction, form.channels, border.type, border.smoothEdge, false};
-            int specBytes = 0, initBytes = 0;
-            ASSERT_GE(rvxiWarpPerspectiveGetSize(s.src, s.roi, s.dst, s.type, g.c, s.interpolation, s.direction,
-                                                 s.border, &specBytes, &initBytes),
-                      0);
+            const sweep::Reported specSize(call), initSize(call);
+            call.expect({});
+            call(rvxiWarpPerspectiveGetSize, s.src, s.roi, s.dst, s.type, call.inputOf(g.c, 3), s.interpolation,
+                 s.direction, s.border, specSize.pointer(), initSize.pointer());
+            call.expect(kPerspectiveStatuses);
+            const int specBytes = specSize, initBytes = initSize;
             // Nearest and linear read only the region. Cubic taps read the image around it, and under the
             // in-memory border a pixel around the image.
             const bool cubic = form.interpolation == rvxInterpCubic3;
@@ -219,7 +235,9 @@ void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& f
                                         : RvxiRect{around, around, g.src.width + 2 * around, g.src.height + 2 * around};
             auto& src = call.source<T>(memory.width, memory.height, form.channels);
             auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
-            const Prepared prepared = prepare(call, setUpPerspective, s, g, 3, specBytes, initBytes);
+            const Prepared prepared =
+                prepare(call, SetUpAs{initNameOf("rvxiWarpPerspective", form.interpolation), setUpPerspective}, s, g, 3,
+                        specBytes, initBytes);
             if (prepared.status < 0) return;
             const kinds::Kind own{kinds::Family::perspective, form.interpolation, kDataType<T>, form.channels};
             warpTiles(call, src.data(memory.x, memory.y), src.step(), dst, prepared.spec, specBytes, own,

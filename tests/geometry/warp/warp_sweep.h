@@ -5,6 +5,7 @@
 #include <rvxip/warp.h>
 
 #include <algorithm>
+#include <string>
 
 #include "geometry/warp/warp_kinds.h"
 #include "support/support.h"
@@ -14,6 +15,26 @@ namespace rvx::test {
 
 /// Fewer cases than most paths draw: on the long setting, every case calls once for each tile.
 constexpr int kDrawn = 2;
+
+/// A set-up that calls the export `name` of its arguments' kind, by which the sweep records it.
+template <class Function>
+struct SetUpAs {
+    std::string name;
+    Function* setUp;
+
+    template <class... Arguments>
+    RvxStatus operator()(Arguments... arguments) const {
+        return setUp(arguments...);
+    }
+};
+
+/// The name of a set-up of a family, such as "rvxiWarpAffine", for an interpolation.
+inline std::string initNameOf(const char* family, RvxiInterpolationType interpolation, bool isL = false) {
+    const char* kind = interpolation == rvxInterpCubic3   ? "Cubic"
+                       : interpolation == rvxInterpLinear ? "Linear"
+                                                          : "Nearest";
+    return std::string(family) + kind + "Init" + (isL ? "_L" : "");
+}
 
 /// The size of this case's tiles of `dst`.
 inline RvxiSize tileSizeOf(const sweep::Call& call, const ImageMemory& dst) {

@@ -157,19 +157,26 @@ sweep::Path quadrangleSpecPath(std::string name, RvxiWarpTransform transform, Rv
         const RvxiSize srcSize{atLeast2(call.width() + 1), atLeast2(call.height() + 2)};
         const Quadrangle from = quadrangleIn(srcSize, 0.25), to = quadrangleIn(call.size(), 0.5);
         const QuadSetup s{srcSize, call.size(), transform, kDataType<T>, interpolation, channels, border.type};
-        int specBytes = 0, initBytes = 0;
-        const RvxStatus query = rvxiWarpQuadGetSize(s.src, from.v, s.dst, to.v, transform, s.type, interpolation,
-                                                    border.type, &specBytes, &initBytes);
-        if (query < 0) return;  // a quadrangle that degenerates at the smallest sizes
         const auto* srcQuad = call.inputOf(from.v, 4);
         const auto* dstQuad = call.inputOf(to.v, 4);
+        const sweep::Reported specSize(call), initSize(call);
+        RvxStatus query;
+        {
+            const sweep::Call::Allowance degenerate(call, rvxStsBadQuad);  // a quadrangle at the smallest sizes
+            call.expect({});
+            query = call(rvxiWarpQuadGetSize, s.src, srcQuad, s.dst, dstQuad, transform, s.type, interpolation,
+                         border.type, specSize.pointer(), initSize.pointer());
+            call.expect({.emptySize = rvxStsNoOperation});
+        }
+        if (query < 0) return;
+        const int specBytes = specSize, initBytes = initSize;
         auto& spec = call.work(specBytes);
         auto& init = call.work(initBytes);
+        const SetUpAs setUp{initNameOf("rvxiWarpQuad", interpolation), setUpQuadrangle};
         const RvxStatus status =
             interpolation == rvxInterpCubic3
-                ? call(setUpQuadrangle, s, srcQuad, dstQuad, spec.data<RvxiWarpSpec>(), init.data())
-                : call(setUpQuadrangle, s, srcQuad, dstQuad, spec.data<RvxiWarpSpec>(),
-                       sweep::MayBeNull<Rvx8u>{init.data()});
+                ? call(setUp, s, srcQuad, dstQuad, spec.data<RvxiWarpSpec>(), init.data())
+                : call(setUp, s, srcQuad, dstQuad, spec.data<RvxiWarpSpec>(), sweep::MayBeNull<Rvx8u>{init.data()});
         if (status < 0) return;
         call.freeze(spec);
         // Cubic taps under the in-memory border read the caller's memory around the source, as the affine and
