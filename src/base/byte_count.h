@@ -36,10 +36,10 @@ public:
         return down;
     }
 
+    /// Whether the count is one that an `Int` can report: not negative, and no larger than its largest value.
     template <class Int>
     constexpr bool fits() const {
-        return !overflowed_ && value_ >= -int64_t{std::numeric_limits<Int>::max()} &&
-               value_ <= std::numeric_limits<Int>::max();
+        return !overflowed_ && value_ >= 0 && value_ <= std::numeric_limits<Int>::max();
     }
     /// For a count that fits.
     template <class Int = int64_t>

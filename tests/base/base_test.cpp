@@ -26,6 +26,17 @@ TEST(ByteCount, RemembersAnOverflow) {
     EXPECT_FALSE(wrapped.roundedDown(16).fits<int64_t>());
 }
 
+TEST(ByteCount, ReportsNoNegativeSize) {
+    EXPECT_TRUE(ByteCount(0).fits<int32_t>());
+    EXPECT_FALSE(ByteCount(-1).fits<int32_t>());
+    EXPECT_FALSE((ByteCount(-64) * 2).fits<int64_t>());
+    int size = 7;
+    EXPECT_EQ(report(ByteCount(-64), &size), rvxStsSizeOverflow);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(report(ByteCount(64), &size), rvxStsNoError);
+    EXPECT_EQ(size, 64);
+}
+
 TEST(Carver, AlignsEachArray) {
     alignas(64) char block[256];
     Carver carver(block + 1);

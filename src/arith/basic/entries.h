@@ -28,7 +28,9 @@ constexpr auto whenWidened(decltype(Checks::beforePointers) test) {
 template <class... Steps>
 bool isLarge(Size size, int pixelBytes, Steps... steps) {
     constexpr int64_t kLimit = INT32_MAX;
-    const ByteCount bytes = ByteCount(size.width) * size.height * pixelBytes;
+    // A negative size is the 32-bit twin's to refuse, as long as its magnitude is within its reach.
+    const auto magnitude = [](int64_t n) { return n < 0 ? ByteCount(-(n + 1)) + 1 : ByteCount(n); };
+    const ByteCount bytes = magnitude(size.width) * magnitude(size.height) * pixelBytes;
     return ((steps <= -kLimit || steps >= kLimit) || ...) || !bytes.fits<int32_t>() || bytes.as() == kLimit;
 }
 

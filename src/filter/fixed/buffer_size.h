@@ -6,9 +6,9 @@
 
 namespace rvx::filter::fixed {
 
-/// Writes a size that fits an int and is not negative; any other is rvxStsSizeOverflow, and nothing is written.
+/// Writes a size that fits an int; any other is rvxStsSizeOverflow, and nothing is written.
 inline RvxStatus reportBufferSize(ByteCount bytes, int* pBufferSize) {
-    RVX_CHECK(require(bytes.fits<int>() && bytes.as() >= 0, rvxStsSizeOverflow));
+    RVX_CHECK(require(bytes.fits<int>(), rvxStsSizeOverflow));
     storeValue(pBufferSize, bytes.as<int>());
     return rvxStsNoError;
 }
