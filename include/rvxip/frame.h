@@ -8,7 +8,13 @@
 
 RVX_BEGIN_DECLS
 
-/** Which build of the library this is. */
+/** Which build of the library this is. `libraryName` is "rvxIP", the instruction-set extensions that the build's
+ * code uses, and `targetCode` in parentheses. Each back end has one name:
+ * - "rvxIP AVX-512F/CD/BW/DQ/VL/VBMI/VNNI (q7)": the 512-bit back end, on processors with those extensions;
+ * - "rvxIP AVX/AVX2/BMI1/BMI2/F16C/FMA/LZCNT/MOVBE (v3)": the back end of two 256-bit halves to a vector;
+ * - "rvxIP AVX/AVX2/BMI1/BMI2/F16C/FMA/LZCNT/MOVBE (e3)": the 512-bit back end written out in AVX2 instructions,
+ *   which gives its bits where its extensions are missing.
+ * All three give the same results. */
 typedef struct RvxLibraryVersion {
     int32_t majorVersion;
     int32_t minorVersion;

@@ -1,6 +1,7 @@
 #include <rvxip/frame.h>
 
 #include "frame/export.h"
+#include "simd/target.h"
 #include "version_numbers.h"
 
 namespace rvx {
@@ -11,8 +12,8 @@ constexpr RvxLibraryVersion kVersion = {
     .minorVersion = RVX_MINOR_VERSION,
     .majorBuildNumber = RVX_MAJOR_BUILD,
     .buildNumber = RVX_BUILD,
-    .targetCode = {'q', '7'},
-    .libraryName = "rvxIP AVX-512F/CD/ER/PF (q7)",
+    .targetCode = RVX_TARGET_CODE,
+    .libraryName = "rvxIP " RVX_TARGET_EXTENSIONS " (" RVX_TARGET_CODE ")",
     .versionText = RVX_VERSION_TEXT,
     .buildDateText = __DATE__,
 };

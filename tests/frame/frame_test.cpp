@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "simd/vec.h"
 #include "support/support.h"
 
 #ifdef _WIN32
@@ -89,8 +90,14 @@ TEST(Malloc, RefusesWhatDoesNotFit) {
 TEST(Version, TextsAgreeWithNumbers) {
     const RvxLibraryVersion* version = rvxiGetLibVersion();
     EXPECT_EQ(version, rvxiGetLibVersion());
-    EXPECT_STREQ(version->targetCode, "q7");
-    EXPECT_STREQ(version->libraryName, "rvxIP AVX-512F/CD/ER/PF (q7)");
+    // The name of the back end that these tests were built with.
+    const char* const code = RVX_EMULATED_AVX512 ? "e3" : RVX_AVX512 ? "q7" : "v3";
+    const std::string extensions = RVX_AVX512 && !RVX_EMULATED_AVX512 ? "AVX-512F/CD/BW/DQ/VL/VBMI/VNNI"
+                                                                      : "AVX/AVX2/BMI1/BMI2/F16C/FMA/LZCNT/MOVBE";
+    EXPECT_STREQ(version->targetCode, code);
+    EXPECT_EQ(version->targetCode[2], '\0');
+    EXPECT_EQ(version->targetCode[3], '\0');
+    EXPECT_EQ(version->libraryName, "rvxIP " + extensions + " (" + code + ")");
     std::ostringstream text;
     text << version->majorVersion << '.' << version->minorVersion << '.' << version->majorBuildNumber << " (r"
          << version->buildNumber << ')';
