@@ -36,8 +36,9 @@ RVX_INLINE void fetchAheadOfStores(T* p) {
         [&](auto line) RVX_INLINE_LAMBDA { simd::prefetch(addBytes(p, kStoreAheadBytes + line * kLineBytes)); });
 }
 
-/// The row that a loop at row y asks for `ahead` rows on, held to the last of the `rows` that it may read: a prefetch
-/// does not fault, but an address past the memory that the caller gave is no pointer of its image.
-constexpr int64_t rowAhead(int64_t y, int64_t ahead, int64_t rows) { return std::min(y + ahead, rows - 1); }
+/// The row, pixel or element that a loop asks for ahead of its use, held to the last of the `count` that it may read: a
+/// prefetch does not fault, but an address past the memory that the caller gave is no pointer of its image. Every
+/// prefetch goes through it, or is bounded as plainly.
+constexpr int64_t heldWithin(int64_t index, int64_t count) { return std::min(index, count - 1); }
 
 }  // namespace rvx

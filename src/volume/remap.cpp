@@ -6,6 +6,8 @@
 
 #include "base/checks.h"
 #include "base/float_scope.h"
+#include "base/prefetch_reach.h"
+#include "base/streaming.h"
 #include "frame/export.h"
 #include "geometry/remap/remap.h"
 #include "simd/simd.h"
@@ -171,13 +173,17 @@ RVX_OUT_OF_LINE void remapInLanes(const Remap<T>& job, const lanes::Source<T>& s
     for (int64_t k = 0; k < job.size.depth; ++k)
         for (int64_t j = 0; j < job.size.height; ++j) {
             const float* maps[3] = {job.maps[0][k][j], job.maps[1][k][j], job.maps[2][k][j]};
+            // Each plane of a map is an image of its own.
+            int64_t reach = INT64_MAX;
+            for (const auto& map : job.maps)
+                reach = std::min(reach, elementsToImageEnd(map[k], j, job.size.height, job.size.width));
             T* const pDst = job.dst[k][j];
             simd::forEachBlock<lanes::kLanes>(job.size.width, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
                 lanes::Floats c[3];
                 auto inside = simd::firstLanes<float, lanes::kLanes>(count);
                 for (int a = 0; a < 3; ++a) {
                     c[a] = simd::load<lanes::kLanes>(maps[a] + i, count);
-                    simd::prefetch(maps[a] + i + 512);  // the maps stream from memory: ask 2 KiB ahead
+                    simd::prefetch(maps[a] + heldWithin(i + 512, reach));  // the maps stream from memory: 2 KiB on
                     inside = inside & (kLetsNanIn<Kind> ? ~((c[a] < b.lower[a]) | (c[a] > b.upper[a]))
                                                         : (c[a] >= b.lower[a]) & (c[a] <= b.upper[a]));
                 }

@@ -126,7 +126,7 @@ private:
     /// narrow.
     void convertRow(int64_t y) {
         const uint8_t* const from = src_[y] + x_ - r_;
-        const uint8_t* const ahead = src_[rowAhead(y, kAhead, rows_)] + x_ - r_;
+        const uint8_t* const ahead = src_[heldWithin(y + kAhead, rows_)] + x_ - r_;
         float* const to = valueRow(y);
         for (int64_t at = 0; at < n_ + 2 * r_; at += 64) simd::prefetch(ahead + at);
         forGroups(0, n_ + 2 * r_, [&](int64_t at, auto count) RVX_INLINE_LAMBDA {

@@ -304,7 +304,8 @@ private:
             const T* const next = y + 2 < size.height ? windows[y + 1 + mask_.height] : entering;
             simd::forEachBlock<kLanes>(read, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
                 const int64_t x = first + i;
-                for (int k = 0; k < int(sizeof(T)); ++k) simd::prefetch(next + x + k * kLanes / int(sizeof(T)));
+                for (int k = 0; k < int(sizeof(T)); ++k)
+                    simd::prefetch(next + first + heldWithin(i + k * kLanes / int(sizeof(T)), read));
                 const Sums change =
                     simd::loadAs<Sum, kLanes>(entering + x, count) - simd::loadAs<Sum, kLanes>(leaving + x, count);
                 simd::store(line + x, simd::load<kLanes>(line + x, count) + change, count);

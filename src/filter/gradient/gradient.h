@@ -238,7 +238,7 @@ void gradientRegionOf(Rows<const Src> windows, Size size, const GradientRows<Gra
                                  : 0;
         // Outputs that stay in the caches keep them busy: the row that enters the windows a few rows on is asked for
         // ahead, while there is one.
-        const Src* const ahead = windows[rowAhead(y + 2 * R, kAhead, size.height + 2 * R)];
+        const Src* const ahead = windows[heldWithin(y + 2 * R + kAhead, size.height + 2 * R)];
         for (int64_t x0 = 0, n = 0; x0 < width; x0 += n) {
             n = x0 == 0 && head ? head : std::min(kChunk, width - x0);
             // Whole vectors of columns up to the end of the row: those past the chunk's are window pixels too.

@@ -190,15 +190,19 @@ struct InteriorSampler : CubicSampler<T, C> {
     const bool lastSingleApart;
 
     /// From a window's first row to the source row that the next destination row's windows reach first, for the one
-    /// channel of floats.
-    const int64_t nextRow;
+    /// channel of floats, and the offsets of the frame's first and last pixels, which hold what it asks for.
+    const int64_t nextRow, frameStart, frameEnd;
 
     explicit InteriorSampler(const Tile& tile)
         : CubicSampler<T, C>(tile),
           lastSingleApart(
               kAffine && C > 1 &&
               (sizeof(T) == 2 || (kSingleFloats && (C == 3 || !tile.spec.border.inMemory(rvxBorderInMem))))),
-          nextRow(tile.spec.toSource.c11 >= 0 ? 4 * tile.src.step : -tile.src.step) {}
+          nextRow(tile.spec.toSource.c11 >= 0 ? 4 * tile.src.step : -tile.src.step),
+          frameStart(std::min(this->frame.top * tile.src.step, this->frame.bottom * tile.src.step) +
+                     this->frame.left * int64_t{sizeof(T) * C}),
+          frameEnd(std::max(this->frame.top * tile.src.step, this->frame.bottom * tile.src.step) +
+                   this->frame.right * int64_t{sizeof(T) * C}) {}
 
     struct alignas(64) Batch {
         int64_t offsets[kBatch];  ///< Of each window's first tap.
@@ -278,8 +282,9 @@ struct InteriorSampler : CubicSampler<T, C> {
         };
         storePixels<T, 1>({pairs(pairs(products))}, dst, count);
         // The rows that the next destination row reads first are seldom in the cache yet.
-        simd::unroll<kBatch>([&](int i)
-                                 RVX_INLINE_LAMBDA { simd::prefetch(this->src.origin + nextRow + batch.offsets[i]); });
+        simd::unroll<kBatch>([&](int i) RVX_INLINE_LAMBDA {
+            simd::prefetch(this->src.origin + std::clamp(batch.offsets[i] + nextRow, frameStart, frameEnd));
+        });
     }
 
     template <class W>

@@ -8,6 +8,7 @@
 
 #include "base/checks.h"
 #include "base/rows.h"
+#include "base/streaming.h"
 #include "filter/border/regions.h"
 #include "frame/export.h"
 #include "stats/features/hog_spec.h"
@@ -157,9 +158,9 @@ struct Votes {
     void prefetch(int64_t top, int64_t bottom, int64_t width) const {
         for (int64_t y = top; y < bottom; ++y)
             for (int64_t x = 0; x < width + 16; x += 16) {
-                simd::prefetch(bins + y * pitch + x);
-                simd::prefetch(first + y * pitch + x);
-                simd::prefetch(second + y * pitch + x);
+                // The last element's line, whichever line the row starts in.
+                const int64_t at = y * pitch + heldWithin(x, width);
+                simd::prefetch(bins + at), simd::prefetch(first + at), simd::prefetch(second + at);
             }
     }
 };

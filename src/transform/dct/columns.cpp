@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/streaming.h"
 #include "transform/dct/engine.h"
 #include "transform/fourier/columns.h"
 #include "transform/fourier/real_lanes.h"
@@ -79,7 +80,7 @@ void forward(const RvxDctSpec1D& spec, Group<P> column, Cv* lanes) {
     const RealLanes transform(*spec.pFftSpec, Direction::forward);
     const int64_t n = spec.len, half = n / 2, count = column.count;
     transform.run(lanes, [&](int64_t j) RVX_INLINE_LAMBDA {
-        const PairRows rows = pairRows(n, j), ahead = pairRows(n, std::min(j + kAhead, half - 1));
+        const PairRows rows = pairRows(n, j), ahead = pairRows(n, heldWithin(j + kAhead, half));
         column.prefetch(ahead.first), column.prefetch(ahead.second);
         return loadParts<P>(column[rows.first], column[rows.second], count);
     });
@@ -90,7 +91,7 @@ void forward(const RvxDctSpec1D& spec, Group<P> column, Cv* lanes) {
         storeParts<P>(column[n - k], column[k], rotated, count);
     };
     for (int64_t k = 1; 2 * k <= half; ++k) {
-        const int64_t a = std::min(k + kAhead, half / 2);
+        const int64_t a = heldWithin(k + kAhead, half / 2 + 1);
         for (const int64_t row : {a, n - a, half - a, half + a}) column.prefetch(row);
         const auto bins = transform.binPair(lanes, k);
         store(k, bins[0]);
@@ -113,7 +114,7 @@ void inverse(const RvxDctSpec1D& spec, Group<P> column, Cv* lanes) {
     transform.runInAnyOrder(lanes, [&](auto put) RVX_INLINE_LAMBDA {
         put(0, transform.mergedEdges(loadParts<P>(column[0], column[half], count) * t[0].re));
         for (int64_t k = 1; 2 * k <= half; ++k) {
-            const int64_t a = std::min(k + kAhead, half / 2);
+            const int64_t a = heldWithin(k + kAhead, half / 2 + 1);
             for (const int64_t row : {a, n - a, half - a, half + a}) column.prefetch(row);
             const auto values = transform.mergedPair(k, bin(k), bin(half - k));
             if (2 * k < half) put(k, values[0]);
@@ -121,7 +122,7 @@ void inverse(const RvxDctSpec1D& spec, Group<P> column, Cv* lanes) {
         }
     });
     for (int64_t j = 0; j < half; ++j) {
-        const PairRows rows = pairRows(n, j), ahead = pairRows(n, std::min(j + kAhead, half - 1));
+        const PairRows rows = pairRows(n, j), ahead = pairRows(n, heldWithin(j + kAhead, half));
         column.prefetch(ahead.first), column.prefetch(ahead.second);
         storeParts<P>(column[rows.first], column[rows.second], transform.result(lanes, j), count);
     }

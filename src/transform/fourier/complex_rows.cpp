@@ -1,6 +1,7 @@
 // Complex rows: the choice of method, and Bluestein's convolution.
 #include <cstring>
 
+#include "base/streaming.h"
 #include "core/rows/arithmetic.h"
 #include "core/rows/moves.h"
 #include "transform/fourier/plan.h"
@@ -45,7 +46,8 @@ void ComplexTransform::operator()(Rows<const Complex> src, Rows<Complex> dst, in
     for (; spec.complexLength <= kLongestShortRow && count - y >= fewestInLanes(plan); y += kWidth)
         transformShortRows(plan, src.from(0, y), dst.from(0, y), std::min<int64_t>(count - y, kWidth), scaling);
     for (; y < count; ++y)
-        transformRow(plan, src.from(0, y), spec.workSize > 0 && src[y] != work ? work : dst[y], dst[y], scaling);
+        transformRow(plan, src[y], src[heldWithin(y + 1, count)], spec.workSize > 0 && src[y] != work ? work : dst[y],
+                     dst[y], scaling);
 }
 
 void convolveCyclic(const Spec1D& spec, Complex* z, int64_t used, const Complex* factors, const Complex* spectrum,

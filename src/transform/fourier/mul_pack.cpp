@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "base/checks.h"
+#include "base/prefetch_reach.h"
+#include "base/streaming.h"
 #include "frame/export.h"
 #include "transform/fourier/fourier.h"
 #include "transform/fourier/pixel_pairs.h"
@@ -37,8 +39,9 @@ struct Window {
 
 /// The vectors follow the destination's cache lines, even where those divide a value: accesses that straddle two lines
 /// would halve the speed.
+/// `reach` floats from each row's start lie in the caller's memory, for the prefetches.
 template <class Layout, bool Conjugate, bool Fused>
-void multiplyPairs(const float* a, const float* b, float* dst, int64_t width) {
+void multiplyPairs(const float* a, const float* b, float* dst, int64_t width, int64_t reach) {
     constexpr int kChannels = Layout::kChannels;
     const int64_t begin = pairStart<Layout>(0), end = pairStart<Layout>((width - 1) / 2);
     const auto address = reinterpret_cast<uintptr_t>(dst + begin);
@@ -77,7 +80,8 @@ void multiplyPairs(const float* a, const float* b, float* dst, int64_t width) {
             const Cv result = product(load(a + x + kLanes), load(b + x + kLanes));
             if constexpr (Layout::kKeepsAlpha) {
                 // The processor's own prefetching does not keep up with masked accesses.
-                simd::prefetch(a + x + kAhead), simd::prefetch(b + x + kAhead), simd::prefetch(dst + x + kAhead);
+                const int64_t ahead = heldWithin(x + kAhead, reach);
+                simd::prefetch(a + ahead), simd::prefetch(b + ahead), simd::prefetch(dst + ahead);
                 simd::storeMasked(dst + x, result, colors);
             } else {
                 simd::store(dst + x, result);
@@ -88,7 +92,7 @@ void multiplyPairs(const float* a, const float* b, float* dst, int64_t width) {
 
 /// Where a vector holds whole pairs of pixels, it starts at a pair, and each float finds its partner in the same vector.
 template <class Layout, bool Conjugate, bool Fused>
-void multiplyWholePairs(const float* a, const float* b, float* dst, int64_t width) {
+void multiplyWholePairs(const float* a, const float* b, float* dst, int64_t width, int64_t reach) {
     constexpr int kChannels = Layout::kChannels;
     static_assert(kLanes % (2 * kChannels) == 0 && std::has_single_bit(unsigned(kChannels)));
     const int64_t begin = pairStart<Layout>(0), end = pairStart<Layout>((width - 1) / 2);
@@ -106,7 +110,8 @@ void multiplyWholePairs(const float* a, const float* b, float* dst, int64_t widt
         const Cv im = simd::shuffle(second, [](int k) { return k | kChannels; }) ^ signs;
         const Cv cross = simd::shuffle(first, [](int k) { return k ^ kChannels; }) * im;
         const Cv result = Fused ? fma(first, re, cross) : first * re + cross;
-        simd::prefetch(a + x + kAhead), simd::prefetch(b + x + kAhead), simd::prefetch(dst + x + kAhead);
+        const int64_t ahead = heldWithin(x + kAhead, reach);
+        simd::prefetch(a + ahead), simd::prefetch(b + ahead), simd::prefetch(dst + ahead);
         if constexpr (Layout::kKeepsAlpha) simd::storeMasked(dst + x, result, lanes);
         else simd::store(dst + x, result, count);
     });
@@ -149,7 +154,11 @@ RvxStatus mulPack(const float* pSrc1, int src1Step, const float* pSrc2, int src2
                 return isReal || innerRowsFuse ? multiplyPairs<Layout, Conjugate, true>
                                                : multiplyPairs<Layout, Conjugate, false>;
         }();
-        multiply(a[y], b[y], dst[y], roiSize.width);
+        const int64_t floats = roiSize.width * int64_t{Layout::kChannels};
+        const int64_t reach = std::min({elementsToImageEnd(a, y, roiSize.height, floats),
+                                        elementsToImageEnd(b, y, roiSize.height, floats),
+                                        elementsToImageEnd(dst, y, roiSize.height, floats)});
+        multiply(a[y], b[y], dst[y], roiSize.width, reach);
         if (!isReal && y % 2 == 1) continue;
         const int64_t top = isReal ? y : y - 1;
         forEachRealColumn(roiSize.width, [&](int64_t column, int64_t) {

@@ -71,14 +71,15 @@ void runInRow(Plan outer, Complex* row, Complex* dst, Plain entry, const Gate& g
     runStages(outer, Sweep::row, {row, dst, outer.length(), outer.stages[0].span, entry, gate});
 }
 
-void transformRow(Plan plan, Rows<const Complex> src, Complex* area, Complex* dst, const Scaling& scaling) {
-    const Complex* ahead = src[1];
+void transformRow(Plan plan, const Complex* src, const Complex* next, Complex* area, Complex* dst,
+                  const Scaling& scaling) {
+    const Complex* ahead = next;
     transformRowOf(
         plan,
         [&](int64_t at, auto count) RVX_INLINE_LAMBDA {
             simd::prefetch(ahead);
             ahead += kWidth;
-            return loadComplex(src[0] + at, count);
+            return loadComplex(src + at, count);
         },
         area, dst, scaling);
 }

@@ -129,9 +129,10 @@ void transformRowOf(Plan plan, Input&& input, Complex* area, Complex* dst, const
     runInRow(outer, area, dst, scaling.entry, scaling.out);
 }
 
-/// The same for the row src[0], while src[1] is fetched into the cache. The area may be src as well if the plan has two
-/// stages and the second a radix of at most 8.
-void transformRow(Plan plan, Rows<const Complex> src, Complex* area, Complex* dst, const Scaling& scaling);
+/// The same for the row src, while the row `next` is fetched into the cache: one of the caller's rows, src itself where
+/// no other follows. The area may be src as well if the plan has two stages and the second a radix of at most 8.
+void transformRow(Plan plan, const Complex* src, const Complex* next, Complex* area, Complex* dst,
+                  const Scaling& scaling);
 
 /// Transforms up to eight rows of at most kMaxStackLanes elements side by side. They may be transformed in place.
 void transformShortRows(Plan plan, Rows<const Complex> src, Rows<Complex> dst, int64_t count, const Scaling& scaling);

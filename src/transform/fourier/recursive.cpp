@@ -73,7 +73,7 @@ void transformRecursive(const Spec1D& spec, Direction direction, float scale, co
     const int64_t leafLength = spec.plan.length();
     for (Complex* leaf = dst; leaf != dst + spec.complexLength; leaf += leafLength) {
         bitReverse(leaf, work, leafLength);  // a plan wants its input in natural order
-        transformRow(spec.plan, {work, 0}, leaf, leaf, leafScaling);
+        transformRow(spec.plan, work, work, leaf, leaf, leafScaling);
     }
     runInRow(spec.levels, dst, dst, {}, {1, inverse});
 }

@@ -54,7 +54,8 @@ inline const float* highTaps(const void* pSpec, const Bank& bank) { return lowTa
 /// Stores two sizes that fit an int, or returns rvxStsSizeOverflow.
 RvxStatus reportSizes(ByteCount spec, ByteCount work, int* pSpecSize, int* pBufSize);
 
-/// Asks for the cache lines of `floats` floats, which the next row of a pass will read. A prefetch never faults.
+/// Asks for the cache lines of `floats` floats, which the next row of a pass will read: the caller's, though a prefetch
+/// never faults.
 inline void prefetchRow(const float* row, int64_t floats) {
     for (int64_t i = 0; i < floats; i += 16) simd::prefetch(row + i);
 }

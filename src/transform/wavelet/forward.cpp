@@ -145,8 +145,9 @@ RvxStatus forward(const float* pSrc, int srcStep, float* pDstLL, int dstStepLL, 
         for (int64_t x = 0; x < width; x += kStrip) {
             const int64_t r = width - x <= kStrip ? width - x : kStrip;
             const int64_t columns = 2 * r + reach.before + reach.after;
-            // The two rows that the next output row adds are fetched meanwhile.
-            for (int64_t y = 2 * j + 1 + std::max(bank.low.anchor, bank.high.anchor), end = y + 2; y < end; ++y)
+            // The two rows that the next output row adds are fetched meanwhile, if there is one.
+            for (int64_t y = 2 * j + 1 + std::max(bank.low.anchor, bank.high.anchor), end = y + 2;
+                 j + 1 < dstRoiSize.height && y < end; ++y)
                 prefetchRow(src[y] + (2 * x - reach.before) * Channels, columns * Channels);
             // Three channels are summed into a plane each, and filtered along the rows plane by plane.
             for (int v = 0; v < 2; ++v) {

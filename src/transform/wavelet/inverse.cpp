@@ -131,7 +131,7 @@ RvxStatus inverse(const float* pSrcLL, int srcStepLL, const float* pSrcLH, int s
                 const int64_t lowOffset = (x - lowExtent.before) * Channels;
                 const int64_t highOffset = (x - highExtent.before) * Channels;
                 const int64_t lowPixels = lowFloats / Channels, highPixels = highFloats / Channels;
-                if (p == 0) {
+                if (p == 0 && m + 1 < srcRoiSize.height) {
                     // The rows that the next input row adds are fetched meanwhile.
                     const int64_t lowRow = m + 1 + lowExtent.after, highRow = m + 1 + highExtent.after;
                     prefetchRow(ll[lowRow] + lowOffset, lowFloats), prefetchRow(lh[highRow] + lowOffset, lowFloats);

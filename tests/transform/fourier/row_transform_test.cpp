@@ -288,7 +288,8 @@ void checkLargeRadixPlan(int order, int planOrder, steps::SineForm form) {
         Floats output(input.size());
         const Direction direction = inverse ? Direction::inverse : Direction::forward;
         Rvx32fc* const dst = fourier::asComplex(output.data());
-        fourier::transformRow(plan, {fourier::asComplex(input.data()), 0}, dst, dst,
+        const Rvx32fc* const src = fourier::asComplex(input.data());
+        fourier::transformRow(plan, src, src, dst, dst,
                               fourier::Scaling(direction, scale, fourier::ScalePoint::output));
         const auto expected =
             steps::transform(valuesOf(input), largeRadixSteps(planOrder), sines, Eighths::rounded, scale, inverse);
