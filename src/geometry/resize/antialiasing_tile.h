@@ -128,8 +128,9 @@ template <class Filter, class T>
     const int64_t pixelBytes = channels * int64_t{sizeof(T)};
     const auto src = rowsOf<uint8_t>(part.src.origin, part.src.step).from(plan.firstPixel() * pixelBytes, 0);
     // Every plan that overreads fits a staged copy, so that both back ends take the same walk.
+    static_assert(StagedRow::kHolds<Filter>);
     const bool isCut = x.limits.cut(plan.firstPixel(), plan.pixelCount());
-    if (isCut && !part.fitsStaged) return false;
+    if (isCut && (!part.fitsStaged || plan.pixelCount() * pixelBytes > kStagedBytes)) return false;
     const bool isStaged = isCut || plan.overreads();
     StagedRow staged(plan.firstPixel(), isStaged ? plan.pixelCount() : 0, pixelBytes, x.limits);
     const AxisTaps& rows = part.rows;
@@ -138,7 +139,8 @@ template <class Filter, class T>
         for (int64_t y = 0; y < part.height; ++y) {
             const auto filtered = ring.moveTo(rows.firstTap(y), [&](int64_t row, float* pOut) {
                 const uint8_t* pRow = src[rows.limits.clamp(row)];
-                plan.runInto(isStaged ? staged.of(pRow) : pRow, pRow, pOut);
+                if (isStaged) pRow = staged.of(pRow);
+                plan.runInto(pRow, pRow, pOut);
             });
             combine(filtered, rows, y, part.passOf(y), length, part.dst[y] + done);
         }

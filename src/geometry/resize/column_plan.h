@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/streaming.h"
 #include "geometry/resize/resize.h"
 #include "simd/simd.h"
 
@@ -70,7 +71,8 @@ public:
         return length;
     }
 
-    /// Filters the strip of the source row whose firstPixel is at pRow, and prefetches that of the row at pLater.
+    /// Filters the strip of the source row whose firstPixel is at pRow, and prefetches that of the row at pLater, which
+    /// holds the pixels that the taps span as pRow does.
     void run(const uint8_t* pRow, const uint8_t* pLater, Lane* pOut) const {
         mode_.run(*this, 0, stepCount_, pRow, pLater, pOut);
     }
@@ -186,12 +188,13 @@ private:
     template <int Reach, int TapsInWindow>
     static void runSteps(const ColumnPlan& plan, int begin, int end, const uint8_t* pRow, const uint8_t* pLater,
                          Lane* pOut) {
-        const int64_t pixelBytes = plan.pixelBytes_;
+        const int64_t pixelBytes = plan.pixelBytes_, spanned = plan.pixelCount() * pixelBytes;
         const auto runRange = [&](int first, int last, auto isWhole) RVX_INLINE_LAMBDA {
             for (int i = first; i < last; ++i) {
                 const Step& step = plan.steps_[i];
                 const Places& places = plan.places_[i];
-                for (int line = 0; line < Reach; ++line) simd::prefetch(pLater + places.windows[0] + 64 * line);
+                for (int line = 0; line < Reach; ++line)
+                    simd::prefetch(pLater + heldWithin(places.windows[0] + 64 * line, spanned));
                 const auto pattern = simd::load(step.pattern);
                 const auto tap = [&](int k) RVX_INLINE_LAMBDA {
                     const int inWindow = k % TapsInWindow;

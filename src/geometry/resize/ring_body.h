@@ -27,6 +27,12 @@ struct Limits {
     bool cut(int64_t index, int64_t count) const { return index < first || index + count - 1 > last; }
 };
 
+/// The bytes that a plan which overreads may span with `taps` taps of `pixelBytes`: less than a window, which is two
+/// parts at most (simd/pick.h), and up to all but one of its taps further.
+constexpr int64_t overreadBytes(int64_t taps, int64_t pixelBytes) {
+    return 2 * simd::kPartBytes + (taps - 1) * pixelBytes;
+}
+
 /// A copy of the few pixels that a row's taps span, where they cannot be read in place: with replicated edge pixels,
 /// and with room for a window behind them. It is stored in whole vectors, because a load that straddles several recent
 /// stores stalls.
@@ -34,8 +40,20 @@ class StagedRow {
 public:
     /// The most bytes of a side of the frame that a caller may ask it to hold.
     static constexpr int64_t kBytes = 4 * simd::kVectorBytes;
+    /// The most taps of a row filter, antialiasing's at radius 7, and the largest pixel that a filter of so many takes:
+    /// four floats.
+    static constexpr int64_t kMostTaps = 14, kWidestPixel = 16;
+    /// The most bytes that it holds, what a plan that overreads spans at most.
+    static constexpr int64_t kMostBytes =
+        std::max(kBytes, roundUp(overreadBytes(kMostTaps, kWidestPixel), simd::kVectorBytes));
 
-    /// Either a side of the frame, or what a plan that overreads spans: less than its window, and up to 13 more pixels.
+    /// Whether it holds what a plan of the filter spans, of any channel count, where the plan overreads, and where a
+    /// side is one destination pixel: a wider side can then be cut into parts that fit.
+    template <class Filter>
+    static constexpr bool kHolds = (overreadBytes(Filter::kTaps, 4 * sizeof(typename Filter::Element)) <= kMostBytes) &&
+                                   (Filter::kTaps * 4 * sizeof(typename Filter::Element) <= kBytes);
+
+    /// Either a side of the frame of at most kBytes, or what a plan that overreads spans.
     StagedRow(int64_t firstPixel, int64_t pixelCount, int64_t pixelBytes, Limits limits) {
         int16_t places[kMostBytes];  // For each byte, its place in the row.
         int64_t total = 0;
@@ -58,11 +76,9 @@ public:
         }
         return bytes_;
     }
+    const uint8_t* bytes() const { return bytes_; }
 
 private:
-    /// A plan overreads only where its taps span less than a window of two parts; 14 taps of four floats then reach 13
-    /// pixels further. The windows of the 512-bit back end take it past the sides' limit.
-    static constexpr int64_t kMostBytes = std::max(kBytes, roundUp(2 * simd::kPartBytes + 13 * 16, simd::kVectorBytes));
     static constexpr int64_t kPieces = kMostBytes / simd::kVectorBytes, kPieceBytes = simd::kVectorBytes;
     /// A vector of the copy, picked from `count` bytes of the row.
     struct Piece {
@@ -102,7 +118,8 @@ private:
     int64_t top_ = INT64_MIN;
 };
 
-/// Column limits may cut off taps only in a block that is one side of a frame.
+/// Column limits may cut off taps only in a block that is one side of a frame. One whose taps span more than a staged
+/// copy holds is resampled in narrower parts, which give the same pixels.
 template <class Filter, class D>
 [[gnu::noinline]] void resample(const Block<typename Filter::Element, typename Filter::Weight, D>& block,
                                 const Filter& filter, Limits columnLimits = {}, Limits rowLimits = {}) {
@@ -113,12 +130,20 @@ template <class Filter, class D>
     constexpr int kStripBytes = 28 * 1024, kRowsAhead = 2;
     constexpr int kStepBytes = (1 + Filter::kWeights + kTaps) * simd::kVectorBytes + 16 * simd::kPickParts;
     using Plan = ColumnPlan<Filter, kStripBytes / kStepBytes / 4 * 4>;
+    static_assert(StagedRow::kHolds<Filter>);
 
     if (isEmpty(block.size)) return;
     Plan plan(block.columns, block.size.width, block.channels);
     const int64_t pixelBytes = block.channels * int64_t{sizeof(typename Filter::Element)};
+    const bool isCut = columnLimits.cut(plan.firstPixel(), plan.pixelCount());
+    if (isCut && plan.pixelCount() * pixelBytes > StagedRow::kBytes) {
+        const int64_t half = block.size.width / 2, height = block.size.height;
+        resample(block.part({0, 0}, {half, height}), filter, columnLimits, rowLimits);
+        resample(block.part({half, 0}, {block.size.width - half, height}), filter, columnLimits, rowLimits);
+        return;
+    }
     const auto src = rowsOf<uint8_t>(block.src.origin, block.src.step).from(plan.firstPixel() * pixelBytes, 0);
-    const bool isStaged = plan.overreads() || columnLimits.cut(plan.firstPixel(), plan.pixelCount());
+    const bool isStaged = plan.overreads() || isCut;
     StagedRow staged(plan.firstPixel(), isStaged ? plan.pixelCount() : 0, pixelBytes, columnLimits);
 
     Ring<Lane, kTaps, Plan::kRowLanes> ring;
@@ -128,19 +153,22 @@ template <class Filter, class D>
     while (const int64_t length = plan.nextStrip()) {
         ring.forget();
         for (int64_t y = 0; y < height; ++y) {
-            const int64_t later = std::min(y + kRowsAhead, height - 1), ahead = rows.index[later] - rows.index[y];
-            // A source row as the plan reads it.
+            const int64_t later = heldWithin(y + kRowsAhead, height), ahead = rows.index[later] - rows.index[y];
+            // A source row as the plan reads it. A staged one is asked for in its copy, which spans what the plan reads.
             const auto rowAt = [&](int64_t row) RVX_INLINE_LAMBDA {
                 const uint8_t* pRow = src[rowLimits.clamp(row)];
                 return isStaged ? staged.of(pRow) : pRow;
             };
+            const auto laterRow = [&](int64_t row) RVX_INLINE_LAMBDA {
+                return isStaged ? staged.bytes() : src[rowLimits.clamp(row + ahead)];
+            };
             if constexpr (kTaps == 1 && std::is_same_v<Lane, typename Filter::Element>) {
                 // One tap needs no ring: its filtered row is the destination's.
-                plan.runInto(rowAt(rows.index[y]), src[rows.index[y] + ahead], dst[y]);
+                plan.runInto(rowAt(rows.index[y]), laterRow(rows.index[y]), dst[y]);
             } else {
                 const Lane* const* taps =
                     ring.moveTo(rows.index[y] - Filter::kTapsBefore,
-                                [&](int64_t row, Lane* pOut) { plan.run(rowAt(row), src[row + ahead], pOut); });
+                                [&](int64_t row, Lane* pOut) { plan.run(rowAt(row), laterRow(row), pOut); });
                 filter.down(taps, rows.weightsOf(y), y, length, dst[y]);
             }
         }
