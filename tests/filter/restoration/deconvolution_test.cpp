@@ -398,8 +398,8 @@ TEST(Deconvolutions, EachTakesItsOwnStateOnly) {
         }
 }
 
-// The kind lies at the block's first multiple of 8 and the state behind it: at every alignment the state keeps within
-// its reported size and gives the same bits.
+// The kind lies in the block's first eight bytes and the state at its first multiple of 8: at every alignment the
+// state keeps within its reported size and gives the same bits.
 TEST(Deconvolutions, StatesServeAtEveryAlignment) {
     for (const StateKind& kind : kStateKinds) {
         const int bytes = stateBytes(kind);

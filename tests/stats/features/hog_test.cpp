@@ -28,8 +28,8 @@ struct Spec {
         return size;
     }
     RvxiHOGSpec* get() const { return reinterpret_cast<RvxiHOGSpec*>(memory.data()); }
-    /// The header's fields follow the tag, at the block's first multiple of 8.
-    const uint8_t* fields() const { return memory.data() + (-reinterpret_cast<uintptr_t>(memory.data()) & 7) + 8; }
+    /// The header's fields follow the tag, the block's first eight bytes.
+    const uint8_t* fields() const { return memory.data() + 8; }
     /// The weight of block pixel (r, c) toward cell k.
     float weight(const RvxiHOGParams& p, int r, int c, int k) const {
         float w;

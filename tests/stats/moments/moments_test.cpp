@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <complex>
+#include <cstring>
 
 #include "support/exact.h"
 #include "support/support.h"
@@ -141,6 +142,24 @@ TEST(Moments, QueriesFollowTheirDefinitions) {
     double hu[7];
     ASSERT_EQ(rvxiGetHuMoments_64f(state, 0, hu), rvxStsNoError);
     for (int i = 0; i < 7; ++i) EXPECT_NEAR(hu[i] / expected[i], 1, 1e-11) << i;
+}
+
+// The state holds no pointer: a copy of its bytes at any address is a state with the same moments.
+TEST(Moments, ACopyAnywhereIsAState) {
+    const Image<float> src({7, 5}, 1, [](int x, int y, int) { return float(x + 3 * y); });
+    const State state(src);
+    double expected;
+    ASSERT_EQ(rvxiGetCentralMoment_64f(state, 2, 1, 0, &expected), rvxStsNoError);
+    for (int offset = 0; offset < 16; ++offset) {
+        Buffer copy(400 + offset);
+        std::memcpy(copy.data() + offset, state, 400);
+        double value = 0;
+        EXPECT_EQ(
+            rvxiGetCentralMoment_64f(reinterpret_cast<RvxiMomentState_64f*>(copy.data() + offset), 2, 1, 0, &value),
+            rvxStsNoError)
+            << offset;
+        EXPECT_EQ(value, expected) << offset;
+    }
 }
 
 TEST(Moments, ATinyMassLeavesOnlySpatialMoments) {

@@ -409,8 +409,8 @@ TEST(Wavelet, EachTransformTakesItsOwnKindOnly) {
         }
 }
 
-// The kind lies at the block's first multiple of 8 and the bank behind it: at every alignment the specification keeps
-// within its reported size and gives the same bits.
+// The kind lies in the block's first eight bytes and the bank at its first multiple of 8: at every alignment the
+// specification keeps within its reported size and gives the same bits.
 TEST(Wavelet, SpecificationsServeAtEveryAlignment) {
     const Filter low = randomFilter(5), high = randomFilter(3);
     for (const bool inverse : {false, true})
