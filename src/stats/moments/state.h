@@ -39,7 +39,7 @@ inline RvxStatus checkState(const RvxiMomentState_64f* block) { return checkTag(
 /// The state of a block that holds one.
 inline MomentState loadState(const RvxiMomentState_64f* block) {
     MomentState state;
-    std::memcpy(&state, block, sizeof state);
+    std::memcpy(&state, reinterpret_cast<const uint8_t*>(block), sizeof state);
     return state;
 }
 

@@ -68,10 +68,10 @@ struct SpecKind {
     bool wide;
 };
 constexpr SpecKind kSpecKinds[] = {
-    {rvxInterpNearest, false, rvxDataType8u}, {rvxInterpLinear, false, rvxDataType8u},
-    {rvxInterpLinear, false, rvxDataType16u}, {rvxInterpLinear, false, rvxDataType64f},
-    {rvxInterpCubic3, false, rvxDataType16s}, {rvxInterpLanczos, false, rvxDataType32f},
-    {rvxInterpSuper, false, rvxDataType8u},   {rvxInterpLinear, true, rvxDataType32f},
+    {rvxInterpNearest, false, rvxDataType8u, false}, {rvxInterpLinear, false, rvxDataType8u, false},
+    {rvxInterpLinear, false, rvxDataType16u, false}, {rvxInterpLinear, false, rvxDataType64f, false},
+    {rvxInterpCubic3, false, rvxDataType16s, false}, {rvxInterpLanczos, false, rvxDataType32f, false},
+    {rvxInterpSuper, false, rvxDataType8u, false},   {rvxInterpLinear, true, rvxDataType32f, false},
 };
 
 /// Builds a specification of `kind` for small images in an input block of the call.
