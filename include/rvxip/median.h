@@ -31,7 +31,8 @@ RvxStatus rvxiFilterMedianBorderGetBufferSize(RvxiSize roiSize, RvxiSize maskSiz
  * (the centre is at maskSize.width / 2, maskSize.height / 2). A 1 x 1 mask copies, and does nothing in
  * place.
  *
- * These work in place, with `pSrc` equal to `pDst` and equal steps.
+ * These work in place, with `pSrc` equal to `pDst` and equal steps. The steps are checked only for being whole numbers
+ * of elements, and 8u steps not at all: zero and negative steps, and steps shorter than a row, are accepted.
  *
  * On 32f the masks 1 x 3, 1 x 5, 3 x 1, 5 x 1, 3 x 3 and 5 x 5 go through networks of comparisons in
  * which a NaN or a pair of equal values (+0 and -0) lets the second operand through, so that windows
@@ -145,6 +146,8 @@ RvxStatus rvxiFilterMedianWeightedCenter3x3_8u_C1R(const Rvx8u* pSrc, int srcSte
                                                    RvxiSize dstRoiSize, int weight);
 
 /** Each pixel becomes the median of the pixels at its place in three planes, which share `srcStep`.
+ *
+ * The steps are not checked.
  *
  * @return In this order: #rvxStsNullPointer (the array or `pDst`), #rvxStsBadSize, #rvxStsNullPointer
  *         (a plane).

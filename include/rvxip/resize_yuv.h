@@ -67,7 +67,7 @@ RvxStatus rvxiResizeYUV422LinearInit(RvxiSize srcSize, RvxiSize dstSize, RvxiRes
 
 /** Resizes one tile of a packed 4:2:2 image with linear interpolation, in single precision: each source row is
  * interpolated along x as a + w * (b - a) with one rounding, then the two rows likewise; values are rounded in the
- * current rounding mode and clamped.
+ * current rounding mode and clamped. The steps are not checked.
  * @param border #rvxBorderReplicate repeats the edge samples of the image (chroma: its last whole pair);
  *        #rvxBorderInMem reads every tap where it lies.
  * @param pBorderValue Not read.
@@ -80,7 +80,7 @@ RvxStatus rvxiResizeYUV422Linear_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* p
                                         const RvxiResizeYuv422Spec* pSpec, Rvx8u* pBuffer);
 
 /** Resizes one tile with nearest interpolation: luma from the nearest source pixel, both chroma bytes from the
- * nearest source pair. Positions that fall exactly between two sources take the lower one.
+ * nearest source pair. Positions that fall exactly between two sources take the lower one. The steps are not checked.
  * @return As #rvxiResizeYUV422Linear_8u_C2R, without a border to check; #rvxStsBadSpec also for a linear
  *         specification. */
 RvxStatus rvxiResizeYUV422Nearest_8u_C2R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiPoint dstOffset,
@@ -101,7 +101,7 @@ RvxStatus rvxiResizeYCbCr422GetBufSize(RvxiRect srcRoi, RvxiSize dstRoiSize, Rvx
  * samples beyond it (chroma: its last whole pair). An odd region x or width is taken as the even one below; the
  * destination's odd last column is left as it was. Samples whose taps all lie in the image round in the current
  * mode; the others, along the image's edges, round halves up. Nearest positions exactly between two pixels take the
- * lower one. The linear interpolation masks underflow during the call.
+ * lower one. The linear interpolation masks underflow during the call. The steps are not checked.
  * @return In this order: #rvxStsNullPointer; #rvxStsBadSize for a width below 2 or a height below 1;
  *         #rvxStsBadInterpolation; #rvxStsNoIntersection, with nothing written, for a region outside the image. After
  *         the work: 35 for an odd region x or width, image width or destination width. */
@@ -151,7 +151,7 @@ RvxStatus rvxiResizeYUV420LanczosInit(RvxiSize srcSize, RvxiSize dstSize, Rvx32u
                                       Rvx8u* pInitBuf);
 
 /** Resizes one tile of both planes with the Lanczos filter of the specification, in single precision, rounded in the
- * current mode and saturated.
+ * current mode and saturated. The steps are not checked.
  * @param border #rvxBorderReplicate repeats the edge pixels of each plane; #rvxBorderInMem reads every tap where it
  *        lies. @param pBorderValue Not read.
  * @return In this order: #rvxStsNoOperation for a length of 0; #rvxStsBadSize for one below 2; #rvxStsNullPointer;
@@ -172,7 +172,7 @@ RvxStatus rvxiResizeYUV420SuperInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResi
 /** Shrinks one tile of both planes by area averaging: each destination pixel is the mean of the source area it
  * covers, rounded in the current mode. Luma gives the bits of the one-channel 8u super-sampling resize, except where
  * a horizontal period has one destination pixel: there the factor is the vertical quotient divided by the horizontal
- * source period.
+ * source period. The steps are not checked.
  * @return As #rvxiResizeYUV420Lanczos_8u_P2R, without a border to check; #rvxStsBadSpec also for a Lanczos
  *         specification. */
 RvxStatus rvxiResizeYUV420Super_8u_P2R(const Rvx8u* pSrcY, int srcYStep, const Rvx8u* pSrcUV, int srcUVStep,

@@ -36,7 +36,7 @@ RvxStatus rvxiSum_32f_C4R(const Rvx32f* pSrc, int srcStep, RvxiSize roiSize, Rvx
 
 /** @name Mean
  * The sum of each channel, with the same `hint`, over the number of pixels n. C1 divides by n. C3 and C4 multiply by
- * 1 / n, which can differ in the last bit.
+ * 1 / n, which can differ in the last bit. Any step is accepted, as for the sum.
  * @return #rvxStsNullPointer, then #rvxStsBadSize.
  * @{ */
 RvxStatus rvxiMean_8u_C1R(const Rvx8u* pSrc, int srcStep, RvxiSize roiSize, Rvx64f* pMean);
