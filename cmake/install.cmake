@@ -7,8 +7,10 @@ install(EXPORT rvxip NAMESPACE rvxip:: FILE rvxipConfig.cmake DESTINATION ${pack
 write_basic_package_version_file(rvxipConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/rvxipConfigVersion.cmake DESTINATION ${package_folder})
 
-# The file finds its prefix from its own place, so that `cmake --install --prefix` works.
+# The file finds its prefix from its own place, so that `cmake --install --prefix` works. The prefix has no trailing
+# slash, which would double the one before lib in every path built on it.
 file(RELATIVE_PATH pkgconfig_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/+$" "" pkgconfig_to_prefix "${pkgconfig_to_prefix}")
 configure_file(cmake/rvxip.pc.in rvxip.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/rvxip.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
