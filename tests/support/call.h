@@ -28,6 +28,24 @@ private:
     int old_;
 };
 
+/// The caller's states that a result may follow only where its header says so.
+enum class CallerMode { up, down, towardZero, flushing };
+inline constexpr CallerMode kCallerModes[] = {CallerMode::up, CallerMode::down, CallerMode::towardZero,
+                                              CallerMode::flushing};
+
+/// Rounds up, down or toward zero, or flushes results to zero and reads subnormal inputs as zero, while it lives.
+class CallerState {
+public:
+    explicit CallerState(CallerMode mode);
+    ~CallerState();
+
+private:
+    int oldRounding_;
+    uint32_t oldFlushing_;
+};
+
+const char* nameOf(CallerMode mode);
+
 /// A size for a parameter of either width.
 struct AnySize {
     int64_t width, height;

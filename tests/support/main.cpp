@@ -39,6 +39,25 @@ CallerRounding::CallerRounding(int direction) : old_(std::fegetround()) { std::f
 
 CallerRounding::~CallerRounding() { std::fesetround(old_); }
 
+namespace {
+constexpr uint32_t kFlushingBits = mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
+}
+
+CallerState::CallerState(CallerMode mode) : oldRounding_(std::fegetround()), oldFlushing_(ownGetMxcsr()) {
+    if (mode == CallerMode::flushing) ownSetMxcsrMasked(kFlushingBits, kFlushingBits);
+    else std::fesetround(mode == CallerMode::up ? FE_UPWARD : mode == CallerMode::down ? FE_DOWNWARD : FE_TOWARDZERO);
+}
+
+CallerState::~CallerState() {
+    std::fesetround(oldRounding_);
+    ownSetMxcsrMasked(oldFlushing_, kFlushingBits);
+}
+
+const char* nameOf(CallerMode mode) {
+    constexpr const char* kNames[] = {"rounding up", "rounding down", "rounding toward zero", "flushing to zero"};
+    return kNames[int(mode)];
+}
+
 }  // namespace rvx::test
 
 int main(int argc, char** argv) {
