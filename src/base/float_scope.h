@@ -33,6 +33,20 @@ private:
     uint32_t old_, restored_;
 };
 
+/// Calls kBody(arguments...) as a call of its own, which no arithmetic around it moves into or out of.
+template <auto kBody, class... Arguments>
+RVX_OUT_OF_LINE auto outOfLine(Arguments... arguments) {
+    return kBody(arguments...);
+}
+
+/// kBody(arguments...) with every step rounded to nearest, whatever the caller's mode; the caller's mode is restored
+/// afterwards.
+template <auto kBody, class... Arguments>
+auto roundingToNearest(Arguments... arguments) {
+    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
+    return outOfLine<kBody>(arguments...);
+}
+
 /// Gives long double its 64 bits of precision, which Windows does not by default.
 class [[nodiscard]] ExtendedPrecisionScope {
 public:

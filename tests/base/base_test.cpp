@@ -98,6 +98,16 @@ TEST(FloatScope, GivesBackTheCallersState) {
     EXPECT_EQ(ownGetMxcsr(), 0x7F80u);
 }
 
+double third(double x) { return x / 3; }
+
+TEST(FloatScope, RoundsABodyToNearest) {
+    const FloatScope caller(mxcsr::kDefault | mxcsr::kUp, mxcsr::kAll);
+    volatile double one = 1;
+    EXPECT_EQ(roundingToNearest<third>(double(one)), 0x1.5555555555555p-2);
+    EXPECT_EQ(outOfLine<third>(double(one)), 0x1.5555555555556p-2);
+    EXPECT_EQ(ownGetMxcsr() & ~mxcsr::kFlags, 0x5F80u);
+}
+
 TEST(FloatScope, ExtendsPrecision) {
     const uint32_t old = ownSetFpuControl(0x200, 0x300);
     ownClearFpuStatus();
