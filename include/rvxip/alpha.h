@@ -198,7 +198,7 @@ RvxStatus rvxiAlphaPremulC_16u_AP4IR(Rvx16u alpha, Rvx16u* const pSrcDst[4], int
 
 /** @name Colour keys
  * Takes the second source's pixel where the first source's equals `colorKey` in every channel, and the first source's
- * elsewhere.
+ * elsewhere. Steps are not compared with the length of a row.
  * @return In this order: rvxStsNullPointer; rvxStsBadSize; rvxStsBadStep for a step below 1.
  * @{ */
 RvxStatus rvxiCompColorKey_8u_C1R(const Rvx8u* pSrc1, int src1Step, const Rvx8u* pSrc2, int src2Step, Rvx8u* pDst,

@@ -71,13 +71,14 @@ RvxStatus rvxiWarpBilinearQuadGetBufferSize(RvxiSize srcSize, RvxiRect srcRoi, c
  * neighbours; the backward warp ignores the flag.
  *
  * Statuses, in this order, nothing written on any but success: #rvxStsNullPointer for `coeffs`; for an affine map
- * (c[0][0] and c[1][0] both zero) #rvxStsBadStep for a step below 1 and then the others, otherwise the others and then
- * #rvxStsBadStep: #rvxStsNullPointer, #rvxStsBadSize for a size or region below 1 or a negative origin;
- * #rvxStsBadInterpolation; #rvxStsBadCoefficients for a map that is singular or not finite (the forward warp of a
- * general map has no such test); the warning #rvxStsNoIntersection for a source region that starts at or beyond the
+ * (c[0][0] and c[1][0] both zero) #rvxStsBadStep for a step below 1 and then the others, otherwise the others with
+ * #rvxStsBadStep after #rvxStsBadSize: #rvxStsNullPointer, #rvxStsBadSize for a size or region below 1 or a negative
+ * origin; #rvxStsBadInterpolation; #rvxStsBadCoefficients for a map that is singular or not finite (the forward warp of
+ * a general map has no such test); the warning #rvxStsNoIntersection for a source region that starts at or beyond the
  * image's right or bottom edge; forward, #rvxStsBadSrcRoi for a region that the image cuts to one pixel wide or high;
  * #rvxStsBadCoefficients for a quadrangle that is degenerate or not convex; the warning #rvxStsNothingCovered when no
- * destination pixel is covered, or backward, when the bound of the mapped `dstRoi` misses `srcRoi`.
+ * destination pixel is covered, or backward, when the bound of the mapped `dstRoi` misses `srcRoi`. Steps are not
+ * compared with the length of a row.
  * @{ */
 RvxStatus rvxiWarpBilinear_8u_C1R(const Rvx8u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, Rvx8u* pDst,
                                   int dstStep, RvxiRect dstRoi, const double coeffs[2][4], int interpolation,
@@ -150,7 +151,7 @@ RvxStatus rvxiWarpBilinearBack_32f_C4R(const Rvx32f* pSrc, RvxiSize srcSize, int
  * for a step below 1; #rvxStsBadInterpolation; #rvxStsBadQuad for a quadrangle that is degenerate, not convex or not
  * finite; the warning #rvxStsNoIntersection for a source region that starts at or beyond the image's right or bottom
  * edge; the warning #rvxStsNothingCovered when the bound of a quadrangle misses its region or no destination pixel is
- * covered.
+ * covered. Steps are not compared with the length of a row.
  * @{ */
 RvxStatus rvxiWarpBilinearQuad_8u_C1R(const Rvx8u* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
                                       const double srcQuad[4][2], Rvx8u* pDst, int dstStep, RvxiRect dstRoi,

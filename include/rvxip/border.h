@@ -6,7 +6,7 @@
  * source region where it already lies: the frame begins before that pointer, and only the frame is written.
  *
  * Pixels move as bit patterns, and AC4 keeps the destination's alpha everywhere. Steps are in bytes and may have any
- * alignment. The statuses are, in this order:
+ * alignment; they are not compared with the length of a row. The statuses are, in this order:
  * - #rvxStsNullPointer: an image pointer is null;
  * - #rvxStsBadStep: a step is below 1;
  * - #rvxStsBadSize: a size is below 1, a border is negative, or the source does not fit.

@@ -42,7 +42,8 @@ RvxStatus rvxiSumWindowGetBufferSize(RvxiSize roiSize, RvxiSize maskSize, RvxDat
  *
  * The filter works in place, with `pSrc` equal to `pDst`; `dstStep` then serves both. Otherwise the two
  * images must not overlap. `pBuffer` holds the bytes that rvxiFilterBoxBorderGetBufferSize() reports for
- * the ROI, the mask, #rvxDataType8u and the channel count (4 for AC4).
+ * the ROI, the mask, #rvxDataType8u and the channel count (4 for AC4). Steps are not compared with the
+ * length of a row.
  *
  * @return #rvxStsNullPointer for a null image or buffer; #rvxStsBadStep for a source step, then a
  *         destination step, below 1; #rvxStsBadSize for a width, then a height, below 1;

@@ -74,7 +74,7 @@ RvxStatus rvxiHOGGetBufferSize(const RvxiHOGSpec* pSpec, RvxiSize roiSize, int* 
  *         the border), #rvxStsBadSpec, #rvxStsBadStep for a step below 1, #rvxStsStepNotMultiple for a step of
  *         16- or 32-bit data that is no whole number of elements, #rvxStsBadSize for an ROI narrower or lower than the
  *         window, #rvxStsBadArgument for a count below 1, #rvxStsNullPointer for null locations of a count above 1,
- *         #rvxStsBadBorder.
+ *         #rvxStsBadBorder. The step is not compared with the length of a row.
  * @{ */
 RvxStatus rvxiHOG_8u32f_C1R(const Rvx8u* pSrc, int srcStep, RvxiSize roiSize, const RvxiPoint* pLocations,
                             int locationCount, Rvx32f* pDst, const RvxiHOGSpec* pSpec, RvxiBorderType borderType,
@@ -114,7 +114,7 @@ RvxStatus rvxiHOG_32f_C3R(const Rvx32f* pSrc, int srcStep, RvxiSize roiSize, con
  * the order above, neighbour k sets bit (N - k) mod N in mode 0, bit k in mode 1, bit N - 1 - k in mode 2 and bit
  * (k + 1) mod N in mode 3.
  *
- * Steps are in bytes and may be negative; source and destination must not overlap.
+ * Steps are in bytes, are not checked and may be negative; source and destination must not overlap.
  * @return #rvxStsNullPointer (`pSrc`, then `pDst`), then #rvxStsBadSize for a width, then a height, below 1.
  * @{ */
 RvxStatus rvxiLBPImageMode3x3_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize dstRoiSize,
@@ -138,7 +138,7 @@ RvxStatus rvxiLBPImageMode5x5_32f16u_C1R(const Rvx32f* pSrc, int srcStep, Rvx16u
  * replaced once for both sources; the two columns are replaced each on its own, the second after the shift.
  *
  * On in-memory sides the sources are read 2 rows above and below, 2 columns left and right in the first source, and
- * in the second up to 2 + max(-shift, 0) columns left and 2 + max(shift, 0) right.
+ * in the second up to 2 + max(-shift, 0) columns left and 2 + max(shift, 0) right. Steps are not checked.
  * @return #rvxStsNullPointer (`pSrc1`, `pSrc2`, then `pDst`), then #rvxStsBadSize for a width, then a height, below 1.
  * @{ */
 RvxStatus rvxiLBPImageHorizCorr_8u_C1R(const Rvx8u* pSrc1, int src1Step, const Rvx8u* pSrc2, int src2Step, Rvx8u* pDst,
