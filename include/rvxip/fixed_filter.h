@@ -88,7 +88,8 @@ RvxStatus rvxiFilterSobelVertSecondBorder_32f_C1R(const Rvx32f* pSrc, int srcSte
  *
  * @return In this order: #rvxStsNullPointer for `pSrc`, `pDst` or `pBuffer`; #rvxStsBadSize;
  *         #rvxStsStepNotMultiple (8u16s: the destination only); #rvxStsBadMaskSize; #rvxStsBadArgument for a norm
- *         other than 2 and 4; #rvxStsBadBorder; then #rvxStsBadStep for a step below 1.
+ *         other than 2 and 4; #rvxStsBadBorder; then #rvxStsBadStep for a step below 1. Steps are not compared
+ *         with the length of a row.
  * @{ */
 RvxStatus rvxiFilterSobel_8u16s_C1R(const Rvx8u* pSrc, int srcStep, Rvx16s* pDst, int dstStep, RvxiSize roiSize,
                                     RvxiMaskSize maskSize, RvxNormType normType, RvxiBorderType borderType,

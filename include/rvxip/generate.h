@@ -1,5 +1,6 @@
 /** @file
- * Noise and test images. Steps are in bytes and may have any alignment. AC4 keeps its alpha.
+ * Noise and test images. Steps are in bytes and may have any alignment; they are not compared with the length of a row.
+ * AC4 keeps its alpha.
  */
 #ifndef RVXIP_GENERATE_H
 #define RVXIP_GENERATE_H

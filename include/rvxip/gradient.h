@@ -37,9 +37,10 @@ RvxStatus rvxiGradientVectorGetBufferSize(RvxiSize roiSize, RvxiMaskSize mask, R
  * gradients), the first of equals, whatever the norm; a NaN measure never replaces another.
  *
  * Borders: #rvxBorderReplicate, #rvxBorderMirror or #rvxBorderConst with any flags, or #rvxBorderInMem. C3C1 takes
- * a pointer to three values, needed whatever the kind. The images must not overlap.
+ * a pointer to three values, needed whatever the kind. The images must not overlap, and steps are not compared with
+ * the length of a row.
  *
- * @return In this order: #rvxStsBadBorder; #rvxStsNullPointer for `pSrc`; #rvxStsBadStep and
+ * @return In this order: #rvxStsBadBorder; #rvxStsNullPointer for `pSrc`; #rvxStsBadStep (below 1) and
  *         #rvxStsStepNotMultiple for the source; #rvxStsNullPointer for `pBuffer`; #rvxStsBadStep and
  *         #rvxStsStepNotMultiple for each given output in turn, with #rvxStsBadArgument after the magnitude's for a
  *         norm other than 2 and 4; #rvxStsBadSize; #rvxStsNullPointer for the C3C1 values; #rvxStsBadMaskSize.

@@ -4,7 +4,8 @@
  * Constants are passed by value for C1, and otherwise as one for each processed channel. AC4 forms keep the
  * destination's alpha. A source is the same image as the destination or does not overlap it.
  *
- * Every function returns, in this order: rvxStsNullPointer; rvxStsBadStep for a step below 1; rvxStsBadSize.
+ * Every function returns, in this order: rvxStsNullPointer; rvxStsBadStep for a step below 1; rvxStsBadSize. Steps are
+ * not compared with the length of a row.
  */
 #ifndef RVXIP_LOGIC_H
 #define RVXIP_LOGIC_H
