@@ -1,8 +1,8 @@
 // The kind of a specification or state that the library builds in a caller's block.
 //
 // An Init writes a tag in the block's first eight bytes, and every reader compares it before it reads any other byte of
-// the block. Every block of any family holds those bytes (the smallest that the library builds has 48), and a block of
-// another family holds that family's tag there. The tag's place does not follow the block's address, so a state that
+// the block. Every block of any family holds those bytes, and a block of another family holds that family's tag
+// there. The tag's place does not follow the block's address, so a state that
 // holds no pointer stays one when its bytes are copied anywhere.
 //
 // The rest of the block lies after the tag, or in a structure that keeps its own first eight bytes free for the tag
@@ -19,7 +19,7 @@
 
 namespace rvx {
 
-/// A family, by the tag value that it has always written, and a kind within it: the element type, channel count,
+/// A family, by the tag value that it writes, which is fixed, and a kind within it: the element type, channel count,
 /// direction, form and whatever else its header tells apart, packed by kindOf.
 struct SpecTag {
     uint32_t family;

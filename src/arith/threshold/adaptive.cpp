@@ -35,7 +35,7 @@ namespace {
 struct GaussSpec {
     /// The only kind that the Init builds: one channel of bytes.
     static constexpr SpecTag kTag{0x4B61738E, kindOf({rvxDataType8u, 1})};
-    /// Callers have always been given room for 8 bytes of alignment and a header of 32 bytes.
+    /// Besides the weights, the reported size holds 8 bytes for the alignment and 32 for the header, which takes less.
     static constexpr int kRoom = 40;
 
     SpecTag tagRoom;  ///< kept for the block's tag, which lies at or before it

@@ -37,7 +37,7 @@ RvxStatus checkParameters(RvxiBilateralType filterType, PublicSize roiSize, int 
     return require(numChannels == 1 || numChannels == 3, rvxStsBadChannelCount);
 }
 
-/// The bytes of the specification; those above the cap overflow. Callers have always been given room for a header of
+/// The bytes of the specification; those above the cap overflow. Besides the tables they hold room for a header of
 /// 32 bytes (40 for `_L`) and 8 for its alignment: more than the header and the bytes before the tag take.
 template <class Count>
 ByteCount specBytes(int64_t radius, RvxDataType dataType, int numChannels) {

@@ -95,10 +95,9 @@ struct BuiltInRows {
     std::array<std::array<int16_t, kMostTaps>, kMostPhases> rows{};
 };
 
-/// 256 w / sum w, rounded half away from zero, with the residue placed as the rows have always had it: a row that
-/// is not symmetric adds it to its largest entry; a symmetric row between two pixels splits it between its middle
-/// entries; a symmetric row on a pixel gives an odd residue to its centre and splits an even one between the largest
-/// pair beside it.
+/// 256 w / sum w, rounded half away from zero, with the residue placed by a fixed rule: a row that is not symmetric
+/// adds it to its largest entry; a symmetric row between two pixels splits it between its middle entries; a symmetric
+/// row on a pixel gives an odd residue to its centre and splits an even one between the largest pair beside it.
 constexpr BuiltInRows builtInRowsOf(BuiltInRatio ratio, int filter) {
     BuiltInRows table;
     const int a = ratio.srcPeriod, b = ratio.dstPeriod, r = detail::radiusOf(a, b), n = 2 * r;

@@ -19,7 +19,7 @@ Period periodOf(int32_t srcLen, int32_t dstLen) {
         a = b, b = rest;
     }
     Period period{int32_t(uint32_t(srcLen) / a), int32_t(uint32_t(dstLen) / a), 3};
-    // The product and the quotient in single precision, as the stretch of the kernel has always been taken.
+    // The stretch of the kernel, the product and the quotient in single precision: the radius follows their rounding.
     if (srcLen > dstLen) {
         const float stretched = float(3.0f * float(period.srcPeriod)) / float(period.dstPeriod);
         period.radius = int32_t(std::min(stretched, 1.0e9f));
@@ -66,7 +66,7 @@ float kernelAt(float u, RvxiResizeFilterType filter) {
     return float((ownSin_64f(whole) / whole) * (ownSin_64f(third) / third));
 }
 
-/// Sixteen running sums, then a fixed tree: the order that the sums have always had.
+/// Sixteen running sums, then a fixed tree: the order of the sums is part of the weights.
 float sumOf(const float* w, int64_t count) {
     float partial[16] = {};
     for (int64_t t = 0; t < count; ++t) partial[t % 16] += w[t];

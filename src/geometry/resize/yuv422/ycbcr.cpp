@@ -169,8 +169,8 @@ void place(Positions& axis, int64_t i, double position) {
 }
 
 /// Six Lanczos-3 weights for each fraction, for the taps -2 to +3: the kernel's samples at steps of 0.01, each
-/// interpolated without fusing, then divided by their sum. The sums add the taps in the orders that pairs of fractions
-/// and a last odd one have always taken.
+/// interpolated without fusing, then divided by their sum. The sums add the taps in fixed orders, one for each fraction
+/// of a pair and one for a last odd fraction.
 void ownLanczos3Weights(const float* pFractions, int64_t count, float* pWeights) {
     const auto& samples = resize::kLanczosSamples<3, 100>;
     constexpr int kOrders[3][6] = {{1, 2, 3, 0, 5, 4}, {0, 1, 3, 4, 5, 2}, {0, 1, 3, 2, 4, 5}};
@@ -189,8 +189,8 @@ void ownLanczos3Weights(const float* pFractions, int64_t count, float* pWeights)
     }
 }
 
-// The sums of the interior of the cubic path, as it has always formed them: products rounded, added in tap order
-// across and from the last tap down.
+// The sums of the interior of the cubic path, in their fixed order: products rounded, added in tap order across and
+// from the last tap down.
 struct CubicOrder {
     RVX_INLINE static auto across(auto value, auto weight) {
         return ((value(0) * weight(0) + value(1) * weight(1)) + value(2) * weight(2)) + value(3) * weight(3);
