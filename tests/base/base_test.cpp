@@ -50,7 +50,7 @@ TEST(SpecTag, IsTheBlocksFirstEightBytesWhereverItLies) {
     static_assert(kTag.kind == 0x02030D);
     static_assert(attributeOf(kTag.kind, 0) == 13 && attributeOf(kTag.kind, 1) == 3 && attributeOf(kTag.kind, 3) == 0);
     for (const Guard guard : {Guard::behind, Guard::inFront}) {
-        for (int64_t bytes = 48; bytes < 48 + 64; ++bytes) {
+        for (int64_t bytes = 8; bytes < 8 + 64; ++bytes) {
             // Against the page in front and behind, at every address that a block of this size takes.
             Buffer block(bytes, guard);
             writeTag(block.data(), kTag);

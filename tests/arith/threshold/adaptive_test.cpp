@@ -250,12 +250,12 @@ TEST(AdaptiveThreshold, ChecksArgumentsInOrder) {
 
 TEST(AdaptiveThreshold, GaussRefusesBlocksThatNoInitBuiltUnreadAndUnwritten) {
     for (const Guard guard : {Guard::behind, Guard::inFront}) {
-        // 48 bytes, the smallest specification of the library; a small one of another family reaches the tag.
-        const Buffer zeros(60, guard), fives(60, guard), noise(48, guard), buffer(boxBufferSize({6, 5}, 5), guard);
+        // A block of any family holds the tag's eight bytes: with no more than those, nothing past them is read.
+        const Buffer zeros(60, guard), fives(60, guard), noise(8, guard), buffer(boxBufferSize({6, 5}, 5), guard);
         std::memset(zeros.data(), 0, zeros.size());
         std::memset(fives.data(), 0xA5, fives.size());
         for (const Buffer* block : {&zeros, &fives, &noise}) {
-            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "48 bytes of noise");
+            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "8 bytes of noise");
             const std::vector<uint8_t> before(block->data(), block->data() + block->size());
             const auto* const spec = block->data<RvxiThresholdAdaptiveSpec>();
             const Image<Rvx8u> src({6, 5}), dst({6, 5});

@@ -221,12 +221,12 @@ TEST(BilateralApply, TakesOnlyTheKindOfItsTypeChannelsAndForm) {
 
 TEST(BilateralApply, RefusesBlocksThatNoInitBuiltUnreadAndUnwritten) {
     for (const Guard guard : {Guard::behind, Guard::inFront}) {
-        // 48 bytes, the smallest specification of the library; a small one of another family reaches the tag.
-        const Buffer zeros(1100, guard), fives(1100, guard), noise(48, guard);
+        // A block of any family holds the tag's eight bytes: with no more than those, nothing past them is read.
+        const Buffer zeros(1100, guard), fives(1100, guard), noise(8, guard);
         std::memset(zeros.data(), 0, zeros.size());
         std::memset(fives.data(), 0xA5, fives.size());
         for (const Buffer* block : {&zeros, &fives, &noise}) {
-            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "48 bytes of noise");
+            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "8 bytes of noise");
             const std::vector<uint8_t> before(block->data(), block->data() + block->size());
             for (const auto& [name, status] : applyWith(block->data())) EXPECT_EQ(status, rvxStsBadSpec) << name;
             EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));

@@ -241,12 +241,12 @@ TEST(FilterBlocks, ThatNoInitBuiltAreRefusedUnreadAndUnwritten) {
     int specBytes = 0, bufferBytes = 0;
     rvxiFilterBorderGetSize({3, 2}, {4, 3}, rvxDataType8u, rvxDataType16s, 1, &specBytes, &bufferBytes);
     for (const Guard guard : {Guard::behind, Guard::inFront}) {
-        // The smallest specification of the library has 48 bytes: a small one of another family reaches the tag.
-        const Buffer zeros(specBytes, guard), fives(specBytes, guard), noise(48, guard);
+        // A block of any family holds the tag's eight bytes: with no more than those, nothing past them is read.
+        const Buffer zeros(specBytes, guard), fives(specBytes, guard), noise(8, guard);
         std::memset(zeros.data(), 0, specBytes);
         std::memset(fives.data(), 0xA5, specBytes);
         for (const Buffer* block : {&zeros, &fives, &noise}) {
-            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "48 bytes of noise");
+            SCOPED_TRACE(block == &zeros ? "zeros" : block == &fives ? "0xA5" : "8 bytes of noise");
             const std::vector<uint8_t> before(block->data(), block->data() + block->size());
             auto* const spec = block->data<RvxiFilterBorderSpec>();
             for (const auto& [name, status] : filterWith(spec)) EXPECT_EQ(status, rvxStsBadSpec) << name;

@@ -374,11 +374,11 @@ TEST(Deconvolutions, EachTakesItsOwnStateOnly) {
     }
     int largest = 0;
     for (const Buffer& state : states) largest = std::max(largest, int(state.size()));
-    Buffer zeros(largest), pattern(largest), small(48);
+    Buffer zeros(largest), pattern(largest), small(8);
     std::memset(zeros.data(), 0, size_t(largest));
     std::memset(pattern.data(), 0xA5, size_t(largest));
     std::vector<std::pair<std::string, const Buffer*>> blocks = {
-        {"zeros", &zeros}, {"0xA5", &pattern}, {"48 bytes", &small}};
+        {"zeros", &zeros}, {"0xA5", &pattern}, {"8 bytes", &small}};
     for (size_t k = 0; k < states.size(); ++k) blocks.emplace_back(kStateKinds[k].name, &states[k]);
     for (size_t k = 0; k < states.size(); ++k)
         for (const auto& [name, block] : blocks) {

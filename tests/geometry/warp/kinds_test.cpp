@@ -43,11 +43,11 @@ const Specs& specs() {
     return all;
 }
 
-/// Blocks that no set-up filled: zeros and 0xA5, as small as the smallest specification of the library and as large as
-/// a warp's, each against an inaccessible page in front and behind.
+/// Blocks that no set-up filled: zeros and 0xA5, as small as the tag's eight bytes and as large as a warp's, each
+/// against an inaccessible page in front and behind.
 template <class F>
 void forEachUnfilledBlock(F each) {
-    for (const int bytes : {48, 400})
+    for (const int bytes : {8, 400})
         for (const uint8_t fill : {0x00, 0xA5})
             for (const Guard guard : {Guard::behind, Guard::inFront}) {
                 const Buffer block(bytes, guard);

@@ -285,14 +285,14 @@ TEST(DctImage, FailedInitIsRefused) {
 // it than its kind: zeros, 0xA5 and a short block that ends at an inaccessible page. It writes nothing then.
 TEST(DctImage, EachTransformTakesItsOwnKindOnly) {
     const Spec forward({20, 12}, false), inverse({20, 12}, true);
-    Buffer zeros(forward.sizes.spec), pattern(forward.sizes.spec), small(48);
+    Buffer zeros(forward.sizes.spec), pattern(forward.sizes.spec), small(8);
     std::memset(zeros.data(), 0, size_t(zeros.size()));
     std::memset(pattern.data(), 0xA5, size_t(pattern.size()));
     const std::pair<const char*, const Buffer*> blocks[] = {{"forward", &forward.block},
                                                             {"inverse", &inverse.block},
                                                             {"zeros", &zeros},
                                                             {"0xA5", &pattern},
-                                                            {"48 bytes", &small}};
+                                                            {"8 bytes", &small}};
     for (const DctForm& form : kDctForms)
         for (const bool isInverse : {false, true})
             for (const auto& [name, block] : blocks) {

@@ -289,7 +289,7 @@ TEST(ImageSpecs, EachTransformTakesItsOwnKindOnly) {
     const Prepared<float, RvxiFftSpec2D> fftReal(size, rvxFftNoDiv);
     const Prepared<float, RvxiDftSpec2D> dftReal(size, rvxFftNoDiv);
     const int64_t bytes = dftReal.reported[0];
-    Buffer zeros(bytes), pattern(bytes), small(48);
+    Buffer zeros(bytes), pattern(bytes), small(8);
     std::memset(zeros.data(), 0, size_t(bytes));
     std::memset(pattern.data(), 0xA5, size_t(bytes));
     const std::pair<const char*, const Buffer*> blocks[] = {{"FFT C", &fftComplex.block},
@@ -298,7 +298,7 @@ TEST(ImageSpecs, EachTransformTakesItsOwnKindOnly) {
                                                             {"DFT R", &dftReal.block},
                                                             {"zeros", &zeros},
                                                             {"0xA5", &pattern},
-                                                            {"48 bytes", &small}};
+                                                            {"8 bytes", &small}};
     Buffer work(4096);
     for (size_t own = 0; own < std::size(kKinds); ++own)
         for (const auto* forms : {&kKinds[own].forward, &kKinds[own].inverse})

@@ -383,11 +383,11 @@ TEST(Wavelet, EachTransformTakesItsOwnKindOnly) {
     for (const bool inverse : {false, true})
         for (const int channels : {1, 3}) kinds.emplace_back(inverse, channels, low, high);
     const int64_t bytes = kinds[0].spec.size();
-    Buffer zeros(bytes), pattern(bytes), small(48);
+    Buffer zeros(bytes), pattern(bytes), small(8);
     std::memset(zeros.data(), 0, size_t(bytes));
     std::memset(pattern.data(), 0xA5, size_t(bytes));
     std::vector<std::pair<std::string, const Buffer*>> blocks = {
-        {"zeros", &zeros}, {"0xA5", &pattern}, {"48 bytes", &small}};
+        {"zeros", &zeros}, {"0xA5", &pattern}, {"8 bytes", &small}};
     for (int k = 0; k < 4; ++k) blocks.emplace_back("kind " + std::to_string(k), &kinds[k].spec);
     for (int k = 0; k < 4; ++k)
         for (const auto& [name, block] : blocks) {
