@@ -241,7 +241,7 @@ TEST(Sharpening, BufferSizes) {
     EXPECT_EQ(bytes, 384);
     EXPECT_EQ(rvxiFilterLaplaceBorderGetBufferSize({3, 100}, 33, 1, 1, 1, &bytes), rvxStsNoError);
     EXPECT_EQ(bytes, 576);
-    // The 5 x 5 high-pass query looks at nothing but its pointer; a negative result no longer passes.
+    // The 5 x 5 high-pass query looks at nothing but its pointer; a negative result is refused.
     EXPECT_EQ(rvxiFilterHipassBorderGetBufferSize({100, 50}, 55, 99, 5, 7, &bytes), rvxStsNoError);
     bytes = -7;
     EXPECT_EQ(rvxiFilterHipassBorderGetBufferSize({100, 50}, 55, 1, 1, -3, &bytes), rvxStsSizeOverflow);

@@ -394,7 +394,7 @@ TEST(Wiener, OnlyOneBoundaryOfTheBufferChangesAnEstimate) {
     forEachFilter([](auto filter, int n, int colors) { expectBufferPlaceChangesOnlyC1Estimates(filter, n, colors); });
 }
 
-/// 8u windows beyond 33,025 pixels keep exact sums, whose squares no longer fit 32 bits.
+/// 8u windows beyond 33,025 pixels keep exact sums, whose squares do not fit 32 bits.
 TEST(Wiener, KeepsWideByteSumsExact) {
     const int mw = 190, mh = 190, w = 3, h = 2, a = mw / 2, o = mw - 1 - a;
     const Image<Rvx8u> src({w + mw - 1, h + mh - 1}, 1, [](int x, int y, int) { return (x + 3 * y) % 20 ? 255 : 0; });

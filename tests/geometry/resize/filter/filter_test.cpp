@@ -44,7 +44,7 @@ TEST(ResizeFilterSpec, ReportsBlockSizes) {
     EXPECT_EQ(sizeOf({1, 1}, {1, 1}, 0), 2224);
     EXPECT_EQ(sizeOf({8, 8}, {4, 4}, 1), 2768);
     int bytes = 7;
-    // The products of the image sizes no longer wrap: a block that cannot be described is refused.
+    // The products of the image sizes do not wrap: a block that cannot be described is refused.
     EXPECT_EQ(rvxiResizeFilterGetSize_8u_C1R({60000, 60000}, {50000, 50000}, 0, &bytes), rvxStsSizeOverflow);
     EXPECT_EQ(bytes, 7);
 }
