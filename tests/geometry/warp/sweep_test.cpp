@@ -95,23 +95,25 @@ constexpr CubicFilter kFilter{0.25, 0.5};
 RvxStatus setUpAffine(Setup s, const double (*c)[3], const double* value, RvxiWarpSpec* spec, Rvx8u* initBuffer) {
     const RvxiSizeL srcL{s.src.width, s.src.height}, dstL{s.dst.width, s.dst.height};
     if (s.interpolation == rvxInterpCubic3)
-        return s.isL ? rvxiWarpAffineCubicInit_L(srcL, dstL, s.type, c, s.direction, s.channels, kFilter.b, kFilter.c,
-                                                 s.border, value, s.smoothEdge, spec, initBuffer)
-                     : rvxiWarpAffineCubicInit(s.src, s.dst, s.type, c, s.direction, s.channels, kFilter.b, kFilter.c,
-                                               s.border, value, s.smoothEdge, spec, initBuffer);
+        return s.isL ? RVX_NAMED(rvxiWarpAffineCubicInit_L)(srcL, dstL, s.type, c, s.direction, s.channels, kFilter.b,
+                                                            kFilter.c, s.border, value, s.smoothEdge, spec, initBuffer)
+                     : RVX_NAMED(rvxiWarpAffineCubicInit)(s.src, s.dst, s.type, c, s.direction, s.channels, kFilter.b,
+                                                          kFilter.c, s.border, value, s.smoothEdge, spec, initBuffer);
     const bool linear = s.interpolation == rvxInterpLinear;
     if (s.isL)
-        return (linear ? rvxiWarpAffineLinearInit_L : rvxiWarpAffineNearestInit_L)(
+        return (linear ? RVX_NAMED(rvxiWarpAffineLinearInit_L) : RVX_NAMED(rvxiWarpAffineNearestInit_L))(
             srcL, dstL, s.type, c, s.direction, s.channels, s.border, value, s.smoothEdge, spec);
-    return (linear ? rvxiWarpAffineLinearInit : rvxiWarpAffineNearestInit)(
+    return (linear ? RVX_NAMED(rvxiWarpAffineLinearInit) : RVX_NAMED(rvxiWarpAffineNearestInit))(
         s.src, s.dst, s.type, c, s.direction, s.channels, s.border, value, s.smoothEdge, spec);
 }
 
 RvxStatus setUpPerspective(Setup s, const double (*c)[3], const double* value, RvxiWarpSpec* spec, Rvx8u* initBuffer) {
     if (s.interpolation == rvxInterpCubic3)
-        return rvxiWarpPerspectiveCubicInit(s.src, s.roi, s.dst, s.type, c, s.direction, s.channels, kFilter.b,
-                                            kFilter.c, s.border, value, s.smoothEdge, spec, initBuffer);
-    return (s.interpolation == rvxInterpLinear ? rvxiWarpPerspectiveLinearInit : rvxiWarpPerspectiveNearestInit)(
+        return RVX_NAMED(rvxiWarpPerspectiveCubicInit)(s.src, s.roi, s.dst, s.type, c, s.direction, s.channels,
+                                                       kFilter.b, kFilter.c, s.border, value, s.smoothEdge, spec,
+                                                       initBuffer);
+    return (s.interpolation == rvxInterpLinear ? RVX_NAMED(rvxiWarpPerspectiveLinearInit)
+                                               : RVX_NAMED(rvxiWarpPerspectiveNearestInit))(
         s.src, s.roi, s.dst, s.type, c, s.direction, s.channels, s.border, value, s.smoothEdge, spec);
 }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "support/call.h"
+
 namespace rvx::test {
 
 using Apply = std::function<RvxStatus(const float*, int, float*, int, const void*, Rvx8u*)>;
@@ -28,10 +30,10 @@ inline DctForm dctForm(const char* name, F forward, I inverse, int channels, int
 }
 
 inline const DctForm kDctForms[] = {
-    dctForm("C1", rvxiDCTFwd_32f_C1R, rvxiDCTInv_32f_C1R, 1, 1),
-    dctForm("C3", rvxiDCTFwd_32f_C3R, rvxiDCTInv_32f_C3R, 3, 3),
-    dctForm("C4", rvxiDCTFwd_32f_C4R, rvxiDCTInv_32f_C4R, 4, 4),
-    dctForm("AC4", rvxiDCTFwd_32f_AC4R, rvxiDCTInv_32f_AC4R, 4, 3),
+    dctForm("C1", RVX_NAMED(rvxiDCTFwd_32f_C1R), RVX_NAMED(rvxiDCTInv_32f_C1R), 1, 1),
+    dctForm("C3", RVX_NAMED(rvxiDCTFwd_32f_C3R), RVX_NAMED(rvxiDCTInv_32f_C3R), 3, 3),
+    dctForm("C4", RVX_NAMED(rvxiDCTFwd_32f_C4R), RVX_NAMED(rvxiDCTInv_32f_C4R), 4, 4),
+    dctForm("AC4", RVX_NAMED(rvxiDCTFwd_32f_AC4R), RVX_NAMED(rvxiDCTInv_32f_AC4R), 4, 3),
 };
 
 }  // namespace rvx::test

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "support/call.h"
+
 namespace rvx::test {
 
 /// A transform and its in-place form, for either kind of specification, on images of floats.
@@ -18,8 +20,8 @@ struct Transform {
 };
 
 template <class T, class Spec>
-inline Transform transform(const char* name, RvxStatus (*apart)(const T*, int, T*, int, const Spec*, Rvx8u*),
-                           RvxStatus (*inPlace)(T*, int, const Spec*, Rvx8u*), int floats, int colors) {
+inline Transform transform(const char* name, Named<RvxStatus(const T*, int, T*, int, const Spec*, Rvx8u*)> apart,
+                           Named<RvxStatus(T*, int, const Spec*, Rvx8u*)> inPlace, int floats, int colors) {
     return {name,
             [=](const float* src, int srcStep, float* dst, int dstStep, const void* spec, Rvx8u* work) {
                 return apart(reinterpret_cast<const T*>(src), srcStep, reinterpret_cast<T*>(dst), dstStep,
@@ -31,7 +33,8 @@ inline Transform transform(const char* name, RvxStatus (*apart)(const T*, int, T
             floats, colors};
 }
 
-#define RVX_TRANSFORM(apart, floats, colors) transform(#apart, apart##R, apart##IR, floats, colors)
+#define RVX_TRANSFORM(apart, floats, colors) \
+    transform(#apart, RVX_NAMED(apart##R), RVX_NAMED(apart##IR), floats, colors)
 
 /// A direction of a kind of specification: FFT or DFT, complex or real.
 struct Kind {

@@ -137,9 +137,10 @@ struct QuadSetup {
 RvxStatus setUpQuadrangle(QuadSetup s, const double (*from)[2], const double (*to)[2], RvxiWarpSpec* spec,
                           Rvx8u* initBuffer) {
     if (s.interpolation == rvxInterpCubic3)
-        return rvxiWarpQuadCubicInit(s.src, from, s.dst, to, s.transform, s.type, s.channels, 0, 0.5, s.border, nullptr,
-                                     0, spec, initBuffer);
-    return (s.interpolation == rvxInterpLinear ? rvxiWarpQuadLinearInit : rvxiWarpQuadNearestInit)(
+        return RVX_NAMED(rvxiWarpQuadCubicInit)(s.src, from, s.dst, to, s.transform, s.type, s.channels, 0, 0.5,
+                                                s.border, nullptr, 0, spec, initBuffer);
+    return (s.interpolation == rvxInterpLinear ? RVX_NAMED(rvxiWarpQuadLinearInit)
+                                               : RVX_NAMED(rvxiWarpQuadNearestInit))(
         s.src, from, s.dst, to, s.transform, s.type, s.channels, s.border, nullptr, 0, spec);
 }
 
