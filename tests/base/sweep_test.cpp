@@ -217,25 +217,66 @@ TEST(Sweep, ReportsAWrongStatusForBadInput) {
     EXPECT_EQ(messages.find("width"), std::string::npos) << messages;
 }
 
-// What the check that every export is swept reads: a registration lost in a merge leaves its export out.
-TEST(Sweep, RecordsTheExportsThatItCalls) {
-    const auto swept = [](const char* name) {
-        const std::vector<std::string> names = sweep::sweptExports();
-        return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    ASSERT_FALSE(swept("rvxiThresholdAdaptiveGaussGetBufferSize"));
-    sweep::run({{.name = "a threshold's size query", .body = [](sweep::Call& call) {
-                     const sweep::Reported spec(call), buffer(call);
-                     call(rvxiThresholdAdaptiveGaussGetBufferSize, sweep::Kept<RvxiSize>{call.size()},
-                          sweep::Kept<RvxiSize>{{3, 3}}, rvxDataType8u, 1, spec.pointer(), buffer.pointer());
-                 }}});
-    sweep::run({copyPath<Fault::none>("rvxiFilterBorderSetMode, as a copy")});
-#ifndef _WIN32
-    EXPECT_TRUE(swept("rvxiThresholdAdaptiveGaussGetBufferSize"));
-#endif
-    EXPECT_TRUE(swept("rvxiFilterBorderSetMode"));
-    EXPECT_FALSE(swept("rvxiFilterBorder_8u_C1R"));
+bool isSwept(const char* name) {
+    const std::vector<std::string> names = sweep::sweptExports();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
+
+/// A path that asks a threshold's size query through `query`.
+template <class Query>
+sweep::Path queryPath(const char* name, Query query) {
+    return {.name = name, .body = [query](sweep::Call& call) {
+                const sweep::Reported spec(call), buffer(call);
+                call(query, sweep::Kept<RvxiSize>{call.size()}, sweep::Kept<RvxiSize>{{3, 3}}, rvxDataType8u, 1,
+                     spec.pointer(), buffer.pointer());
+            }};
+}
+
+// What the check that every export is swept reads: the exports that a sweep's calls reach, and no other, whatever
+// names the path. A registration lost in a merge leaves its export out.
+TEST(Sweep, RecordsTheExportsThatItsCallsReach) {
+    ASSERT_FALSE(isSwept("rvxiThresholdAdaptiveGaussGetBufferSize"));
+    ASSERT_FALSE(isSwept("rvxiThresholdAdaptiveBoxGetBufferSize"));
+    // Box's query is called before the sweep's call, and Gauss's inside a callable that the sweep calls.
+    sweep::Path path =
+        queryPath("rvxiFilterBorderSetMode, a threshold's size query",
+                  [](RvxiSize roi, RvxiSize mask, RvxDataType type, int channels, int* spec, int* buffer) {
+                      const auto gauss = RVX_NAMED(rvxiThresholdAdaptiveGaussGetBufferSize);
+                      return gauss(roi, mask, type, channels, spec, buffer);
+                  });
+    const auto body = path.body;
+    path.body = [body](sweep::Call& call) {
+        int bytes;
+        const auto box = RVX_NAMED(rvxiThresholdAdaptiveBoxGetBufferSize);
+        box(call.size(), {3, 3}, rvxDataType8u, 1, &bytes);
+        body(call);
+    };
+    sweep::run({path});
+    EXPECT_TRUE(isSwept("rvxiThresholdAdaptiveGaussGetBufferSize"));
+    EXPECT_FALSE(isSwept("rvxiThresholdAdaptiveBoxGetBufferSize"));
+    EXPECT_FALSE(isSwept("rvxiFilterBorderSetMode"));
+
+    sweep::run({{.name = "a threshold's size query by its address", .body = [](sweep::Call& call) {
+                     const sweep::Reported buffer(call);
+                     call(rvxiThresholdAdaptiveBoxGetBufferSize, sweep::Kept<RvxiSize>{call.size()},
+                          sweep::Kept<RvxiSize>{{3, 3}}, rvxDataType8u, 1, buffer.pointer());
+                 }}});
+#ifndef _WIN32
+    EXPECT_TRUE(isSwept("rvxiThresholdAdaptiveBoxGetBufferSize"));
+#endif
+}
+
+#ifndef _WIN32
+// A table whose entry names one export and holds another: the likeliest slip in a list of a thousand.
+TEST(Sweep, ReportsACallNamedForAnotherExport) {
+    const Named<decltype(rvxiThresholdAdaptiveGaussGetBufferSize)> misnamed{"rvxiThresholdAdaptiveBoxGetBufferSize",
+                                                                            rvxiThresholdAdaptiveGaussGetBufferSize};
+    const std::string messages = failuresOf(queryPath("a misnamed query", misnamed));
+    EXPECT_NE(messages.find("a call named rvxiThresholdAdaptiveBoxGetBufferSize is made to another function"),
+              std::string::npos)
+        << messages;
+}
+#endif
 
 #if GTEST_HAS_DEATH_TEST
 TEST(SweepDeathTest, NamesTheBlockOfAnotherKindThatAReaderFaultsOn) {

@@ -7,6 +7,11 @@
 
 namespace rvx::test {
 
+namespace sweep::detail {
+/// Notes a call of the export `name` at `function`, which counts as swept while a sweep makes a call.
+void recordCall(const char* name, const void* function);
+}  // namespace sweep::detail
+
 /// Fails the test if the floating-point control state at its end is not the one at its start.
 class FloatControlCheck {
 public:
@@ -53,7 +58,8 @@ struct AnySize {
     operator RvxiSizeL() const { return {width, height}; }
 };
 
-/// A function with its name. A call through it also checks that the floating-point control state is kept.
+/// A function with its name. A call through it also checks that the floating-point control state is kept, and is
+/// what the record of swept exports counts.
 template <class Function>
 struct Named;
 
@@ -63,6 +69,7 @@ struct Named<Result(Arguments...)> {
     Result (*function)(Arguments...);
 
     Result operator()(Arguments... arguments) const {
+        sweep::detail::recordCall(name, reinterpret_cast<const void*>(function));
         const FloatControlCheck check(name);
         return function(arguments...);
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -570,11 +569,6 @@ RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution, detail::Sp
 void run(const std::vector<Path>& paths) {
     catchFaults();
     for (const Path& path : paths) {
-        // A path named for an export, such as "rvxiAdd_8u_C1RSfs" or "rvxiFilterBilateralBorder_8u_C1R, replicated
-        // border", sweeps it whatever callable wraps it.
-        const auto named = std::find_if_not(path.name.begin(), path.name.end(),
-                                            [](char c) { return std::isalnum(uint8_t(c)) || c == '_'; });
-        detail::recordCall(std::string(path.name.begin(), named));
         int failingCases = 0;
         const std::vector<Case> cases = casesOf(path);
         for (size_t index = 0; index < cases.size() && failingCases < kFailingCases; ++index) {

@@ -301,27 +301,25 @@ private:
     Result (*call_)(const void*, Arguments...);
 };
 
-/// Notes an export that the sweep calls, by its address or its name.
+/// Marks the calls that the sweep makes: an export counts as swept only where this thread calls it while one lives,
+/// through a Named export or a function pointer that the sweep is given.
+class Calling {
+public:
+    Calling();
+    Calling(const Calling&) = delete;
+    ~Calling();
+};
+
+/// Notes a call of the function at `function`, which counts as swept while a sweep makes a call.
 void recordCall(const void* function);
-void recordCall(const std::string& name);
 
-template <class Result, class... Parameters>
-void recordTarget(const std::function<Result(Parameters...)>& function) {
-    using Pointer = Result (*)(Parameters...);
-    using NamedExport = Named<Result(Parameters...)>;
-    if (const Pointer* pointer = function.template target<Pointer>())
-        recordCall(reinterpret_cast<const void*>(*pointer));
-    else if (const NamedExport* named = function.template target<NamedExport>())
-        recordCall(reinterpret_cast<const void*>(named->function));
-}
-
-/// Notes the function that a callable calls, where it shows it: a function pointer, a Named export, a std::function
-/// holding either, or a callable that carries an export's name.
+/// Notes the function pointer that a callable holds, where it shows one: a Named export notes its own calls.
 template <class Function>
-void recordCallOf(const Function& function) {
-    if constexpr (requires { function.function; }) recordCall(reinterpret_cast<const void*>(function.function));
-    else if constexpr (requires { std::string(function.name); }) recordCall(std::string(function.name));
-    else if constexpr (requires { recordTarget(function); }) recordTarget(function);
+void recordPointerOf(const Function&) {}
+template <class Result, class... Parameters>
+void recordPointerOf(const std::function<Result(Parameters...)>& function) {
+    if (const auto* pointer = function.template target<Result (*)(Parameters...)>())
+        recordCall(reinterpret_cast<const void*>(*pointer));
 }
 
 /// The block that a substitution passes in place of an argument, and what it held when the call began: a refusal
@@ -474,7 +472,6 @@ requires(!std::is_pointer_v<Function> &&
         while (s >= first[i + 1]) ++i;
         return i;
     };
-    detail::recordCallOf(function);
     return armed(
         [&](int s, detail::Spare& spare) {
             return [&]<size_t... I>(std::index_sequence<I...>) {
@@ -483,6 +480,8 @@ requires(!std::is_pointer_v<Function> &&
                         ? detail::Substitutes<Arguments>::value(arguments, s - first[I], spare.block)
                         : arguments...};
                 spare.remember();
+                const detail::Calling calling;
+                detail::recordPointerOf(function);
                 return function(detail::passed(std::get<I>(given))...);
             }
             (std::index_sequence_for<Arguments...>{});
@@ -577,9 +576,8 @@ void queryTopSizes(Call& call, Size size, Query query) {
     }
 }
 
-/// The names of the exports that this program's sweeps have called so far: those of the functions that they have
-/// been given, where a call shows them (not on Windows, where only a Named export shows its name), and those that
-/// name paths.
+/// The names of the exports that this program's sweeps have called so far: those called through a Named export, and,
+/// but on Windows, those of the function pointers that they have been given.
 std::vector<std::string> sweptExports();
 /// Writes the exports that this program's sweeps have called into RVX_SWEEP_RECORD/<program>.swept, where that
 /// folder is given and every test has run.

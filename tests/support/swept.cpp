@@ -1,15 +1,19 @@
 // The exports that the sweep has called, by name, for the check that every export is swept.
 //
-// The sweep knows a called function by its address. This table gives each export's name beside its address, which it
-// takes through a weak reference: a test program links only the families that it tests, and the exports of the others
-// are null here. A weak reference needs ELF, so on Windows the table is empty and nothing is recorded.
+// An export counts where a sweep's call reaches it: through a Named export, which gives its name, or through a function
+// pointer that the sweep is given, which this table names. The table gives each export's name beside its address,
+// which it takes through a weak reference: a test program links only the families that it tests, and the exports of
+// the others are null here. A weak reference needs ELF, so on Windows the table is empty: there only Named exports are
+// recorded, and nothing checks that a name is that of the function called.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,15 +36,23 @@ struct Export {
     void (*address)();
 };
 
+// In the order of their names, as the list of exports sorts them.
 #ifndef _WIN32
 const Export kExports[] = {
 #define RVX_EXPORTED(name) {#name, name},
 #include "exports.inc"
 #undef RVX_EXPORTED
 };
+constexpr std::span<const Export> kTable(kExports);
 #else
-const Export kExports[] = {{"", nullptr}};
+constexpr std::span<const Export> kTable;
 #endif
+
+const Export* exportNamed(const char* name) {
+    const auto found = std::lower_bound(kTable.begin(), kTable.end(), name,
+                                        [](const Export& e, const char* n) { return std::strcmp(e.name, n) < 0; });
+    return found != kTable.end() && std::strcmp(found->name, name) == 0 ? &*found : nullptr;
+}
 
 struct Record {
     std::mutex mutex;
@@ -52,15 +64,31 @@ Record& record() {
     return *kept;
 }
 
+thread_local int calling = 0;  // the sweep's calls under way on this thread
+
 }  // namespace
 
 namespace detail {
+Calling::Calling() { ++calling; }
+Calling::~Calling() { --calling; }
+
 void recordCall(const void* function) {
+    if (!calling) return;
     Record& r = record();
     const std::lock_guard lock(r.mutex);
     r.addresses.insert(function);
 }
-void recordCall(const std::string& name) {
+
+void recordCall(const char* name, const void* function) {
+    if (!calling) return;
+    if (!kTable.empty()) {
+        const Export* named = exportNamed(name);
+        if (!named) return;  // a function of the tests' own
+        if (reinterpret_cast<const void*>(named->address) != function) {
+            ADD_FAILURE() << "a call named " << name << " is made to another function";
+            return;
+        }
+    }
     Record& r = record();
     const std::lock_guard lock(r.mutex);
     r.names.insert(name);
@@ -71,7 +99,7 @@ std::vector<std::string> sweptExports() {
     Record& r = record();
     const std::lock_guard lock(r.mutex);
     std::set<std::string> called = r.names;
-    for (const Export& e : kExports)
+    for (const Export& e : kTable)
         if (e.address && r.addresses.count(reinterpret_cast<const void*>(e.address))) called.insert(e.name);
     return {called.begin(), called.end()};
 }
