@@ -1,9 +1,9 @@
-// Entries depend on the rounding of every step here, so the grouping of each formula is fixed.
+// Entries depend on the rounding of every step here, so the grouping of each formula is fixed, and the callers round
+// to nearest while these run.
 #include "stats/lut/interpolation.h"
 
 #include <cmath>
 
-#include "base/float_scope.h"
 #include "base/rounding.h"
 
 namespace rvx::stats {
@@ -15,17 +15,6 @@ using std::fma;
 struct Polynomial {
     double c0, c1 = 0, c2 = 0, c3 = 0, origin = 0;
 };
-
-template <class Real>
-RVX_OUT_OF_LINE Real divide(Real a, Real b) {
-    return a / b;
-}
-
-template <class Real>
-Real divideToNearest(Real a, Real b) {
-    const auto scope = FloatScope::rounding(mxcsr::kNearest);
-    return divide(a, b);
-}
 
 /// Exact for integers, and single precision for floats.
 double difference(int32_t a, int32_t b) { return double(int64_t{a} - b); }
@@ -44,7 +33,7 @@ Polynomial cubicOf(const Curve<Level>& curve, int segment) {
 
     const double P = fma(square0, d2, -cube0) * square2, Q = fma(square3, d2, -cube3) * square2,
                  S = fma(square3, d0, -cube3) * square0;
-    const double r = divideToNearest(1.0, fma(-P, d3, fma(-S, d2, d0 * Q)));
+    const double r = 1.0 / fma(-P, d3, fma(-S, d2, d0 * Q));
     return {
         .c0 = double(curve.value(base)),
         .c1 = fma(r, fma(e0, Q, -P * e3), e2 * r * -S),
@@ -62,8 +51,8 @@ Polynomial cubicOf(const Curve<Level>& curve, int segment) {
 Polynomial segmentOf(const Curve<int32_t>& curve, int k, RvxiInterpolationType interpolation) {
     if (interpolation == rvxInterpNearest) return {double(curve.value(k))};
     if (interpolation == rvxInterpLinear) {
-        const double slope = divideToNearest(difference(curve.value(k + 1), curve.value(k)),
-                                             difference(curve.level(k + 1), curve.level(k)));
+        const double slope =
+            difference(curve.value(k + 1), curve.value(k)) / difference(curve.level(k + 1), curve.level(k));
         return {fma(-slope, curve.level(k), curve.value(k) + 0.5), slope};
     }
     Polynomial cubic = cubicOf(curve, k);
@@ -106,7 +95,7 @@ template void fillTable(int16_t*, const Curve<int32_t>&, RvxiInterpolationType);
 void fillSlopes(double* slopes, const Curve<float>& curve) {
     for (int k = 0; k + 1 < curve.count; ++k) {
         const float run = curve.level(k + 1) - curve.level(k);
-        if (run != 0) slopes[k] = divideToNearest(curve.value(k + 1) - curve.value(k), run);
+        if (run != 0) slopes[k] = (curve.value(k + 1) - curve.value(k)) / run;
     }
 }
 

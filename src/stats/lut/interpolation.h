@@ -1,4 +1,5 @@
 // From a channel's levels and values to what is looked up: a table of all results, or the coefficients of each segment.
+// Each is to be called while rounding to nearest, from a function kept out of line.
 #pragma once
 
 #include <rvxip/types.h>

@@ -2,6 +2,7 @@
 
 #include "base/byte_count.h"
 #include "base/carver.h"
+#include "base/float_scope.h"
 #include "frame/export.h"
 #include "stats/lut/interpolation.h"
 #include "stats/lut/spec.h"
@@ -85,7 +86,8 @@ void keepCopies(LutSpec& spec, Curves<Level> curves, Carver& block) {
 }
 
 template <class T>
-void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<int32_t> curves, Carver block) {
+RVX_OUT_OF_LINE void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<int32_t> curves,
+                           Carver block) {
     if (kind.searchesSmallRegions() && kind.channels == 3) keepCopies(spec, curves, block);
     T* const tables = block.take<T>(kind.colors() * kValueCount<T>);
     spec.pTables = tables;
@@ -97,7 +99,8 @@ void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Cur
 }
 
 template <class T>
-void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<float> curves, Carver block) {
+RVX_OUT_OF_LINE void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<float> curves,
+                           Carver block) {
     spec.pTables = block.take<char>(0);
     keepCopies(spec, curves, block);
     if (interpolation == rvxInterpNearest) return;
@@ -130,6 +133,7 @@ RvxStatus init(RvxiInterpolationType interpolation, int channels, RvxiSize roiSi
     RVX_CHECK(require(specBytes(kind, nLevels).fits<int32_t>(), rvxStsSizeOverflow));
 
     LutSpec& spec = specIn(pSpec);
+    const auto nearest = FloatScope::rounding(mxcsr::kNearest);  // no entry or coefficient follows the caller's mode
     build<T>(spec, kind, kind.effectiveInterpolation([&](int c) { return curves[c].count; }), curves,
              Carver(alignedUp(&spec + 1)));
     writeTag(pSpec, kind.tag());

@@ -133,9 +133,43 @@ TEST(Lut, EntriesFollowTheStatedArithmetic) {
     expect32f(kCubic, {{0, 1, 2, 3}, {0, 1, 8, 27}}, {{0.5f, 0.125f}, {1.5f, 3.375f}, {2.5f, 15.625f}, {3, 3}});
 }
 
-TEST(Lut, SlopesRoundToNearestInAnyMode) {
-    const CallerRounding downward(FE_DOWNWARD);
-    expect32f(kLinear, {{0, 3}, {0, 1}}, {{1, 0x1.555556p-2f}});
+/// Looks every value of an integer type up, or for floats a few values in each segment, in a table built in each of the
+/// caller's modes, and expects what one built at the defaults gives.
+template <class T, class F>
+void expectSetUpIgnoresTheMode(F inPlace, RvxiInterpolationType interpolation, const Curve<T>& curve) {
+    std::vector<T> inputs;
+    if constexpr (std::is_integral_v<T>) {
+        for (int v = std::numeric_limits<T>::min(); v <= std::numeric_limits<T>::max(); ++v) inputs.push_back(T(v));
+    } else {
+        for (int k = 0; k + 1 < curve.count(); ++k)
+            for (const float t : {0.0f, 0.1f, 0.37f, 0.5f, 0.9f})
+                inputs.push_back(std::lerp(curve.levels[k], curve.levels[k + 1], t));
+    }
+    const auto lookUp = [&](const Spec<T>& spec) {
+        const Image<T> image({int(inputs.size()), 1}, 1, [&](int x, int, int) { return inputs[x]; });
+        EXPECT_EQ(inPlace(image.data(), image.step(), image.size(), spec.get()), rvxStsNoError);
+        return image;
+    };
+    const Image<T> expected = lookUp(Spec<T>(interpolation, 1, {curve}));
+    for (const CallerMode mode : kCallerModes) {
+        std::optional<Spec<T>> spec;
+        {
+            const CallerState state(mode);
+            spec.emplace(interpolation, 1, std::vector{curve});
+        }
+        expectPixels(nameOf(mode), lookUp(*spec), [&](int x, int, int) { return expected(x, 0); });
+    }
+}
+
+TEST(Lut, SetUpIsTheSameInEveryCallersMode) {
+    // Toward zero, 5 of the first maps to 1: 5 * 0.3 + 0.5 comes out just below 2.
+    expectSetUpIgnoresTheMode<uint8_t>(rvxiLUT_8u_C1IR, kLinear, {{0, 10, 256}, {0, 3, 256}});
+    expectSetUpIgnoresTheMode<uint16_t>(rvxiLUT_16u_C1IR, kLinear, {{0, 10, 1000, 65536}, {0, 3, 7, 65536}});
+    expectSetUpIgnoresTheMode<int16_t>(rvxiLUT_16s_C1IR, kLinear, {{-30000, -20, 10, 32767}, {7, 0, 3, -1}});
+    expectSetUpIgnoresTheMode<uint8_t>(rvxiLUT_8u_C1IR, kCubic, {{0, 10, 20, 70, 256}, {100, 0, 200, 100, 3}});
+    expectSetUpIgnoresTheMode<int16_t>(rvxiLUT_16s_C1IR, kCubic, {{-300, 7, 30, 3000}, {10, 1, 17, -5}});
+    expectSetUpIgnoresTheMode<float>(rvxiLUT_32f_C1IR, kLinear, {{0, 3, 10}, {0, 1, 0.1f}});
+    expectSetUpIgnoresTheMode<float>(rvxiLUT_32f_C1IR, kCubic, {{0, 1, 3, 7, 10}, {0, 1, 0.1f, 5, 0.3f}});
 }
 
 TEST(Lut, SegmentsCutByTheRangeKeepTheirCurve) {
