@@ -6,6 +6,7 @@
 
 #include "base/byte_count.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "core/math/scalar.h"
 #include "frame/export.h"
 #include "geometry/resize/filter/spec.h"
@@ -175,7 +176,8 @@ RvxStatus filterGetSize(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeFilterType
     RVX_CHECK(checkSizes(srcSize, dstSize));
     RVX_CHECK(checkFilter(filter));
     RVX_CHECK(notNull(pSize));
-    const ByteCount bytes = blockBytes(srcSize, dstSize);
+    // The radius behind the size is the same in every mode.
+    const ByteCount bytes = roundingToNearest<blockBytes>(Size(srcSize), Size(dstSize));
     RVX_CHECK(require(bytes.fits<int>(), rvxStsSizeOverflow));
     storeValue(pSize, bytes.as<int>());
     return rvxStsNoError;
@@ -219,10 +221,7 @@ void takeRows(Layout& layout, const FilterAxis& axis, T** rows) {
     }
 }
 
-RvxStatus filterInit(RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dstSize, RvxiResizeFilterType filter) {
-    RVX_CHECK(notNull(pSpec));
-    RVX_CHECK(checkSizes(srcSize, dstSize));
-    RVX_CHECK(checkFilter(filter));
+void build(RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dstSize, RvxiResizeFilterType filter) {
     FilterSpec spec{};
     spec.vertical = axisOf(srcSize.height, dstSize.height);
     spec.horizontal = axisOf(srcSize.width, dstSize.width);
@@ -240,6 +239,13 @@ RvxStatus filterInit(RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dst
         ownResizeFilterNormalize(axis);
     }
     storeValue(reinterpret_cast<FilterSpec*>(specPlace(pSpec)), spec);
+}
+
+RvxStatus filterInit(RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dstSize, RvxiResizeFilterType filter) {
+    RVX_CHECK(notNull(pSpec));
+    RVX_CHECK(checkSizes(srcSize, dstSize));
+    RVX_CHECK(checkFilter(filter));
+    roundingToNearest<build>(pSpec, srcSize, dstSize, filter);  // fixed point, so the same in every mode
     writeTag(pSpec, tagFor(filter));
     return rvxStsNoError;
 }

@@ -344,6 +344,35 @@ TEST(ResizeFilter, MatchesTheModel) {
         for (int filter = 0; filter < 2; ++filter) expectModel(c.src, c.dst, filter, {0, 0, 3, Guard::inFront});
 }
 
+TEST(ResizeFilter, IsTheSameInEveryCallersMode) {
+    const struct {
+        RvxiSize src, dst;
+    } cases[] = {
+        {{37, 19}, {25, 13}}, {{19, 37}, {13, 25}}, {{25, 13}, {37, 19}}, {{1000, 3}, {7, 3}}, {{7, 9}, {7, 9}}};
+    for (const auto& c : cases)
+        for (int filter = 0; filter < 2; ++filter) {
+            SCOPED_TRACE(testing::Message() << c.src.width << "x" << c.src.height << " to " << c.dst.width << "x"
+                                            << c.dst.height << ", filter " << filter);
+            const Image<uint8_t> src({c.src.width, c.src.height}, 1,
+                                     [](int x, int y, int) { return (x * 37 + y * 101) % 256; });
+            const auto resized = [&] {
+                const Spec spec(c.src, c.dst, filter);
+                Image<uint8_t> dst({c.dst.width, c.dst.height});
+                EXPECT_EQ(
+                    rvxiResizeFilter_8u_C1R(src.data(), src.step(), c.src, dst.data(), dst.step(), c.dst, spec.get()),
+                    rvxStsNoError);
+                return dst;
+            };
+            const int bytes = sizeOf(c.src, c.dst, filter);
+            const Image<uint8_t> expected = resized();
+            for (const CallerMode mode : kCallerModes) {
+                const CallerState state(mode);
+                EXPECT_EQ(sizeOf(c.src, c.dst, filter), bytes) << nameOf(mode);
+                expectPixels(nameOf(mode), resized(), [&](int x, int y, int) { return expected(x, y); });
+            }
+        }
+}
+
 TEST(ResizeFilter, LivesThroughRandomSizes) {
     for (int round = 0; round < 60; ++round) {
         const auto length = [] { return randomIn<int>(1, randomIn<int>(0, 3) ? 80 : 400); };
