@@ -32,6 +32,7 @@ Span mappedSpan(int64_t first, int64_t end, double factor, double shift, int64_t
     return {from, std::isnan(hi) || std::isnan(lo) ? from : to};
 }
 
+/// Runs while rounding to nearest, so that neither the region nor a voxel follows the caller's mode.
 template <class T>
 RvxStatus resize(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Planes<T> dst, RvxrCuboid dstVoi,
                  double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift,
@@ -74,8 +75,9 @@ RvxStatus resizePlanes(const T* const pSrc[], RvxrVolume srcVolume, int srcStep,
                        int dstStep, RvxrCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift,
                        double yShift, double zShift, int interpolation, Rvx8u* pBuffer) {
     RVX_CHECK(notNull(pSrc, pDst, pBuffer));
-    return resize(Planes<const T>::ofPointers(pSrc, srcStep), srcVolume, srcVoi, Planes<T>::ofPointers(pDst, dstStep),
-                  dstVoi, xFactor, yFactor, zFactor, xShift, yShift, zShift, interpolation, pBuffer);
+    return roundingToNearest<resize<T>>(Planes<const T>::ofPointers(pSrc, srcStep), srcVolume, srcVoi,
+                                        Planes<T>::ofPointers(pDst, dstStep), dstVoi, xFactor, yFactor, zFactor, xShift,
+                                        yShift, zShift, interpolation, pBuffer);
 }
 
 template <class T>
@@ -84,13 +86,13 @@ RvxStatus resizeStacked(const T* pSrc, RvxrVolume srcVolume, int srcStep, int sr
                         double zFactor, double xShift, double yShift, double zShift, int interpolation,
                         Rvx8u* pBuffer) {
     RVX_CHECK(notNull(pSrc, pDst, pBuffer));
-    return resize(Planes<const T>::ofStep(pSrc, srcStep, srcPlaneStep), srcVolume, srcVoi,
-                  Planes<T>::ofStep(pDst, dstStep, dstPlaneStep), dstVoi, xFactor, yFactor, zFactor, xShift, yShift,
-                  zShift, interpolation, pBuffer);
+    return roundingToNearest<resize<T>>(Planes<const T>::ofStep(pSrc, srcStep, srcPlaneStep), srcVolume, srcVoi,
+                                        Planes<T>::ofStep(pDst, dstStep, dstPlaneStep), dstVoi, xFactor, yFactor,
+                                        zFactor, xShift, yShift, zShift, interpolation, pBuffer);
 }
 
-RvxStatus resizeCuboid(RvxrCuboid srcVoi, RvxrCuboid* pDstCuboid, double xFactor, double yFactor, double zFactor,
-                       double xShift, double yShift, double zShift, int interpolation) {
+RvxStatus cuboid(RvxrCuboid srcVoi, RvxrCuboid* pDstCuboid, double xFactor, double yFactor, double zFactor,
+                 double xShift, double yShift, double zShift, int interpolation) {
     RVX_CHECK(notNull(pDstCuboid));
     RVX_CHECK(checkCuboid(srcVoi));
     const double factors[3] = {xFactor, yFactor, zFactor}, shifts[3] = {xShift, yShift, zShift};
@@ -109,6 +111,13 @@ RvxStatus resizeCuboid(RvxrCuboid srcVoi, RvxrCuboid* pDstCuboid, double xFactor
         begin[axis] = int(spans[axis].begin), size[axis] = int(spans[axis].end) - begin[axis];
     *pDstCuboid = {begin[0], begin[1], begin[2], size[0], size[1], size[2]};
     return rvxStsNoError;
+}
+
+/// The region that a resize writes, in every mode.
+RvxStatus resizeCuboid(RvxrCuboid srcVoi, RvxrCuboid* pDstCuboid, double xFactor, double yFactor, double zFactor,
+                       double xShift, double yShift, double zShift, int interpolation) {
+    return roundingToNearest<cuboid>(srcVoi, pDstCuboid, xFactor, yFactor, zFactor, xShift, yShift, zShift,
+                                     interpolation);
 }
 
 RvxStatus resizeBufferSize(RvxrCuboid srcVoi, RvxrCuboid dstVoi, int nChannel, int interpolation, int* pSize) {

@@ -32,7 +32,7 @@ struct Axis {
     }
 };
 
-/// Floors and fractions, in the caller's floating-point state. A source of fewer than 3 voxels has no interior.
+/// Floors and fractions. A source of fewer than 3 voxels has no interior.
 template <class T>
 Axis cubicAxis(const ResizeJob<T>& job, int axis, Carver& carver) {
     const int64_t count = job.geometry.size[axis], srcLength = job.srcSize[axis];

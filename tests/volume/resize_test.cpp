@@ -312,6 +312,54 @@ TEST(VolumeResize, EveryKindMatchesItsModel) {
             }
 }
 
+/// A resize and the region that the query reports, in each of the caller's modes, against the same at the defaults.
+template <class T>
+void expectTheSameInEveryMode(const Geometry& g, int interpolation, bool stacked) {
+    TestVolume<T> src(g.src.width, g.src.height, g.src.depth);
+    src.fill([](int64_t x, int64_t y, int64_t z) { return T((x * 7919 + y * 997 + z * 131) % 60000); });
+    const RvxrCuboid& v = g.dstVoi;
+    int size = 0;
+    ASSERT_EQ(rvxrResizeGetBufSize(g.srcVoi, g.dstVoi, 1, interpolation, &size), rvxStsNoError);
+    Buffer buffer(size);
+    const auto resized = [&](RvxrCuboid& region) {
+        TestVolume<T> dst(v.x + v.width, v.y + v.height, v.z + v.depth);
+        dst.fill([](auto...) { return T(0); });
+        EXPECT_EQ(callResize(src, dst, g, interpolation, buffer.data(), stacked), rvxStsNoError);
+        const auto& [f, s] = std::pair{g.factor, g.shift};
+        EXPECT_EQ(rvxrGetResizeCuboid(g.srcVoi, &region, f[0], f[1], f[2], s[0], s[1], s[2], interpolation),
+                  rvxStsNoError);
+        std::vector<T> voxels;
+        for (int z = 0; z < dst.depth(); ++z)
+            for (int y = 0; y < dst.height(); ++y)
+                for (int x = 0; x < dst.width(); ++x) voxels.push_back(dst.at(x, y, z));
+        return voxels;
+    };
+    RvxrCuboid expectedRegion, region;
+    const auto expected = resized(expectedRegion);
+    for (const CallerMode mode : kCallerModes) {
+        const CallerState state(mode);
+        EXPECT_EQ(resized(region), expected) << nameOf(mode);
+        EXPECT_EQ(std::memcmp(&region, &expectedRegion, sizeof region), 0) << nameOf(mode);
+    }
+}
+
+TEST(VolumeResize, IsTheSameInEveryCallersMode) {
+    const Geometry geometries[] = {
+        {{13, 11, 9}, {2, 1, 1, 9, 8, 7}, {1, 2, 0, 30, 30, 30}, {1.3, 1.7, 2.2}, {0.3, -1.4, 0.25}},
+        {{9, 7, 6}, {0, 0, 0, 9, 7, 6}, {0, 0, 0, 40, 40, 40}, {0.7, 1.1, 0.3}, {0.1, 0, -0.2}},
+    };
+    for (const int kind :
+         {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3, rvxInterpCubic4})
+        for (const Geometry& g : geometries)
+            for (const bool stacked : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << ", source " << g.src.width << 'x' << g.src.height
+                                                << 'x' << g.src.depth << (stacked ? " V" : " PV"));
+                expectTheSameInEveryMode<uint8_t>(g, kind, stacked);
+                expectTheSameInEveryMode<uint16_t>(g, kind, stacked);
+                expectTheSameInEveryMode<float>(g, kind, stacked);
+            }
+}
+
 TEST(VolumeResize, RandomLifeCycles) {
     for (int round = 0; round < 60; ++round) {
         Geometry g;
