@@ -597,12 +597,14 @@ RvxStatus rvxiDiv_Round_16s_AC4IRSfs(const Rvx16s* pSrc, int srcStep, Rvx16s* pS
 /** @} */
 
 /** @name DivC
- * dst = src / value. The forms differ near halves:
+ * dst = src / value, rounded in the caller's direction (by default to nearest even) unless a form below says
+ * otherwise. The forms differ near halves:
  * - 8u, and 16s with several channels, round the exact quotient as Div does: 91 / 14 gives 6.
- * - 16s C1, 16u C1, and 16u C3 and C4 with equal constants multiply by 2^-scaleFactor / value in single precision:
- *   91 / 14 gives 7.
- * - The other 16u forms round as Div does for 16u AC4.
- * - 32f multiplies by 1 / value, or divides where that reciprocal would overflow.
+ * - 16s C1, 16u C1, and 16u C3 and C4 with equal constants multiply by 2^-scaleFactor / value in single precision,
+ *   forming the factor, the product and the integer in the caller's direction: 91 / 14 gives 7. A 16u constant of 1
+ *   only scales, and rounds halves to even in every direction.
+ * - The other 16u forms round as Div does for 16u AC4, in every direction.
+ * - 32f multiplies by 1 / value, or divides where that reciprocal would overflow, which also depends on the direction.
  *
  * Statuses, in this order: #rvxStsNullPointer, #rvxStsBadSize, #rvxStsBadStep for a step below 1 (not for 16u),
  * #rvxStsDivByZero.

@@ -80,6 +80,10 @@ TEST(Rounding, OnlySomeFunctionsFollowTheCaller) {
     EXPECT_EQ(result(rvxiDiv_16u_C1RSfs(&three, 2, &seven, 2, &dst, 2, kPixel, 17)), 0);
     EXPECT_EQ(result(rvxiDivC_16u_C1RSfs(&seven, 2, 3, &dst, 2, kPixel, 0)), 3);
     EXPECT_EQ(result(rvxiDivC_16u_C1RSfs(&five, 2, 1, &dst, 2, kPixel, 1)), 2);
+    const Rvx16s signedSeven = 7;
+    Rvx16s signedDst = 0;
+    EXPECT_EQ(rvxiDivC_16s_C1RSfs(&signedSeven, 2, 3, &signedDst, 2, kPixel, 0), rvxStsNoError);
+    EXPECT_EQ(signedDst, 3);
     EXPECT_EQ(result(rvxiDiv_Round_16u_C1RSfs(&three, 2, &seven, 2, &dst, 2, kPixel, rvxRndNear, 0)), 2);
     EXPECT_EQ(result(rvxiSqrt_16u_C1RSfs(&five, 2, &dst, 2, kPixel, 0)), 2);
     EXPECT_EQ(result(rvxiLn_16u_C1RSfs(&three, 2, &dst, 2, kPixel, 0)), 1);
