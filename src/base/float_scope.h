@@ -16,9 +16,15 @@ namespace rvx {
 class [[nodiscard]] FloatScope {
 public:
     FloatScope(uint32_t value, uint32_t mask, uint32_t restored = mxcsr::kAll)
-        : old_(ownSetMxcsrMasked(value, mask)), restored_(restored | mask) {}
+        : old_(ownSetMxcsrMasked(value, mask)), restored_(restored | mask) {
+        // Reading the register takes several nanoseconds, so a scope that changed no control bit, and gives back no
+        // others, leaves it alone at its end.
+        if (restored_ == mask && (mask & mxcsr::kFlags) == 0 && ((old_ ^ value) & mask) == 0) restored_ = 0;
+    }
     FloatScope(const FloatScope&) = delete;
-    ~FloatScope() { ownSetMxcsrMasked(old_, restored_); }
+    ~FloatScope() {
+        if (restored_ != 0) ownSetMxcsrMasked(old_, restored_);
+    }
 
     /// One of mxcsr::kNearest, kDown, kUp and kTowardZero.
     static FloatScope rounding(uint32_t direction) { return {direction, mxcsr::kRounding, mxcsr::kRounding}; }
