@@ -37,7 +37,9 @@ public:
                 continue;
             }
             const double copies = run.counters.at("copies"), target = run.counters.at("target");
-            std::printf("%12.1f %8.2f", run.counters.at("seconds") * 1e6, copies);
+            // Calls on small images take well under a microsecond: they show nanoseconds too.
+            const double microseconds = run.counters.at("seconds") * 1e6;
+            std::printf("%12.*f %8.2f", microseconds < 10 ? 3 : 1, microseconds, copies);
             if (target > 0) std::printf(" %8.2f%s", target, copies > target ? "  over" : "");
             std::puts("");
         }

@@ -27,6 +27,22 @@ void lookUp(Timer& timer) {
     });
 }
 
+/// The set-up alone, against a copy of the block that it fills.
+template <class T, auto Init, RvxiInterpolationType Interpolation, int Levels>
+void setUp(Timer& timer) {
+    std::conditional_t<std::is_integral_v<T>, int32_t, float> levels[Levels], values[Levels];
+    for (int k = 0; k < Levels; ++k) levels[k] = k * kTop<T> / (Levels - 1), values[k] = k * 37 % 256;
+    const auto* pLevels = &std::as_const(levels[0]);
+    const auto* pValues = &std::as_const(values[0]);
+    const int count = Levels;
+    int bytes = 0;
+    rvxiLUT_GetSize(Interpolation, kDataType<T>, 1, {1, 1}, &count, &bytes);
+    const Buffer spec(bytes);
+    timer.measure(spec, [&] {
+        return Init(Interpolation, 1, {1, 1}, &pValues, &pLevels, &count, spec.data<RvxiLutSpec>());
+    });
+}
+
 template <class T, class Entry, int Parts, auto Function, int Bits>
 void palette(Timer& timer) {
     const Image<T> src;
@@ -44,6 +60,10 @@ const Cases kCases = {
     {"LUT 32f C1, linear, 17 levels", 0, lookUp<Rvx32f, 1, rvxiLUT_Init_32f, rvxiLUT_32f_C1R>},
     {"LUT 32f C3, cubic, 17 levels", 0, lookUp<Rvx32f, 3, rvxiLUT_Init_32f, rvxiLUT_32f_C3R, rvxInterpCubic3>},
     {"LUT 32f C1, linear, 257 levels", 0, lookUp<Rvx32f, 1, rvxiLUT_Init_32f, rvxiLUT_32f_C1R, rvxInterpLinear, 257>},
+    {"LUT_Init 8u, linear, 2 levels", 0, setUp<Rvx8u, rvxiLUT_Init_8u, rvxInterpLinear, 2>},
+    {"LUT_Init 8u, linear, 17 levels", 0, setUp<Rvx8u, rvxiLUT_Init_8u, rvxInterpLinear, 17>},
+    {"LUT_Init 16u, linear, 17 levels", 0, setUp<Rvx16u, rvxiLUT_Init_16u, rvxInterpLinear, 17>},
+    {"LUT_Init 16s, cubic, 17 levels", 0, setUp<Rvx16s, rvxiLUT_Init_16s, rvxInterpCubic3, 17>},
     {"LUTPalette 8u24u", 0, palette<Rvx8u, Rvx8u, 3, rvxiLUTPalette_8u24u_C1R, 8>},
     {"LUTPalette 8u32u", 0, palette<Rvx8u, Rvx32u, 1, rvxiLUTPalette_8u32u_C1R, 8>},
     {"LUTPalette 16u8u, 12 bits", 0, palette<Rvx16u, Rvx8u, 1, rvxiLUTPalette_16u8u_C1R, 12>},
