@@ -53,15 +53,16 @@ auto roundingToNearest(Arguments... arguments) {
     return outOfLine<kBody>(arguments...);
 }
 
-/// Gives long double its 64 bits of precision, which Windows does not by default.
+/// Gives long double its 64 bits of precision, which Windows does not by default, rounded to nearest whatever the
+/// caller's x87 mode.
 class [[nodiscard]] ExtendedPrecisionScope {
 public:
-    ExtendedPrecisionScope() : old_(ownSetFpuControl(kPrecision, kPrecision)) {}
+    ExtendedPrecisionScope() : old_(ownSetFpuControl(kPrecision, kPrecision | kRounding)) {}
     ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
     ~ExtendedPrecisionScope() { ownSetFpuControl(old_, kControl); }
 
 private:
-    static constexpr uint32_t kPrecision = 0x300, kControl = 0xF3F;
+    static constexpr uint32_t kPrecision = 0x300, kRounding = 0xC00, kControl = 0xF3F;
     uint32_t old_;
 };
 

@@ -108,20 +108,21 @@ TEST(FloatScope, RoundsABodyToNearest) {
     EXPECT_EQ(ownGetMxcsr() & ~mxcsr::kFlags, 0x5F80u);
 }
 
-TEST(FloatScope, ExtendsPrecision) {
-    const uint32_t old = ownSetFpuControl(0x200, 0x300);
+TEST(FloatScope, ExtendsPrecisionRoundingToNearest) {
+    const uint32_t old = ownSetFpuControl(0x200 | 0x800, 0x300 | 0xC00);  // double precision, rounding up
     ownClearFpuStatus();
     {
         const ExtendedPrecisionScope extended;
         volatile long double value = 1;
         value = value + 0x1p-60L;
         EXPECT_TRUE(value > 1);
-        value = value / 7;
+        value = 1;
+        EXPECT_EQ(value / 7, 0x9.249249249249249p-6L);  // nearest, where rounding up gives ...24Ap-6
     }
     constexpr uint32_t kInexact = 0x20;
     EXPECT_TRUE(ownClearFpuStatus() & kInexact);
     EXPECT_FALSE(ownGetFpuStatus() & kInexact);
-    EXPECT_EQ(ownSetFpuControl(old, 0xFFFF), (old & ~0x100u) | 0x200);
+    EXPECT_EQ(ownSetFpuControl(old, 0xFFFF), (old & ~0xD00u) | 0xA00);
 }
 
 TEST(FloatScope, ClassifiesByBits) {
