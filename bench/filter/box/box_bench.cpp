@@ -6,17 +6,22 @@
 namespace rvx::bench {
 namespace {
 
+/// Times a call, or a thousand calls where the image is smaller than 1920 x 1080.
 template <class T, auto Function, int Channels>
-auto bordered(RvxiSize mask, bool inPlace = false) {
+auto bordered(RvxiSize mask, bool inPlace = false, RvxiSize size = kFullHd) {
     return [=](Timer& timer) {
-        const Image<T> src(Channels), dst(Channels);
+        const Image<T> src(Channels, size), dst(Channels, size);
         int bytes = 0;
         rvxiFilterBoxBorderGetBufferSize(dst.size(), mask, kDataType<T>, Channels, &bytes);
         const Buffer buffer(bytes);
         T* const out = inPlace ? const_cast<T*>(src.data()) : dst.data();
+        const int calls = size.width == kFullHd.width && size.height == kFullHd.height ? 1 : 1000;
         timer.measure(src, [&] {
-            return Function(src.data(), src.step(), out, inPlace ? src.step() : dst.step(), dst.size(), mask,
-                            rvxBorderReplicate, nullptr, buffer.data());
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < calls; ++i)
+                status |= Function(src.data(), src.step(), out, inPlace ? src.step() : dst.step(), dst.size(), mask,
+                                   rvxBorderReplicate, nullptr, buffer.data());
+            return status;
         });
     };
 }
@@ -66,6 +71,9 @@ const Cases kCases = {
     {"FilterBoxBorder 8u AC4 5x5", 0, bordered<Rvx8u, rvxiFilterBoxBorder_8u_AC4R, 4>({5, 5})},
     {"FilterBoxBorder 16u C1 5x5", 6, bordered<Rvx16u, rvxiFilterBoxBorder_16u_C1R, 1>({5, 5})},
     {"FilterBoxBorder 16s C4 5x5", 4, bordered<Rvx16s, rvxiFilterBoxBorder_16s_C4R, 4>({5, 5})},
+    {"FilterBoxBorder 16s C4 5x5, one pixel, 1000 calls", 0,
+     bordered<Rvx16s, rvxiFilterBoxBorder_16s_C4R, 4>({5, 5}, false, {1, 1})},
+    {"FilterBoxBorder 16u AC4 19x19", 0, bordered<Rvx16u, rvxiFilterBoxBorder_16u_AC4R, 4>({19, 19})},
     {"FilterBoxBorder 16s C3 5x5 in place", 0, bordered<Rvx16s, rvxiFilterBoxBorder_16s_C3R, 3>({5, 5}, true)},
     {"FilterBoxBorder 32f C1 5x5", 2.5, bordered<Rvx32f, rvxiFilterBoxBorder_32f_C1R, 1>({5, 5})},
     {"FilterBoxBorder 32f C3 11x11", 3, bordered<Rvx32f, rvxiFilterBoxBorder_32f_C3R, 3>({11, 11})},

@@ -13,6 +13,7 @@
 
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "base/streaming.h"
 #include "filter/border/regions.h"
@@ -704,9 +705,9 @@ struct Filter {
 /// The two orders of the checks: the border type first, or after the mask.
 enum class Order { typeFirst, typeLast };
 
-template <Order kOrder, class T, class Layout, bool kSums = false>
-RvxStatus filterBox(const T* pSrc, int srcStep, OutputOf<T, kSums>* pDst, int dstStep, RvxiSize roiSize,
-                    RvxiSize maskSize, RvxiBorderType borderType, const T* pBorderValue, Rvx8u* pBuffer) {
+template <Order kOrder, class T, class Layout, bool kSums>
+RvxStatus filterBoxBody(const T* pSrc, int srcStep, OutputOf<T, kSums>* pDst, int dstStep, RvxiSize roiSize,
+                        RvxiSize maskSize, RvxiBorderType borderType, const T* pBorderValue, Rvx8u* pBuffer) {
     const Border check{borderType, pBorderValue};
     if constexpr (kOrder == Order::typeFirst) RVX_CHECK(check.checkType());
     RVX_CHECK(checkArguments(pSrc, pDst, pBuffer, srcStep, dstStep, roiSize, maskSize));
@@ -723,6 +724,17 @@ RvxStatus filterBox(const T* pSrc, int srcStep, OutputOf<T, kSums>* pDst, int ds
     Filter<T, Layout, kSums>{source, pBuffer, streams}.run(Rows{pDst, dstStep});
     if (streams) simd::fenceStreams();
     return rvxStsNoError;
+}
+
+template <Order kOrder, class T, class Layout, bool kSums = false>
+RvxStatus filterBox(const T* pSrc, int srcStep, OutputOf<T, kSums>* pDst, int dstStep, RvxiSize roiSize,
+                    RvxiSize maskSize, RvxiBorderType borderType, const T* pBorderValue, Rvx8u* pBuffer) {
+    constexpr auto body = filterBoxBody<kOrder, T, Layout, kSums>;
+    // Four channels of 16 bits round half up, and their sums run, the same in every mode of the caller's.
+    if constexpr (sizeof(T) == 2 && Layout::kChannels == 4 && !kSums)
+        return roundingToNearest<body>(pSrc, srcStep, pDst, dstStep, roiSize, maskSize, borderType, pBorderValue,
+                                       pBuffer);
+    else return body(pSrc, srcStep, pDst, dstStep, roiSize, maskSize, borderType, pBorderValue, pBuffer);
 }
 
 }  // namespace rvx::filter::box

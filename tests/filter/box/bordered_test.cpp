@@ -421,6 +421,42 @@ TEST(BoxBorder16u, LargeMasksFollowTheSingleSums) {
     checkLargeMasks(kForms16u, {RvxiSize{17, 17}, RvxiSize{3, 700}, RvxiSize{43, 9}, RvxiSize{600, 1}});
 }
 
+/// Four channels of 16 bits round half up in every mode of the caller's, over exact sums and over the inexact
+/// running sums of large masks.
+template <class T, size_t N>
+void checkFourChannelsInEveryMode(const Form<T> (&forms)[N]) {
+    for (const Form<T>& form : forms) {
+        if (form.channels != 4) continue;
+        for (const RvxiSize mask : {RvxiSize{19, 19}, RvxiSize{6, 1}, RvxiSize{3, 7}}) {
+            const RvxiSize roi{16, 5};
+            const int elements = roi.width * roi.height * 4;
+            std::vector<T> src(static_cast<size_t>(elements));
+            constexpr int top = std::numeric_limits<T>::max();
+            for (T& v : src) v = randomBits() % 4 ? T(top - randomBits() % 3) : T(randomBits());
+            int size = 0;
+            ASSERT_EQ(rvxiFilterBoxBorderGetBufferSize(roi, mask, kDataType<T>, 4, &size), 0);
+            const Buffer buffer(size);
+            const auto filtered = [&] {
+                std::vector<T> dst(size_t(elements), 7);
+                EXPECT_EQ(
+                    form.filter(src.data(), roi.width * 4 * int(sizeof(T)), dst.data(), roi.width * 4 * int(sizeof(T)),
+                                roi, mask, rvxBorderReplicate, nullptr, buffer.data()),
+                    rvxStsNoError);
+                return dst;
+            };
+            const std::vector<T> expected = filtered();
+            for (const CallerMode mode : kCallerModes) {
+                const CallerState state(mode);
+                EXPECT_EQ(filtered(), expected)
+                    << form.filter.name << ", mask " << mask.width << " x " << mask.height << ", " << nameOf(mode);
+            }
+        }
+    }
+}
+
+TEST(BoxBorder16s, FourChannelsRoundAlikeInEveryMode) { checkFourChannelsInEveryMode(kForms16s); }
+TEST(BoxBorder16u, FourChannelsRoundAlikeInEveryMode) { checkFourChannelsInEveryMode(kForms16u); }
+
 template <class T, size_t N>
 void checkOrders(const Form<T> (&forms)[N]) {
     T pixels[64] = {};
