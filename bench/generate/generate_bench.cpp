@@ -14,6 +14,19 @@ auto drawing(RvxStatus (*function)(T*, Parameters...), int channels, auto... res
     };
 }
 
+/// Times a thousand calls of function(destination, its step, size, rest...) on one pixel.
+template <class T, class... Parameters>
+auto drawingOnePixel(RvxStatus (*function)(T*, Parameters...), auto... rest) {
+    return [=](Timer& timer) {
+        const Image<T> dst(1, {1, 1});
+        timer.measure(dst, [&] {
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < 1000; ++i) status |= function(dst.data(), dst.step(), dst.size(), rest...);
+            return status;
+        });
+    };
+}
+
 uint32_t seed = 0;
 
 const Cases kCases = {
@@ -22,6 +35,8 @@ const Cases kCases = {
     {"Ramp 8u C1, vertical", 0, drawing(rvxiImageRamp_8u_C1R, 1, 0, 0.125f, rvxAxisVertical)},
     {"Ramp 8u C1, product", 0, drawing(rvxiImageRamp_8u_C1R, 1, 0, 0.001f, rvxAxisBoth)},
     {"Ramp 32f C3, product", 0, drawing(rvxiImageRamp_32f_C3R, 3, 0, 0.001f, rvxAxisBoth)},
+    {"Ramp 8u C1, vertical, one pixel, 1000 calls", 0,
+     drawingOnePixel(rvxiImageRamp_8u_C1R, 0.0f, 0.125f, rvxAxisVertical)},
     {"Jaehne 32f C1", 3, drawing(rvxiImageJaehne_32f_C1R, 1)},
     {"Jaehne 8u C3", 0, drawing(rvxiImageJaehne_8u_C3R, 3)},
     {"Uniform noise 8u C1", 0, drawing(rvxiAddRandUniform_8u_C1IR, 1, 0, 10, &seed)},

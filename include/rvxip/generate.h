@@ -116,7 +116,8 @@ RvxStatus rvxiImageJaehne_32f_AC4R(Rvx32f* pDst, int dstStep, RvxiSize roiSize);
  * (#rvxAxisBoth).
  *
  * A horizontal ramp is a running single-precision sum: its last bits depend on pDst modulo 16 (except for AC4), and it
- * rounds to integers in the current rounding mode. The other two, and a slope of 0, round halves away from zero.
+ * rounds to integers in the current rounding mode. The other two, and a slope of 0, round halves away from zero and
+ * give the same values in every rounding mode.
  *
  * The statuses are, in this order: #rvxStsNullPointer, #rvxStsBadStep (below 1), #rvxStsBadSize, #rvxStsBadAxis.
  * @{ */

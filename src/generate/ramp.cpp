@@ -122,14 +122,23 @@ void writeProduct(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
                      [&](T* pValues, int64_t x, int64_t count) { writeMultiples(pValues, x, count, y, ramp); });
 }
 
+template <class T>
+void writeRamp(Rows<T> dst, Size size, PixelFormat format, Ramp ramp, RvxiAxis axis) {
+    const auto write = axis == rvxAxisHorizontal ? writeHorizontal<T>
+                       : axis == rvxAxisVertical ? writeVertical<T>
+                                                 : writeProduct<T>;
+    write(dst, size, format, ramp);
+}
+
 template <class Layout, class T>
 RvxStatus ramp(T* pDst, int dstStep, RvxiSize roiSize, float offset, float slope, RvxiAxis axis) {
     RVX_CHECK(checkPattern({pDst, dstStep}, roiSize));
     RVX_CHECK(require(axis >= rvxAxisHorizontal && axis <= rvxAxisBoth, rvxStsBadAxis));
-    const auto write = axis == rvxAxisHorizontal ? writeHorizontal<T>
-                       : axis == rvxAxisVertical ? writeVertical<T>
-                                                 : writeProduct<T>;
-    write({pDst, dstStep}, roiSize, kFormat<T, Layout>, {offset, slope});
+    const Rows<T> dst{pDst, dstStep};
+    // Only the running sum of a sloped horizontal ramp follows the caller's rounding mode; every other value, and
+    // its halves rounded away from zero, comes out as it does to nearest.
+    if (axis == rvxAxisHorizontal && slope != 0) writeRamp(dst, roiSize, kFormat<T, Layout>, {offset, slope}, axis);
+    else roundingToNearest<writeRamp<T>>(dst, Size(roiSize), kFormat<T, Layout>, Ramp{offset, slope}, axis);
     return rvxStsNoError;
 }
 

@@ -1,5 +1,7 @@
 #include <cfenv>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "exports.h"
 #include "generate/running_sums.h"
@@ -136,6 +138,38 @@ TEST(Ramp, RoundsAndSaturatesKnownRows) {
         rvxiImageRamp_8u_C1R(row.data(), 1, axis == rvxAxisVertical ? RvxiSize{1, 4} : RvxiSize{4, 1}, offset, slope,
                              axis);
         EXPECT_EQ(row, expected) << offset << " + " << slope << " t";
+    }
+}
+
+TEST(Ramp, OnlyASlopedRowFollowsTheCallersMode) {
+    // Products near halves, and an offset just below one, which rounds to 1 as the nearest mode's sum makes it.
+    const struct {
+        float offset, slope;
+        RvxiAxis axis;
+    } cases[] = {{-33000.5f, 40.1f, rvxAxisVertical},
+                 {-33000.5f, 40.1f, rvxAxisBoth},
+                 {-3.5f, 0.1f, rvxAxisBoth},
+                 {0.3f, 0.7f, rvxAxisVertical},
+                 {0.49999997f, 0, rvxAxisHorizontal}};
+    for (const auto& [offset, slope, axis] : cases) {
+        const auto drawn = [&] {
+            std::vector<Rvx16s> shorts(61 * 37);
+            std::vector<Rvx8u> bytes(37 * 61);
+            std::vector<float> floats(37 * 61);
+            EXPECT_EQ(rvxiImageRamp_16s_C1R(shorts.data(), 61 * 2, {61, 37}, offset, slope, axis), rvxStsNoError);
+            EXPECT_EQ(rvxiImageRamp_8u_C1R(bytes.data(), 37, {37, 61}, offset / 256, slope, axis), rvxStsNoError);
+            EXPECT_EQ(rvxiImageRamp_32f_C1R(floats.data(), 37 * 4, {37, 61}, offset, slope, axis), rvxStsNoError);
+            return std::tuple{shorts, bytes, floats};
+        };
+        const auto expected = drawn();
+        for (const CallerMode mode : kCallerModes) {
+            bool same = false;
+            {
+                const CallerState state(mode);
+                same = drawn() == expected;
+            }
+            EXPECT_TRUE(same) << offset << " + " << slope << " t, axis " << axis << ", " << nameOf(mode);
+        }
     }
 }
 
