@@ -35,6 +35,19 @@ void count(Timer& timer) {
     });
 }
 
+/// A call on `size`, or a thousand calls where it is smaller than 1920 x 1080.
+void nearConstant(Timer& timer, RvxiSize size) {
+    const Image<Rvx32f> src(1, size);
+    const Image<Rvx8u> mask(1, size);
+    const int calls = size.width == kFullHd.width ? 1 : 1000;
+    timer.measure(src, [&] {
+        RvxStatus status = rvxStsNoError;
+        for (int i = 0; i < calls; ++i)
+            status |= rvxiCompareEqualEpsC_32f_C1R(src.data(), src.step(), 30, mask.data(), mask.step(), size, 0.5f);
+        return status;
+    });
+}
+
 template <bool Packs>
 void binary(Timer& timer) {
     const Image<Rvx8u> gray, bits(1, {kFullHd.width / 8 + 1, kFullHd.height});
@@ -52,6 +65,11 @@ const Cases kCases = {
     {"Compare 32f AC4", 0, twoImages<Rvx32f, 4, rvxiCompare_32f_AC4R>},
     {"CompareC 8u C4", 0, withConstant<Rvx8u, 4, rvxiCompareC_8u_C4R>},
     {"CompareC 32f C3", 0, withConstant<Rvx32f, 3, rvxiCompareC_32f_C3R>},
+    {"CompareEqualEpsC 32f C1", 0, [](Timer& timer) { nearConstant(timer, kFullHd); }},
+    {"CompareEqualEpsC 32f C1, one pixel, 1000 calls", 0,
+     [](Timer& timer) {
+         nearConstant(timer, {1, 1});
+     }},
     {"CountInRange 8u C1", 0.8, count<Rvx8u, 1, rvxiCountInRange_8u_C1R>},
     {"CountInRange 8u C3", 0, count<Rvx8u, 3, rvxiCountInRange_8u_C3R>},
     {"CountInRange 32f C1", 0, count<Rvx32f, 1, rvxiCountInRange_32f_C1R>},

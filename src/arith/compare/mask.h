@@ -6,6 +6,7 @@
 
 #include "arith/compare/element_bits.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 
 namespace rvx::compare {
 
@@ -76,6 +77,8 @@ RvxStatus writeRelation(Size size, Rows<Rvx8u> dst, RvxCmpOp cmpOp, bool negated
 template <class Layout, class... Sources>
 RvxStatus writeEquality(Size size, Rows<Rvx8u> dst, float eps, Sources... sources) {
     RVX_CHECK(require(!(eps < 0), rvxStsNegativeEpsilon));
+    // The difference is rounded to nearest in every mode of the caller's, so that the mask does not move with it.
+    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
     writeMask<Layout::kChannels>(size, dst, WithinTolerance{eps}, verdictFor<Layout>(false), sources...);
     return rvxStsNoError;
 }

@@ -98,6 +98,23 @@ TEST(Compare, OnlyOrderingSignalsOnAQuietNan) {
     }
 }
 
+TEST(Compare, ToleranceIsTheSameInEveryMode) {
+    // |3 + 2^-22 - 1e-8| is just above 3, and |-3 - 1e-8| just below: only to nearest do they round to either side.
+    const float pixels[2] = {3.0000002f, -3.0f}, others[2] = {1e-8f, 1e-8f};
+    for (const CallerMode mode : kCallerModes) {
+        Rvx8u mask[2] = {7, 7}, pair[2] = {7, 7};
+        {
+            const CallerState state(mode);
+            EXPECT_EQ(rvxiCompareEqualEpsC_32f_C1R(pixels, 8, 1e-8f, mask, 2, {2, 1}, 3), rvxStsNoError);
+            EXPECT_EQ(rvxiCompareEqualEps_32f_C1R(pixels, 8, others, 8, pair, 2, {2, 1}, 3), rvxStsNoError);
+        }
+        EXPECT_EQ(mask[0], 0) << nameOf(mode);
+        EXPECT_EQ(mask[1], 255) << nameOf(mode);
+        EXPECT_EQ(pair[0], 0) << nameOf(mode);
+        EXPECT_EQ(pair[1], 255) << nameOf(mode);
+    }
+}
+
 template <class T, class... A>
 void checkCount(Layout layout, Named<RvxStatus(const T*, A...)> count) {
     for (int round = 0; round < 8; ++round) {
