@@ -163,7 +163,8 @@ RvxStatus rvxiResizeYUV420Lanczos_8u_P2R(const Rvx8u* pSrcY, int srcYStep, const
                                          RvxiSize dstSize, RvxiBorderType border, const Rvx8u* pBorderValue,
                                          const RvxiResizeSpec* pSpec, Rvx8u* pBuffer);
 
-/** Builds a super-sampling specification, which shrinks or keeps each axis.
+/** Builds a super-sampling specification, which shrinks or keeps each axis. Its weights are computed in the current
+ * rounding mode, as those of #rvxiResizeSuperInit_8u are.
  * @return In this order: #rvxStsNullPointer; #rvxStsNoOperation for a length of 0; #rvxStsBadSize for one below 2, or
  *         a source smaller than the destination. With the specification built: #rvxStsSizeReduced for an odd length.
  */

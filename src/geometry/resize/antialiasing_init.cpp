@@ -120,11 +120,11 @@ RvxStatus lanczosInitL(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataTyp
 
 }  // namespace
 
-RVX_EXPORT(rvxiResizeAntialiasingLinearInit, linearInit);
-RVX_EXPORT(rvxiResizeAntialiasingLinearInit_L, linearInitL);
-RVX_EXPORT(rvxiResizeAntialiasingCubicInit, cubicInit);
-RVX_EXPORT(rvxiResizeAntialiasingCubicInit_L, cubicInitL);
-RVX_EXPORT(rvxiResizeAntialiasingLanczosInit, lanczosInit);
-RVX_EXPORT(rvxiResizeAntialiasingLanczosInit_L, lanczosInitL);
+RVX_EXPORT(rvxiResizeAntialiasingLinearInit, roundingToNearest<linearInit>);
+RVX_EXPORT(rvxiResizeAntialiasingLinearInit_L, roundingToNearest<linearInitL>);
+RVX_EXPORT(rvxiResizeAntialiasingCubicInit, roundingToNearest<cubicInit>);
+RVX_EXPORT(rvxiResizeAntialiasingCubicInit_L, roundingToNearest<cubicInitL>);
+RVX_EXPORT(rvxiResizeAntialiasingLanczosInit, roundingToNearest<lanczosInit>);
+RVX_EXPORT(rvxiResizeAntialiasingLanczosInit_L, roundingToNearest<lanczosInitL>);
 
 }  // namespace rvx::resize

@@ -92,14 +92,15 @@ RvxStatus lanczos(const Request& request, uint32_t numLobes, RvxiResizeSpec* pSp
     return request.buildWeighted(pSpec, pInitBuf, rvxInterpLanczos, int(numLobes), weigh);
 }
 
+// No position, weight or edge count depends on the caller's rounding mode.
 template <auto Build, RvxDataType Type, class... Rest>
 RvxStatus init(RvxiSize srcSize, RvxiSize dstSize, Rest... rest) {
-    return Build({srcSize, dstSize, Type}, rest...);
+    return roundingToNearest<Build>(Request(srcSize, dstSize, Type), rest...);
 }
 
 template <auto Build, class... Rest>
 RvxStatus initL(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, Rest... rest) {
-    return Build({srcSize, dstSize, dataType}, rest...);
+    return roundingToNearest<Build>(Request(srcSize, dstSize, dataType), rest...);
 }
 
 }  // namespace

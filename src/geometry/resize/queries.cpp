@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/resize/spec.h"
 
@@ -73,8 +74,9 @@ RvxStatus getSize(SizeType srcSize, SizeType dstSize, RvxDataType dataType, Rvxi
     RVX_CHECK(checkLengthLimit(src, dst, kTagOf<SizeType>));
     RVX_CHECK(checkKind(src, dst, dataType, interpolation, antialiasing));
 
-    const SetupBytes x = axisBytes(src.width, dst.width, dataType, interpolation, antialiasing);
-    const SetupBytes y = axisBytes(src.height, dst.height, dataType, interpolation, antialiasing);
+    // A stretched kernel's taps are the same in every rounding mode, as in its Init.
+    const SetupBytes x = roundingToNearest<axisBytes>(src.width, dst.width, dataType, interpolation, antialiasing);
+    const SetupBytes y = roundingToNearest<axisBytes>(src.height, dst.height, dataType, interpolation, antialiasing);
     int64_t spec = (dataType == rvxDataType64f ? kHeaderBytes64f : kHeaderBytes) + x.spec + y.spec + kSlack;
     if (antialiasing && interpolation == rvxInterpLinear && src.width <= dst.width) spec += align32(4 * dst.width);
     const int64_t initBuffer = x.initBuffer + y.initBuffer + kSlack;
@@ -133,7 +135,8 @@ RvxStatus getBufferSize(const RvxiResizeSpec* pSpec, SizeType dstSize, uint32_t 
         spec.dataType == rvxDataType64f ? spec.interpolation == rvxInterpLinear : spec.interpolation != 0;
     if (!isKnown && sizeof(Int) == 4) storeValue(pBufSize, Int(0));
     RVX_CHECK(require(isKnown, rvxStsNotSupported));
-    const int64_t bytes = bufferBytes(spec, clipTile(spec, {}, dstSize), numChannels) + kSlack;
+    const int64_t bytes =
+        roundingToNearest<bufferBytes>(spec, clipTile(spec, {}, dstSize), int64_t{numChannels}) + kSlack;
     RVX_CHECK(fits<Int>(bytes));
     storeValue(pBufSize, Int(bytes));
     return warnIfOversized(spec, dstSize);

@@ -1,5 +1,7 @@
 // Sizes, queries, and the statuses of all functions.
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "geometry/resize/spec.h"
 #include "prepared.h"
@@ -277,6 +279,63 @@ TEST(ResizeSetup, LanczosTakesTwoOrThreeLobesOnly) {
                                         nullptr, prepared.spec(), work.data()),
               rvxStsNotSupported);
     EXPECT_TRUE(dst.isUntouched());
+}
+
+/// Runs `init` into one block at the defaults and then in each of the caller's modes, and expects the same bytes and
+/// sizes every time. A specification points into itself, so each rebuild reuses the block.
+template <class Init>
+void expectTheSameInEveryMode(RvxiSize src, RvxiSize dst, RvxiInterpolationType interpolation, uint32_t antialiasing,
+                              Init init) {
+    SCOPED_TRACE(testing::Message() << src.width << "x" << src.height << " to " << dst.width << "x" << dst.height
+                                    << ", interpolation " << interpolation << ", antialiasing " << antialiasing);
+    const auto sizes = [&] {
+        std::array<int, 3> result{};
+        result[0] = rvxiResizeGetSize_8u(src, dst, interpolation, antialiasing, &result[1], &result[2]);
+        return result;
+    };
+    const std::array<int, 3> expectedSizes = sizes();
+    const Buffer spec(expectedSizes[1]), initBuf(std::max(expectedSizes[2], 1));
+    const auto built = [&] {
+        std::vector<uint8_t> bytes(spec.size() + 1);
+        bytes.back() = uint8_t(init(spec.data<RvxiResizeSpec>(), initBuf.data()));
+        std::memcpy(bytes.data(), spec.data(), spec.size());
+        int workBytes = 0;
+        EXPECT_EQ(rvxiResizeGetBufferSize_8u(spec.data<RvxiResizeSpec>(), dst, 3, &workBytes), rvxStsNoError);
+        bytes.resize(bytes.size() + sizeof workBytes);
+        std::memcpy(bytes.data() + spec.size() + 1, &workBytes, sizeof workBytes);
+        return bytes;
+    };
+    const std::vector<uint8_t> expected = built();
+    for (const CallerMode mode : kCallerModes) {
+        const CallerState state(mode);
+        EXPECT_EQ(sizes(), expectedSizes) << nameOf(mode);
+        EXPECT_TRUE(built() == expected) << nameOf(mode);
+    }
+}
+
+TEST(ResizeSetup, SpecificationsAreTheSameInEveryCallersMode) {
+    const struct { RvxiSize src, dst; } cases[] = {{{37, 19}, {25, 13}}, {{13, 25}, {47, 70}}, {{100, 7}, {30, 3}}};
+    for (const auto& [src, dst] : cases) {
+        expectTheSameInEveryMode(src, dst, rvxInterpLinear, 0, [&](RvxiResizeSpec* pSpec, Rvx8u*) {
+            return rvxiResizeLinearInit_8u(src, dst, pSpec);
+        });
+        expectTheSameInEveryMode(src, dst, rvxInterpCubic3, 0, [&](RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+            return rvxiResizeCubicInit_8u(src, dst, 0, 0.5f, pSpec, pInitBuf);
+        });
+        for (const uint32_t lobes : {2u, 3u})
+            expectTheSameInEveryMode(src, dst, rvxInterpLanczos, 0, [&](RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+                return rvxiResizeLanczosInit_8u(src, dst, lobes, pSpec, pInitBuf);
+            });
+        expectTheSameInEveryMode(src, dst, rvxInterpLinear, 1, [&](RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+            return rvxiResizeAntialiasingLinearInit(src, dst, pSpec, pInitBuf);
+        });
+        expectTheSameInEveryMode(src, dst, rvxInterpCubic3, 1, [&](RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+            return rvxiResizeAntialiasingCubicInit(src, dst, 0.5f, 0.25f, pSpec, pInitBuf);
+        });
+        expectTheSameInEveryMode(src, dst, rvxInterpLanczos, 1, [&](RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+            return rvxiResizeAntialiasingLanczosInit(src, dst, 3, pSpec, pInitBuf);
+        });
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/resize/super.h"
 #include "geometry/resize/yuv420/yuv420.h"
@@ -245,7 +246,7 @@ RVX_EXPORT(rvxiResizeYUV420GetBufferSize, getBufferSize);
 RVX_EXPORT(rvxiResizeYUV420GetBorderSize, getBorderSize);
 RVX_EXPORT(rvxiResizeYUV420GetSrcOffset, getSrcOffset);
 RVX_EXPORT(rvxiResizeYUV420GetSrcRoi, getSrcRoi);
-RVX_EXPORT(rvxiResizeYUV420LanczosInit, lanczosInit);
+RVX_EXPORT(rvxiResizeYUV420LanczosInit, roundingToNearest<lanczosInit>);
 RVX_EXPORT(rvxiResizeYUV420SuperInit, superInit);
 
 }  // namespace rvx::yuv420

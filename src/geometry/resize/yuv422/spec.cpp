@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/resize/yuv422/spec.h"
 
@@ -201,9 +202,9 @@ RvxStatus getSrcRoi(const RvxiResizeYuv422Spec* pSpec, RvxiPoint dstRoiOffset, R
 RVX_EXPORT(rvxiResizeYUV422GetSize, getSize);
 RVX_EXPORT(rvxiResizeYUV422GetBufSize, getBufSize);
 RVX_EXPORT(rvxiResizeYUV422GetBorderSize, getBorderSize);
-RVX_EXPORT(rvxiResizeYUV422GetSrcOffset, getSrcOffset);
-RVX_EXPORT(rvxiResizeYUV422GetSrcRoi, getSrcRoi);
-RVX_EXPORT(rvxiResizeYUV422NearestInit, nearestInit);
-RVX_EXPORT(rvxiResizeYUV422LinearInit, linearInit);
+RVX_EXPORT(rvxiResizeYUV422GetSrcOffset, roundingToNearest<getSrcOffset>);
+RVX_EXPORT(rvxiResizeYUV422GetSrcRoi, roundingToNearest<getSrcRoi>);
+RVX_EXPORT(rvxiResizeYUV422NearestInit, roundingToNearest<nearestInit>);
+RVX_EXPORT(rvxiResizeYUV422LinearInit, roundingToNearest<linearInit>);
 
 }  // namespace rvx::yuv422

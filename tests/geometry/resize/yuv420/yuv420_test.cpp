@@ -6,6 +6,7 @@
 
 #include "geometry/resize/model.h"
 #include "geometry/resize/yuv420/yuv420.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 #include "support/threads.h"
 
@@ -31,6 +32,23 @@ public:
 private:
     std::unique_ptr<Buffer> block_;
 };
+
+TEST(ResizeYuv420Init, LanczosIsTheSameInEveryCallersMode) {
+    for (const int lobes : {2, 3})
+        for (const auto& [src, dst] : {std::pair<RvxiSize, RvxiSize>{{38, 20}, {26, 14}}, {{14, 26}, {48, 70}}}) {
+            SCOPED_TRACE(testing::Message() << src.width << " to " << dst.width << ", " << lobes << " lobes");
+            const Spec spec(src, dst, rvxInterpLanczos, lobes);
+            int bytes = 0, init = 0;
+            ASSERT_EQ(rvxiResizeYUV420GetSize(src, dst, rvxInterpLanczos, 0, &bytes, &init), rvxStsNoError);
+            const Buffer initBuffer(init);
+            expectTheDefaultsInEveryMode([&] {
+                EXPECT_EQ(rvxiResizeYUV420LanczosInit(src, dst, lobes, spec.get(), initBuffer.data()), rvxStsNoError);
+                std::vector<uint8_t> result(bytes);
+                std::memcpy(result.data(), spec.get(), bytes);
+                return result;
+            });
+        }
+}
 
 TEST(ResizeYuv420Queries, RefuseBadArgumentsInOrder) {
     int bytes = 7, init = 7;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "geometry/resize/yuv422/spec.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 #include "support/threads.h"
 
@@ -32,6 +33,29 @@ public:
 private:
     std::unique_ptr<Buffer> block_;
 };
+
+TEST(ResizeYuv422Init, IsTheSameInEveryCallersMode) {
+    for (const RvxiInterpolationType kind : {rvxInterpNearest, rvxInterpLinear})
+        for (const auto& [src, dst] : {std::pair<RvxiSize, RvxiSize>{{38, 19}, {26, 13}}, {{14, 25}, {48, 70}}}) {
+            SCOPED_TRACE(testing::Message() << src.width << " to " << dst.width << ", kind " << kind);
+            const Spec spec(src, dst, kind);
+            const auto init422 = kind == rvxInterpLinear ? rvxiResizeYUV422LinearInit : rvxiResizeYUV422NearestInit;
+            int bytes = 0, init = 0;
+            ASSERT_EQ(rvxiResizeYUV422GetSize(src, dst, kind, 0, &bytes, &init), rvxStsNoError);
+            expectTheDefaultsInEveryMode([&] {
+                EXPECT_EQ(init422(src, dst, spec.get()), rvxStsNoError);
+                std::vector<uint8_t> result(bytes);
+                std::memcpy(result.data(), spec.get(), bytes);
+                RvxiPoint offset{};
+                RvxiSize size{};
+                EXPECT_EQ(rvxiResizeYUV422GetSrcRoi(spec.get(), {6, 5}, {8, 7}, &offset, &size), rvxStsNoError);
+                for (const int value : {offset.x, offset.y, size.width, size.height})
+                    result.insert(result.end(), reinterpret_cast<const uint8_t*>(&value),
+                                  reinterpret_cast<const uint8_t*>(&value) + sizeof value);
+                return result;
+            });
+        }
+}
 
 TEST(ResizeYuv422Queries, RefuseBadArgumentsInOrder) {
     int bytes = 7, init = 7;
