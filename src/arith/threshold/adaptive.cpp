@@ -9,6 +9,7 @@
 
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/spec_tag.h"
 #include "core/border/border.h"
 #include "core/math/scalar.h"
@@ -159,7 +160,7 @@ RVX_EXPORT(rvxiThresholdAdaptiveBox_8u_C1R, box);
 RVX_EXPORT(rvxiThresholdAdaptiveBox_8u_C1IR, inPlace<box>);
 
 RVX_EXPORT(rvxiThresholdAdaptiveGaussGetBufferSize, getGaussSizes);
-RVX_EXPORT(rvxiThresholdAdaptiveGaussInit, initGauss);
+RVX_EXPORT(rvxiThresholdAdaptiveGaussInit, roundingToNearest<initGauss>);
 RVX_EXPORT(rvxiThresholdAdaptiveGauss_8u_C1R, gauss);
 RVX_EXPORT(rvxiThresholdAdaptiveGauss_8u_C1IR, inPlace<gauss>);
 

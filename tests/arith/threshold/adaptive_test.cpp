@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "adaptive.h"
+#include "support/every_mode.h"
 #include "support/layout.h"
 #include "support/support.h"
 
@@ -268,6 +269,23 @@ TEST(AdaptiveThreshold, GaussRefusesBlocksThatNoInitBuiltUnreadAndUnwritten) {
             EXPECT_TRUE(src.isUntouched() && dst.isUntouched() && buffer.isUntouched());
             EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
         }
+    }
+}
+
+TEST(ThresholdAdaptiveGaussInit, IsTheSameInEveryCallersMode) {
+    // A sigma of 0 takes the one that the mask implies.
+    for (const auto& [mask, sigma] :
+         {std::pair{RvxiSize{3, 3}, 1.3f}, {RvxiSize{7, 7}, 0.0f}, {RvxiSize{9, 9}, 2.1f}}) {
+        int specBytes = 0, bufferBytes = 0;
+        ASSERT_EQ(rvxiThresholdAdaptiveGaussGetBufferSize({31, 17}, mask, rvxDataType8u, 1, &specBytes, &bufferBytes),
+                  rvxStsNoError);
+        const Buffer spec(specBytes);
+        expectTheDefaultsInEveryMode([&] {
+            EXPECT_EQ(rvxiThresholdAdaptiveGaussInit({31, 17}, mask, rvxDataType8u, 1, sigma,
+                                                     spec.data<RvxiThresholdAdaptiveSpec>()),
+                      rvxStsNoError);
+            return std::vector<uint8_t>(spec.data(), spec.data() + specBytes);
+        });
     }
 }
 
