@@ -4,6 +4,7 @@
 
 #include "base/byte_count.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/rows.h"
 #include "core/math/scalar.h"
 #include "filter/bilateral/spec.h"
@@ -154,7 +155,7 @@ RvxStatus init(RvxiBilateralType filterType, PublicSize roiSize, int radius, Rvx
 
 RVX_EXPORT(rvxiFilterBilateralBorderGetBufferSize, getBufferSize<RvxiSize, int>);
 RVX_EXPORT(rvxiFilterBilateralBorderGetBufferSize_L, getBufferSize<RvxiSizeL, int64_t>);
-RVX_EXPORT(rvxiFilterBilateralBorderInit, init<RvxiSize>);
-RVX_EXPORT(rvxiFilterBilateralBorderInit_L, init<RvxiSizeL>);
+RVX_EXPORT(rvxiFilterBilateralBorderInit, roundingToNearest<init<RvxiSize>>);
+RVX_EXPORT(rvxiFilterBilateralBorderInit_L, roundingToNearest<init<RvxiSizeL>>);
 
 }  // namespace rvx::filter::bilateral

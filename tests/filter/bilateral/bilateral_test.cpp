@@ -2,6 +2,7 @@
 #include <map>
 
 #include "harness.h"
+#include "support/every_mode.h"
 
 #include "support/threads.h"
 
@@ -364,6 +365,20 @@ TEST(BilateralApply, OneFloatSpecificationServesEightThreads) {
     runTogether([&](int i) { EXPECT_EQ(filterInto(*images[i], *buffers[i]), rvxStsNoError); });
     for (const auto& image : images)
         EXPECT_TRUE(expectPixels("threaded", *image, [&](int x, int y, int c) { return alone(x, y, c); }));
+}
+
+TEST(BilateralInit, IsTheSameInEveryCallersMode) {
+    int specBytes = 0, bufferBytes = 0;
+    ASSERT_EQ(rvxiFilterBilateralBorderGetBufferSize(100, {31, 17}, 3, rvxDataType8u, 3, rvxDistanceL1, &specBytes,
+                                                     &bufferBytes),
+              rvxStsNoError);
+    const Buffer spec(specBytes);
+    expectTheDefaultsInEveryMode([&] {
+        EXPECT_EQ(
+            rvxiFilterBilateralBorderInit(100, {31, 17}, 3, rvxDataType8u, 3, rvxDistanceL1, 300.3f, 7.7f, spec.data()),
+            rvxStsNoError);
+        return std::vector<uint8_t>(spec.data(), spec.data() + specBytes);
+    });
 }
 
 }  // namespace
