@@ -5,6 +5,7 @@
 
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "core/math/scalar.h"
 #include "core/rows/arithmetic.h"
 #include "core/rows/moves.h"
@@ -166,7 +167,7 @@ RvxStatus deconvFFT(const Rvx32f* pSrc, int srcStep, Rvx32f* pDst, int dstStep, 
 }  // namespace rvx
 
 RVX_EXPORT(rvxiDeconvFFTGetSize_32f, rvx::deconvFFTGetSize);
-RVX_EXPORT(rvxiDeconvFFTInit_32f_C1R, rvx::deconvFFTInit<1>);
-RVX_EXPORT(rvxiDeconvFFTInit_32f_C3R, rvx::deconvFFTInit<3>);
+RVX_EXPORT(rvxiDeconvFFTInit_32f_C1R, rvx::roundingToNearest<rvx::deconvFFTInit<1>>);
+RVX_EXPORT(rvxiDeconvFFTInit_32f_C3R, rvx::roundingToNearest<rvx::deconvFFTInit<3>>);
 RVX_EXPORT(rvxiDeconvFFT_32f_C1R, rvx::deconvFFT<1>);
 RVX_EXPORT(rvxiDeconvFFT_32f_C3R, rvx::deconvFFT<3>);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -416,6 +417,18 @@ TEST(Deconvolutions, StatesServeAtEveryAlignment) {
             if (offset) expectPixels("as at offset 0", dst, [&](int x, int y, int c) { return first(x, y, c); });
         }
     }
+}
+
+TEST(DeconvFFTInit, IsTheSameInEveryCallersMode) {
+    const std::vector<float> kernel = {0.1f, 0.2f, 0.1f, 0.2f, 0.9f, 0.2f, 0.1f, 0.2f, 0.1f};
+    int bytes = 0;
+    ASSERT_EQ(rvxiDeconvFFTGetSize_32f(1, 3, 5, &bytes), rvxStsNoError);
+    const Buffer state(bytes);
+    expectTheDefaultsInEveryMode([&] {
+        EXPECT_EQ(rvxiDeconvFFTInit_32f_C1R(state.data<RvxiDeconvFFTState_32f_C1R>(), kernel.data(), 3, 5, 0.01f),
+                  rvxStsNoError);
+        return std::vector<uint8_t>(state.data(), state.data() + bytes);
+    });
 }
 
 }  // namespace
