@@ -5,6 +5,7 @@
 
 #include "base/byte_count.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/rows.h"
 #include "core/math/scalar.h"
 #include "frame/export.h"
@@ -111,7 +112,7 @@ RvxStatus bufferSize(const RvxiHOGSpec* pSpec, RvxiSize roiSize, int* pBufferSiz
 }  // namespace
 
 RVX_EXPORT(rvxiHOGGetSize, getSize);
-RVX_EXPORT(rvxiHOGInit, init);
+RVX_EXPORT(rvxiHOGInit, roundingToNearest<init>);
 RVX_EXPORT(rvxiHOGGetDescriptorSize, descriptorSize);
 RVX_EXPORT(rvxiHOGGetBufferSize, bufferSize);
 

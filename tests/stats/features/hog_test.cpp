@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "support/every_mode.h"
 #include "support/support.h"
 #include "support/threads.h"
 
@@ -437,6 +438,16 @@ TEST(Hog, OneSpecificationServesEightThreads) {
         },
         3);
     expectAsAlone("rvxiHOG_8u32f_C3R", results);
+}
+
+TEST(HOGInit, IsTheSameInEveryCallersMode) {
+    int specBytes = 0;
+    ASSERT_EQ(rvxiHOGGetSize(&kDefault, &specBytes), rvxStsNoError);
+    const Buffer spec(specBytes);
+    expectTheDefaultsInEveryMode([&] {
+        EXPECT_EQ(rvxiHOGInit(&kDefault, spec.data<RvxiHOGSpec>()), rvxStsNoError);
+        return std::vector<uint8_t>(spec.data(), spec.data() + specBytes);
+    });
 }
 
 }  // namespace
