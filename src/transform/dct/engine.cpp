@@ -9,6 +9,7 @@
 #include "base/byte_count.h"
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "core/math/scalar.h"
 #include "core/rows/arithmetic.h"
 #include "simd/simd.h"
@@ -218,11 +219,12 @@ RvxStatus ownDctCheckLine(Direction direction, const RvxDctSpec1D* spec, int64_t
     return rvxStsBadSpec;
 }
 
+// The tables are a set-up, the same whatever the caller's mode.
 RvxStatus ownDctFwdInit_32f(RvxDctSpec1D** ppSpec, int len, RvxHint, Rvx8u* pMem, Rvx8u* pInitBuf) {
-    return init(Direction::forward, ppSpec, len, pMem, pInitBuf);
+    return roundingToNearest<init>(Direction::forward, ppSpec, len, pMem, pInitBuf);
 }
 RvxStatus ownDctInvInit_32f(RvxDctSpec1D** ppSpec, int len, RvxHint, Rvx8u* pMem, Rvx8u* pInitBuf) {
-    return init(Direction::inverse, ppSpec, len, pMem, pInitBuf);
+    return roundingToNearest<init>(Direction::inverse, ppSpec, len, pMem, pInitBuf);
 }
 
 }  // namespace rvx::dct

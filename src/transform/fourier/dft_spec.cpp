@@ -1,6 +1,7 @@
 // Sizing and building the specification of a transform of any length.
 #include <bit>
 
+#include "base/float_scope.h"
 #include "core/math/scalar.h"
 #include "core/rows/arithmetic.h"
 #include "transform/fourier/factors.h"
@@ -160,7 +161,9 @@ RvxStatus dftSizes(Domain domain, int length, int flag, Sizes& sizes) {
     return status;
 }
 
-RvxDftSpec1D* buildDftSpec(Domain domain, int length, int flag, int hint, void* block, void* initBuffer) {
+namespace {
+
+RvxDftSpec1D* writeDftSpec(Domain domain, int length, int flag, int hint, void* block, void* initBuffer) {
     static_assert(sizeof(RvxDftSpec1D) <= kHeaderBytes);
     Carver tables(block);
     RvxDftSpec1D& spec = *tables.take<RvxDftSpec1D>(1);
@@ -187,6 +190,13 @@ RvxDftSpec1D* buildDftSpec(Domain domain, int length, int flag, int hint, void* 
         else buildBluestein(spec, base, tables, scratch);
     }
     return &spec;
+}
+
+}  // namespace
+
+RvxDftSpec1D* buildDftSpec(Domain domain, int length, int flag, int hint, void* block, void* initBuffer) {
+    // The roots are a set-up, the same whatever the caller's mode.
+    return roundingToNearest<writeDftSpec>(domain, length, flag, hint, block, initBuffer);
 }
 
 }  // namespace rvx::fourier

@@ -1,4 +1,5 @@
 // Sizing and building the specification of a power-of-two transform.
+#include "base/float_scope.h"
 #include "core/math/rows.h"
 #include "core/math/scalar.h"
 #include "transform/fourier/kernels.h"
@@ -181,7 +182,9 @@ RvxStatus fftSizes(Domain domain, int order, int flag, Sizes& sizes) {
     return rvxStsNoError;
 }
 
-RvxFftSpec1D* buildFftSpec(Domain domain, int order, int flag, int hint, void* block, void* initBuffer) {
+namespace {
+
+RvxFftSpec1D* writeFftSpec(Domain domain, int order, int flag, int hint, void* block, void* initBuffer) {
     static_assert(sizeof(RvxFftSpec1D) <= 128, "the reported sizes leave no more room for the header");
     Carver tables(block);
     RvxFftSpec1D* const spec = tables.take<RvxFftSpec1D>(1);
@@ -199,6 +202,13 @@ RvxFftSpec1D* buildFftSpec(Domain domain, int order, int flag, int hint, void* b
         buildSplit(*spec, tables, sines);
     }
     return spec;
+}
+
+}  // namespace
+
+RvxFftSpec1D* buildFftSpec(Domain domain, int order, int flag, int hint, void* block, void* initBuffer) {
+    // The twiddles are a set-up, the same whatever the caller's mode.
+    return roundingToNearest<writeFftSpec>(domain, order, flag, hint, block, initBuffer);
 }
 
 }  // namespace rvx::fourier

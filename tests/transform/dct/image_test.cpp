@@ -11,6 +11,7 @@
 
 #include "base/carver.h"
 #include "forms.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 #include "support/threads.h"
 #include "transform/dct/engine.h"
@@ -359,6 +360,23 @@ TEST(DctImage, SharedSpecificationGivesTheSameBits) {
         });
         expectAsAlone("shared", results);
     }
+}
+
+TEST(DctInit, IsTheSameInEveryCallersMode) {
+    // Lengths of the direct, power-of-two and chirp classes.
+    for (const bool forward : {true, false})
+        for (const RvxiSize roi : {RvxiSize{31, 17}, RvxiSize{64, 37}}) {
+            int sizes[3] = {};
+            ASSERT_EQ((forward ? rvxiDCTFwdGetSize_32f : rvxiDCTInvGetSize_32f)(roi, &sizes[0], &sizes[1], &sizes[2]),
+                      rvxStsNoError);
+            const Buffer spec(sizes[0]), init(std::max(sizes[1], 1));
+            expectTheDefaultsInEveryMode([&] {
+                EXPECT_EQ(forward ? rvxiDCTFwdInit_32f(spec.data<RvxiDctFwdSpec2D>(), roi, init.data())
+                                  : rvxiDCTInvInit_32f(spec.data<RvxiDctInvSpec2D>(), roi, init.data()),
+                          rvxStsNoError);
+                return std::vector<uint8_t>(spec.data(), spec.data() + sizes[0]);
+            });
+        }
 }
 
 }  // namespace

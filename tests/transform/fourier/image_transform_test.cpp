@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "direct_sum.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 #include "transform/fourier/fourier.h"
 #include "transforms.h"
@@ -318,6 +319,40 @@ TEST(ImageSpecs, EachTransformTakesItsOwnKindOnly) {
                     EXPECT_TRUE(dst.isUntouched());
                     EXPECT_TRUE(std::equal(before.begin(), before.end(), block->data()));
                 }
+}
+
+TEST(FourierInit, IsTheSameInEveryCallersMode) {
+    const auto expectSame = [](auto getSize, auto init) {
+        int sizes[3] = {};
+        ASSERT_EQ(getSize(&sizes[0], &sizes[1], &sizes[2]), rvxStsNoError);
+        const Buffer spec(sizes[0]), initBuffer(std::max(sizes[1], 1));
+        expectTheDefaultsInEveryMode([&] {
+            EXPECT_EQ(init(spec.data(), initBuffer.data()), rvxStsNoError);
+            return std::vector<uint8_t>(spec.data(), spec.data() + sizes[0]);
+        });
+    };
+    expectSame([](int* a, int* b, int* c) { return rvxiFFTGetSize_R_32f(7, 4, rvxFftDivInvByN, 0, a, b, c); },
+               [](Rvx8u* s, Rvx8u* i) {
+                   return rvxiFFTInit_R_32f(7, 4, rvxFftDivInvByN, 0, reinterpret_cast<RvxiFftSpec2D*>(s), i);
+               });
+    expectSame([](int* a, int* b, int* c) { return rvxiFFTGetSize_C_32fc(6, 5, rvxFftNoDiv, 0, a, b, c); },
+               [](Rvx8u* s, Rvx8u* i) {
+                   return rvxiFFTInit_C_32fc(6, 5, rvxFftNoDiv, 0, reinterpret_cast<RvxiFftSpec2D*>(s), i);
+               });
+    expectSame(
+        [](int* a, int* b, int* c) {
+            return rvxiDFTGetSize_R_32f({31, 17}, rvxFftNoDiv, 0, a, b, c);
+        },
+        [](Rvx8u* s, Rvx8u* i) {
+            return rvxiDFTInit_R_32f({31, 17}, rvxFftNoDiv, 0, reinterpret_cast<RvxiDftSpec2D*>(s), i);
+        });
+    expectSame(
+        [](int* a, int* b, int* c) {
+            return rvxiDFTGetSize_C_32fc({63, 20}, rvxFftNoDiv, 0, a, b, c);
+        },
+        [](Rvx8u* s, Rvx8u* i) {
+            return rvxiDFTInit_C_32fc({63, 20}, rvxFftNoDiv, 0, reinterpret_cast<RvxiDftSpec2D*>(s), i);
+        });
 }
 
 }  // namespace
