@@ -22,18 +22,23 @@ auto convolve(RvxiSize kernelSize, RvxAlgType alg) {
     };
 }
 
+/// One call on a 1920 x 1080 image, or a thousand on a smaller one.
 template <auto Function, class T, int Channels>
-auto convolveIntegers(RvxiSize kernelSize, RvxAlgType alg, int divisor) {
+auto convolveIntegers(RvxiSize kernelSize, RvxAlgType alg, int divisor, RvxiSize size = kFullHd) {
     return [=](Timer& timer) {
-        const Image<T> src(Channels), kernel(Channels, kernelSize),
-            dst(Channels, {kFullHd.width + 32, kFullHd.height + 32});
+        const Image<T> src(Channels, size), kernel(Channels, kernelSize),
+            dst(Channels, {size.width + 32, size.height + 32});
         int bytes = 0;
         rvxiConvGetBufferSize(src.size(), kernelSize, std::is_same_v<T, Rvx8u> ? rvxDataType8u : rvxDataType16s,
                               Channels, alg, &bytes);
         const Buffer buffer(bytes);
+        const int calls = size.width == kFullHd.width && size.height == kFullHd.height ? 1 : 1000;
         timer.measure(src, [&] {
-            return Function(src.data(), src.step(), src.size(), kernel.data(), kernel.step(), kernelSize, dst.data(),
-                            dst.step(), divisor, alg, buffer.data());
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < calls; ++i)
+                status |= Function(src.data(), src.step(), src.size(), kernel.data(), kernel.step(), kernelSize,
+                                   dst.data(), dst.step(), divisor, alg, buffer.data());
+            return status;
         });
     };
 }
@@ -53,6 +58,9 @@ const Cases kCases = {
     {"Conv 8u C4 valid 5x5 auto", 0, convolveIntegers<rvxiConv_8u_C4R, Rvx8u, 4>({5, 5}, rvxConvValid, 25)},
     {"Conv 16s C3 full 3x3 direct", 0, convolveIntegers<rvxiConv_16s_C3R, Rvx16s, 3>({3, 3}, rvxAlgDirect, 9)},
     {"Conv 16s C4 valid 5x5 auto", 0, convolveIntegers<rvxiConv_16s_C4R, Rvx16s, 4>({5, 5}, rvxConvValid, 25)},
+    {"Conv 16s C1 full 5x5 transforms", 0, convolveIntegers<rvxiConv_16s_C1R, Rvx16s, 1>({5, 5}, rvxAlgFFT, 25)},
+    {"Conv 16s C1 full 5x5 transforms, one pixel, 1000 calls", 0,
+     convolveIntegers<rvxiConv_16s_C1R, Rvx16s, 1>({5, 5}, rvxAlgFFT, 25, {1, 1})},
 };
 
 }  // namespace

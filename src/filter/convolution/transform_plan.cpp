@@ -1,5 +1,6 @@
 // Convolution through real transforms of one size, tile by tile: the kernel's spectrum serves every tile, and each
 // tile keeps the part of its circular product that wrap-around leaves alone.
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "core/convert/convert.h"
 #include "core/rows/arithmetic.h"
@@ -9,8 +10,10 @@
 
 namespace rvx::convolution {
 
+namespace {
+
 template <class T, class Layout>
-RvxStatus transformPlan(const Plan& p, const Target& target) {
+RvxStatus transformTiles(const Plan& p, const Target& target) {
     using fourier::Direction;
     constexpr int c = Layout::kChannels;
     const bool valid = p.kind == Kind::transformValid;
@@ -56,6 +59,14 @@ RvxStatus transformPlan(const Plan& p, const Target& target) {
             }
         }
     return rvxStsNoError;
+}
+
+}  // namespace
+
+/// The transforms' sums are the same in every rounding mode of the caller's: only direct sums follow it.
+template <class T, class Layout>
+RvxStatus transformPlan(const Plan& p, const Target& target) {
+    return roundingToNearest<transformTiles<T, Layout>>(p, target);
 }
 
 template RvxStatus transformPlan<Rvx8u, C1>(const Plan&, const Target&);

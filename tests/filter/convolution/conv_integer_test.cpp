@@ -479,6 +479,33 @@ TEST(ConvIntegers, MatchSumsOnTheTransformPlans) {
     }
 }
 
+TEST(ConvIntegers, TransformsGiveTheSameSumsInEveryMode) {
+    for (const int c : {1, 3}) {
+        const Image<Rvx16s> a({193, 9}, c, [] { return randomIn<int>(-32768, 32767); });
+        const Image<Rvx16s> b({5, 4}, c, [] { return randomIn<int>(-32768, 32767); });
+        int bytes = 0;
+        ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), rvxDataType16s, c, rvxAlgFFT, &bytes), rvxStsNoError);
+        Buffer buffer(bytes);
+        const auto conv = c == 1 ? rvxiConv_16s_C1R : rvxiConv_16s_C3R;
+        const auto convolved = [&] {
+            Image<Rvx16s> dst({197, 12}, c);
+            EXPECT_EQ(conv(a.data(), a.step(), a.size(), b.data(), b.step(), b.size(), dst.data(), dst.step(), 1 << 20,
+                           rvxAlgFFT, buffer.data()),
+                      rvxStsNoError);
+            std::vector<Rvx16s> values;
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < 197; ++x)
+                    for (int ch = 0; ch < c; ++ch) values.push_back(dst(x, y, ch));
+            return values;
+        };
+        const std::vector<Rvx16s> expected = convolved();
+        for (const CallerMode mode : kCallerModes) {
+            const CallerState state(mode);
+            EXPECT_EQ(convolved(), expected) << c << " channels, " << nameOf(mode);
+        }
+    }
+}
+
 template <class T>
 void liveThroughRandomCalls(RvxDataType type) {
     for (int round = 0; round < 60; ++round) {
