@@ -26,6 +26,9 @@ public:
         if (restored_ != 0) ownSetMxcsrMasked(old_, restored_);
     }
 
+    /// The register as the scope found it.
+    uint32_t previous() const { return old_; }
+
     /// One of mxcsr::kNearest, kDown, kUp and kTowardZero.
     static FloatScope rounding(uint32_t direction) { return {direction, mxcsr::kRounding, mxcsr::kRounding}; }
 

@@ -25,19 +25,26 @@ auto deinterlace() {
     };
 }
 
-/// A 5 x 5 window centred on each pixel of a ROI that keeps 2 pixels from the image's sides.
+/// A 5 x 5 window centred on each pixel of a ROI that keeps 2 pixels from the image's sides; a thousand calls where the
+/// image is smaller than 1920 x 1080.
 template <class T, auto Function, int Channels>
-auto wiener(float level) {
+auto wiener(float level, RvxiSize size = kFullHd) {
     return [=](Timer& timer) {
-        const Image<T> src(Channels), dst(Channels);
+        const Image<T> src(Channels, size), dst(Channels, size);
         const RvxiSize roi = {src.size().width - 4, src.size().height - 4};
         int bytes = 0;
         rvxiFilterWienerGetBufferSize(roi, {5, 5}, Channels, &bytes);
         const Buffer buffer(bytes);
         const T* origin = src.data() + 2 * (src.step() / int(sizeof(T))) + 2 * Channels;
+        const int calls = size.width == kFullHd.width && size.height == kFullHd.height ? 1 : 1000;
         timer.measure(src, [&] {
-            float noise[4] = {level, level, level, level};
-            return Function(origin, src.step(), dst.data(), dst.step(), roi, {5, 5}, {2, 2}, noise, buffer.data());
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < calls; ++i) {
+                float noise[4] = {level, level, level, level};
+                status |=
+                    Function(origin, src.step(), dst.data(), dst.step(), roi, {5, 5}, {2, 2}, noise, buffer.data());
+            }
+            return status;
         });
     };
 }
@@ -80,6 +87,8 @@ const Cases kCases = {
     {"FilterWiener 32f C1 5x5 estimated", 8, wiener<Rvx32f, rvxiFilterWiener_32f_C1R, 1>(0)},
     {"FilterWiener 8u C3 5x5 given", 0, wiener<Rvx8u, rvxiFilterWiener_8u_C3R, 3>(0.01F)},
     {"FilterWiener 16s C1 5x5 given", 0, wiener<Rvx16s, rvxiFilterWiener_16s_C1R, 1>(0.01F)},
+    {"FilterWiener 16s C1 5x5 given, one pixel, 1000 calls", 0,
+     wiener<Rvx16s, rvxiFilterWiener_16s_C1R, 1>(0.01F, {5, 5})},
     {"FilterWiener 16s C1 3x7 given", 0, wiener<Rvx16s, rvxiFilterWiener_16s_C1R, 1>(0.01F)},
     {"FilterWiener 32f C4 5x5 estimated", 0, wiener<Rvx32f, rvxiFilterWiener_32f_C4R, 4>(0)},
     {"DecimateFilterRow 8u 1/2", 2, decimate<rvxiDecimateFilterRow_8u_C1R>(rvxFraction1_2)},

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "core/copy/regions.h"
 #include "core/rows/color_sums.h"
@@ -295,7 +296,17 @@ struct Wiener {
         return kN * (kN == 1 ? w - w % 8 : w - w % 4);
     }
 
-    void filterRow(int64_t y, const float* noise) const {
+    /// Filters a row, rounding integer results as the caller's mode `rounding` does.
+    void filterRow(int64_t y, const float* noise, simd::Rounding rounding) const {
+        using simd::Rounding;
+        if (rounding == Rounding::down) filterRowRounded<Rounding::down>(y, noise);
+        else if (rounding == Rounding::up) filterRowRounded<Rounding::up>(y, noise);
+        else if (rounding == Rounding::towardZero) filterRowRounded<Rounding::towardZero>(y, noise);
+        else filterRowRounded<Rounding::current>(y, noise);
+    }
+
+    template <simd::Rounding R>
+    void filterRowRounded(int64_t y, const float* noise) const {
         const T* s = addBytes(src, y * srcStep);
         T* d = addBytes(dst, y * dstStep);
         const ByChannel<kN> power(noise);
@@ -315,17 +326,18 @@ struct Wiener {
             if (e + 16 <= blocks) out = reciprocal();
             else if (e >= blocks) out = divided();
             else out = simd::select(simd::iota<int32_t>() < int32_t(blocks - e), reciprocal(), divided());
-            store(d + e, out, count);
+            store<R>(d + e, out, count);
         });
     }
 
+    template <simd::Rounding R>
     RVX_INLINE static void store(T* p, Vec<float> out, auto count) {
         constexpr auto kAlpha = [] { return simd::generate<int32_t>([](int i) { return i % 4 == 3; }); };
         if constexpr (std::is_same_v<T, float>) {
             if constexpr (Layout::kKeepsAlpha) out = simd::select(kAlpha() != 0, simd::load(p, count), out);
             simd::store(p, out, count);
         } else {
-            auto rounded = simd::toInt32<simd::Rounding::current>(out);
+            auto rounded = simd::toInt32<R>(out);
             if constexpr (Layout::kKeepsAlpha)
                 rounded = simd::select(kAlpha() != 0, simd::loadAs<int32_t>(p, count), rounded);
             simd::storeAs(p, rounded, count);
@@ -348,9 +360,11 @@ void addRowMeans(const float* row, int64_t width, uintptr_t address, double* tot
     }
 }
 
+/// `rounding` is the caller's mode, in which integer results are rounded; everything else runs to nearest.
 template <class T, class Layout>
-RvxStatus filterWiener(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize, RvxiSize maskSize,
-                       RvxiPoint anchor, float* noise, Rvx8u* pBuffer) {
+RvxStatus filterWienerToNearest(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize,
+                                RvxiSize maskSize, RvxiPoint anchor, float* noise, Rvx8u* pBuffer,
+                                simd::Rounding rounding) {
     constexpr int kN = Layout::kChannels, kColors = Layout::kColors;
     RVX_CHECK(notNull(pSrc, pDst, noise, pBuffer));
     RVX_CHECK(notEmpty(dstRoiSize));
@@ -434,7 +448,7 @@ RvxStatus filterWiener(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSiz
         }
         for (int64_t y = 0; y < roi.height; ++y) {
             w.statistics(y, at, power);
-            w.filterRow(y, power);
+            w.filterRow(y, power, rounding);
             w.advance(y, at);
         }
         return rvxStsNoError;
@@ -442,6 +456,17 @@ RvxStatus filterWiener(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSiz
     if constexpr (!std::is_same_v<T, Rvx8u>) return run(float{});
     else if (int64_t{maskSize.width} * maskSize.height <= 33025) return run(int32_t{});
     else return run(int64_t{});
+}
+
+/// Only the rounding of integer results follows the caller's mode: the sums, statistics and noise estimate are the same
+/// in every mode.
+template <class T, class Layout>
+RvxStatus filterWiener(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize, RvxiSize maskSize,
+                       RvxiPoint anchor, float* noise, Rvx8u* pBuffer) {
+    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
+    const auto rounding = simd::Rounding((nearest.previous() & mxcsr::kRounding) / mxcsr::kDown);
+    return outOfLine<filterWienerToNearest<T, Layout>>(pSrc, srcStep, pDst, dstStep, dstRoiSize, maskSize, anchor,
+                                                       noise, pBuffer, rounding);
 }
 
 RvxStatus filterWienerGetBufferSize(RvxiSize dstRoiSize, RvxiSize maskSize, int nChannels, int* pBufferSize) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 #include "support/support.h"
 
@@ -24,6 +25,7 @@ struct Model {
     const Image<T>& src;  ///< The whole region that the windows read.
     int n, colors;
     Case c;
+    bool roundsDown = false;  ///< Whether integer results round down, as the caller's mode asks, instead of to nearest.
 
     static constexpr bool kExact = std::is_same_v<T, Rvx8u>;
     float invArea() const { return 1.0F / float(c.mw * c.mh); }
@@ -127,7 +129,8 @@ struct Model {
             }
         }
         if constexpr (std::is_same_v<T, float>) return out;
-        else return std::isnan(out) ? std::numeric_limits<T>::min() : saturated<T>(std::nearbyint(out));
+        else if (std::isnan(out)) return std::numeric_limits<T>::min();
+        else return saturated<T>(roundsDown ? std::floor(out) : std::nearbyint(out));
     }
 };
 
@@ -146,7 +149,7 @@ float rangeOf(const Image<T>& src, int colors) {
 
 /// Runs one case with given levels, and checks every pixel and the untouched alpha.
 template <class T>
-void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* levels) {
+void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* levels, bool roundsDown = false) {
     const Image<T> src({c.width + c.mw - 1, c.height + c.mh - 1, 3, Guard::behind, c.width % 2}, n, randomValue<T>);
     Image<T> dst({c.width, c.height, 1, Guard::inFront}, n);
     const Image<T> before(dst);
@@ -156,11 +159,14 @@ void expectFiltered(Function<T> filter, int n, int colors, Case c, const float* 
     float noise[4] = {};
     std::copy(levels, levels + colors, noise);
     const int ox = c.mw - 1 - c.ax, oy = c.mh - 1 - c.ay;
-    ASSERT_EQ(filter(src.data(ox, oy), src.step(), dst.data(), dst.step(), {c.width, c.height}, {c.mw, c.mh},
-                     {c.ax, c.ay}, noise, buffer.data()),
-              rvxStsNoError);
+    {
+        const CallerRounding rounding(roundsDown ? FE_DOWNWARD : FE_TONEAREST);
+        ASSERT_EQ(filter(src.data(ox, oy), src.step(), dst.data(), dst.step(), {c.width, c.height}, {c.mw, c.mh},
+                         {c.ax, c.ay}, noise, buffer.data()),
+                  rvxStsNoError);
+    }
 
-    const Model<T> model{src, n, colors, c};
+    const Model<T> model{src, n, colors, c, roundsDown};
     const float k = rangeOf(src, colors);
     const float w = float(c.mw), h = float(c.mh);
     float power[4];
@@ -270,12 +276,48 @@ void expectEstimated(Function<T> filter, int n, int colors, Case c, bool constan
 }
 
 TEST(Wiener, RoundsInTheCallersModeWithAnyStep) {
+    // The sums and the formula are those of the nearest mode; only integer results round down.
     const float levels[] = {0.01F, 0.02F, 0.03F, 0.04F};
-    const CallerRounding down(FE_DOWNWARD);
     forEachFilter([&](auto filter, int n, int colors) {
-        expectFiltered(filter, n, colors, {13, 3, 3, 3, 1, 1}, levels);
-        expectFiltered(filter, n, colors, {9, 2, 5, 2, 0, 1}, levels);
+        expectFiltered(filter, n, colors, {13, 3, 3, 3, 1, 1}, levels, true);
+        expectFiltered(filter, n, colors, {9, 2, 5, 2, 0, 1}, levels, true);
     });
+}
+
+TEST(Wiener, OnlyTheLastRoundingFollowsTheCallersMode) {
+    // Long single-precision sums down a tall image: in the caller's direction they would drift by units.
+    const Image<Rvx16s> src({22, 65}, 1, [] { return Rvx16s(randomBits()); });
+    int bytes = 0;
+    ASSERT_EQ(rvxiFilterWienerGetBufferSize({21, 64}, {2, 2}, 1, &bytes), rvxStsNoError);
+    Buffer buffer(bytes);
+    const auto filtered = [&] {
+        Image<Rvx16s> dst({21, 64});
+        float noise[1] = {0.01F};
+        EXPECT_EQ(rvxiFilterWiener_16s_C1R(src.data(1, 1), src.step(), dst.data(), dst.step(), {21, 64}, {2, 2}, {0, 0},
+                                           noise, buffer.data()),
+                  rvxStsNoError);
+        std::vector<int> values;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 21; ++x) values.push_back(dst(x, y));
+        return values;
+    };
+    const std::vector<int> expected = filtered();
+    for (const CallerMode mode : kCallerModes) {
+        std::vector<int> got;
+        {
+            const CallerState state(mode);
+            got = filtered();
+        }
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 21; ++x) {
+                const int v = got[size_t(y) * 21 + x], e = expected[size_t(y) * 21 + x];
+                const bool allowed = mode == CallerMode::up           ? v == e || v == e + 1
+                                     : mode == CallerMode::down       ? v == e || v == e - 1
+                                     : mode == CallerMode::towardZero ? v == e || v == e - (e > 0) + (e < 0)
+                                                                      : v == e;
+                ASSERT_TRUE(allowed) << nameOf(mode) << " at " << x << ", " << y << ": " << v << " for " << e;
+            }
+    }
 }
 
 TEST(Wiener, EstimatesLevelsAndCopiesFlatChannels) {
