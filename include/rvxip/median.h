@@ -160,9 +160,10 @@ RvxStatus rvxiMedian_8u_P3C1R(const Rvx8u* const pSrc[3], int srcStep, Rvx8u* pD
  * pixels p and q is (|q0 - p0| + |q1 - p1|) + |q2 - p2|. The three colours of a result always come from
  * one source pixel, and AC4 leaves the alpha of the destination as it is.
  *
- * 8u and 16s sums are exact. 32f sums are single-precision in the caller's rounding mode, formed as
- * the window slides along a row: a distance is added when the later of its pixels enters and the
- * distances to a leaving column are subtracted, so that equal sums can differ in their last bits. A
+ * 8u and 16s sums are exact. 32f sums are single-precision, rounded to nearest whatever the caller's
+ * mode, so that every mode chooses the same pixel. They are formed as the window slides along a row:
+ * a distance is added when the later of its pixels enters and the distances to a leaving column are
+ * subtracted, so that equal sums can differ in their last bits. A
  * NaN sum is never the least: one NaN in a window gives its top-left pixel.
  *
  * No border is built: the source holds one or two pixels beyond each side of the ROI.

@@ -26,12 +26,18 @@ auto bordered(RvxiSize mask) {
 
 /// A ROI two pixels inside the image on every side, for the filters that read around it.
 template <class T, int Channels, class F>
-auto inside(F function) {
+auto inside(F function, RvxiSize size = kFullHd) {
     return [=](Timer& timer) {
-        const Image<T> src(Channels), dst(Channels);
+        const Image<T> src(Channels, size), dst(Channels, size);
         const RvxiSize roi{dst.size().width - 4, dst.size().height - 4};
         const T* const first = src.data() + (2 * src.step() / int(sizeof(T))) + 2 * Channels;
-        timer.measure(src, [&] { return function(first, src.step(), dst.data(), dst.step(), roi); });
+        // A thousand calls on an image smaller than 1920 x 1080.
+        const int calls = size.width == kFullHd.width && size.height == kFullHd.height ? 1 : 1000;
+        timer.measure(src, [&] {
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < calls; ++i) status |= function(first, src.step(), dst.data(), dst.step(), roi);
+            return status;
+        });
     };
 }
 
@@ -67,6 +73,8 @@ const Cases kCases = {
      inside<Rvx8u, 3>([](auto... a) { return rvxiFilterMedianColor_8u_C3R(a..., rvxMaskSize5x5); })},
     {"Median colour 32f C3 5x5", 0,
      inside<Rvx32f, 3>([](auto... a) { return rvxiFilterMedianColor_32f_C3R(a..., rvxMaskSize5x5); })},
+    {"Median colour 32f C3 5x5, one pixel, 1000 calls", 0,
+     inside<Rvx32f, 3>([](auto... a) { return rvxiFilterMedianColor_32f_C3R(a..., rvxMaskSize5x5); }, {5, 5})},
     {"Median 16u C1 1x5", 0, bordered<Rvx16u, rvxiFilterMedianBorder_16u_C1R, 1>({1, 5})},
     {"Median 8u AC4 3x3", 0, bordered<Rvx8u, rvxiFilterMedianBorder_8u_AC4R, 4>({3, 3})},
     {"Median 16s C1 7x7", 0, bordered<Rvx16s, rvxiFilterMedianBorder_16s_C1R, 1>({7, 7})},

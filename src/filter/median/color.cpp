@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/geometry.h"
 #include "base/layout.h"
 #include "base/map_rows.h"
@@ -485,8 +486,16 @@ RvxStatus filterColorMedian(const T* pSrc, int srcStep, T* pDst, int dstStep, Rv
     constexpr int kChannels = int(Layout::kChannels);
     const int64_t reach = mask == rvxMaskSize3x3 ? 1 : 2;
     const Rows<const T> origin = Rows{pSrc, srcStep}.from(-reach * kChannels, -reach);
-    if (reach == 1) filterColors<T, 3, kChannels>(origin, Rows{pDst, dstStep}, dstRoiSize);
-    else filterColors<T, 5, kChannels>(origin, Rows{pDst, dstStep}, dstRoiSize);
+    const Rows<T> dst{pDst, dstStep};
+    const Size roi = dstRoiSize;
+    // The pixel that a float window chooses is the same in every rounding mode of the caller's.
+    if constexpr (std::is_floating_point_v<T>) {
+        if (reach == 1) roundingToNearest<filterColors<T, 3, kChannels>>(origin, dst, roi);
+        else roundingToNearest<filterColors<T, 5, kChannels>>(origin, dst, roi);
+    } else {
+        if (reach == 1) filterColors<T, 3, kChannels>(origin, dst, roi);
+        else filterColors<T, 5, kChannels>(origin, dst, roi);
+    }
     return rvxStsNoError;
 }
 
