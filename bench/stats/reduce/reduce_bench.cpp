@@ -22,6 +22,19 @@ void twoImages(Timer& timer) {
     timer.measure(a, [&] { return Function(a.data(), a.step(), b.data(), b.step(), a.size(), results, Hint...); });
 }
 
+/// A thousand calls on one pixel.
+template <class T, auto Function, RvxHint... Hint>
+void twoPixels(Timer& timer) {
+    const Image<T> a(1, {1, 1}), b(1, {1, 1});
+    double results[4];
+    timer.measure(a, [&] {
+        RvxStatus status = rvxStsNoError;
+        for (int i = 0; i < 1000; ++i)
+            status |= Function(a.data(), a.step(), b.data(), b.step(), a.size(), results, Hint...);
+        return status;
+    });
+}
+
 /// No pixel is at a limit of its type, which would end the search early.
 template <class T, int Channels, auto Function>
 void extremes(Timer& timer) {
@@ -76,6 +89,8 @@ const Cases kCases = {
     {"NormRel L2 16u C4", 0, twoImages<Rvx16u, 4, rvxiNormRel_L2_16u_C4R>},
     {"NormRel L2 32f C4, fast", 0, twoImages<Rvx32f, 4, rvxiNormRel_L2_32f_C4R, rvxHintFast>},
     {"NormRel L2 32f C3, accurate", 0, twoImages<Rvx32f, 3, rvxiNormRel_L2_32f_C3R, rvxHintAccurate>},
+    {"NormRel L2 32f C1, fast", 0, twoImages<Rvx32f, 1, rvxiNormRel_L2_32f_C1R, rvxHintFast>},
+    {"NormRel L2 32f C1, fast, one pixel, 1000 calls", 0, twoPixels<Rvx32f, rvxiNormRel_L2_32f_C1R, rvxHintFast>},
     {"DotProd 8u C1", 1.6, twoImages<Rvx8u, 1, rvxiDotProd_8u64f_C1R>},
     {"DotProd 16u AC4", 0, twoImages<Rvx16u, 4, rvxiDotProd_16u64f_AC4R>},
     {"DotProd 32u C1", 0, twoImages<Rvx32u, 1, rvxiDotProd_32u64f_C1R>},

@@ -3,6 +3,7 @@
 #include <bit>
 #include <limits>
 
+#include "base/float_scope.h"
 #include "frame/export.h"
 #include "stats/reduce/norm_forms.h"
 
@@ -68,8 +69,8 @@ RvxStatus divide(const Sums<2>& terms, int channels, Division division, bool div
 }
 
 template <Norm N, class Layout, class T, class... Hint>
-RvxStatus normRel(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, RvxiSize roiSize, double* pNorm,
-                  Hint... hint) {
+RvxStatus normRelToNearest(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, RvxiSize roiSize, double* pNorm,
+                           Hint... hint) {
     constexpr int C = Layout::kChannels;
     const Sources<T> src{{pSrc1, src1Step}, {pSrc2, src2Step}};
     RVX_CHECK(checkNormArguments(src, roiSize, pNorm));
@@ -80,6 +81,16 @@ RvxStatus normRel(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, Rv
     if constexpr (kTakesStrips<N, T> && C > 1)
         if (roiSize.width > kStripWidth) terms[1] = normOfImage<N, C>(src.b, roiSize, {});
     return divide(terms, C, division, N == kInf && C == 1, pNorm);
+}
+
+/// Float sums run to nearest, so that a divisor that is zero, and the warning it gives, do not follow the caller's mode.
+template <Norm N, class Layout, class T, class... Hint>
+RvxStatus normRel(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, RvxiSize roiSize, double* pNorm,
+                  Hint... hint) {
+    constexpr auto body = normRelToNearest<N, Layout, T, Hint...>;
+    if constexpr (std::is_floating_point_v<T>)
+        return roundingToNearest<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
+    else return body(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
 }
 
 }  // namespace

@@ -178,6 +178,21 @@ TEST(NormRel, AZeroDivisorWarnsAndSparesTheOtherChannels) {
                 a, b, 0, [&](int c) { return expected[c]; }, rvxStsDivByZeroMet);
 }
 
+TEST(NormRel, AZeroDivisorIsTheSameInEveryMode) {
+    // 1e-30 squared is zero to nearest, yet the least subnormal rounding up.
+    const float a = 1, b = 1e-30F;
+    for (const CallerMode mode : kCallerModes) {
+        double norm = 0;
+        RvxStatus status = rvxStsNoError;
+        {
+            const CallerState state(mode);
+            status = rvxiNormRel_L2_32f_C1R(&a, 4, &b, 4, {1, 1}, &norm, rvxHintFast);
+        }
+        EXPECT_EQ(status, rvxStsDivByZeroMet) << nameOf(mode);
+        EXPECT_EQ(norm, kInfinity) << nameOf(mode);
+    }
+}
+
 TEST(Norm, NansReachTheResultsThatTheyShould) {
     for (const auto& f : kNorms32f) {
         const Image<float> a({37, 2}, f.channels, [] { return 1; }), b({37, 2}, f.channels, [] { return kNan; });
