@@ -32,6 +32,13 @@ public:
     /// One of mxcsr::kNearest, kDown, kUp and kTowardZero.
     static FloatScope rounding(uint32_t direction) { return {direction, mxcsr::kRounding, mxcsr::kRounding}; }
 
+    /// Rounds to nearest and keeps subnormal values, whatever the caller chose: for the steps whose results no
+    /// header ties to the caller's mode.
+    static FloatScope defaultArithmetic() {
+        constexpr uint32_t kBits = mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
+        return {mxcsr::kNearest, kBits, kBits};
+    }
+
     /// Subnormal results become zero, and the caller sees no underflow.
     static FloatScope flushingToZero() {
         constexpr uint32_t kBits = mxcsr::kFlushToZero | mxcsr::kUnderflowMask;
@@ -60,11 +67,16 @@ auto roundingToNearest(Arguments... arguments) {
 /// caller's x87 mode.
 class [[nodiscard]] ExtendedPrecisionScope {
 public:
-    ExtendedPrecisionScope() : old_(ownSetFpuControl(kPrecision, kPrecision | kRounding)) {}
+    ExtendedPrecisionScope() : ExtendedPrecisionScope(kPrecision, kPrecision | kRounding) {}
     ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
     ~ExtendedPrecisionScope() { ownSetFpuControl(old_, kControl); }
 
+    /// Only the rounding to nearest, at the caller's precision.
+    static ExtendedPrecisionScope roundingToNearest() { return {0, kRounding}; }
+
 private:
+    ExtendedPrecisionScope(uint32_t value, uint32_t mask) : old_(ownSetFpuControl(value, mask)) {}
+
     static constexpr uint32_t kPrecision = 0x300, kRounding = 0xC00, kControl = 0xF3F;
     uint32_t old_;
 };

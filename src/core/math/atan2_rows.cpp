@@ -56,10 +56,19 @@ RvxStatus atan2Row(const float* y, const float* x, float* dst, int64_t len) {
 constinit const OwnVmDispatch<Atan2Row> kAtan2Dispatch_32f = {atan2Row<arctangent::common>, atan2Row<atan2B>,
                                                               atan2Row<atan2C>};
 
+namespace {
+
+RVX_OUT_OF_LINE float atan2InExtended(float y, float x) {
+    return float(std::atan2(static_cast<long double>(y), static_cast<long double>(x)));
+}
+
+}  // namespace
+
 float math::arctangent::inExtended(float y, float x) {
     if (std::isnan(y)) return y + y;
     if (std::isnan(x)) return x + x;
-    return float(std::atan2(static_cast<long double>(y), static_cast<long double>(x)));
+    const auto nearest = ExtendedPrecisionScope::roundingToNearest();  // whatever the caller's direction
+    return atan2InExtended(y, x);
 }
 
 }  // namespace rvx

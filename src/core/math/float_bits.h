@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -51,5 +52,19 @@ constexpr T powerOfTwo(int exponent) {
 
 /// The integer that a sum with a shifter holds in its low bits.
 inline int shiftedInteger(double sum) { return int32_t(bitsOf(sum)); }
+
+/// x * factor + shifter, rounded once to nearest with ties to even whatever the caller's rounding mode, for a shifter
+/// whose unit is that of the sum. Where another direction took a neighbour, the signs of the exact distances to the
+/// midpoints on either side show it.
+template <class T>
+inline T shiftedNearest(T x, T factor, T shifter) {
+    const T unit = powerOfTwo<T>(exponentOf(shifter) - kFractionWidth<T>), half = unit / 2;
+    const T shifted = std::fma(x, factor, shifter), back = shifter - shifted;
+    const T above = std::fma(x, factor, back - half), below = std::fma(x, factor, back + half);
+    const bool odd = bitsOf(shifted) & 1;  // on a midpoint the even neighbour wins
+    if (above > 0 || (above == 0 && odd)) return shifted + unit;
+    if (below < 0 || (below == 0 && odd)) return shifted - unit;
+    return shifted;
+}
 
 }  // namespace rvx::math

@@ -50,19 +50,21 @@ RVX_INLINE auto withNonFiniteAngles(simd::Vec<T> x, Results... results) {
 inline void ownMathErrorHook(RvxStatus /*code*/, int64_t /*index*/, const void* /*src1*/, const void* /*src2*/,
                              void* /*dst1*/, void* /*dst2*/, const int32_t* /*context*/) {}
 
-/// Masks all exceptions, and leaves the flags as rows.h says.
+/// Masks all exceptions, rounds to nearest and keeps subnormal values, and leaves the flags as rows.h says. What runs
+/// under it must be out of line.
 class MathRowScope {
 public:
-    MathRowScope() : entry_(ownSetMxcsrMasked(mxcsr::kExceptionMasks, mxcsr::kExceptionMasks)) {}
+    MathRowScope() : entry_(ownSetMxcsrMasked(mxcsr::kExceptionMasks, mxcsr::kExceptionMasks | kArithmetic)) {}
     MathRowScope(const MathRowScope&) = delete;
     ~MathRowScope() {
         if (ownGetFpuStatus() & mxcsr::kFlags) ownClearFpuStatus();
         if (~entry_ & mxcsr::kExceptionMasks) ownSetMxcsr(entry_);
-        else ownSetMxcsrMasked(0, mxcsr::kFlags & ~kInexactFlag);
+        else ownSetMxcsrMasked(entry_ & ~kCleared, kArithmetic | kCleared);
     }
 
 private:
-    static constexpr uint32_t kInexactFlag = 0x0020;
+    static constexpr uint32_t kArithmetic = mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
+    static constexpr uint32_t kCleared = mxcsr::kFlags & ~uint32_t{0x0020};  // all flags but "inexact"
     uint32_t entry_;
 };
 

@@ -2,8 +2,10 @@
 //
 // Every row function returns rvxStsBadSize for a length below 1, and only then rvxStsNullPointer. Otherwise it computes
 // the whole row and returns 0, or the warning of the last element that has one. A destination may be one of the
-// sources. No floating-point exception is delivered. A caller who had masked them all finds every flag but
-// "inexact" cleared, even those set before the call; any other caller finds the register as it was.
+// sources. The results are the same whatever the caller's rounding mode, flush-to-zero and denormals-are-zero: a row
+// works in round to nearest with subnormal values kept. No floating-point exception is delivered. A caller who had
+// masked them all finds every flag but "inexact" cleared, even those set before the call, and the rest of the register
+// as it was; any other caller finds the register as it was.
 #pragma once
 
 #include <rvxip/types.h>

@@ -37,7 +37,7 @@ T expOutOfRange(T x) {
 
 constexpr auto& kExpTable = kSplitPowersOfTwo<64, true>;
 
-double expWide(double x) {
+RVX_OUT_OF_LINE double expWide(double x) {
     if (!std::isless(std::abs(x), 1024)) return expOutOfRange(x);
     const auto [steps, r] = reduceBy64thsOfLn2(x);
     const auto [hi, lo] = kExpTable[steps & 63];
@@ -50,7 +50,7 @@ double expWide(double x) {
     return scale * q + scale;
 }
 
-float expWide(float x) {
+RVX_OUT_OF_LINE float expWide(float x) {
     if (!std::isless(std::abs(x), 128)) return expOutOfRange(x);
     const double u = x * 369.3299304675746;
     const double shifted = u + kShifter<double>;
@@ -58,6 +58,13 @@ float expWide(float x) {
     const int steps = shiftedInteger(shifted);
     const double scale = kPowersOfTwo<256>[steps & 255] * powerOfTwo<double>(steps >> 8);
     return float(scale * (1 + 0.0027076061740685963 * r + 3.665565596910106e-06 * (r * r)));
+}
+
+/// expWide in round to nearest, whatever the caller's mode: its reduction rounds twice.
+template <class T>
+T expWideToNearest(T x) {
+    const FloatScope nearest = FloatScope::defaultArithmetic();
+    return expWide(x);
 }
 
 /// A positive finite number as normal * 2^exponent.
@@ -118,7 +125,7 @@ double powOfPositive(double x, double y) {
     if (!std::isless(std::abs(z.hi), 1152)) return expOutOfRange((y > 0) == (x > 1) ? DBL_MAX : -DBL_MAX);
 
     constexpr double kShifter128ths = kShifter<double> / 128;
-    const double shifted = z.hi + kShifter128ths;
+    const double shifted = shiftedNearest(z.hi, 1.0, kShifter128ths);
     const int steps = shiftedInteger(shifted);
     const double w = (z.hi - (shifted - kShifter128ths)) + z.lo;
     const auto [hi, lo] = kSplitPowersOfTwo<128>[steps & 127];
@@ -142,9 +149,9 @@ double powOfMagnitude(double x, double y) {
 }  // namespace
 
 double ownExp_64f(double x) {
-    if (!std::isless(std::abs(x), 640)) return expWide(x);
+    if (!std::isless(std::abs(x), 640)) return expWideToNearest(x);
     if (std::abs(x) < 0x1p-55) return x + 1;
-    const double shifted = fma(x, kStepsPerUnit64, kShifter<double>);
+    const double shifted = shiftedNearest(x, kStepsPerUnit64, kShifter<double>);
     const double k = shifted - kShifter<double>;
     const double r = fma(-k, kLn2Over64.lo, fma(-k, kLn2Over64.hi, x));
     const int steps = shiftedInteger(shifted);
@@ -157,10 +164,10 @@ double ownExp_64f(double x) {
 }
 
 float ownExp_32f(float x) {
-    if (!std::isless(std::abs(x), 86.64339447021484375F)) return expWide(x);
+    if (!std::isless(std::abs(x), 86.64339447021484375F)) return expWideToNearest(x);
     const double wide = x;
     if (std::abs(x) < 0x1p-28F) return float(wide + 1);
-    const double shifted = fma(wide, 46.16624130844683, kShifter<double>);
+    const double shifted = shiftedNearest(wide, 46.16624130844683, kShifter<double>);
     const double r = fma(kShifter<double> - shifted, 0.02166084939249829, wide);
     const int steps = shiftedInteger(shifted);
     const double scale = kPowersOfTwo<32>[steps & 31] * powerOfTwo<double>(steps >> 5);
@@ -175,8 +182,12 @@ double ownLn_64f(double x) {
     const auto [normal, lowered] = Normalised(x);
     const double exponent = exponentOf(normal) + lowered;
     const uint64_t significand = (bitsOf(normal) & kFractionMask<double>) | bitsOf(1.0);
-    // The reciprocal of the significand, on the grid of eight significant bits.
-    const uint32_t grid = (bitsOf(1 / float(doubleOf(significand >> 29 << 29))) + 0x8000) >> 16;
+    // The reciprocal of the significand rounded to nearest, whatever the caller's mode, and then to the grid of eight
+    // significant bits: the remainder of a quotient is exact, and its size against half a unit tells the nearest.
+    const float leading = float(doubleOf(significand >> 29 << 29)), quotient = 1 / leading;
+    const float lost = std::fma(-quotient, leading, 1.0F), half = leading * 0x1p-25F;
+    const float reciprocal = lost > half ? quotient + 0x1p-24F : lost < -half ? quotient - 0x1p-24F : quotient;
+    const uint32_t grid = (bitsOf(reciprocal) + 0x8000) >> 16;
     const double r = fma(double{floatOf(grid << 16)}, doubleOf(significand), -1.0);
 
     const Split<double> ln2 = kLnTable[0], entry = kLnTable[grid - (bitsOf(0.5F) >> 16)];

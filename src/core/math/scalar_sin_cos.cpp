@@ -98,6 +98,8 @@ RVX_OUT_OF_LINE double ownSinCosLarge_64f(double a, int quarterTurns) {
 
 double sinBeyondKernel(double x, int quarterTurns) {
     if (!std::isfinite(x)) return x * -0.0;
+    // The reduction and the last rounding are the same whatever the caller's mode.
+    const FloatScope nearest = FloatScope::defaultArithmetic();
     const ExtendedPrecisionScope extended;
     return ownSinCosLarge_64f(std::abs(x), quarterTurns);
 }

@@ -18,6 +18,16 @@ inline constexpr double kSinTinyLimit = 0x1p-32;
 
 namespace detail {
 
+/// x / pi + a shifter, rounded to the nearest 64th. Single values are also called in other rounding modes; kernels that
+/// take lanes work in round to nearest.
+inline double shiftedToSixtyFourths(double x, double inversePi, double shifter) {
+    return shiftedNearest(x, inversePi, shifter);
+}
+template <int N>
+RVX_INLINE simd::Vec<double, N> shiftedToSixtyFourths(simd::Vec<double, N> x, double inversePi, double shifter) {
+    return simd::fma(x, inversePi, shifter);
+}
+
 /// 64 q, where q is the whole number of 64ths of pi held in `shifted`.
 inline int sixtyFourthsOf(double shifted, double) { return shiftedInteger(shifted); }
 template <int N>
@@ -42,7 +52,7 @@ RVX_INLINE V sinCosKernel(V x, int quarterTurns) {
     constexpr double kPiHigh = 3.141592653589793, kPiMiddle = 1.224646798818428e-16, kPiLow = 3.2892513872648515e-26;
     constexpr double kShifter64ths = kShifter<double> / 64;
 
-    const V shifted = fma(x, V(0.3183098861837907), V(kShifter64ths));
+    const V shifted = detail::shiftedToSixtyFourths(x, 0.3183098861837907, kShifter64ths);
     const V q = shifted - kShifter64ths;
     const V a = fma(-q, V(kPiHigh), x), b = fma(-q, V(kPiMiddle), a), r = fma(-q, V(kPiLow), b);
     const V rLost = fma(-q, V(kPiMiddle), a - b) + fma(-q, V(kPiLow), b - r);

@@ -285,6 +285,46 @@ TEST(MathRows, AnElementDependsOnNothingButItself) {
         }
 }
 
+/// Fails at the first element whose bits differ from those of the default call.
+template <class T>
+void expectSameBits(const char* name, int slot, CallerMode mode, const std::vector<T>& expected,
+                    const std::vector<T>& actual, const std::vector<T>& x) {
+    for (size_t i = 0; i < x.size(); ++i)
+        ASSERT_EQ(bitsOf(actual[i]), bitsOf(expected[i]))
+            << name << ' ' << slot << ", " << nameOf(mode) << ", of " << std::hexfloat << x[i];
+}
+
+/// Reductions, table entries and subnormal values come out as at the defaults, and so does every other step.
+TEST(MathRows, GiveTheBitsOfTheDefaultsInEveryCallerMode) {
+    constexpr size_t kLength = 1003;
+    const auto angles = randomRow<float>([] { return eitherSign(randomMagnitude(-149, 24)); }, kLength);
+    const auto exponents = randomRow<float>([] { return randomIn(-105.0, 90.0); }, kLength);
+    const auto positive = randomRow<float>([] { return randomMagnitude(-149, 128); }, kLength);
+    const auto ordinates = randomRow<float>([] { return eitherSign(randomMagnitude(-149, 127)); }, kLength);
+    const auto doubles = randomRow<double>([] { return eitherSign(randomMagnitude(-40, 40)); }, kLength);
+    const std::pair<const Function<float>&, const std::vector<float>&> cases[] = {
+        {kExp, exponents}, {kLn, positive}, {kSin, angles}, {kCos, angles}, {kBothSin, angles}, {kBothCos, angles}};
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto inEveryMode = [&](const char* name, const auto& x, auto row) {
+            std::remove_cvref_t<decltype(x)> expected(kLength), actual(kLength);
+            const RvxStatus status = row(x.data(), expected.data());
+            for (const CallerMode mode : kCallerModes) {
+                const CallerState caller(mode);
+                EXPECT_EQ(row(x.data(), actual.data()), status) << name << ' ' << slot << ", " << nameOf(mode);
+                expectSameBits(name, slot, mode, expected, actual, x);
+            }
+        };
+        for (const auto& [function, x] : cases)
+            inEveryMode(function.name, x,
+                        [&](const float* src, float* dst) { return function.row(slot, src, dst, kLength); });
+        inEveryMode("cos 64f", doubles,
+                    [&](const double* src, double* dst) { return bodyOf(kCosDispatch_64f, slot)(src, dst, kLength); });
+        inEveryMode("atan2", ordinates, [&](const float* y, float* dst) {
+            return bodyOf(kAtan2Dispatch_32f, slot)(y, angles.data(), dst, kLength);
+        });
+    }
+}
+
 TEST(MathRows, TestTheLengthBeforeThePointers) {
     float x = 1;
     EXPECT_EQ(ownsExp_32f(nullptr, nullptr, 0), rvxStsBadSize);

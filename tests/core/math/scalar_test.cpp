@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cfloat>
+#include <functional>
 #include <vector>
 
 #include "base/float_scope.h"
@@ -92,6 +93,40 @@ TEST(ScalarMath, LargeAnglesDoNotDependOnTheCallersPrecision) {
         ASSERT_NEAR(sine, double(trueSin(x)), tolerance) << x;
         ASSERT_NEAR(cosine, double(trueCos(x)), tolerance) << x;
     }
+}
+
+/// The reductions are those of the defaults in every mode of the caller, so that only the last steps round otherwise;
+/// beyond the kernel the sines and cosines work in round to nearest and keep their bits. Arguments and results stay
+/// normal, which flushing to zero would change.
+TEST(ScalarMath, StayByTheDefaultsInEveryCallerMode) {
+    const struct {
+        const char* name;
+        std::function<double(double)> function;
+        double (*argument)();
+        double ulps;
+    } cases[] = {
+        {"exp", ownExp_64f, [] { return randomIn(-700.0, 700.0); }, 4},
+        {"exp 32f", [](double x) { return double(ownExp_32f(float(x))); },
+         [] { return double(float(randomIn(-87.0, 88.0))); }, 2},
+        {"ln", ownLn_64f, [] { return randomMagnitude(-1000, 1000); }, 4},
+        {"pow", [](double x) { return ownPow_64f(x, 7.3); }, [] { return randomMagnitude(-100, 100); }, 4},
+        {"sin", ownSin_64f, [] { return eitherSign(randomMagnitude(-40, 16)); }, 4},
+        {"cos", ownCos_64f, [] { return eitherSign(randomMagnitude(-40, 16)); }, 4},
+        {"large sin", ownSin_64f, [] { return eitherSign(randomMagnitude(17, 1000)); }, 0},
+        {"large cos", ownCos_64f, [] { return eitherSign(randomMagnitude(17, 1000)); }, 0},
+    };
+    for (const auto& c : cases)
+        for (int i = 0; i < 2000; ++i) {
+            const double x = c.argument(), expected = c.function(x);
+            for (const CallerMode mode : kCallerModes) {
+                const CallerState caller(mode);
+                const double actual = c.function(x);
+                const bool single = c.name == std::string_view("exp 32f");
+                ASSERT_LE(single ? ulpsOff(float(actual), expected) : ulpsOff(actual, expected), c.ulps)
+                    << c.name << ", " << nameOf(mode) << ", " << std::hexfloat << x << ": " << actual << " for "
+                    << expected;
+            }
+        }
 }
 
 TEST(ScalarMath, TheSineInLanesGivesTheBitsOfTheScalarOne) {
