@@ -3,7 +3,7 @@
 
 #include <numbers>
 
-#include "core/math/rows.h"
+#include "core/math/row_frame.h"
 #include "frame/export.h"
 #include "generate/gray_rows.h"
 
@@ -38,7 +38,7 @@ void writeValues(T* pValues, Point first, int64_t count, Size size) {
 
 /// Computes the top left quarter and mirrors it, each row while it is still in the cache.
 template <class T>
-void writePattern(Rows<T> dst, Size size, PixelFormat format) {
+RVX_OUT_OF_LINE void writePattern(Rows<T> dst, Size size, PixelFormat format) {
     const int64_t mirrored = size.width / 2, computed = size.width - mirrored;
     for (int64_t y = 0, opposite = size.height - 1; y <= opposite; ++y, --opposite) {
         writeGrayRow(dst[y], computed, format, [&](T* pValues, int64_t x, int64_t count) {
@@ -52,6 +52,8 @@ void writePattern(Rows<T> dst, Size size, PixelFormat format) {
 template <class Layout, class T>
 RvxStatus jaehne(T* pDst, int dstStep, RvxiSize roiSize) {
     RVX_CHECK(checkPattern({pDst, dstStep}, roiSize));
+    // No pixel follows the caller's rounding mode, and the sine rows find their scope already set.
+    const math::MathRowScope scope;
     writePattern(Rows{pDst, dstStep}, roiSize, kFormat<T, Layout>);
     return rvxStsNoError;
 }

@@ -53,6 +53,32 @@ TEST(Jaehne, RoundsToNearestInAnyMode) {
     EXPECT_EQ(bytes, (std::vector<Rvx8u>{249, 167, 128, 167, 249}));
 }
 
+template <class T>
+void expectTheDefaultsInEveryMode(const Patterns<T>& forms) {
+    for (const auto& f : forms.jaehne) {
+        const Image<T> expected({37, 19}, f.dst.channels), actual = expected;
+        ASSERT_EQ(f(expected.data(), expected.step(), expected.size()), rvxStsNoError);
+        for (const CallerMode mode : kCallerModes) {
+            const CallerState caller(mode);
+            ASSERT_EQ(f(actual.data(), actual.step(), actual.size()), rvxStsNoError);
+            expectPixels(std::string(f.name) + ", " + nameOf(mode), actual,
+                         [&](int x, int y, int c) { return expected(x, y, c); });
+        }
+    }
+}
+
+TEST(Jaehne, IsTheSameInEveryCallerMode) {
+    expectTheDefaultsInEveryMode(k8u);
+    expectTheDefaultsInEveryMode(k16u);
+    expectTheDefaultsInEveryMode(k16s);
+    expectTheDefaultsInEveryMode(k32f);
+    // Where rounding up once reduced the sine's argument by the wrong multiple of pi, and gave 2784.
+    const CallerState up(CallerMode::up);
+    const Image<Rvx16s> image({37, 19});
+    ASSERT_EQ(rvxiImageJaehne_16s_C1R(image.data(), image.step(), image.size()), rvxStsNoError);
+    EXPECT_EQ(image(2, 2), 2706);
+}
+
 /// Sum i of n, when the first `head` are formed singly.
 float runningSum(int i, int n, int head, float offset, float slope) {
     const int passes = std::max(n - head, 0) / 16, tail = std::max(i - head - 16 * passes, -1);

@@ -4,6 +4,7 @@
 #include <rvxip/bilateral.h>
 
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "core/border/border.h"
 #include "filter/bilateral/kernels.h"
@@ -73,7 +74,7 @@ void filterBanded(const Call& c) {
     if (builtRight) copyRegion(SrcRows{right, r * ps}, c.dst.from((width - r) * ps, firstRow), {r, h}, c.format);
 }
 
-void filter(const Call& c) {
+RVX_OUT_OF_LINE void filter(const Call& c) {
     const auto [width, height] = c.roi;
     const int64_t r = c.r, ps = c.format.bytes();
     const auto flags = c.type & 0xF0;
@@ -114,6 +115,8 @@ RvxStatus filterChecked(const T* pSrc, Step srcStep, T* pDst, Step dstStep, Publ
     const auto [main, narrow] = kernelsFor < T, Channels,
                       kLong ? Form::long64 : Form::short32 > (header.radius, roi.width);
     const T zeros[Channels] = {};
+    // 8u means round in the caller's mode; nothing of the floats' results follows it.
+    const auto scope = std::is_same_v<T, float> ? FloatScope::defaultArithmetic() : FloatScope(0, 0, 0);
     filter({.src = SrcRows{pSrc, srcStep},
             .dst = DstRows{pDst, dstStep},
             .roi = roi,

@@ -115,10 +115,12 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
     const bool stream = worthStreaming(roi.width * roi.height * pixelBytes);
     uint8_t* const strip = pBuffer + 2 * roi.width * int64_t{sizeof(Grad)};
     constexpr auto regions = regionsOf<Family, FiveByFive, Channels, Src, Grad>;
+    // No result follows the caller's rounding mode: lengths that round to integers would, and angles too.
     if (pAngle) {
         const math::MathRowScope scope;
         regions(source, k, all, normType, stream, strip, roi.width);
     } else {
+        const FloatScope scope = FloatScope::defaultArithmetic();
         regions(source, k, all, normType, stream, strip, roi.width);
     }
     if (stream) simd::fenceStreams();

@@ -5,6 +5,7 @@
 #include "base/byte_count.h"
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "core/math/rows.h"
 #include "frame/export.h"
 
@@ -54,9 +55,7 @@ namespace {
 
 int64_t yRowOffset(int64_t width) { return roundUp(4 * width, 16); }
 
-}  // namespace
-
-CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size) {
+RVX_OUT_OF_LINE CoefficientRows writeRows(Kind kind, Rvx8u* pBuffer, Size size) {
     const CoefficientRows rows = {reinterpret_cast<float*>(alignedUp(pBuffer)), nullptr};
     const auto y = addBytes(rows.x, yRowOffset(size.width));
     const auto scale = kind == Kind::bartlett ? ownWinBartlett_32f : ownWinHamming_32f;
@@ -65,6 +64,14 @@ CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size) {
     scale(rows.x, size.width);
     scale(y, size.height);
     return {rows.x, y};
+}
+
+}  // namespace
+
+CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size) {
+    // The coefficients are a set-up, the same in every mode; only the pixels of integers round in the caller's.
+    const FloatScope nearest = FloatScope::defaultArithmetic();
+    return writeRows(kind, pBuffer, size);
 }
 
 namespace {

@@ -97,6 +97,28 @@ TEST(Exp, ReportsAnOverflowInAnEarlierRow) {
     EXPECT_EQ(rvxiExp_32f_C1IR(column, 4, {1, 2}), rvxStsOverflowMet);
 }
 
+/// The exponentials and logarithms of floats reduce their arguments and pick their table entries in their own mode.
+TEST(FloatExpAndLn, GiveTheBitsOfTheDefaultsInEveryCallerMode) {
+    const std::pair<Named<RvxStatus(const Rvx32f*, int, Rvx32f*, int, RvxiSize)>, double (*)()> cases[] = {
+        {RVX_NAMED(rvxiExp_32f_C1R), [] { return randomIn(-104.0, 89.0); }},
+        {RVX_NAMED(rvxiExp_32f_C3R), [] { return randomIn(-1.0, 1.0); }},
+        {RVX_NAMED(rvxiLn_32f_C1R), [] { return std::ldexp(randomIn(1.0, 2.0), randomIn(-149, 127)); }},
+        {RVX_NAMED(rvxiLn_32f_C3R), [] { return randomIn(0.5, 2.0); }},
+    };
+    for (const auto& [function, argument] : cases) {
+        const int channels = std::string_view(function.name).ends_with("C3R") ? 3 : 1;
+        const Image<Rvx32f> src({67, 5}, channels, [&] { return float(argument()); }), expected(src.shape, channels),
+            actual(src.shape, channels);
+        const RvxStatus status = function(src.data(), src.step(), expected.data(), expected.step(), src.size());
+        for (const CallerMode mode : kCallerModes) {
+            const CallerState caller(mode);
+            EXPECT_EQ(function(src.data(), src.step(), actual.data(), actual.step(), src.size()), status);
+            expectPixels(std::string(function.name) + ", " + nameOf(mode), actual,
+                         [&](int x, int y, int c) { return expected(x, y, c); });
+        }
+    }
+}
+
 TEST(Ln, PairsFollowPiecesAndAddresses) {
     constexpr int kScaleFactor = -8;
     const int value = 11999;  // 2405 alone, 2404 beside itself

@@ -341,6 +341,32 @@ TEST(BilateralApply, RunsARandomLifeCycle) {
     }
 }
 
+/// The weights and every float result are the same whatever the caller's mode; 8u means round in it.
+TEST(BilateralFloats, AreTheSameInEveryCallerMode) {
+    for (const auto& filter : k32f)
+        for (const auto& [roi, radius] : {std::pair{RvxiSize{40, 9}, 1}, {{40, 9}, 2}, {{13, 9}, 3}, {{40, 9}, 4}}) {
+            const Parameters p{roi, radius, rvxDataType32f, filter.channels, 0.05F, 3};
+            Sizes sizes;
+            ASSERT_EQ(query(p, false, sizes), rvxStsNoError);
+            const Spec spec(p, false, sizes.spec);
+            const Image<float> src({roi.width, roi.height}, filter.channels, [] { return randomIn<float>(0, 1); });
+            Image<float> expected(src.shape, filter.channels), actual(src.shape, filter.channels);
+            Buffer buffer(sizes.buffer);
+            const auto filterInto = [&](const Image<float>& dst, const Spec& with) {
+                return filter(src.data(), src.step(), dst.data(), dst.step(), roi, rvxBorderReplicate, nullptr,
+                              with.block.data(), buffer.data());
+            };
+            ASSERT_EQ(filterInto(expected, spec), rvxStsNoError);
+            for (const CallerMode mode : kCallerModes) {
+                const CallerState caller(mode);
+                const Spec built(p, false, sizes.spec);  // its weights too
+                ASSERT_EQ(filterInto(actual, built), rvxStsNoError);
+                expectPixels(std::string(filter.name) + ", radius " + std::to_string(radius) + ", " + nameOf(mode),
+                             actual, [&](int x, int y, int c) { return expected(x, y, c); });
+            }
+        }
+}
+
 TEST(BilateralApply, OneFloatSpecificationServesEightThreads) {
     randomState = 34;
     const Parameters p{{120, 50}, 2, rvxDataType32f, 3, 0.01F};

@@ -410,6 +410,42 @@ TEST(GradientVectors, AnglesKeepTheCallersFloatingPointState) {
         }
 }
 
+template <class Src, class Grad>
+void expectTheDefaultsInEveryMode(const char* name, Gradients<Src, Grad, 1> f, RvxDataType type, RvxiMaskSize mask) {
+    const Image<Src> src({67, 9}, 1, sourceValue<Src>);
+    int bytes = 0;
+    ASSERT_EQ(rvxiGradientVectorGetBufferSize(src.size(), mask, type, 1, &bytes), rvxStsNoError);
+    const Buffer buffer(bytes);
+    for (const bool angles : {false, true}) {
+        const auto gradients = [&] {
+            std::array<Image<Grad>, 3> out = {Image<Grad>(src.shape), Image<Grad>(src.shape), Image<Grad>(src.shape)};
+            Image<Rvx32f> angle(src.shape);
+            EXPECT_EQ(f(src.data(), src.step(), out[0].data(), out[0].step(), out[1].data(), out[1].step(),
+                        out[2].data(), out[2].step(), angles ? angle.data() : nullptr, angle.step(), src.size(), mask,
+                        rvxNormL2, rvxBorderReplicate, 0, buffer.data()),
+                      rvxStsNoError);
+            return std::pair{out, angle};
+        };
+        const auto expected = gradients();
+        for (const CallerMode mode : kCallerModes) {
+            const CallerState caller(mode);
+            const auto actual = gradients();
+            const std::string what = std::string(name) + ", " + nameOf(mode);
+            for (int i = 0; i < 3; ++i)
+                expectPixels(what, actual.first[i], [&](int x, int y, int) { return expected.first[i](x, y); });
+            if (angles) expectPixels(what, actual.second, [&](int x, int y, int) { return expected.second(x, y); });
+        }
+    }
+}
+
+/// Lengths that round to integers, and every float result, come out as at the defaults whatever the caller's mode.
+TEST(GradientVectors, AreTheSameInEveryCallerMode) {
+    expectTheDefaultsInEveryMode("Sobel 8u16s 5x5", rvxiGradientVectorSobel_8u16s_C1R, rvxDataType8u, rvxMaskSize5x5);
+    expectTheDefaultsInEveryMode("Scharr 8u16s", rvxiGradientVectorScharr_8u16s_C1R, rvxDataType8u, rvxMaskSize3x3);
+    expectTheDefaultsInEveryMode("Sobel 32f", rvxiGradientVectorSobel_32f_C1R, rvxDataType32f, rvxMaskSize3x3);
+    expectTheDefaultsInEveryMode("Prewitt 32f", rvxiGradientVectorPrewitt_32f_C1R, rvxDataType32f, rvxMaskSize3x3);
+}
+
 TEST(GradientVectors, ThreeChannelTiesGoToTheFirst) {
     // Channels 1 and 2 mirror channel 0, so all three measures are equal.
     Image<Rvx8u> src({12, 6}, 3, [](int x, int y, int c) {

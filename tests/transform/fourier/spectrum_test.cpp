@@ -199,6 +199,31 @@ TEST(PolarToCart, MultipliesCosineAndSine) {
     }
 }
 
+/// Sines, cosines and angles reduce their arguments in their own mode.
+TEST(PolarToCartAndPhase, GiveTheBitsOfTheDefaultsInEveryCallerMode) {
+    const Shape shape = {37, 3};
+    const auto angle = [] { return float(randomIn(-12000.0, 12000.0) * randomIn(0.0, 1.0) * randomIn(0.0, 1.0)); };
+    for (const auto& [channels, polar, phase] :
+         {std::tuple{1, RVX_NAMED(rvxiPolarToCart_32fc_C1R), RVX_NAMED(rvxiPhase_32fc32f_C1R)},
+          {3, RVX_NAMED(rvxiPolarToCart_32fc_C3R), RVX_NAMED(rvxiPhase_32fc32f_C3R)}}) {
+        const Image<float> m(shape, channels, randomValue<float>), p(shape, channels, angle),
+            expected(shape, 2 * channels), actual(shape, 2 * channels), angles(shape, channels),
+            anglesNow(shape, channels);
+        ASSERT_EQ(polar(m.data(), p.data(), m.step(), m.size(), asComplex(expected), expected.step()), rvxStsNoError);
+        ASSERT_EQ(phase(asComplex(expected), expected.step(), angles.data(), angles.step(), m.size()), rvxStsNoError);
+        for (const CallerMode mode : kCallerModes) {
+            const CallerState caller(mode);
+            ASSERT_EQ(polar(m.data(), p.data(), m.step(), m.size(), asComplex(actual), actual.step()), rvxStsNoError);
+            expectPixels(std::string(polar.name) + ", " + nameOf(mode), actual,
+                         [&](int x, int y, int c) { return expected(x, y, c); });
+            ASSERT_EQ(phase(asComplex(expected), expected.step(), anglesNow.data(), anglesNow.step(), m.size()),
+                      rvxStsNoError);
+            expectPixels(std::string(phase.name) + ", " + nameOf(mode), anglesNow,
+                         [&](int x, int y, int c) { return angles(x, y, c); });
+        }
+    }
+}
+
 TEST(SpectrumFunctions, CheckTheirArgumentsInOrder) {
     const Image<float> image({4, 4}, 2);
     float* const p = image.data();

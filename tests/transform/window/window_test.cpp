@@ -244,6 +244,24 @@ TEST(Window, DirectedRoundingKeepsTheWindowsShape) {
     }
 }
 
+// The coefficient rows are a set-up: the pixels round in the caller's mode, the coefficients never.
+TEST(Window, CoefficientsAreTheSameInEveryCallerMode) {
+    const RvxiSize size = {1001, 67};
+    const Image<Rvx16u> src({1001, 67}, 1, randomValue<Rvx16u>), dst(src.shape);
+    for (const auto window : {rvxiWinHammingSep_16u_C1R, rvxiWinBartlettSep_16u_C1R}) {
+        Buffer buffer(bufferSize(size));
+        ASSERT_EQ(window(src.data(), src.step(), dst.data(), dst.step(), size, buffer.data()), rvxStsNoError);
+        const Coefficients expected(buffer, size);
+        for (const CallerMode mode : kCallerModes) {
+            const CallerState caller(mode);
+            ASSERT_EQ(window(src.data(), src.step(), dst.data(), dst.step(), size, buffer.data()), rvxStsNoError);
+            const Coefficients actual(buffer, size);
+            EXPECT_EQ(actual.x, expected.x) << nameOf(mode);
+            EXPECT_EQ(actual.y, expected.y) << nameOf(mode);
+        }
+    }
+}
+
 TEST(Window, BadArgumentsWriteNothing) {
     const RvxiSize size = {5, 4};
     Image<Rvx8u> src({5, 4}), dst({5, 4});
