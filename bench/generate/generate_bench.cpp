@@ -39,6 +39,9 @@ const Cases kCases = {
      drawingOnePixel(rvxiImageRamp_8u_C1R, 0.0f, 0.125f, rvxAxisVertical)},
     {"Jaehne 32f C1", 3, drawing(rvxiImageJaehne_32f_C1R, 1)},
     {"Jaehne 8u C3", 0, drawing(rvxiImageJaehne_8u_C3R, 3)},
+    {"Jaehne 16s C1", 0, drawing(rvxiImageJaehne_16s_C1R, 1)},
+    {"Jaehne 16s C1, one pixel, 1000 calls", 0, drawingOnePixel(rvxiImageJaehne_16s_C1R)},
+    {"Jaehne 32f C1, one pixel, 1000 calls", 0, drawingOnePixel(rvxiImageJaehne_32f_C1R)},
     {"Uniform noise 8u C1", 0, drawing(rvxiAddRandUniform_8u_C1IR, 1, 0, 10, &seed)},
     {"Gaussian noise 32f C1", 0, drawing(rvxiAddRandGauss_32f_C1IR, 1, 0, 10, &seed)},
 };

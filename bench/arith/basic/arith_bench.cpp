@@ -29,10 +29,18 @@ void oneImage(Timer& timer) {
                   [&] { return Function(src.data(), src.step(), dst.data(), dst.step(), dst.size(), ScaleFactor...); });
 }
 
+/// A thousand calls where the size is one pixel.
+template <RvxiSize Size = kFullHd>
 void exponentialInRange(Timer& timer) {
-    const Image<float> src, dst;
+    const Image<float> src(1, Size), dst(1, Size);
     rvxiMulC_32f_C1IR(0.25f, src.data(), src.step(), src.size());
-    timer.measure(src, [&] { return rvxiExp_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), dst.size()); });
+    constexpr int kCalls = Size.width * Size.height == 1 ? 1000 : 1;
+    timer.measure(src, [&] {
+        RvxStatus status = rvxStsNoError;
+        for (int i = 0; i < kCalls; ++i)
+            status |= rvxiExp_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), dst.size());
+        return status;
+    });
 }
 
 const Cases kCases = {
@@ -54,6 +62,7 @@ const Cases kCases = {
     {"Exp 8u C1", 1.5, oneImage<Rvx8u, rvxiExp_8u_C1RSfs, 0>},
     {"Ln 8u C1", 1.5, oneImage<Rvx8u, rvxiLn_8u_C1RSfs, -4>},
     {"Exp 32f C1", 3, exponentialInRange},
+    {"Exp 32f C1, one pixel, 1000 calls", 0, exponentialInRange<RvxiSize{1, 1}>},
     {"Ln 32f C1", 3, oneImage<Rvx32f, rvxiLn_32f_C1R>},
 };
 

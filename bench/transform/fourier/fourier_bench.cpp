@@ -51,6 +51,19 @@ void ofFull(Timer& timer) {
         src, [&] { return Function(src.Buffer::data<Rvx32fc>(), src.step(), dst.data(), dst.step(), dst.size()); });
 }
 
+/// A thousand calls where the size is one pixel.
+template <auto Function, RvxiSize Size = kFullHd>
+void toFull(Timer& timer) {
+    const Image<float> magnitude(1, Size), phase(1, Size), dst(2, Size);
+    constexpr int kCalls = Size.width * Size.height == 1 ? 1000 : 1;
+    timer.measure(dst, [&] {
+        RvxStatus status = rvxStsNoError;
+        for (int i = 0; i < kCalls; ++i)
+            status |= Function(magnitude.data(), phase.data(), magnitude.step(), dst.size(),
+                               dst.Buffer::data<Rvx32fc>(), dst.step());
+        return status;
+    });
+}
 template <auto Function, int Channels>
 void ofPacked(Timer& timer) {
     const Image<float> src(Channels), dst(Channels);
@@ -90,6 +103,8 @@ const Cases kCases = {
     {"MulPack 32f AC4", 0, product<rvxiMulPack_32f_AC4R, 4>},
     {"Magnitude 32fc C1", 0, ofFull<rvxiMagnitude_32fc32f_C1R>},
     {"Phase 32fc C1", 0, ofFull<rvxiPhase_32fc32f_C1R>},
+    {"PolarToCart 32fc C1", 0, toFull<rvxiPolarToCart_32fc_C1R>},
+    {"PolarToCart 32fc C1, one pixel, 1000 calls", 0, toFull<rvxiPolarToCart_32fc_C1R, RvxiSize{1, 1}>},
     {"MagnitudePack 32f C1", 0, ofPacked<rvxiMagnitudePack_32f_C1R, 1>},
     {"MagnitudePack 32f C3", 0, ofPacked<rvxiMagnitudePack_32f_C3R, 3>},
 };
