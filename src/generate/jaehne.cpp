@@ -31,14 +31,15 @@ void writeValues(T* pValues, Point first, int64_t count, Size size) {
         const auto dx = simd::convert<float>(positionsFrom<N>(first.x + x)) - centreX;
         simd::store(sines + x, simd::fma(dx, dx, dy * dy) * std::numbers::pi_v<float> / divisor);
     }
-    ownsSin_32f(sines, sines, roundUp(count, N));
+    ownsSinInScope_32f(sines, sines, roundUp(count, N));
     simd::forEachBlock<N>(
         count, [&](int64_t x, auto lanes) RVX_INLINE_LAMBDA { storeSines(pValues + x, simd::load(sines + x), lanes); });
 }
 
 /// Computes the top left quarter and mirrors it, each row while it is still in the cache.
-template <class T>
-RVX_OUT_OF_LINE void writePattern(Rows<T> dst, Size size, PixelFormat format) {
+template <class Layout, class T>
+RVX_OUT_OF_LINE void writePattern(Rows<T> dst, Size size) {
+    constexpr PixelFormat format = kFormat<T, Layout>;
     const int64_t mirrored = size.width / 2, computed = size.width - mirrored;
     for (int64_t y = 0, opposite = size.height - 1; y <= opposite; ++y, --opposite) {
         writeGrayRow(dst[y], computed, format, [&](T* pValues, int64_t x, int64_t count) {
@@ -52,9 +53,9 @@ RVX_OUT_OF_LINE void writePattern(Rows<T> dst, Size size, PixelFormat format) {
 template <class Layout, class T>
 RvxStatus jaehne(T* pDst, int dstStep, RvxiSize roiSize) {
     RVX_CHECK(checkPattern({pDst, dstStep}, roiSize));
-    // No pixel follows the caller's rounding mode, and the sine rows find their scope already set.
+    // No pixel follows the caller's rounding mode; the sine rows take the scope that this sets once a call.
     const math::MathRowScope scope;
-    writePattern(Rows{pDst, dstStep}, roiSize, kFormat<T, Layout>);
+    writePattern<Layout>(Rows{pDst, dstStep}, roiSize);
     return rvxStsNoError;
 }
 

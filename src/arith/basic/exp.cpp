@@ -41,18 +41,15 @@ struct IntegerExp {
     }
 };
 
-RVX_OUT_OF_LINE RvxStatus expRows(Size size, Rows<float> dst, Rows<const float> src) {
-    RvxStatus lastWarning = rvxStsNoError;
-    for (int64_t y = 0; y < size.height; ++y)
-        if (const RvxStatus status = ownsExp_32f(src[y], dst[y], size.width)) lastWarning = status;
-    return lastWarning;
-}
-
 struct Exp {
     template <class Layout>
     static RvxStatus run(Size size, Rows<float> dst, Rows<const float> src) {
         const math::MathRowScope scope;  // once for all rows
-        return expRows({size.width * Layout::kChannels, size.height}, dst, src);
+        RvxStatus lastWarning = rvxStsNoError;
+        for (int64_t y = 0; y < size.height; ++y)
+            if (const RvxStatus status = ownsExpInScope_32f(src[y], dst[y], size.width * Layout::kChannels))
+                lastWarning = status;
+        return lastWarning;
     }
 
     template <class Layout, class T>

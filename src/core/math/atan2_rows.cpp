@@ -56,6 +56,10 @@ RvxStatus atan2Row(const float* y, const float* x, float* dst, int64_t len) {
 constinit const OwnVmDispatch<Atan2Row> kAtan2Dispatch_32f = {atan2Row<arctangent::common>, atan2Row<atan2B>,
                                                               atan2Row<atan2C>};
 
+RvxStatus ownsAtan2InScope_32f(const float* y, const float* x, float* dst, int64_t len) {
+    return walkMathRow<arctangent::common, ownAtan2Special, float, 2, 1>({{y, x}, {dst}}, len);
+}
+
 namespace {
 
 RVX_OUT_OF_LINE float atan2InExtended(float y, float x) {

@@ -78,4 +78,8 @@ constinit const OwnVmDispatch<UnaryMathRow<double>> kCosDispatch_64f = {
     unaryRow<cosC, ownCosSpecial_64f>,
 };
 
+RvxStatus ownsCosInScope_64f(const double* src, double* dst, int64_t len) {
+    return walkMathRow<cosA, ownCosSpecial_64f, double, 1, 1>({{src}, {dst}}, len);
+}
+
 }  // namespace rvx

@@ -80,13 +80,19 @@ RVX_INLINE Settled<float> ownExpSpecial(simd::Mask<float> /*lanes*/, Floats x) {
         .warning(rvxStsUnderflow, finite & (x < -kNormalLimit));
 }
 
+constexpr auto kSpecialA = ownExpSpecial<expInSingle<false>>;
+
 }  // namespace
 
 constinit const OwnVmDispatch<UnaryMathRow<float>> kExpDispatch_32f = {
-    unaryRow<expA, ownExpSpecial<expInSingle<false>>>,
+    unaryRow<expA, kSpecialA>,
     unaryRow<expB, ownExpSpecial<eachInDouble>>,
     unaryRow<expC, ownExpSpecial<eachInDouble>>,
 };
+
+RvxStatus ownsExpInScope_32f(const float* src, float* dst, int64_t len) {
+    return walkMathRow<expA, kSpecialA, float, 1, 1>({{src}, {dst}}, len);
+}
 
 ExpCode ownExpStatus_32f(const float* x, float* result) {
     const Settled<float> settled = ownExpSpecial<expInSingle<true>>(simd::Mask<float>{}, *x);

@@ -68,4 +68,12 @@ inline RvxStatus ownsSinCos_32f(const float* src, float* dstSin, float* dstCos, 
     return kSinCosDispatch_32f.bodyA(src, dstSin, dstCos, len);
 }
 
+// The first bodies of some records without their checks and their floating-point scope, for callers that hold a
+// math::MathRowScope over all their rows and pass a length of at least 1 and no null row: the scope is slow to take.
+RvxStatus ownsExpInScope_32f(const float* src, float* dst, int64_t len);
+RvxStatus ownsSinInScope_32f(const float* src, float* dst, int64_t len);
+RvxStatus ownsSinCosInScope_32f(const float* src, float* dstSin, float* dstCos, int64_t len);
+RvxStatus ownsAtan2InScope_32f(const float* y, const float* x, float* dst, int64_t len);
+RvxStatus ownsCosInScope_64f(const double* src, double* dst, int64_t len);
+
 }  // namespace rvx

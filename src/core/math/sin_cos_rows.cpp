@@ -119,4 +119,12 @@ constinit const OwnVmDispatch<UnaryMathRow<float>> kCosDispatch_32f = {
 constinit const OwnVmDispatch<SinCosRow> kSinCosDispatch_32f = {sinCosRow<kSinCosA>, sinCosRow<kAllB>,
                                                                 sinCosRow<kSinC>};
 
+RvxStatus ownsSinInScope_32f(const float* src, float* dst, int64_t len) {
+    return walkMathRow<sinCommon<kSinA>, sinSpecial<0>, float, 1, 1>({{src}, {dst}}, len);
+}
+
+RvxStatus ownsSinCosInScope_32f(const float* src, float* dstSin, float* dstCos, int64_t len) {
+    return walkMathRow<sinCosCommon<kSinCosA>, ownSinCosSpecial_32f, float, 1, 2>({{src}, {dstSin, dstCos}}, len);
+}
+
 }  // namespace rvx

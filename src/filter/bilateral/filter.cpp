@@ -115,19 +115,24 @@ RvxStatus filterChecked(const T* pSrc, Step srcStep, T* pDst, Step dstStep, Publ
     const auto [main, narrow] = kernelsFor < T, Channels,
                       kLong ? Form::long64 : Form::short32 > (header.radius, roi.width);
     const T zeros[Channels] = {};
+    const Call call = {.src = SrcRows{pSrc, srcStep},
+                       .dst = DstRows{pDst, dstStep},
+                       .roi = roi,
+                       .r = header.radius,
+                       .type = borderType,
+                       .fill = {borderType & 0x0F, pBorderValue ? pBorderValue : zeros},
+                       .format = {sizeof(T), Channels},
+                       .main = main,
+                       .narrow = narrow,
+                       .tables = tablesOf(pSpec),
+                       .buffer = pBuffer};
     // 8u means round in the caller's mode; nothing of the floats' results follows it.
-    const auto scope = std::is_same_v<T, float> ? FloatScope::defaultArithmetic() : FloatScope(0, 0, 0);
-    filter({.src = SrcRows{pSrc, srcStep},
-            .dst = DstRows{pDst, dstStep},
-            .roi = roi,
-            .r = header.radius,
-            .type = borderType,
-            .fill = {borderType & 0x0F, pBorderValue ? pBorderValue : zeros},
-            .format = {sizeof(T), Channels},
-            .main = main,
-            .narrow = narrow,
-            .tables = tablesOf(pSpec),
-            .buffer = pBuffer});
+    if constexpr (std::is_same_v<T, float>) {
+        const FloatScope nearest = FloatScope::defaultArithmetic();
+        filter(call);
+    } else {
+        filter(call);
+    }
     return rvxStsNoError;
 }
 

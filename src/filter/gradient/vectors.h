@@ -115,12 +115,16 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
     const bool stream = worthStreaming(roi.width * roi.height * pixelBytes);
     uint8_t* const strip = pBuffer + 2 * roi.width * int64_t{sizeof(Grad)};
     constexpr auto regions = regionsOf<Family, FiveByFive, Channels, Src, Grad>;
-    // No result follows the caller's rounding mode: lengths that round to integers would, and angles too.
+    // Angles, lengths that round to integers and the channel that three of floats choose are the same whatever the
+    // caller's mode; other sums of floats round in it.
+    constexpr bool kChoosesByFloats = Channels == 3 && !std::is_integral_v<Grad>;
     if (pAngle) {
         const math::MathRowScope scope;
         regions(source, k, all, normType, stream, strip, roi.width);
+    } else if (kChoosesByFloats || (pMag && normType == rvxNormL2 && std::is_integral_v<Grad>)) {
+        const FloatScope nearest = FloatScope::defaultArithmetic();
+        regions(source, k, all, normType, stream, strip, roi.width);
     } else {
-        const FloatScope scope = FloatScope::defaultArithmetic();
         regions(source, k, all, normType, stream, strip, roi.width);
     }
     if (stream) simd::fenceStreams();

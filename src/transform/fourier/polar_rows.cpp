@@ -1,5 +1,6 @@
 #include "transform/fourier/polar_rows.h"
 
+#include "base/float_scope.h"
 #include "base/map_rows.h"
 #include "base/rounding.h"
 #include "core/math/rows.h"
@@ -96,20 +97,20 @@ void ownsMagnitude_16s_Sfs(const int16_t* x, const int16_t* y, int16_t* dst, int
     });
 }
 
-void ownsPhase_32fc(const Rvx32fc* src, float* dst, int64_t len) {
+RVX_OUT_OF_LINE void ownsPhase_32fc(const Rvx32fc* src, float* dst, int64_t len) {
     alignas(64) float re[kChunk], im[kChunk];
     for (int64_t first = 0; first < len; first += kChunk) {
         const int64_t length = std::min(len - first, kChunk);
         ownsCplxToReal(asFloats(src + first), re, im, length);
-        ownsAtan2_32f(im, re, dst + first, length);
+        ownsAtan2InScope_32f(im, re, dst + first, length);
     }
 }
 
-void ownsPolarToCart_32fc(const float* magnitude, const float* phase, Rvx32fc* dst, int64_t len) {
+RVX_OUT_OF_LINE void ownsPolarToCart_32fc(const float* magnitude, const float* phase, Rvx32fc* dst, int64_t len) {
     alignas(64) float sines[kChunk], cosines[kChunk];
     for (int64_t first = 0; first < len; first += kChunk) {
         const int64_t length = std::min(len - first, kChunk);
-        ownsSinCos_32f(phase + first, sines, cosines, length);
+        ownsSinCosInScope_32f(phase + first, sines, cosines, length);
         storeParts(asFloats(dst + first), length, [&](int64_t i, auto count) RVX_INLINE_LAMBDA {
             const Vec<float> m = simd::load(magnitude + first + i, count);
             return std::array{m * simd::load(cosines + i, count), m * simd::load(sines + i, count)};

@@ -40,6 +40,7 @@ RVX_INLINE simd::Vec<int32_t, N> roundedLength(simd::Vec<int32_t, N> x, simd::Ve
     return Saturates ? simd::select(big, 32767, length) : length;
 }
 
+/// Phases and polar conversion of rows of at least one element, under a math::MathRowScope that the caller holds.
 void ownsPhase_32fc(const Rvx32fc* src, float* dst, int64_t len);
 void ownsPolarToCart_32fc(const float* magnitude, const float* phase, Rvx32fc* dst, int64_t len);
 

@@ -74,23 +74,19 @@ RvxStatus fullToPack(const Complex* pSrc, int srcStep, RvxiSize size, float* pDs
     return rvxStsNoError;
 }
 
-/// Phases come from the math rows, whose scope is then taken once for the image, not by each piece of each row.
+/// Phases come from the math rows, whose scope is then taken once for the image, not by each piece of each row. The
+/// rows are out of line, so that none of their arithmetic crosses the scope.
 template <ReduceRow Reduce>
 struct ScopeOf {};
 template <>
 struct ScopeOf<ownsPhase_32fc> : math::MathRowScope {};
 
 template <ReduceRow Reduce, class Layout>
-RVX_OUT_OF_LINE void reduceFullRows(const Complex* pSrc, int srcStep, float* pDst, int dstStep, RvxiSize roiSize) {
-    for (int64_t y = 0; y < roiSize.height; ++y)
-        Reduce(Rows{pSrc, srcStep}[y], Rows{pDst, dstStep}[y], int64_t{roiSize.width} * Layout::kChannels);
-}
-
-template <ReduceRow Reduce, class Layout>
 RvxStatus reduceFull(const Complex* pSrc, int srcStep, float* pDst, int dstStep, RvxiSize roiSize) {
     RVX_CHECK(checkImages(pSrc, srcStep, pDst, dstStep, roiSize));
     [[maybe_unused]] const ScopeOf<Reduce> scope;
-    reduceFullRows<Reduce, Layout>(pSrc, srcStep, pDst, dstStep, roiSize);
+    for (int64_t y = 0; y < roiSize.height; ++y)
+        Reduce(Rows{pSrc, srcStep}[y], Rows{pDst, dstStep}[y], int64_t{roiSize.width} * Layout::kChannels);
     return rvxStsNoError;
 }
 
@@ -105,27 +101,17 @@ RvxStatus reducePackBufferSize(int numChannels, RvxiSize roiSize, int* pSize) {
 }
 
 template <ReduceRow Reduce, class Layout>
-RVX_OUT_OF_LINE void reducePackRows(const float* pSrc, int srcStep, float* pDst, int dstStep, RvxiSize roiSize,
-                                    Complex* row) {
-    for (int64_t y = 0; y < roiSize.height; ++y) {
-        completeRow<Layout>({pSrc, srcStep}, roiSize, y, row);
-        Reduce(row, Rows{pDst, dstStep}[y], int64_t{roiSize.width} * Layout::kChannels);
-    }
-}
-
-template <ReduceRow Reduce, class Layout>
 RvxStatus reducePack(const float* pSrc, int srcStep, float* pDst, int dstStep, RvxiSize roiSize, Rvx8u* pBuffer) {
     RVX_CHECK(notNull(pBuffer));
     RVX_CHECK(checkImages(pSrc, srcStep, pDst, dstStep, roiSize));
-    Complex* const row = Carver(pBuffer).take<Complex>(int64_t{roiSize.width} * Layout::kChannels);
+    const int64_t length = int64_t{roiSize.width} * Layout::kChannels;
+    Complex* const row = Carver(pBuffer).take<Complex>(length);
     [[maybe_unused]] const ScopeOf<Reduce> scope;
-    reducePackRows<Reduce, Layout>(pSrc, srcStep, pDst, dstStep, roiSize, row);
+    for (int64_t y = 0; y < roiSize.height; ++y) {
+        completeRow<Layout>({pSrc, srcStep}, roiSize, y, row);  // copies that round nothing
+        Reduce(row, Rows{pDst, dstStep}[y], length);
+    }
     return rvxStsNoError;
-}
-
-RVX_OUT_OF_LINE void polarToCartRows(Rows<const float> magnitude, Rows<const float> phase, Rows<Complex> dst,
-                                     Size size) {
-    for (int64_t y = 0; y < size.height; ++y) ownsPolarToCart_32fc(magnitude[y], phase[y], dst[y], size.width);
 }
 
 template <class Layout>
@@ -134,8 +120,9 @@ RvxStatus polarToCart(const float* pSrcMagnitude, const float* pSrcPhase, int sr
     RVX_CHECK(notNull(pSrcPhase));
     RVX_CHECK(checkImages(pSrcMagnitude, srcStep, pDst, dstStep, roiSize));
     const math::MathRowScope scope;  // once for all rows and their pieces
-    polarToCartRows({pSrcMagnitude, srcStep}, {pSrcPhase, srcStep}, {pDst, dstStep},
-                    {int64_t{roiSize.width} * Layout::kChannels, roiSize.height});
+    for (int64_t y = 0; y < roiSize.height; ++y)
+        ownsPolarToCart_32fc(Rows{pSrcMagnitude, srcStep}[y], Rows{pSrcPhase, srcStep}[y], Rows{pDst, dstStep}[y],
+                             int64_t{roiSize.width} * Layout::kChannels);
     return rvxStsNoError;
 }
 

@@ -5,8 +5,7 @@
 #include "base/byte_count.h"
 #include "base/carver.h"
 #include "base/checks.h"
-#include "base/float_scope.h"
-#include "core/math/rows.h"
+#include "core/math/row_frame.h"
 #include "frame/export.h"
 
 namespace rvx::window {
@@ -33,7 +32,7 @@ RvxStatus ownWinHamming_32f(float* pSrcDst, int64_t len) {
     RVX_CHECK(require(len >= 3, rvxStsBadSize));
     const double last = double(len - 1);
     double angles[2] = {6.283185307179586 / last, 12.566370614359172 / last};
-    ownsCos_64f(angles, angles, 2);
+    ownsCosInScope_64f(angles, angles, 2);
     // Two interleaved chains of a(k) = 0.46 cos(k theta), each advancing by 2 cos(2 theta), every step rounded.
     const double c1 = angles[0] * 0.46, twice = angles[0] * 2, factor = 2 * angles[1];
     double chain[4] = {0.46, 0, 0, 0};
@@ -69,7 +68,12 @@ RVX_OUT_OF_LINE CoefficientRows writeRows(Kind kind, Rvx8u* pBuffer, Size size) 
 }  // namespace
 
 CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size) {
-    // The coefficients are a set-up, the same in every mode; only the pixels of integers round in the caller's.
+    // The coefficients are a set-up, the same in every mode; only the pixels of integers round in the caller's. The
+    // Hamming window's cosines take the math rows' scope, which serves the whole set-up.
+    if (kind == Kind::hamming) {
+        const math::MathRowScope scope;
+        return writeRows(kind, pBuffer, size);
+    }
     const FloatScope nearest = FloatScope::defaultArithmetic();
     return writeRows(kind, pBuffer, size);
 }

@@ -12,7 +12,8 @@ namespace rvx::window {
 
 enum class Kind { bartlett, hamming };
 
-/// Scales `len` floats by the window of that length. A length below 3 is rvxStsBadSize.
+/// Scales `len` floats by the window of that length. A length below 3 is rvxStsBadSize. The Hamming window's caller
+/// holds a math::MathRowScope.
 RvxStatus ownWinBartlett_32f(float* pSrcDst, int64_t len);
 RvxStatus ownWinHamming_32f(float* pSrcDst, int64_t len);
 
