@@ -45,6 +45,24 @@ auto bilateral(int radius) {
     };
 }
 
+/// A thousand calls of one float channel on one pixel, radius 1.
+void bilateralOfOnePixel(Timer& timer) {
+    const Image<float> src(1, {1, 1}), dst(1, {1, 1});
+    int specBytes = 0, bufferBytes = 0;
+    rvxiFilterBilateralBorderGetBufferSize(rvxBilateralGaussian, {1, 1}, 1, rvxDataType32f, 1, rvxDistanceL1,
+                                           &specBytes, &bufferBytes);
+    const Buffer spec(specBytes), buffer(bufferBytes);
+    rvxiFilterBilateralBorderInit(rvxBilateralGaussian, {1, 1}, 1, rvxDataType32f, 1, rvxDistanceL1, 0.01F, 4,
+                                  spec.data());
+    timer.measure(src, [&] {
+        RvxStatus status = rvxStsNoError;
+        for (int i = 0; i < 1000; ++i)
+            status |= rvxiFilterBilateralBorder_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), {1, 1},
+                                                        rvxBorderReplicate, nullptr, spec.data(), buffer.data());
+        return status;
+    });
+}
+
 const Cases kCases = {
     {"FilterBilateral 8u C1 radius 1", 25, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C1R, 1>(1)},
     {"FilterBilateral 8u C1 radius 2", 40, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C1R, 1>(2)},
@@ -52,6 +70,7 @@ const Cases kCases = {
     {"FilterBilateral 8u C3 radius 2", 40, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C3R, 3>(2)},
     {"FilterBilateral 8u C1 _L radius 2", 40, bilateral<Rvx8u, rvxiFilterBilateralBorder_8u_C1R_L, 1>(2)},
     {"FilterBilateral 32f C1 radius 1", 6, bilateral<Rvx32f, rvxiFilterBilateralBorder_32f_C1R, 1>(1)},
+    {"FilterBilateral 32f C1 radius 1, one pixel, 1000 calls", 0, bilateralOfOnePixel},
     {"FilterBilateral 32f C1 radius 3", 50, bilateral<Rvx32f, rvxiFilterBilateralBorder_32f_C1R, 1>(3)},
     {"FilterBilateral 32f C3 radius 2", 14, bilateral<Rvx32f, rvxiFilterBilateralBorder_32f_C3R, 3>(2)},
 };

@@ -24,6 +24,24 @@ auto sobelMagnitude(RvxStatus (*filter)(const Src*, int, Grad*, int, RvxiSize, R
     };
 }
 
+/// A thousand calls on one pixel.
+auto sobelMagnitudeOfOnePixel() {
+    return [=](Timer& timer) {
+        const Image<Rvx8u> src(1, {1, 1});
+        const Image<Rvx16s> dst(1, {1, 1});
+        int bytes = 0;
+        rvxiFilterSobelGetBufferSize(src.size(), 33, rvxNormL2, rvxDataType8u, rvxDataType16s, 1, &bytes);
+        const Buffer buffer(bytes);
+        timer.measure(src, [&] {
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < 1000; ++i)
+                status |= rvxiFilterSobel_8u16s_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(), 33,
+                                                    rvxNormL2, rvxBorderReplicate, 0, buffer.data());
+            return status;
+        });
+    };
+}
+
 auto sobelAll32f() {
     return [=](Timer& timer) {
         const Image<Rvx32f> src, gx, gy, magnitude, angle;
@@ -57,6 +75,7 @@ auto scharrThreeChannels() {
 const Cases kCases = {
     {"FilterSobel 8u16s C1 3x3 L1", 4, sobelMagnitude(rvxiFilterSobel_8u16s_C1R, rvxNormL1)},
     {"FilterSobel 8u16s C1 3x3 L2", 8, sobelMagnitude(rvxiFilterSobel_8u16s_C1R, rvxNormL2)},
+    {"FilterSobel 8u16s C1 3x3 L2, one pixel, 1000 calls", 0, sobelMagnitudeOfOnePixel()},
     {"GradientVectorSobel 32f C1 3x3 all four L2", 11, sobelAll32f()},
     {"GradientVectorScharr 8u16s C3C1 Gx Gy L1", 6, scharrThreeChannels()},
     {"FilterSobel 32f C1 3x3 L2", 0, sobelMagnitude(rvxiFilterSobel_32f_C1R, rvxNormL2)},

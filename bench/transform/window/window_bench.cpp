@@ -26,9 +26,24 @@ void apart(Timer& timer) {
     timer.measure(src, [&] { return F(src.data(), src.step(), dst.data(), dst.step(), src.size(), work.data()); });
 }
 
+/// A thousand calls on the smallest image.
+void smallestHamming(Timer& timer) {
+    const Image<float> image(1, {3, 3});
+    int bytes = 0;
+    rvxiWinHammingGetBufferSize(rvxDataType32f, image.size(), &bytes);
+    const Buffer work(bytes);
+    timer.measure(image, [&] {
+        RvxStatus status = rvxStsNoError;
+        for (int i = 0; i < 1000; ++i)
+            status |= rvxiWinHammingSep_32f_C1IR(image.data(), image.step(), image.size(), work.data());
+        return status;
+    });
+}
+
 const Cases kCases = {
     {"WinHammingSep 8u C1 in place", 2.5, inPlace<Rvx8u, rvxiWinHammingSep_8u_C1IR>},
     {"WinHammingSep 32f C1 in place", 1.5, inPlace<Rvx32f, rvxiWinHammingSep_32f_C1IR>},
+    {"WinHammingSep 32f C1 in place, 3x3, 1000 calls", 0, smallestHamming},
     {"WinHamming 8u C1 in place", 4, inPlace<Rvx8u, rvxiWinHamming_8u_C1IR>},
     {"WinBartlett 32f C1 in place", 2, inPlace<Rvx32f, rvxiWinBartlett_32f_C1IR>},
     {"WinBartlettSep 16u C1", 0, apart<Rvx16u, rvxiWinBartlettSep_16u_C1R>},
