@@ -27,10 +27,12 @@ void writeValues(T* pValues, Point first, int64_t count, Size size) {
     const float centreX = float(size.width - 1) * 0.5f, dy = float(first.y) - float(size.height - 1) * 0.5f;
     const float divisor = 2 * float(size.height);
     alignas(64) float sines[kPiece<T>];
-    for (int64_t x = 0; x < count; x += N) {
+    int64_t x = 0;
+    do {  // a piece holds at least one pixel
         const auto dx = simd::convert<float>(positionsFrom<N>(first.x + x)) - centreX;
         simd::store(sines + x, simd::fma(dx, dx, dy * dy) * std::numbers::pi_v<float> / divisor);
-    }
+        x += N;
+    } while (x < count);
     ownsSinInScope_32f(sines, sines, roundUp(count, N));
     simd::forEachBlock<N>(
         count, [&](int64_t x, auto lanes) RVX_INLINE_LAMBDA { storeSines(pValues + x, simd::load(sines + x), lanes); });

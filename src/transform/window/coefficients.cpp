@@ -68,7 +68,7 @@ RVX_OUT_OF_LINE CoefficientRows writeRows(Kind kind, Rvx8u* pBuffer, Size size) 
 }  // namespace
 
 CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size) {
-    // The coefficients are a set-up, the same in every mode; only the pixels of integers round in the caller's. The
+    // The coefficients are a set-up, the same in every mode; only the weighted pixels round in the caller's. The
     // Hamming window's cosines take the math rows' scope, which serves the whole set-up.
     if (kind == Kind::hamming) {
         const math::MathRowScope scope;
