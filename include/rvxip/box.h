@@ -73,11 +73,12 @@ RvxStatus rvxiFilterBoxBorder_8u_AC4R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDs
  * One and three channels: each mean is the window sum times the single-precision value r nearest to 1 / (mW mH),
  * converted to an integer in the caller's rounding mode and saturated (a 7x2 window of sum 91 gives 7, since 91 r is
  * just above 6.5). Four channels and AC4 round half up: trunc(fma(S, r, 0.5)), the 16s sums taken of the values plus
- * 32768, which is subtracted again, with their sums and means the same in every rounding mode. In place, the part of the ROI that is filtered where it lies (all of it when every
- * side is in memory, else the inner pixels when the ROI is at least twice the mask each way) truncates trunc(S r)
- * instead, for three channels, for 16s four channels and AC4, and for 16u AC4; 16u four channels still round half up
- * there. Every mean is saturated to the type. Masks above 256 pixels make inexact sums: they follow single-precision
- * running sums along the rows of each part of the ROI.
+ * 32768, which is subtracted again, with their sums and means the same in every rounding mode. In place, the part of
+ * the ROI that is filtered where it lies (all of it when every side is in memory, else the inner pixels when the ROI is
+ * at least twice the mask each way) truncates trunc(S r) instead, for three channels (with fl(S r) to nearest in every
+ * rounding mode), for 16s four channels and AC4, and for 16u AC4; 16u four channels still round half up there. Every
+ * mean is saturated to the type. Masks above 256 pixels make inexact sums: they follow single-precision running sums
+ * along the rows of each part of the ROI.
  *
  * @return #rvxStsBadBorder for a bad border type, first; then #rvxStsNullPointer, #rvxStsBadStep, #rvxStsBadSize,
  *         #rvxStsBadMaskSize and #rvxStsNullPointer for a missing constant, as the 8u filters have them. The 16u AC4

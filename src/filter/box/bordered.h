@@ -603,6 +603,20 @@ struct Filter {
         for (int64_t y = std::max<int64_t>(size.height - n, 0); y < size.height; ++y) writeBack(y);
     }
 
+    /// As filterInPlace. Three 16-bit channels truncate there, so their fl(S r) is rounded to nearest whatever the
+    /// caller's mode, while the bands beside the ring convert in it.
+    void filterThroughRing(const Sums& sums, DstRows image, Size size, uint8_t* ringArea,
+                           const Edges& edges = {}) const {
+        if constexpr (sizeof(T) == 2 && Layout::kChannels == 3 && !kSums)
+            roundingToNearest<&Filter::ringOf>(this, &sums, image, size, ringArea, &edges);
+        else filterInPlace(sums, image, size, ringArea, edges);
+    }
+
+    static void ringOf(const Filter* filter, const Sums* sums, DstRows image, Size size, uint8_t* ringArea,
+                       const Edges* edges) {
+        filter->filterInPlace(*sums, image, size, ringArea, *edges);
+    }
+
     void run(DstRows dst) const {
         const auto [roi, mask] = std::pair(source.roi, source.mask);
         const auto areas = bufferLayout(roi, mask, kDataType, Layout::kChannels);
@@ -635,7 +649,7 @@ struct Filter {
             return;
         }
         if (allInMemory) {
-            if (inPlace) filterInPlace(sums, dst, roi, wide);
+            if (inPlace) filterThroughRing(sums, dst, roi, wide);
             else filterBlock(sums, source.windowsOf({{0, 0}, roi}, buffer), dst, roi);
             return;
         }
@@ -670,7 +684,7 @@ struct Filter {
                     [&](int64_t y) { return out[y0 + y]; }, false, edges);
                 return;
             }
-            filterInPlace(sums, DstRows(dst.from(0, y0)), {roi.width, y1 - y0}, wide, edges);
+            filterThroughRing(sums, DstRows(dst.from(0, y0)), {roi.width, y1 - y0}, wide, edges);
             if (hasTop) filterBlock(sums, topWindows, dst, blocks[1].size);
             if (hasBottom) filterBlock(sums, bottomWindows, placed(blocks[2]), blocks[2].size);
             return;
@@ -692,7 +706,7 @@ struct Filter {
         }
         const int64_t iw = roi.width - mask.width + 1, ih = roi.height - mask.height + 1;
         if (iw > mask.width && ih > mask.height) {
-            filterInPlace(sums, placed(blocks[0]), blocks[0].size, wide);
+            filterThroughRing(sums, placed(blocks[0]), blocks[0].size, wide);
         } else {
             copyRegion(source.pixels, DstRows(wide, roi.width * p), roi, whole);
             filterBlock(sums, SrcRows(wide, roi.width * p), placed(blocks[0]), {iw, ih});

@@ -454,6 +454,28 @@ void checkFourChannelsInEveryMode(const Form<T> (&forms)[N]) {
     }
 }
 
+TEST(BoxBorder16s, ThreeChannelsTruncateAlikeInPlaceInEveryMode) {
+    // Windows of 25 ones: 25 fl(1/25) lies just below 1, which only the nearest rounding of the product makes 1.
+    Rvx8u buffer[4096];
+    for (const CallerMode mode : kCallerModes) {
+        std::vector<Rvx16s> image(9 * 9 * 3, 1);
+        std::vector<Rvx16u> unsignedImage(9 * 9 * 3, 1);
+        {
+            const CallerState state(mode);
+            Rvx16s* const first = image.data() + (2 * 9 + 2) * 3;
+            Rvx16u* const firstUnsigned = unsignedImage.data() + (2 * 9 + 2) * 3;
+            EXPECT_EQ(
+                rvxiFilterBoxBorder_16s_C3R(first, 54, first, 54, {5, 5}, {5, 5}, rvxBorderInMem, nullptr, buffer),
+                rvxStsNoError);
+            EXPECT_EQ(rvxiFilterBoxBorder_16u_C3R(firstUnsigned, 54, firstUnsigned, 54, {5, 5}, {5, 5}, rvxBorderInMem,
+                                                  nullptr, buffer),
+                      rvxStsNoError);
+        }
+        EXPECT_EQ(image[(4 * 9 + 4) * 3], 1) << nameOf(mode);
+        EXPECT_EQ(unsignedImage[(4 * 9 + 4) * 3 + 2], 1) << nameOf(mode);
+    }
+}
+
 TEST(BoxBorder16s, FourChannelsRoundAlikeInEveryMode) { checkFourChannelsInEveryMode(kForms16s); }
 TEST(BoxBorder16u, FourChannelsRoundAlikeInEveryMode) { checkFourChannelsInEveryMode(kForms16u); }
 
