@@ -4,6 +4,10 @@
  * Coefficients `c` map (x, y) to (c[0][0] x y + c[0][1] x + c[0][2] y + c[0][3], c[1][0] x y + c[1][1] x + c[1][2] y +
  * c[1][3]). The pixel in column i and row j is the point (i, j), and a region stands for its first and last pixel: its
  * quadrangle lists the images of its top left, top right, bottom right and bottom left pixel.
+ *
+ * The warps, their work-buffer queries and the quadrangle set-ups compute to nearest whatever the caller's rounding
+ * mode: points, chosen pixels, weights, results, specifications and reported sizes are the same in every mode. The
+ * doubles of the geometry functions round in the caller's mode.
  */
 #ifndef RVXIP_BILINEAR_H
 #define RVXIP_BILINEAR_H

@@ -23,14 +23,20 @@ RVX_BEGIN_DECLS
  *
  * - Nearest copies the pixel in column trunc(x + 0.5) and row trunc(y + 0.5).
  * - Linear 8u works in 14-bit fixed point and rounds its result down after adding 33 units of 2^-20, which is nearly
- *   truncation: 127.5 gives 127, and 3.75 gives 3. The other types round to the nearest in the current rounding mode.
+ *   truncation: 127.5 gives 127, and 3.75 gives 3. The other types round in the caller's rounding mode, to nearest
+ *   by default.
  * - The Lagrange cubic shifts its four taps inward at the image's edge. The Catmull-Rom cubic and Lanczos repeat the
  *   edge pixels; where they do, the sums are doubles, halves round upward and 32f values below 2^-126 become +0.
  * - Integer results saturate. A point with a NaN coordinate is left alone, but the Catmull-Rom cubic, and Lanczos for
  *   all types but 64f, write 0 (NaN for floats) there.
  * - With #rvxSmoothEdge, a point outside `srcRoi` by at most one pixel on each axis blends the nearest pixel of
  *   `srcRoi` s into the destination's present value d as s + (d - s) w, where 1 - w is the product of 1 - the
- *   distances beyond `srcRoi`; it is rounded in the current mode for integers. The destination is then an input.
+ *   distances beyond `srcRoi`; it is rounded in the caller's rounding mode for integers. The destination is then an
+ *   input.
+ *
+ * Only linear interpolation of the types other than 8u, and the blend of #rvxSmoothEdge, follow the caller's rounding
+ * mode: their sums and products round in it, and so may move by a unit. Every other kind computes its taps, weights and
+ * results to nearest whatever the caller's mode, and gives the same results in every mode.
  *
  * Statuses, in this order: #rvxStsNullPointer; #rvxStsBadSize for a size or a region below 1 or a negative region
  * origin; #rvxStsBadInterpolation; #rvxStsBadStep for a step below 1; the warning #rvxStsNoIntersection, with nothing

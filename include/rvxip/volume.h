@@ -124,7 +124,7 @@ RvxStatus rvxrResizeGetBufSize(RvxrCuboid srcVoi, RvxrCuboid dstVoi, int nChanne
  * coordinates of the whole source volume, where voxel (i, j, k) lies at the point (i, j, k). A voxel whose point lies
  * outside srcVoi (clipped to the source volume) is not written.
  *
- * - rvxInterpNearest takes the voxel that the point rounds to in the current rounding mode.
+ * - rvxInterpNearest takes the voxel that the point rounds to, halves to even, in every rounding mode.
  * - rvxInterpLinear blends the 2 x 2 x 2 voxels from the base below the point, which steps back on the upper bound of
  *   srcVoi; 8u and 16u round in the current mode.
  * - rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3 and rvxInterpCubic4 take 4 x 4 x 4 voxels, with weights from
@@ -171,7 +171,8 @@ RvxStatus rvxrRemap_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int srcSte
  * i. Within a row the source point advances by repeated addition of the inverse's first column, so that voxel k of a
  * row has the sum of k additions.
  *
- * - rvxInterpNearest takes the voxel that the point rounds to in the current mode.
+ * - rvxInterpNearest takes the voxel that the point rounds to, halves to even. Its inverse and sums round to nearest
+ *   whatever the caller's mode, so that it gives the same voxels in every mode; the other kinds follow the mode.
  * - rvxInterpLinear blends 2 x 2 x 2 voxels in single precision and rounds 8u and 16u in the current mode.
  * - rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3 and rvxInterpCubic4 sample as the volume remap does.
  *

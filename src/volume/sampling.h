@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "base/float_scope.h"
 #include "base/rounding.h"
 #include "simd/vec.h"
 #include "volume/volume.h"
@@ -29,6 +31,20 @@ void withSampler(int interpolation, const int64_t (&size)[3], Run run) {
     default: return run(Cubic<7>{});
     }
 }
+
+/// Rounds to nearest while it lives for nearest sampling, whose voxels no caller's mode may choose; the other kinds
+/// round in the caller's mode. What runs under it stays out of line.
+class NearestSampling {
+public:
+    NearestSampling(int interpolation, const int64_t (&size)[3]) {
+        const bool nearest = interpolation == rvxInterpNearest || std::min({size[0], size[1], size[2]}) < 2;
+        if (nearest && (ownGetMxcsr() & mxcsr::kRounding) != mxcsr::kNearest)
+            scope_.emplace(mxcsr::kNearest, mxcsr::kRounding, mxcsr::kRounding);
+    }
+
+private:
+    std::optional<FloatScope> scope_;
+};
 
 /// The voxels of a source volume, read one at a time at 64-bit offsets.
 template <class T>

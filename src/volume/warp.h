@@ -297,6 +297,8 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
         job.dstMin[k] = dstFirst[k];
         job.dstMax[k] = dstFirst[k] + dstLength[k] - 1;
     }
+    // The points of nearest sampling, the inverse and the sums along rows, come out as in the default mode.
+    const NearestSampling rounding(interpolation, size);
     RVX_CHECK(invert(c, job.inverse));
     RVX_CHECK(checkPlanes(src, 0, size[2]));
     RVX_CHECK(checkPlanes(dst, job.dstMin[2], job.dstMax[2] + 1));

@@ -223,6 +223,26 @@ TEST(VolumeRemap, WorkedValues) {
     EXPECT_EQ(remapOne<uint8_t>({8, 8, 8}, cube, 0, 7, 5, rvxInterpCubic), cube(0, 7, 5));
 }
 
+TEST(VolumeRemap, NearestVoxelsAreTheSameInEveryMode) {
+    TestVolume<uint8_t> src(12, 10, 6);
+    src.fill([](auto...) { return uint8_t(randomBits()); });
+    // Points on halves and beside them.
+    TestVolume<float> maps[3] = {{23, 5, 3}, {23, 5, 3}, {23, 5, 3}};
+    const int lengths[3] = {12, 10, 6};
+    for (int a = 0; a < 3; ++a)
+        maps[a].fill(
+            [&](auto...) { return float(randomIn(0, 2 * lengths[a] - 2)) / 2 + float(randomBits() % 3 - 1) * 3e-7f; });
+    for (const bool stacked : {false, true}) {
+        SCOPED_TRACE(stacked ? "V" : "PV");
+        expectTheDefaultsInEveryMode([&] {
+            TestVolume<uint8_t> dst(23, 5, 3);
+            dst.fill([](auto...) { return uint8_t{7}; });
+            EXPECT_EQ(callRemap(src, {0, 0, 0, 12, 10, 6}, maps, dst, rvxInterpNearest, stacked), rvxStsNoError);
+            return bytesOf(dst);
+        });
+    }
+}
+
 TEST(VolumeRemap, OnePlaneIsRemappedAsAnImage) {
     const auto column = [](int64_t x, int64_t, int64_t) { return x; };
     EXPECT_EQ(remapOne<uint8_t>({8, 8, 1}, column, 2.5f, 1, 55, rvxInterpNearest), 3);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -86,5 +87,19 @@ private:
     Buffer buffer_;
     std::vector<T*> planes_;
 };
+
+/// The bytes of every voxel, plane by plane and row by row.
+template <class T>
+std::vector<uint8_t> bytesOf(const TestVolume<T>& volume) {
+    std::vector<uint8_t> bytes;
+    for (int64_t z = 0; z < volume.depth(); ++z)
+        for (int64_t y = 0; y < volume.height(); ++y)
+            for (int64_t x = 0; x < volume.width(); ++x) {
+                const T value = volume.at(x, y, z);
+                const auto* first = reinterpret_cast<const uint8_t*>(&value);
+                bytes.insert(bytes.end(), first, first + sizeof(T));
+            }
+    return bytes;
+}
 
 }  // namespace rvx::test

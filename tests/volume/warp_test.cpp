@@ -153,6 +153,25 @@ TEST(VolumeWarp, EveryKindSamplesByItsRule) {
                 }
 }
 
+TEST(VolumeWarp, NearestVoxelsAreTheSameInEveryMode) {
+    TestVolume<uint16_t> src(12, 10, 6);
+    src.fill([](auto...) { return uint16_t(randomBits()); });
+    const Matrix halves = {{{1, 0, 0, 0.5}, {0, 1, 0, -1.5}, {0, 0, 1, 0.5}}},
+                 skewed = {{{0.9, 0.2, -0.1, 0.3}, {-0.15, 1.1, 0.05, 0.7}, {0.1, 0.2, 0.8, -0.4}}};
+    for (const Matrix& m : {halves, skewed, rotationAboutZ(30, 5, 4)})
+        for (const bool stacked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "map " << m[0][0] << (stacked ? " V" : " PV"));
+            expectTheDefaultsInEveryMode([&] {
+                TestVolume<uint16_t> dst(14, 12, 7);
+                dst.fill([](auto...) { return uint16_t{7}; });
+                EXPECT_EQ(callWarp(src, {0, 0, 0, 12, 10, 6}, dst, {0, 0, 0, 14, 12, 7}, m, rvxInterpNearest, nullptr,
+                                   stacked),
+                          rvxStsNoError);
+                return bytesOf(dst);
+            });
+        }
+}
+
 TEST(VolumeWarp, WorkedValues) {
     // The fused x pass: 6 and 21 at 0.1 give 7.4999995, which stores 7.
     TestVolume<uint8_t> src(8, 8, 8), dst(1, 1, 1);

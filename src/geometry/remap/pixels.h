@@ -10,6 +10,7 @@
 #include "base/rounding.h"
 #include "base/rows.h"
 #include "geometry/remap/remap.h"
+#include "simd/control.h"
 
 namespace rvx::remap {
 
@@ -86,6 +87,17 @@ inline T rounded(R v) {
     }
 }
 
+/// As rounded, but in the direction of a rounding field of MXCSR, whatever the current mode.
+template <class T, class R>
+inline T roundedIn(R v, uint32_t direction) {
+    if constexpr (std::is_integral_v<T>) {
+        if (direction == mxcsr::kDown) v = std::floor(v);
+        else if (direction == mxcsr::kUp) v = std::ceil(v);
+        else if (direction == mxcsr::kTowardZero) v = std::trunc(v);
+    }
+    return rounded<T>(v);
+}
+
 /// The store of the double-precision edge routines: halves upward after saturation, NaN as 0, and 32f values too
 /// small for a normal float as +0.
 template <class T>
@@ -127,7 +139,7 @@ inline void blendBand(const Source<T, Layout>& src, Real<T> x, Real<T> y, const 
     const T* s = src.pixel(u.index, v.index);
     for (int c = 0; c < Layout::kColors; ++c) {
         const R sc = R(loadValue(s + c)), d = R(loadValue(dst + c));
-        storeValue(dst + c, rounded<T>(sc + (d - sc) * w));
+        storeValue(dst + c, roundedIn<T>(sc + (d - sc) * w, b.blendRounding));
     }
 }
 

@@ -19,6 +19,9 @@ using Map = std::conditional_t<std::is_same_v<T, double>, double, float>;
 struct Bounds {
     int32_t xMin, yMin, xMax, yMax;
     int32_t xLast, yLast;
+    /// The rounding field of MXCSR in which a smooth edge rounds integer blends: the caller's, which the kernels may
+    /// run without. The warps, which blend no band, leave it at nearest.
+    uint32_t blendRounding = 0;
 };
 
 /// Writes the pixels of one destination row from the points (x[i], y[i]).

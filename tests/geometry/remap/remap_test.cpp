@@ -1,5 +1,8 @@
 // Statuses, and what every kind does at whole-numbered points, outside the region and at NaN, for every export.
+#include <cfenv>
+
 #include "remap_support.h"
+#include "support/every_mode.h"
 
 namespace rvx::test {
 namespace {
@@ -235,6 +238,50 @@ TEST(Remap, OneChannelRowsMatchTheOnePointRows) {
     expectOneChannelAsThree<Rvx16u>(kinds);
     expectOneChannelAsThree<Rvx16s>(kinds);
     expectOneChannelAsThree<Rvx32f>(kinds);
+}
+
+TEST(Remap, OnlyLinearOfTheWideTypesFollowsTheCallersMode) {
+    randomState = 50;
+    forEachRemap([](const auto& remap) {
+        using T = typename std::decay_t<decltype(remap)>::Element;
+        using M = MapOf<T>;
+        const Image<T> src({23, 19}, remap.channels, randomValue<T>);
+        // Points over the region and a pixel beyond it, some at halves and some a hair off them.
+        const auto point = [](int last) {
+            const double v = randomIn(-1.0, last + 1.0);
+            return randomBits() % 3 ? v : std::round(2 * v) / 2 + (randomBits() % 3 - 1) * 1e-6;
+        };
+        const Image<M> xs({41, 7}, 1, [&] { return M(point(21)); }), ys({41, 7}, 1, [&] { return M(point(17)); });
+        for (const int kind : kKinds) {
+            if (kind == rvxInterpLinear && sizeof(T) > 1) continue;
+            for (const int smooth : {0, int(rvxSmoothEdge)}) {
+                SCOPED_TRACE(testing::Message() << remap.function.name << " kind " << kind << " smooth " << smooth);
+                expectTheDefaultsInEveryMode([&] {
+                    Image<T> dst({41, 7}, remap.channels, [](int x, int y, int c) { return T(x + y + c); });
+                    EXPECT_EQ(remap(src, {1, 2, 20, 15}, xs, ys, dst, kind | smooth), rvxStsNoError);
+                    if constexpr (std::is_integral_v<T>) {
+                        // The blend of a smooth edge rounds in the caller's direction: the points outside the region
+                        // are left out.
+                        for (int y = 0; y < 7; ++y)
+                            for (int x = 0; x < 41; ++x)
+                                if (smooth && (xs(x, y) < 1 || xs(x, y) > 20 || ys(x, y) < 2 || ys(x, y) > 16))
+                                    for (int c = 0; c < remap.channels; ++c) dst.set(x, y, c, T(0));
+                    }
+                    return bytesOf(dst);
+                });
+            }
+        }
+    });
+    // Linear of the other types, and the blend of a smooth edge, follow it: 3.5 goes down.
+    const CallerRounding down(FE_DOWNWARD);
+    const auto& r16 = std::get<std::vector<Remap<Rvx16u>>>(kRemaps)[0];
+    const Image<Rvx16u> row({3, 2}, 1, [](int x, int, int) { return Rvx16u(x == 1 ? 4 : 3); });
+    const auto [xs, ys] = mapsOf<float>({{0.5, 0}, {1.5, 0.5}});
+    Image<Rvx16u> dst({2, 1}, 1, [] { return Rvx16u{3}; });
+    ASSERT_EQ(r16(row, {0, 0, 2, 2}, xs, ys, dst, rvxInterpCubic3 | rvxSmoothEdge), rvxStsNoError);
+    EXPECT_EQ(dst(1, 0), 3);
+    ASSERT_EQ(r16(row, {0, 0, 3, 2}, xs, ys, dst, rvxInterpLinear), rvxStsNoError);
+    EXPECT_EQ(dst(0, 0), 3);
 }
 
 }  // namespace

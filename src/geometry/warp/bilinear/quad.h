@@ -75,10 +75,11 @@ void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range 
 
 }  // namespace quad
 
+/// The quadrangle warp, in the rounding to nearest that its caller sets.
 template <class T, int C>
-RvxStatus warpBilinearQuad(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, const double srcQuad[4][2],
-                           T* pDst, int dstStep, RvxiRect dstRoi, const double dstQuad[4][2], int interpolation,
-                           Rvx8u* pBuffer) {
+RvxStatus warpBilinearQuadSteps(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi,
+                                const double (*srcQuad)[2], T* pDst, int dstStep, RvxiRect dstRoi,
+                                const double (*dstQuad)[2], int interpolation, Rvx8u* pBuffer) {
     RVX_CHECK(notNull(srcQuad, dstQuad));
     RVX_CHECK(notNull(pSrc, pDst, pBuffer));
     RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));

@@ -4,6 +4,7 @@
 
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "frame/export.h"
 #include "geometry/warp/bilinear/map.h"
@@ -184,9 +185,9 @@ RvxStatus checkBorderKind(Border border, int interpolation) {
                    rvxStsBadBorder);
 }
 
-RvxStatus getSize(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize, const double dstQuad[4][2],
-                  RvxiWarpTransform transform, RvxDataType dataType, int interpolation, RvxiBorderType borderType,
-                  int* pSpecSize, int* pInitBufSize) {
+RvxStatus getSizeSteps(RvxiSize srcSize, const double (*srcQuad)[2], RvxiSize dstSize, const double (*dstQuad)[2],
+                       RvxiWarpTransform transform, RvxDataType dataType, int interpolation, RvxiBorderType borderType,
+                       int* pSpecSize, int* pInitBufSize) {
     RVX_CHECK(notNull(pSpecSize, pInitBufSize));
     const Border border{borderType};
     // The query takes the kinds of the nearest set-up.
@@ -226,12 +227,20 @@ RvxStatus getSize(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize
     return status;
 }
 
+// A size, and the specification that fills it, are those of the default rounding, whatever the caller's mode.
+RvxStatus getSize(RvxiSize srcSize, const double srcQuad[4][2], RvxiSize dstSize, const double dstQuad[4][2],
+                  RvxiWarpTransform transform, RvxDataType dataType, int interpolation, RvxiBorderType borderType,
+                  int* pSpecSize, int* pInitBufSize) {
+    return roundingToNearest<getSizeSteps>(srcSize, srcQuad, dstSize, dstQuad, transform, dataType, interpolation,
+                                           borderType, pSpecSize, pInitBufSize);
+}
+
 struct Cubic {
     double valueB, valueC;
     Rvx8u* pInitBuf;
 };
 
-RvxStatus setUp(const Request& r, int numChannels, int smoothEdge, RvxiWarpSpec* pSpec, const Cubic* cubic) {
+RvxStatus setUpSteps(const Request& r, int numChannels, int smoothEdge, RvxiWarpSpec* pSpec, const Cubic* cubic) {
     const Border border = r.border;
     RVX_CHECK(require(pSpec != nullptr, rvxStsNullPointer));
     RVX_CHECK(checkSizes(r));
@@ -296,6 +305,10 @@ RvxStatus setUp(const Request& r, int numChannels, int smoothEdge, RvxiWarpSpec*
     }
     spec.writeTo(pSpec);
     return status;
+}
+
+RvxStatus setUp(const Request& r, int numChannels, int smoothEdge, RvxiWarpSpec* pSpec, const Cubic* cubic) {
+    return roundingToNearest<setUpSteps>(r, numChannels, smoothEdge, pSpec, cubic);
 }
 
 template <RvxiInterpolationType kInterpolation>

@@ -2,6 +2,7 @@
 #include <rvxip/bilinear.h>
 
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/warp/bilinear/warp.h"
 
@@ -17,11 +18,8 @@ RvxStatus report(int64_t bytes, int* pBufSize) {
 
 int64_t roundUp(int64_t v, int64_t to) { return (v + to - 1) / to * to; }
 
-}  // namespace
-
-RvxStatus bufferSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWarpDirection direction,
-                     const double coeffs[2][4], int interpolation, int* pBufSize) {
-    RVX_CHECK(notNull(pBufSize, coeffs));
+RvxStatus bufferSizeSteps(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWarpDirection direction,
+                          const double (*coeffs)[4], int interpolation, int* pBufSize) {
     RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));
     RVX_CHECK(require(direction == rvxWarpForward || direction == rvxWarpBackward, rvxStsBadDirection));
     const BilinearMap map = BilinearMap::of(coeffs);
@@ -56,17 +54,14 @@ RvxStatus bufferSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWar
     return report(8 * width + 128 + roundUp(8 * covered->rows.length() + 16, 32), pBufSize);
 }
 
-namespace {
-
 /// Whether the bound of a quadrangle meets a rectangle; touching counts.
 bool meets(const Quad& quad, const Bounds& rect) {
     const Bounds b = ownGetQuadBound(quad);
     return !(b.low.x > rect.high.x || b.low.y > rect.high.y || b.high.x < rect.low.x || b.high.y < rect.low.y);
 }
 
-RvxStatus quadBufferSize(RvxiSize srcSize, RvxiRect srcRoi, const double srcQuad[4][2], RvxiRect dstRoi,
-                         const double dstQuad[4][2], int interpolation, int* pBufSize) {
-    RVX_CHECK(notNull(pBufSize, srcQuad, dstQuad));
+RvxStatus quadBufferSizeSteps(RvxiSize srcSize, RvxiRect srcRoi, const double (*srcQuad)[2], RvxiRect dstRoi,
+                              const double (*dstQuad)[2], int interpolation, int* pBufSize) {
     RVX_CHECK(checkRegions(srcSize, srcRoi, dstRoi));
     RVX_CHECK(checkKind(interpolation & ~rvxSmoothEdge, false));
     const Quad from = loadValue(reinterpret_cast<const Quad*>(srcQuad)),
@@ -81,7 +76,21 @@ RvxStatus quadBufferSize(RvxiSize srcSize, RvxiRect srcRoi, const double srcQuad
     return report(64 + 8 * roundUp(dstRoi.width, 32) + 8 * covered->rows.length(), pBufSize);
 }
 
+// The covered rows behind a size are those of the default rounding, whatever the caller's mode.
+RvxStatus quadBufferSize(RvxiSize srcSize, RvxiRect srcRoi, const double srcQuad[4][2], RvxiRect dstRoi,
+                         const double dstQuad[4][2], int interpolation, int* pBufSize) {
+    RVX_CHECK(notNull(pBufSize, srcQuad, dstQuad));
+    return roundingToNearest<quadBufferSizeSteps>(srcSize, srcRoi, srcQuad, dstRoi, dstQuad, interpolation, pBufSize);
+}
+
 }  // namespace
+
+// The warp's covered rows, too, are those of the default rounding.
+RvxStatus bufferSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWarpDirection direction,
+                     const double coeffs[2][4], int interpolation, int* pBufSize) {
+    RVX_CHECK(notNull(pBufSize, coeffs));
+    return roundingToNearest<bufferSizeSteps>(srcSize, srcRoi, dstRoi, direction, coeffs, interpolation, pBufSize);
+}
 
 RVX_EXPORT(rvxiWarpBilinearGetBufferSize, bufferSize);
 RVX_EXPORT(rvxiWarpBilinearQuadGetBufferSize, quadBufferSize);

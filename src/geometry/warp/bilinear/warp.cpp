@@ -1,6 +1,7 @@
 // The bilinear warps: an affine map has paths of its own, with the step checks first.
 #include <rvxip/bilinear.h>
 
+#include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/warp/bilinear/back.h"
 #include "geometry/warp/bilinear/forward.h"
@@ -9,10 +10,11 @@
 
 namespace rvx::warp {
 
+namespace {
+
 template <class T, int C, RvxiWarpDirection kDirection>
-RvxStatus warpBilinear(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,
-                       RvxiRect dstRoi, const double coeffs[2][4], int interpolation, Rvx8u* pBuffer) {
-    RVX_CHECK(notNull(coeffs));
+RvxStatus warpBilinearSteps(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,
+                            RvxiRect dstRoi, const double (*coeffs)[4], int interpolation, Rvx8u* pBuffer) {
     const BilinearMap map = BilinearMap::of(coeffs);
     if (map.isAffine()) {
         RVX_CHECK(positiveSteps(srcStep, dstStep));
@@ -25,6 +27,24 @@ RvxStatus warpBilinear(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect sr
     else
         return warpBilinearBackGeneral<T, C>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, map, interpolation,
                                              pBuffer);
+}
+
+}  // namespace
+
+template <class T, int C, RvxiWarpDirection kDirection>
+RvxStatus warpBilinear(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, T* pDst, int dstStep,
+                       RvxiRect dstRoi, const double coeffs[2][4], int interpolation, Rvx8u* pBuffer) {
+    RVX_CHECK(notNull(coeffs));
+    return roundingToNearest<warpBilinearSteps<T, C, kDirection>>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi,
+                                                                  coeffs, interpolation, pBuffer);
+}
+
+template <class T, int C>
+RvxStatus warpBilinearQuad(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, const double srcQuad[4][2],
+                           T* pDst, int dstStep, RvxiRect dstRoi, const double dstQuad[4][2], int interpolation,
+                           Rvx8u* pBuffer) {
+    return roundingToNearest<warpBilinearQuadSteps<T, C>>(pSrc, srcSize, srcStep, srcRoi, srcQuad, pDst, dstStep,
+                                                          dstRoi, dstQuad, interpolation, pBuffer);
 }
 
 // The volume warp calls these three bodies.

@@ -3,6 +3,7 @@
 #include <rvxip/bilinear.h>
 #include <rvxip/perspective.h>
 
+#include "support/every_mode.h"
 #include "support/support.h"
 #include "support/threads.h"
 
@@ -151,18 +152,62 @@ TEST(QuadrangleSetUp, AShiftedRectangleWarpsToTheShiftedPixelsByEitherKind) {
     }
 }
 
+/// Convex quadrangles around the middles of two images, of random sizes and turns.
+void randomPair(RvxiSize srcSize, RvxiSize dstSize, QuadPoints& from, QuadPoints& to) {
+    for (int i = 0; i < 4; ++i) {
+        const double angle = i * M_PI / 2 + M_PI / 4 + randomIn(-0.5, 0.5);
+        from.v[i][0] = srcSize.width / 2.0 + randomIn(1.0, 30.0) * std::cos(angle);
+        from.v[i][1] = srcSize.height / 2.0 + randomIn(1.0, 30.0) * std::sin(angle);
+        to.v[i][0] = dstSize.width / 2.0 + randomIn(1.0, 30.0) * std::cos(angle);
+        to.v[i][1] = dstSize.height / 2.0 + randomIn(1.0, 30.0) * std::sin(angle);
+    }
+}
+
+TEST(QuadrangleSetUp, SizesAndSpecificationsAreTheSameInEveryMode) {
+    randomState = 77;
+    for (int round = 0; round < 40; ++round) {
+        const RvxiSize srcSize{randomIn(2, 40), randomIn(2, 40)}, dstSize{randomIn(1, 50), randomIn(1, 50)};
+        QuadPoints from, to;
+        randomPair(srcSize, dstSize, from, to);
+        const RvxiWarpTransform transform = round % 2;
+        const int interpolation = std::array{rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3}[round % 3];
+        const RvxDataType type = round % 4 ? rvxDataType8u : rvxDataType32f;
+        const RvxiBorderType border = round % 5 ? rvxBorderTransparent : rvxBorderInMem | rvxBorderReplicate;
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        int bytes = 0, init = 0;
+        if (rvxiWarpQuadGetSize(srcSize, from.v, dstSize, to.v, transform, type, interpolation, border, &bytes, &init) <
+            0)
+            continue;
+        Buffer block(bytes + 256), initBuffer(init);
+        expectTheDefaultsInEveryMode([&] {
+            int size = 0, initSize = 0;
+            EXPECT_GE(rvxiWarpQuadGetSize(srcSize, from.v, dstSize, to.v, transform, type, interpolation, border, &size,
+                                          &initSize),
+                      0);
+            std::memset(block.data(), 0xA5, bytes + 256);
+            auto* spec = block.data<RvxiWarpSpec>();
+            const RvxStatus status = interpolation == rvxInterpCubic3
+                                         ? rvxiWarpQuadCubicInit(srcSize, from.v, dstSize, to.v, transform, type, 3, 0,
+                                                                 0.5, border, nullptr, 0, spec, initBuffer.data())
+                                     : interpolation == rvxInterpNearest
+                                         ? rvxiWarpQuadNearestInit(srcSize, from.v, dstSize, to.v, transform, type, 3,
+                                                                   border, nullptr, 0, spec)
+                                         : rvxiWarpQuadLinearInit(srcSize, from.v, dstSize, to.v, transform, type, 3,
+                                                                  border, nullptr, 0, spec);
+            std::vector<uint8_t> result(block.data(), block.data() + bytes + 256);
+            for (const int value : {size, initSize, int(status)})
+                for (int k = 0; k < 4; ++k) result.push_back(uint8_t(value >> 8 * k));
+            return result;
+        });
+    }
+}
+
 TEST(QuadrangleSetUp, RandomSetUpsInExactBlocksServeEightThreadsAlike) {
     randomState = 530;
     for (int round = 0; round < 30; ++round) {
         const RvxiSize srcSize{randomIn(2, 40), randomIn(2, 40)}, dstSize{randomIn(1, 50), randomIn(1, 50)};
         QuadPoints from, to;
-        for (int i = 0; i < 4; ++i) {
-            const double angle = i * M_PI / 2 + M_PI / 4 + randomIn(-0.5, 0.5);
-            from.v[i][0] = srcSize.width / 2.0 + randomIn(1.0, 30.0) * std::cos(angle);
-            from.v[i][1] = srcSize.height / 2.0 + randomIn(1.0, 30.0) * std::sin(angle);
-            to.v[i][0] = dstSize.width / 2.0 + randomIn(1.0, 30.0) * std::cos(angle);
-            to.v[i][1] = dstSize.height / 2.0 + randomIn(1.0, 30.0) * std::sin(angle);
-        }
+        randomPair(srcSize, dstSize, from, to);
         const RvxiWarpTransform transform = randomIn(0, 1);
         const int interpolation = randomBits() % 2 ? rvxInterpNearest : rvxInterpLinear;
         int bytes = 0, init = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/warp/bilinear/bilinear_forms.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -128,6 +129,33 @@ TEST(QuadrangleWarp, AnUprightRectangleOntoItselfCopiesAndASourceVertexOutsideTe
                             },
                             {.tolerance = tolerance});
         }
+    });
+}
+
+TEST(QuadrangleWarp, EveryPixelAndSizeIsTheSameInEveryMode) {
+    const QuadPoints general{{{6, 5}, {52, 9}, {50, 44}, {8, 40}}}, turned{{{12, 5}, {70, 15}, {62, 58}, {4, 44}}},
+        upright{{{10, 8}, {70, 8}, {70, 58}, {10, 58}}}, rectangle{{{5, 4}, {54, 4}, {54, 43}, {5, 43}}};
+    // Each path: a destination rectangle, a source rectangle, neither, and a source vertex outside the image.
+    const QuadPoints* pairs[][2] = {
+        {&general, &upright}, {&rectangle, &turned}, {&general, &turned}, {&turned, &general}};
+    forEachQuadWarp([&](const auto& w) {
+        using T = typename std::decay_t<decltype(w)>::Element;
+        const Image<T> src({60, 50}, w.channels, randomValue<T>);
+        for (const auto& [from, to] : pairs)
+            for (const int kind : {1, 2, 4, 2 | int(rvxSmoothEdge)}) {
+                SCOPED_TRACE(testing::Message() << w.function.name << " kind " << kind);
+                expectTheDefaultsInEveryMode([&] {
+                    int size = 0;
+                    EXPECT_EQ(rvxiWarpBilinearQuadGetBufferSize(src.size(), {0, 0, 60, 50}, from->v, {0, 0, 80, 64},
+                                                                to->v, kind, &size),
+                              0);
+                    Image<T> dst({80, 64}, w.channels, [](int x, int y, int c) { return T(x + 2 * y + c); });
+                    EXPECT_EQ(warp(w, src, {0, 0, 60, 50}, *from, dst, {0, 0, 80, 64}, *to, kind), 0);
+                    std::vector<uint8_t> bytes = bytesOf(dst);
+                    bytes.push_back(uint8_t(size)), bytes.push_back(uint8_t(size >> 8));
+                    return bytes;
+                });
+            }
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "geometry/remap/catmull_rom.h"
 #include "geometry/warp/bilinear/bilinear_forms.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -455,6 +456,60 @@ TEST(BilinearWarp, TheSmoothEdgeBlendsOnlyBesideSlantedSides) {
                 EXPECT_LT(smooth(x, y), 200);
             }
         EXPECT_EQ(blended > 40, quad == turned);
+    }
+}
+
+/// The bytes of a warp's destination and of its buffer size.
+template <class T>
+std::vector<uint8_t> warpedBytes(const BilinearWarp<T>& w, const Image<T>& src, RvxiRect dstRoi, const Coefficients& m,
+                                 int interpolation) {
+    int size = 0;
+    EXPECT_EQ(rvxiWarpBilinearGetBufferSize(src.size(), {0, 0, src.width(), src.height()}, dstRoi, w.direction, m.c,
+                                            interpolation, &size),
+              0);
+    Image<T> dst({dstRoi.x + dstRoi.width, dstRoi.y + dstRoi.height}, w.channels,
+                 [](int x, int y, int c) { return T(x + 3 * y + c); });
+    EXPECT_EQ(warp(w, src, {0, 0, src.width(), src.height()}, dst, dstRoi, m, interpolation), 0);
+    std::vector<uint8_t> bytes = bytesOf(dst);
+    bytes.insert(bytes.end(), reinterpret_cast<const uint8_t*>(&size), reinterpret_cast<const uint8_t*>(&size + 1));
+    return bytes;
+}
+
+TEST(BilinearWarp, EveryPixelAndSizeIsTheSameInEveryMode) {
+    const Coefficients shear{{{0, 1, 0, 0.3}, {0.001, 0, 1, 0.3}}},
+        bent{{{0.002, 0.9, 0.1, 3}, {-0.001, 0.05, 1.1, -2}}}, affine{{{0, 0.83, -0.31, 4.3}, {0, 0.27, 0.91, -1.7}}};
+    const struct {
+        int type, channels;
+        RvxiWarpDirection direction;
+        Coefficients map;
+        int interpolation;
+    } cases[] = {
+        // Rounding up once moved every pixel of this one, by a row of the source.
+        {8, 1, rvxWarpBackward, shear, rvxInterpNearest},
+        {16, 3, rvxWarpBackward, bent, rvxInterpNearest},
+        {32, 4, rvxWarpBackward, bent, rvxInterpNearest},
+        {8, 3, rvxWarpForward, bent, rvxInterpNearest},
+        {32, 1, rvxWarpForward, bent, rvxInterpLinear},
+        {16, 1, rvxWarpBackward, bent, rvxInterpCubic},
+        {8, 4, rvxWarpForward, affine, rvxInterpLinear | rvxSmoothEdge},
+        {8, 1, rvxWarpBackward, affine, rvxInterpLinear},
+        {16, 4, rvxWarpBackward, affine, rvxInterpNearest},
+        {32, 3, rvxWarpForward, affine, rvxInterpCubic3},
+        {16, 1, rvxWarpForward, affine, rvxInterpCubic},
+    };
+    const auto check = [](const auto& w, const auto& c) {
+        using T = typename std::decay_t<decltype(w)>::Element;
+        const Image<T> src({40, 30}, w.channels, [](int x, int y, int k) {
+            return T(std::is_floating_point_v<T> ? x - 1.37 * y + k : (x + 16 * y + 7 * k) * (sizeof(T) - 1 ? 97 : 1));
+        });
+        expectTheDefaultsInEveryMode([&] { return warpedBytes(w, src, {1, 2, 30, 25}, c.map, c.interpolation); });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "-bit, " << c.channels << " channels, direction " << c.direction
+                                        << ", interpolation " << c.interpolation);
+        if (c.type == 8) check(warpOf<Rvx8u>(c.channels, c.direction), c);
+        else if (c.type == 16) check(warpOf<Rvx16u>(c.channels, c.direction), c);
+        else check(warpOf<Rvx32f>(c.channels, c.direction), c);
     }
 }
 
