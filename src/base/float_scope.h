@@ -59,6 +59,8 @@ RVX_OUT_OF_LINE auto outOfLine(Arguments... arguments) {
 /// afterwards.
 template <auto kBody, class... Arguments>
 auto roundingToNearest(Arguments... arguments) {
+    // A caller at nearest, the usual case, needs no scope: the register is read once and not written.
+    if ((ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kNearest) return outOfLine<kBody>(arguments...);
     const auto nearest = FloatScope::rounding(mxcsr::kNearest);
     return outOfLine<kBody>(arguments...);
 }
