@@ -5,12 +5,15 @@
 #include <rvxip/threshold.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/spec_tag.h"
+#include "support/image.h"
 #include "support/sweep.h"
 
 namespace rvx::test {
@@ -148,6 +151,99 @@ sweep::Path specPath(const char* name) {
             .drawn = 0};
 }
 
+// Kernels that answer to the caller's mode, each in one way.
+enum class ModeUse {
+    halves,  ///< halves 8u pixels, rounding in the caller's mode
+    halvesInPlace,  ///< the same in place, and reports the number of pixels
+    picksWholeNumbers,  ///< rounds floats to whole numbers in the caller's mode, as a broken range reduction does
+    scalesFloats,  ///< multiplies floats by 3, one rounding in the caller's mode
+    setsNearest,  ///< copies after setting round to nearest, which it leaves set
+};
+
+template <ModeUse kUse>
+RvxStatus byMode(const void* src, int srcStep, void* dst, int dstStep, RvxiSize size, int* reported) {
+    if (!dst || (kUse == ModeUse::halvesInPlace ? !reported : !src)) return rvxStsNullPointer;
+    if (size.width <= 0 || size.height <= 0) return rvxStsBadSize;
+    const int rowBytes = size.width * (kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats ? 4 : 1);
+    if ((src && srcStep < rowBytes) || dstStep < rowBytes) return rvxStsBadStep;
+    if (kUse == ModeUse::setsNearest) std::fesetround(FE_TONEAREST);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const auto at = [x, y](auto* row, int step, auto element) {
+                return reinterpret_cast<decltype(element)*>(static_cast<uint8_t*>(row) + int64_t{y} * step) + x;
+            };
+            if constexpr (kUse == ModeUse::halves || kUse == ModeUse::halvesInPlace || kUse == ModeUse::setsNearest) {
+                const uint8_t value = kUse == ModeUse::halvesInPlace ? *at(dst, dstStep, uint8_t{})
+                                                                     : *at(const_cast<void*>(src), srcStep, uint8_t{});
+                *at(dst, dstStep, uint8_t{}) =
+                    kUse == ModeUse::setsNearest ? value : uint8_t(std::nearbyint(float(value) * 0.5f));
+            } else {
+                const float value = *at(const_cast<void*>(src), srcStep, float{});
+                *at(dst, dstStep, float{}) = kUse == ModeUse::scalesFloats ? value * 3 : std::nearbyint(value);
+            }
+        }
+    if (reported) *reported = size.width * size.height;
+    return rvxStsNoError;
+}
+
+/// A path of such a kernel. Sources count up from 0 (floats by thirds), so that every case but the smallest has halves
+/// of both parities. The kernel in place finds, after its call, the pixels and the count that the call at the defaults
+/// gives.
+template <ModeUse kUse>
+sweep::Path modePath(const char* name, sweep::Modes modes = {}) {
+    return {.name = name,
+            .body =
+                [](sweep::Call& call) {
+                    using T = std::conditional_t<kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats,
+                                                 float, uint8_t>;
+                    auto& src = call.source<T>(call.width(), call.height());
+                    src.fill([&](int x, int y, int) { return T((x + y * call.width()) % 256) / T(3); });
+                    auto& dst = call.destination<T>(call.width(), call.height());
+                    if constexpr (kUse != ModeUse::halvesInPlace) {
+                        call(byMode<kUse>, static_cast<const void*>(src.data()), sweep::Step{src.step()},
+                             static_cast<void*>(dst.data()), sweep::Step{dst.step()}, call.size(),
+                             sweep::MayBeNull<int>{nullptr});
+                        return;
+                    }
+                    const Image<T> before = dst;
+                    const sweep::Reported count(call);
+                    call(byMode<kUse>, sweep::MayBeNull<const void>{nullptr}, 0, static_cast<void*>(dst.data()),
+                         sweep::Step{dst.step()}, call.size(), count.pointer());
+                    EXPECT_EQ(count, call.width() * call.height());
+                    expectPixels("the pixels halved in place", dst, [&](int x, int y, int) {
+                        return uint8_t(std::nearbyint(before(x, y) * 0.5));  // to nearest, ties to even
+                    });
+                },
+            .drawn = 0,  // eight corners make each mode twice
+            .modes = modes};
+}
+
+/// The size query and Init of a set-up that holds the weights 1 / a and 1 / b, rounded in the caller's mode: to nearest,
+/// 1 / 3 rounds up and 1 / 25 down, so that each direction moves one.
+RvxStatus weightsSize(int* bytes) {
+    if (!bytes) return rvxStsNullPointer;
+    *bytes = 2 * sizeof(float);
+    return rvxStsNoError;
+}
+RvxStatus initWeights(int a, int b, void* spec) {
+    if (!spec) return rvxStsNullPointer;
+    const float weights[] = {1.0f / float(a), 1.0f / float(b)};
+    std::memcpy(spec, weights, sizeof weights);
+    return rvxStsNoError;
+}
+
+sweep::Path setUpPath(const char* name, sweep::Modes modes = {}) {
+    return {.name = name,
+            .body =
+                [](sweep::Call& call) {
+                    const sweep::Reported bytes(call);
+                    call(weightsSize, bytes.pointer());
+                    call(initWeights, 3, 25, call.work(bytes).data());
+                },
+            .drawn = 0,
+            .modes = modes};
+}
+
 /// The failures that the sweep of `path` reports.
 std::string failuresOf(const sweep::Path& path) {
     testing::TestPartResultArray results;
@@ -163,6 +259,10 @@ std::string failuresOf(const sweep::Path& path) {
 
 TEST(Sweep, PassesSoundPaths) {
     EXPECT_EQ(failuresOf(copyPath<Fault::none>("sound copy")), "");
+    EXPECT_EQ(failuresOf(modePath<ModeUse::halves>("halving in the caller's mode, marked", {.followed = true})), "");
+    EXPECT_EQ(failuresOf(modePath<ModeUse::halvesInPlace>("halving in place", {.followed = true})), "");
+    EXPECT_EQ(failuresOf(modePath<ModeUse::scalesFloats>("scaling", {.oneElement = true})), "");
+    EXPECT_EQ(failuresOf(setUpPath("set-up in the caller's mode, marked", {.setUpFollowed = true})), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::none>("sound reader")), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::refusesTheOtherKindAsUnsupported, rvxStsNotSupported>(
                   "reader that names the other kind")),
@@ -208,6 +308,30 @@ TEST(Sweep, ReportsWhatAPathChanges) {
     };
     for (const auto& [failures, expected] : kCases)
         for (const char* part : expected) EXPECT_NE(failures.find(part), std::string::npos) << failures;
+}
+
+// Each case makes its calls again in one of the caller's modes, which take turns: rounding that a path's header does
+// not let follow the mode fails in each direction, and flushing subnormals moves none of these.
+TEST(Sweep, RemakesEachCallInACallersMode) {
+    const struct {
+        std::string failures;
+        std::vector<const char*> expected;
+    } kCases[] = {
+        {failuresOf(modePath<ModeUse::halves>("halving in the caller's mode")),
+         {"of block 2, a destination, differ from what the default call left: pixel ("}},
+        {failuresOf(modePath<ModeUse::picksWholeNumbers>("whole numbers in the caller's mode", {.followed = true})),
+         {" elements of block 2, a destination, differ"}},
+        {failuresOf(setUpPath("set-up in the caller's mode")),
+         {"1 of 8 units of block 2, a work block, differ from what the default call left: byte "}},
+        {failuresOf(modePath<ModeUse::setsNearest>("copy that sets the rounding")),
+         {"changed the floating-point control state"}},
+    };
+    for (const auto& [failures, expected] : kCases) {
+        for (const char* part : expected) EXPECT_NE(failures.find(part), std::string::npos) << failures;
+        for (const char* mode : {", rounding up", ", rounding down", ", rounding toward zero"})
+            EXPECT_NE(failures.find(mode), std::string::npos) << failures;
+        EXPECT_EQ(failures.find("FTZ"), std::string::npos) << failures;
+    }
 }
 
 TEST(Sweep, ReportsAWrongStatusForBadInput) {

@@ -41,6 +41,7 @@ struct BorderedForm {
     bool positiveSteps = false;  ///< Steps below 1 are refused.
     bool wholeElementSteps = false;
     int drawn = 4;  ///< Cases drawn after the corners on the short setting.
+    Modes modes = {};  ///< What follows the caller's mode.
 };
 
 /// Registers `filter`, called as (src, srcStep, dst, dstStep, roi, mask, border, const T* values, buffer), for each
@@ -81,7 +82,8 @@ void addBordered(std::vector<Path>& paths, const std::string& name, Filter filte
                              },
                          .masked = true,
                          .drawn = form.drawn,
-                         .wholeElementSteps = form.wholeElementSteps});
+                         .wholeElementSteps = form.wholeElementSteps,
+                         .modes = form.modes});
 }
 
 }  // namespace rvx::test::sweep

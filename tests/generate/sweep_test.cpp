@@ -16,6 +16,9 @@ void addNoise(std::vector<Path>& paths, const std::vector<Noise<T>>& forms, T lo
                              auto& seed = call.destination<uint32_t>(1, 1);
                              call(f, image.data(), PositiveStep{image.step()}, image.size(), low, high, seed.data());
                          }});
+    // Uniform noise rounds integers in the caller's mode.
+    for (Path& path : paths)
+        if (path.name.find("Uniform") != std::string::npos) path.modes = {.followed = true};
 }
 
 template <class T>
@@ -32,6 +35,10 @@ void addPatterns(std::vector<Path>& paths, const Patterns<T>& patterns) {
                                  auto& image = call.destination<T>(call.width(), call.height(), f.dst.channels);
                                  call(f, image.data(), PositiveStep{image.step()}, image.size(), -3.5f, 0.2f, axis);
                              }});
+    // A horizontal ramp rounds to integers in the caller's mode.
+    for (Path& path : paths)
+        if (path.name.find("Ramp") != std::string::npos && path.name.ends_with(kAxes[rvxAxisHorizontal]))
+            path.modes = {.followed = true};
 }
 
 TEST(Sweep, Generate) {

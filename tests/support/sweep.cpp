@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cfenv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <random>
 #include <span>
 #include <sstream>
 #include <tuple>
 
+#include "simd/control.h"
 #include "support/call.h"
 #include "support/random.h"
 
@@ -34,6 +40,7 @@ struct Case {
     int padding = 0, oddBytes = 0;
     bool badInput = false;
     std::vector<std::pair<int, int>> tilings{};  // after the whole destination
+    std::vector<int> modes{};  // of kModes, in which the untiled calls are made again
 };
 
 constexpr int kLongDrawn = 30;  // times a path's cases drawn on the short setting
@@ -118,6 +125,64 @@ uint64_t hashOf(const std::string& text) {
     return hash;
 }
 
+/// The caller's modes in which the mode pass makes a call again.
+enum class Mode { up, down, towardZero, flushed };
+constexpr struct {
+    Mode mode;
+    const char* name;
+} kModes[] = {{Mode::up, "rounding up"},
+              {Mode::down, "rounding down"},
+              {Mode::towardZero, "rounding toward zero"},
+              {Mode::flushed, "with FTZ and DAZ"}};
+
+/// Puts the processor in a mode of the caller while it lives: the rounding of both MXCSR and the x87 unit, as
+/// fesetround does, or MXCSR's flushing of subnormal results and operands.
+class CallerMode {
+public:
+    explicit CallerMode(Mode mode) : mxcsr_(ownGetMxcsr()), fpu_(ownGetFpuControl()) {
+        constexpr int kDirections[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+        constexpr uint32_t kFlushing = mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
+        if (mode == Mode::flushed) ownSetMxcsrMasked(kFlushing, kFlushing);
+        else std::fesetround(kDirections[int(mode)]);
+    }
+    CallerMode(const CallerMode&) = delete;
+    ~CallerMode() {
+        ownSetMxcsr(mxcsr_);
+        ownSetFpuControl(fpu_, 0xFFFF);
+    }
+
+private:
+    uint32_t mxcsr_, fpu_;
+};
+
+/// The paths that the mode pass leaves out, from mode_skips.txt: each line an exact name, or a prefix that ends in
+/// `*`, and what follows a `#` a comment.
+const std::vector<std::string>& modeSkips() {
+    static const std::vector<std::string> skips = [] {
+        static constexpr char kText[] =
+#include "mode_skips.inc"
+            ;
+        std::vector<std::string> names;
+        std::istringstream lines(kText);
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(std::min(line.find('#'), line.size()));
+            const auto space = [](char c) { return std::isspace(uint8_t(c)) != 0; };
+            line.erase(std::find_if_not(line.rbegin(), line.rend(), space).base(), line.end());
+            line.erase(line.begin(), std::find_if_not(line.begin(), line.end(), space));
+            if (!line.empty()) names.push_back(line);
+        }
+        return names;
+    }();
+    return skips;
+}
+
+bool skipsModes(const std::string& path) {
+    return std::any_of(modeSkips().begin(), modeSkips().end(), [&](const std::string& skip) {
+        if (skip.back() == '*') return path.compare(0, skip.size() - 1, skip, 0, skip.size() - 1) == 0;
+        return path == skip;
+    });
+}
+
 std::vector<Case> casesOf(const Path& path) {
     const bool wide = isLong();
     std::mt19937_64 draw(hashOf(path.name) ^ seed());
@@ -155,6 +220,12 @@ std::vector<Case> casesOf(const Path& path) {
         for (int more = 0; more < 2; ++more) c.tilings.emplace_back(6 + int(draw() % 35), 6 + int(draw() % 35));
     }
     if (path.tiled && !wide) shareTilings(std::span(cases).first(corners.size()), tilings);
+    // The modes take turns, so that every four cases make each once, from where the seed puts the path.
+    const uint64_t firstMode = (hashOf(path.name) ^ seed()) >> 7;
+    for (size_t i = 0; i < cases.size() && !skipsModes(path.name); ++i) {
+        if (wide) cases[i].modes = {0, 1, 2, 3};
+        else cases[i].modes = {int((firstMode + i) % std::size(kModes))};
+    }
     return cases;
 }
 
@@ -241,6 +312,61 @@ uint64_t seed() {
     return drawn;
 }
 
+/// An element of a block as the mode pass reads it: integers exactly, floats as doubles.
+struct Value {
+    bool isFloat;
+    int64_t integer;  // also the bits of u64
+    double real;
+};
+
+int bytesOf(Element element) {
+    switch (element) {
+    case Element::u16:
+    case Element::s16: return 2;
+    case Element::u32:
+    case Element::s32:
+    case Element::f32: return 4;
+    case Element::u64:
+    case Element::s64:
+    case Element::f64: return 8;
+    default: return 1;
+    }
+}
+
+Value valueAt(Element element, const uint8_t* at) {
+    const auto read = [at]<class T>(T) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    };
+    switch (element) {
+    case Element::s8: return {false, read(int8_t{}), 0};
+    case Element::u16: return {false, read(uint16_t{}), 0};
+    case Element::s16: return {false, read(int16_t{}), 0};
+    case Element::u32: return {false, read(uint32_t{}), 0};
+    case Element::s32: return {false, read(int32_t{}), 0};
+    case Element::u64: return {false, int64_t(read(uint64_t{})), 0};
+    case Element::s64: return {false, read(int64_t{}), 0};
+    case Element::f32: return {true, 0, read(float{})};
+    case Element::f64: return {true, 0, read(double{})};
+    default: return {false, read(uint8_t{}), 0};
+    }
+}
+
+/// Where a float lies among the floats of its width, in order: 16 ulps apart are 16 apart.
+int64_t ordinalOf(Element element, double value) {
+    int64_t bits;
+    if (element == Element::f32) {
+        int32_t narrow;
+        const float single = float(value);
+        std::memcpy(&narrow, &single, sizeof narrow);
+        bits = narrow;
+        return bits < 0 ? -(bits & 0x7FFFFFFF) : bits;
+    }
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits < 0 ? -(bits & 0x7FFFFFFFFFFFFFFF) : bits;
+}
+
 struct Call::Impl {
     /// A block that the call is given.
     struct Block {
@@ -251,6 +377,8 @@ struct Call::Impl {
         int64_t bytes = 0;
         int64_t pitch = 0, rowBytes = 0, pixelBytes = 0;
         RvxiRect region{};  // of an image, in pixels
+        Element element = Element::bytes;
+        bool reported = false;  // an int that a query reports
         std::vector<uint8_t> reference{};  // the bytes that it must still hold
         std::vector<uint8_t> tiles{};  // while tiles cover a destination, what their calls left in their regions
 
@@ -317,6 +445,7 @@ struct Call::Impl {
     std::string context;
     std::vector<RvxStatus> allowed{};
     Statuses statuses{};
+    std::optional<Modes> modes{};  // as Call::expectModes gives them, for every call
     std::vector<Block> blocks{};
     bool failed = false;
 
@@ -386,6 +515,150 @@ struct Call::Impl {
             block.copyWithin(block.region, block.first, block.reference.data());
         }
     }
+
+    /// How a call made again in another mode is judged.
+    struct Judgement {
+        Modes modes;
+        bool directed;  // rounding up, down or toward zero, rather than flushing
+    };
+
+    /// Compares block `index` as the call made again has left it with the reference, what the first call left, element
+    /// by element, and reports the elements that lie too far apart: bytes between rows and elements of unknown kind
+    /// must be the same.
+    void judge(size_t index, const Judgement& judgement, double sourceMagnitude, const std::string& what) const {
+        const Block& block = blocks[index];
+        if (std::memcmp(block.first, block.reference.data(), size_t(block.bytes)) == 0) return;
+        const Element element = block.element;
+        const int64_t size = bytesOf(element);
+        const int64_t pitch = block.image ? block.pitch : block.bytes,
+                      rowBytes = block.image ? block.rowBytes : block.bytes;
+        const auto eachElement = [&](auto visit) {
+            for (int64_t row = 0; row < block.bytes; row += pitch) {
+                for (int64_t at = row; at + size <= row + rowBytes; at += size) visit(at, size);
+                for (int64_t at = row + rowBytes; at < std::min(row + pitch, block.bytes); ++at) visit(at, int64_t{1});
+            }
+        };
+        const bool flushed = !judgement.directed;
+        const auto flush = [&](double value) {
+            const double smallest = element == Element::f32 ? double(std::numeric_limits<float>::min())
+                                                            : std::numeric_limits<double>::min();
+            return flushed && std::fabs(value) < smallest ? 0.0 : value;
+        };
+        double largest = sourceMagnitude;
+        eachElement([&](int64_t at, int64_t bytes) {
+            const Value value = valueAt(element, block.reference.data() + at);
+            if (bytes == size && value.isFloat && std::isfinite(value.real))
+                largest = std::max(largest, std::fabs(flush(value.real)));
+        });
+        const auto close = [&](const Value& was, const Value& is) {
+            if (!was.isFloat) return std::llabs(was.integer - is.integer) <= (judgement.modes.followed ? 1 : 0);
+            const double a = flush(was.real), b = flush(is.real);
+            // A directed rounding keeps an overflow finite or makes one, and infinities then make NaNs: the sweep's
+            // noise holds values near the largest.
+            if (!std::isfinite(a) || !std::isfinite(b))
+                return judgement.directed || (std::isnan(a) ? std::isnan(b) : a == b);
+            if (judgement.modes.oneElement) return std::llabs(ordinalOf(element, a) - ordinalOf(element, b)) <= 16;
+            return std::fabs(a - b) <= 1e-4 * largest;
+        };
+        int64_t differing = 0, compared = 0, first = -1;
+        eachElement([&](int64_t at, int64_t bytes) {
+            ++compared;
+            const bool whole = bytes == size && element != Element::bytes;
+            const bool same =
+                whole ? close(valueAt(element, block.reference.data() + at), valueAt(element, block.first + at))
+                      : block.reference[size_t(at)] == block.first[at];
+            if (same) return;
+            if (first < 0) first = at;
+            ++differing;
+        });
+        if (!differing) return;
+        const bool whole = (first % pitch) + size <= rowBytes && element != Element::bytes;
+        const auto text = [&](const uint8_t* at) {
+            std::ostringstream value;
+            const Value v = valueAt(whole ? element : Element::u8, at);
+            if (v.isFloat) value.precision(element == Element::f32 ? 9 : 17);
+            if (v.isFloat) value << v.real;
+            else value << v.integer;
+            return value.str();
+        };
+        ADD_FAILURE() << what << ": " << differing << " of " << compared << (whole ? " elements" : " units")
+                      << " of block " << index + 1 << ", " << nameOf(block.role)
+                      << ", differ from what the default call left: " << block.where(first) << " holds "
+                      << text(block.first + first) << " for " << text(block.reference.data() + first)
+                      << (block.element == Element::bytes || !whole ? " (bytes)" : "");
+    }
+
+    /// Over the float elements of the sources and destinations that the call was given, as they were before it: the
+    /// largest finite magnitude, and whether any is subnormal, which DAZ takes as zero.
+    struct Floats {
+        double largest = 0;
+        bool subnormal = false;
+    };
+    Floats floatsGiven(const std::vector<std::vector<uint8_t>>& before) const {
+        Floats floats;
+        for (size_t i = 0; i < before.size(); ++i) {
+            const Block& block = blocks[i];
+            if ((block.role != Role::source && block.role != Role::destination) || !block.image) continue;
+            if (block.element != Element::f32 && block.element != Element::f64) continue;
+            const int64_t size = bytesOf(block.element);
+            const double smallest = block.element == Element::f32 ? double(std::numeric_limits<float>::min())
+                                                                  : std::numeric_limits<double>::min();
+            for (int64_t row = 0; row < block.bytes; row += block.pitch)
+                for (int64_t at = row; at + size <= row + block.rowBytes; at += size) {
+                    const double value = std::fabs(valueAt(block.element, before[i].data() + at).real);
+                    floats.subnormal = floats.subnormal || (value != 0 && value < smallest);
+                    if (block.role == Role::source && std::isfinite(value))
+                        floats.largest = std::max(floats.largest, value);
+                }
+        }
+        return floats;
+    }
+
+    /// The mode pass: makes the call again in each of the case's modes, from the bytes that the blocks held before
+    /// the first call (`before`, one for each block that it was given), judges what each leaves against what the first
+    /// left, and then puts that back.
+    void remake(detail::FunctionRef<RvxStatus(int substitution, detail::Spare& spare)> call, RvxStatus status,
+                const std::vector<std::vector<uint8_t>>& before) {
+        const size_t count = before.size();
+        bool writes = false;  // a destination: else the call is a query or a set-up
+        for (size_t i = 0; i < count; ++i)
+            writes = writes || (blocks[i].role == Role::destination && blocks[i].reference != before[i]);
+        const Modes marked = modes ? *modes
+                                   : Modes{.followed = writes ? path.modes.followed : path.modes.setUpFollowed,
+                                           .oneElement = path.modes.oneElement};
+        const Floats given = floatsGiven(before);
+        for (const int m : shape.modes) {
+            const std::string what = context + ", " + kModes[m].name;
+            const Judgement judgement{marked, kModes[m].mode != Mode::flushed};
+            for (size_t i = 0; i < count; ++i) std::memcpy(blocks[i].first, before[i].data(), before[i].size());
+            setFaultContext(what);
+            RvxStatus again;
+            {
+                const CallerMode mode(kModes[m].mode);
+                const FloatControlCheck control(what.c_str());
+                detail::Spare none;
+                again = call(-1, none);
+            }
+            // DAZ takes a subnormal source as zero, which may move any result, a division's warning too.
+            const bool resultsJudged = judgement.directed || !given.subnormal;
+            if (resultsJudged) {
+                EXPECT_EQ(again, status) << what << ": the status differs from that of the default call";
+            }
+            for (size_t i = 0; i < count; ++i) {
+                const Block& block = blocks[i];
+                if (block.role == Role::source || block.role == Role::input || block.reported)
+                    judge(i, judgement, 0, what);
+                else if (block.role == Role::destination || block.element != Element::bytes) {
+                    if (resultsJudged) judge(i, judgement, given.largest, what);
+                } else if (!writes && !marked.followed && judgement.directed) {
+                    judge(i, judgement, 0, what);  // a set-up, bytewise
+                }
+            }
+        }
+        for (size_t i = 0; i < count; ++i)
+            std::memcpy(blocks[i].first, blocks[i].reference.data(), blocks[i].reference.size());
+        setFaultContext(context);
+    }
 };
 
 Call::Call(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -411,6 +684,7 @@ Call::Allowance::~Allowance() {
     allowed.erase(std::find(allowed.rbegin(), allowed.rend(), status_).base() - 1);
 }
 void Call::expect(const Statuses& statuses) { impl_->statuses = statuses; }
+void Call::expectModes(const Modes& modes) { impl_->modes = modes; }
 
 Shape Call::shapeOf(int imageWidth, int imageHeight, int elementBytes) const {
     int padding = impl_->shape.padding;
@@ -424,9 +698,9 @@ Shape Call::shapeOf(int imageWidth, int imageHeight, int elementBytes) const {
             .oddBytes = impl_->shape.oddBytes};
 }
 
-void Call::enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role) {
+void Call::enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role, Element element) {
     const ImageMemory& memory = *image;
-    Impl::Block block{.role = role, .owner = std::move(image), .image = &memory, .first = first};
+    Impl::Block block{.role = role, .owner = std::move(image), .image = &memory, .first = first, .element = element};
     block.pixelBytes = int64_t{elementBytes} * memory.channels;
     block.rowBytes = memory.width() * block.pixelBytes;
     block.pitch = memory.step();
@@ -445,6 +719,23 @@ Buffer& Call::input(int64_t bytes) {
 Buffer& Call::work(int64_t bytes) {
     Buffer& adopted = input(bytes);
     impl_->blocks.back().role = Role::work;
+    return adopted;
+}
+
+void Call::elementsOf(const ImageMemory& image, Element element) {
+    for (Impl::Block& block : impl_->blocks)
+        if (block.image == &image) block.element = element;
+}
+
+Buffer& Call::work(int64_t bytes, Element element) {
+    Buffer& adopted = work(bytes);
+    impl_->blocks.back().element = element;
+    return adopted;
+}
+
+Buffer& Call::reported() {
+    Buffer& adopted = work(sizeof(int), elementOf<int>());
+    impl_->blocks.back().reported = true;
     return adopted;
 }
 
@@ -524,9 +815,15 @@ RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution, detail::Sp
     }  // one report of an invocation is enough: the rest would follow from it
     const int failuresBefore = failureCount();
     const bool tile = !s.tiled.empty();
+    // The mode pass takes the untiled calls of the first pass of guards.
+    const bool remade = !tile && s.tiling.first == 0 && s.guard == Guard::behind && !s.shape.modes.empty();
+    std::vector<std::vector<uint8_t>> before;
     if (tile) s.beforeTile();
     else
-        for (Impl::Block& block : s.blocks) block.remember();
+        for (Impl::Block& block : s.blocks) {
+            block.remember();
+            if (remade) before.push_back(block.reference);
+        }
     RvxStatus status;
     detail::Spare none;
     {
@@ -537,6 +834,10 @@ RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution, detail::Sp
     const bool allowed = std::find(s.allowed.begin(), s.allowed.end(), status) != s.allowed.end();
     EXPECT_TRUE(status >= 0 || allowed) << s.context << ": the call returned " << status;
     s.failed = failureCount() > failuresBefore;
+    if (remade && !s.failed) {
+        s.remake(call, status, before);
+        s.failed = failureCount() > failuresBefore;
+    }
     if (!s.badInput || s.failed || (status < 0 && !allowed)) return status;
 
     const uint64_t randomBefore = randomState;

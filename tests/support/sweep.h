@@ -8,6 +8,20 @@
 // does not give the bits of the whole call. A read within a block's pages but past its end goes unseen. Values are each
 // family's own tests' business.
 //
+// Each untiled call is then made once more under another floating-point mode of the caller (rounding up, down, toward
+// zero, or with FTZ and DAZ), from the bytes that every block held before the first, and judged against the first: the
+// same status; integer elements and reported sizes the same, or within a unit where the header says that the results
+// follow the caller's rounding mode; float elements within 1e-4 of the largest magnitude of their block or of the call's
+// float sources, whose noise makes sums that cancel, or within 16 ulps for a function of one element, and any value
+// where either is not finite in a directed mode, which may keep an overflow finite; the caller's MXCSR and x87 control
+// word kept. A call that writes no destination,
+// such as an Init, must leave the same bytes in its work blocks in the three directed modes, unless its set-up is marked
+// as following the mode: a set-up is the same in every mode. FTZ and DAZ act on subnormal values only, and a block's
+// bytes say nothing of where its floats lie, so work blocks are not judged under them, nor the results and status of a
+// call whose float sources or destinations held a subnormal value before it. Then every block takes back what the first call left, so that the rest of the case
+// runs as it would have. The short setting makes one mode a case, the modes taking turns from one that the seed picks
+// for each path; the long setting makes all four. Paths that mode_skips.txt beside this file names are left out.
+//
 // Each program records the exports that its sweeps call, and the test `swept` compares them with the export list.
 //
 // The short table runs in every build. RVX_SWEEP=long runs far more shapes and tilings, drawn with a seed that it
@@ -130,6 +144,18 @@ struct Planes {
     T* const* planes;
     int count;
     operator T* const*() const { return planes; }
+};
+
+/// How a path's results answer to the caller's floating-point mode, as its header says.
+struct Modes {
+    /// The results follow the caller's rounding mode: integer elements may move by a unit. This covers the calls that
+    /// write a destination.
+    bool followed = false;
+    /// So does the set-up of the calls that write no destination, such as the weights of an Init: their reported sizes
+    /// may move by a unit, and their work blocks are not compared.
+    bool setUpFollowed = false;
+    /// Each float result is a function of one source element, such as an exponential: it must lie within 16 ulps.
+    bool oneElement = false;
 };
 
 struct Path;
@@ -322,6 +348,28 @@ void recordPointerOf(const std::function<Result(Parameters...)>& function) {
         recordCall(reinterpret_cast<const void*>(*pointer));
 }
 
+}  // namespace detail
+
+/// What a block's elements are, as the mode pass compares them. A complex pair is two elements.
+enum class Element : uint8_t { bytes, u8, s8, u16, s16, u32, s32, u64, s64, f32, f64 };
+
+template <class T>
+constexpr Element elementOf() {
+    if constexpr (std::is_same_v<T, Rvx32fc>) return Element::f32;
+    else if constexpr (std::is_same_v<T, Rvx32sc>) return Element::s32;
+    else if constexpr (std::is_same_v<T, float>) return Element::f32;
+    else if constexpr (std::is_same_v<T, double>) return Element::f64;
+    else if constexpr (std::is_integral_v<T> && sizeof(T) <= 8) {
+        constexpr Element kUnsigned[] = {Element::u8,    Element::u16,   Element::bytes, Element::u32,
+                                         Element::bytes, Element::bytes, Element::bytes, Element::u64};
+        constexpr Element kSigned[] = {Element::s8,    Element::s16,   Element::bytes, Element::s32,
+                                       Element::bytes, Element::bytes, Element::bytes, Element::s64};
+        return (std::is_signed_v<T> ? kSigned : kUnsigned)[sizeof(T) - 1];
+    } else return Element::bytes;
+}
+
+namespace detail {
+
 /// The block that a substitution passes in place of an argument, and what it held when the call began: a refusal
 /// leaves it unchanged.
 struct Spare {
@@ -366,6 +414,11 @@ public:
     Buffer& input(int64_t bytes);
     /// A block that the call may change throughout: a work buffer, or a specification while its Init builds it.
     Buffer& work(int64_t bytes);
+    /// Says what the elements of `image`, a source or a destination adopted as bytes, are, for the mode pass.
+    void elementsOf(const ImageMemory& image, Element element);
+    /// One that also receives results of `element`, such as the doubles of a moment state or of a query's coefficients,
+    /// which the mode pass judges as those of a destination.
+    Buffer& work(int64_t bytes, Element element);
 
     /// Calls function(arguments...) with every block checked around it, and returns its status, which must not be
     /// negative unless `allowed` says so. On the cases that the sweep picks for bad input, it then calls it again with
@@ -396,6 +449,9 @@ public:
     };
     /// The statuses that the following calls of this case document for bad input, where they differ from the path's.
     void expect(const Statuses& statuses);
+    /// How the following calls of this case answer to the caller's mode, where it differs from the path's: this covers
+    /// every call, whether it writes a destination or not.
+    void expectModes(const Modes& modes);
 
     /// From here on the calls must leave `block`, a work block, unchanged: a specification once its Init has built it.
     void freeze(Buffer& block);
@@ -430,6 +486,7 @@ public:
 
 private:
     friend void run(const std::vector<Path>&);
+    friend class Reported;
     enum class Role { source, destination, input, work };
     struct Impl;
 
@@ -439,11 +496,13 @@ private:
     Image<T>& adopt(int imageWidth, int imageHeight, int channels, Role role) {
         auto image = std::make_shared<Image<T>>(shapeOf(imageWidth, imageHeight, int(sizeof(T))), channels);
         Image<T>& adopted = *image;
-        enroll(image, reinterpret_cast<uint8_t*>(adopted.data()), int(sizeof(T)), role);
+        enroll(image, reinterpret_cast<uint8_t*>(adopted.data()), int(sizeof(T)), role, elementOf<T>());
         return adopted;
     }
     Shape shapeOf(int imageWidth, int imageHeight, int elementBytes) const;
-    void enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role);
+    void enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role, Element element);
+    /// A work block of one int that a query reports.
+    Buffer& reported();
     /// Makes call(-1), the call as given, then on a case for bad input call(0) to call(substitutions - 1).
     RvxStatus armed(detail::FunctionRef<RvxStatus(int substitution, detail::Spare& spare)> call, int substitutions,
                     detail::FunctionRef<detail::Bad(int substitution)> describe);
@@ -514,12 +573,13 @@ struct Path {
     /// stand for wider elements.
     bool wholeElementSteps = false;
     Statuses statuses{};
+    Modes modes{};
 };
 
 /// An int that a query reports, into a guarded block of its own.
 class Reported {
 public:
-    explicit Reported(Call& call) : block_(call.work(sizeof(int))) {}
+    explicit Reported(Call& call) : block_(call.reported()) {}
     int* pointer() const { return block_.data<int>(); }
     operator int() const {
         int value;

@@ -98,18 +98,23 @@ struct Resampling {
           dst(guardedVolume<T>(call, true, stacked, call.width(), call.height(), call.depth())) {}
 };
 
-/// Registers body(call, kind, stacked) for each interpolation and form of planes.
+/// Registers body(call, kind, stacked) for each interpolation and form of planes, with what follows the caller's mode.
 template <class T, class Body>
-void addEachKind(std::vector<Path>& paths, const char* operation, Body body) {
+void addEachKind(std::vector<Path>& paths, const char* operation, sweep::Modes modes, Body body) {
     for (const int kind : kKinds)
         for (const bool stacked : {false, true})
-            paths.push_back({pathName(operation, kTypeName<T>, kind, stacked),
-                             [=](Call& call) { body(call, kind, stacked); }, sweep::Table::volumes});
+            paths.push_back({.name = pathName(operation, kTypeName<T>, kind, stacked),
+                             .body = [=](Call& call) { body(call, kind, stacked); },
+                             .table = sweep::Table::volumes,
+                             .modes = modes});
 }
+
+/// The remap and the affine warp pick voxels and round in the caller's mode; the resize fixes its rounding.
+constexpr sweep::Modes kResamplingModes{.followed = true};
 
 template <class T>
 void addResizes(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
-    addEachKind<T>(paths, "resize", [=](Call& call, int kind, bool stacked) {
+    addEachKind<T>(paths, "resize", {}, [=](Call& call, int kind, bool stacked) {
         const int w = call.width(), h = call.height(), d = call.depth();
         const Resampling<T> r(call, {sourceSide(w, w), sourceSide(h, w + h), sourceSide(d, w + h + d)}, stacked);
         const double fx = double(w) / r.srcVolume.width, fy = double(h) / r.srcVolume.height,
@@ -134,7 +139,7 @@ const double kAffine[3][4] = {{0.9, 0.12, 0.05, 0.75}, {-0.1, 0.95, 0.02, 0.4}, 
 
 template <class T>
 void addWarps(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
-    addEachKind<T>(paths, "affine warp", [=](Call& call, int kind, bool stacked) {
+    addEachKind<T>(paths, "affine warp", kResamplingModes, [=](Call& call, int kind, bool stacked) {
         const int w = call.width(), h = call.height(), d = call.depth();
         const Resampling<T> r(call, {sourceSide(w, w + 1), sourceSide(h, h), d}, stacked);
         Buffer& block = call.input(sizeof kAffine);
@@ -181,7 +186,7 @@ std::vector<const float*> mapOf(Call& call, bool stacked, int axis, const RvxrVo
 
 template <class T>
 void addRemaps(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
-    addEachKind<T>(paths, "remap", [=](Call& call, int kind, bool stacked) {
+    addEachKind<T>(paths, "remap", kResamplingModes, [=](Call& call, int kind, bool stacked) {
         const int w = call.width(), h = call.height(), d = call.depth();
         // A single plane is remapped as an image, which has no cubics of kinds 5 and 7, and takes no third map.
         const bool image = d == 1 && kind != rvxInterpCubic2 && kind != rvxInterpCubic4;
@@ -262,6 +267,7 @@ void addFilters(std::vector<Path>& paths) {
             },
             sweep::Table::volumes};
         path.masked = true;
+        path.modes = {.followed = true};  // quotients by the reciprocal round in the caller's mode
         paths.push_back(path);
     }
 }

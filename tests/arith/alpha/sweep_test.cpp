@@ -122,7 +122,9 @@ void addForm(std::vector<Path>& paths, Named<RvxStatus(P...)> f) {
                                  if (form.checksSteps) with.template operator()<true>();
                                  else with.template operator()<false>();
                              },
-                         .drawn = 2});
+                         .drawn = 2,
+                         // Formulas evaluated in floating point follow the caller's rounding mode.
+                         .modes = {.followed = true}});
 }
 
 TEST(Sweep, Alpha) {

@@ -84,10 +84,20 @@ Path pathOf(const Export<T>& e) {
             }};
 }
 
+/// Div rounds its quotients in the caller's direction; square roots, exponentials and logarithms are functions of one
+/// element.
+sweep::Modes modesOf(const Form& form) {
+    const bool oneElement = form.op == Op::sqrt || form.op == Op::exp || form.op == Op::ln;
+    return {.followed = form.op == Op::div && form.right == Form::image, .oneElement = oneElement};
+}
+
 TEST(Sweep, Arithmetic) {
     std::vector<Path> paths;
     const auto add = [&]<class T>(T) {
-        for (const Export<T>& e : exportsOf<T>()) paths.push_back(pathOf(e));
+        for (const Export<T>& e : exportsOf<T>()) {
+            paths.push_back(pathOf(e));
+            paths.back().modes = modesOf(e);
+        }
     };
     add(Rvx8u{}), add(Rvx16u{}), add(Rvx16s{}), add(Rvx32f{});
     sweep::run(paths);

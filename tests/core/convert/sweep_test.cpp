@@ -10,48 +10,72 @@ namespace {
 using sweep::Call;
 using sweep::Path;
 
+sweep::Element elementOf(const ElementType& type) {
+    using sweep::Element;
+    if (type.isFloat) return type.bytes == 4 ? Element::f32 : Element::f64;
+    constexpr Element kUnsigned[] = {Element::u8, Element::u16, Element::bytes, Element::u32};
+    constexpr Element kSigned[] = {Element::s8, Element::s16, Element::bytes, Element::s32};
+    if (type.bytes > 4) return type.lowest < 0 ? Element::s64 : Element::u64;
+    return (type.lowest < 0 ? kSigned : kUnsigned)[type.bytes - 1];
+}
+
 /// A path of a conversion: its images, and steps that the bad-input calls try where the export checks them, which
 /// refuse only steps below 1.
-Path pathOf(const Export& e, const std::string& name, const Arguments& arguments, bool steps = true) {
-    return {name, [e, arguments, steps](Call& call) {
-                const int w = call.width(), h = call.height(), channels = e.channels();
-                auto& src = call.source<uint8_t>(w, h, channels * e.src.bytes);
-                auto& dst = call.destination<uint8_t>(w, h, channels * e.dst.bytes);
-                const RvxiSize size{w, h};
-                if (steps)
-                    call(e.call, src.data(), sweep::PositiveStep{src.step()}, dst.data(),
-                         sweep::PositiveStep{dst.step()}, size, arguments);
-                else call(e.call, src.data(), src.step(), dst.data(), dst.step(), size, arguments);
-            }};
+Path pathOf(const Export& e, const std::string& name, const Arguments& arguments, bool steps = true,
+            bool followed = false) {
+    return {.name = name,
+            .body =
+                [e, arguments, steps](Call& call) {
+                    const int w = call.width(), h = call.height(), channels = e.channels();
+                    auto& src = call.source<uint8_t>(w, h, channels * e.src.bytes);
+                    auto& dst = call.destination<uint8_t>(w, h, channels * e.dst.bytes);
+                    call.elementsOf(src, elementOf(e.src));
+                    call.elementsOf(dst, elementOf(e.dst));
+                    const RvxiSize size{w, h};
+                    if (steps)
+                        call(e.call, src.data(), sweep::PositiveStep{src.step()}, dst.data(),
+                             sweep::PositiveStep{dst.step()}, size, arguments);
+                    else call(e.call, src.data(), src.step(), dst.data(), dst.step(), size, arguments);
+                },
+            .modes = {.followed = followed}};
 }
 
 /// Scaling in place: the image is a destination, which the call reads too.
 template <class T>
 Path scaleInPlace(Named<RvxStatus(T*, int, double, double, RvxiSize, RvxHint)> f, RvxHint hint) {
-    return {std::string(f.name) + ", hint " + std::to_string(hint), [=](Call& call) {
-                auto& image = call.destination<T>(call.width(), call.height());
-                call(f, image.data(), sweep::PositiveStep{image.step()}, 0.3, -2.0, call.size(), hint);
-            }};
+    return {.name = std::string(f.name) + ", hint " + std::to_string(hint),
+            .body =
+                [=](Call& call) {
+                    auto& image = call.destination<T>(call.width(), call.height());
+                    call(f, image.data(), sweep::PositiveStep{image.step()}, 0.3, -2.0, call.size(), hint);
+                },
+            .modes = {.followed = true}};  // every rounding in the caller's mode
 }
 
 TEST(Sweep, Convert) {
     std::vector<Path> paths;
-    // Each rounding mode of a float source takes a kernel of its own.
+    // Each rounding mode of a float source takes a kernel of its own. Widening to 32f rounds in the caller's mode,
+    // and so does the half that financial rounding from 64f adds.
     for (const Export& e : kConversions)
         for (const int mode : {0, 1, 2}) {
             if (mode && !e.src.isFloat) break;
+            const bool followed =
+                e.is({"32u32f", "32s32f"}) || (mode == rvxRndFinancial && e.src.isFloat && e.src.bytes == 8);
             paths.push_back(pathOf(e, e.name + ", mode " + std::to_string(mode),
-                                   {.modeOrHint = mode, .scaleFactor = e.is({"Sfs"}) ? 3 : 0}, checksSteps(e)));
+                                   {.modeOrHint = mode, .scaleFactor = e.is({"Sfs"}) ? 3 : 0}, checksSteps(e),
+                                   followed));
         }
     for (const Export& e : kScaleC)
         for (const int hint : {rvxHintFast, rvxHintAccurate})
-            paths.push_back(
-                pathOf(e, e.name + ", hint " + std::to_string(hint), {.modeOrHint = hint, .mVal = 0.3, .aVal = -2}));
+            paths.push_back(pathOf(e, e.name + ", hint " + std::to_string(hint),
+                                   {.modeOrHint = hint, .mVal = 0.3, .aVal = -2}, true, true));
+    // Between 8u and a range of floats, every rounding is in the caller's mode but 32f8u AC4R's.
     for (const auto* exports : {&kIntegerRanges, &kFloatRanges})
         for (const Export& e : *exports)
             for (const int hint : {rvxHintFast, rvxHintAccurate})
                 paths.push_back(pathOf(e, e.name + ", hint " + std::to_string(hint),
-                                       {.modeOrHint = hint, .vMin = -100, .vMax = 200}));
+                                       {.modeOrHint = hint, .vMin = -100, .vMax = 200}, true,
+                                       exports == &kFloatRanges && e.name != "rvxiScale_32f8u_AC4R"));
     for (const RvxHint hint : {rvxHintFast, rvxHintAccurate}) {
         paths.push_back(scaleInPlace(RVX_NAMED(rvxiScaleC_8u_C1IR), hint));
         paths.push_back(scaleInPlace(RVX_NAMED(rvxiScaleC_8s_C1IR), hint));

@@ -8,13 +8,16 @@ namespace {
 using sweep::Call;
 using sweep::Path;
 
-// Rows are as long as the case is wide. Each of a function's three bodies is a path.
+// Rows are as long as the case is wide. Each of a function's three bodies is a path, whose results are each a function
+// of the elements at their place.
 template <class Row, class Body>
 void addBodies(std::vector<Path>& paths, const std::string& name, const OwnVmDispatch<Row>& dispatch, Body body) {
     const char* const kNames[] = {"A", "B", "C"};
     Row* const bodies[] = {dispatch.bodyA, dispatch.bodyB, dispatch.bodyC};
     for (int slot = 0; slot < 3; ++slot)
-        paths.push_back({name + ", body " + kNames[slot], [row = bodies[slot], body](Call& call) { body(call, row); }});
+        paths.push_back({.name = name + ", body " + kNames[slot],
+                         .body = [row = bodies[slot], body](Call& call) { body(call, row); },
+                         .modes = {.oneElement = true}});
 }
 
 template <class T>

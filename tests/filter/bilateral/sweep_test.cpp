@@ -75,7 +75,8 @@ void addForm(std::vector<Path>& paths, const char* name, Apply<T, Step, RoiSize>
                           MayBeNull{value}, built, buffer.data());
                      sweep::queryTopSizes(call, roi, ask);
                  },
-             .masked = true});
+             .masked = true,
+             .modes = {.followed = sizeof(T) == 1}});  // 8u means round in the caller's mode
 }
 
 TEST(Sweep, Bilateral) {

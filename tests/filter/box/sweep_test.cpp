@@ -19,8 +19,14 @@ using Bordered = Named<RvxStatus(const T*, int, D*, int, RvxiSize, RvxiSize, Rvx
 template <class T, class D>
 void addBordered(std::vector<Path>& paths, std::initializer_list<std::pair<Bordered<T, D>, int>> forms,
                  sweep::BorderedQuery* query) {
+    // The box means of 8u, and those of one and three channels of 16s and 16u, round in the caller's mode.
+    const bool boxMeans = query == rvxiFilterBoxBorderGetBufferSize && !std::is_same_v<T, Rvx32f>;
     for (const auto& [f, channels] : forms)
-        sweep::addBordered<T, D>(paths, f.name, f, {.channels = channels, .valueArray = true, .positiveSteps = true},
+        sweep::addBordered<T, D>(paths, f.name, f,
+                                 {.channels = channels,
+                                  .valueArray = true,
+                                  .positiveSteps = true,
+                                  .modes = {.followed = boxMeans && (sizeof(T) == 1 || channels < 4)}},
                                  sweep::kEveryKind, query);
 }
 

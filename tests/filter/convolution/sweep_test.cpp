@@ -52,7 +52,8 @@ void add(std::vector<Path>& paths, const char* name, F f, int channels) {
                          sweep::queryTopSizes(call, image, ask);
                      },
                  .masked = true,
-                 .wholeElementSteps = true});
+                 .wholeElementSteps = true,
+                 .modes = {.followed = true}});  // direct sums round as the thread's control says
 }
 
 TEST(Sweep, Convolution) {

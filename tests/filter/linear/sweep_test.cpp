@@ -91,14 +91,19 @@ SpecBlock<const RvxiFilterBorderSpec> specOf(Call& call, Sums sums, RvxiSize mas
         call(rvxiFilterBorderInit_16s, kernel, mask, int(taps) + 1, kDataType<T>, channels, mode, pSpec);
         break;
     }
-    case Sums::singles:
-        call(rvxiFilterBorderInit_32f, call.input(taps * 4).data<Rvx32f>(), mask, kDataType<T>, channels, rvxRndNear,
-             pSpec);
+    // Float kernels of small values, whose sums stay finite: those of noise overflow, and then follow any rounding.
+    case Sums::singles: {
+        auto* const kernel = call.input(taps * 4).data<Rvx32f>();
+        for (int64_t i = 0; i < taps; ++i) kernel[i] = randomIn<Rvx32f>(-2, 2);
+        call(rvxiFilterBorderInit_32f, kernel, mask, kDataType<T>, channels, rvxRndNear, pSpec);
         break;
-    case Sums::doubles:
-        call(rvxiFilterBorderInit_64f, call.input(taps * 8).data<Rvx64f>(), mask, kDataType<T>, channels, rvxRndNear,
-             pSpec);
+    }
+    case Sums::doubles: {
+        auto* const kernel = call.input(taps * 8).data<Rvx64f>();
+        for (int64_t i = 0; i < taps; ++i) kernel[i] = randomIn<Rvx64f>(-2, 2);
+        call(rvxiFilterBorderInit_64f, kernel, mask, kDataType<T>, channels, rvxRndNear, pSpec);
         break;
+    }
     }
     std::vector<sweep::OtherKind> others = othersOf<T>(call, channels);
     // The mode that Init set: the offset stays 0, and the flag as it was.
@@ -136,7 +141,9 @@ void addBordered(std::vector<Path>& paths, const Export<T>& f, Sums sums) {
                                  if ((border & 15) == rvxBorderConst) filter(value);
                                  else filter(MayBeNull{value});
                              },
-                         .masked = true});
+                         .masked = true,
+                         // Integer results round as the thread's floating-point control says in most regions.
+                         .modes = {.followed = true}});
 }
 
 template <class T, size_t N>

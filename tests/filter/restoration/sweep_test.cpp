@@ -82,7 +82,8 @@ void addWiener(std::vector<Path>& paths, const char* type, const std::array<Wien
                           PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(),
                           Kept<RvxiSize>{mask}, anchor, noise.data<float>(), work);
                  },
-             .masked = true});
+             .masked = true,
+             .modes = {.followed = true}});  // results round as the thread's control says
 }
 
 template <class S, int Channels, auto Init, auto Run>

@@ -52,6 +52,8 @@ void addRemap(std::vector<sweep::Path>& paths, const Remap<T>& remap) {
             auto& ys = call.source<M>(call.width(), call.height());
             spread(xs, ys, srcSize);
             auto& dst = call.destination<T>(call.width(), call.height(), remap.channels);
+            // A blended edge rounds integers in the caller's mode.
+            if (interpolationOf(call, kind) & rvxSmoothEdge) call.expectModes({.followed = true});
             call.eachTile(dst, [&](RvxiRect tile) {
                 call(remap.function.function, static_cast<const T*>(src.data()), srcSize, PositiveStep{src.step()},
                      RvxiRect{0, 0, srcSize.width, srcSize.height}, static_cast<const M*>(xs.data(tile.x, tile.y)),
@@ -64,7 +66,9 @@ void addRemap(std::vector<sweep::Path>& paths, const Remap<T>& remap) {
                          .body = body,
                          .tiled = true,
                          .tilesMatch = true,
-                         .drawn = 2});  // fewer than most: each case calls once a tile, and again for each tiling
+                         .drawn = 2,  // fewer than most: each case calls once a tile, and again for each tiling
+                         // Linear rounds all types but 8u in the caller's mode.
+                         .modes = {.followed = kind.interpolation == rvxInterpLinear && sizeof(T) > 1}});
     }
 }
 

@@ -282,6 +282,15 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
     });
 }
 
+/// What the headers let follow the caller's rounding mode: the super-sampling weights and means, and the integer results
+/// of all but nearest and 8u linear resizing.
+template <class T>
+sweep::Modes modesOf(const Method& method) {
+    const bool isSuper = method.interpolation == rvxInterpSuper;
+    const bool fixedPoint = method.interpolation == rvxInterpLinear && !method.isAntialiasing && sizeof(T) == 1;
+    return {.followed = method.interpolation != rvxInterpNearest && !fixedPoint, .setUpFollowed = isSuper};
+}
+
 template <class T>
 void add(std::vector<Path>& paths, const Method& method, const std::vector<Export<T>>& forms) {
     const bool isSuper = method.interpolation == rvxInterpSuper;
@@ -300,7 +309,8 @@ void add(std::vector<Path>& paths, const Method& method, const std::vector<Expor
                  // Super-sampling's fixed periods may round a pixel otherwise at the ends of a tile.
                  .tilesMatch = !isSuper,
                  .drawn = 0,
-                 .wholeElementSteps = sizeof(T) > 1});
+                 .wholeElementSteps = sizeof(T) > 1,
+                 .modes = modesOf<T>(method)});
         }
 }
 

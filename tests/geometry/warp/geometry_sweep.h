@@ -25,9 +25,10 @@ void askGeometry(sweep::Call& call, Rect region, const double (&map)[kRows][kCol
                  RvxStatus (*bound)(Rect, double[2][2], const double[kRows][kColumns]),
                  RvxStatus (*transform)(Rect, const double[4][2], double[kRows][kColumns])) {
     const auto* coeffs = call.inputOf(map, kRows);
-    call(quad, region, call.work(sizeof(double[4][2])).data<double[2]>(), coeffs);
-    call(bound, region, call.work(sizeof(double[2][2])).data<double[2]>(), coeffs);
-    call(transform, region, call.inputOf(kSweptQuad, 4), call.work(sizeof map).data<double[kColumns]>());
+    const auto results = [&](int64_t bytes) -> Buffer& { return call.work(bytes, sweep::Element::f64); };
+    call(quad, region, results(sizeof(double[4][2])).template data<double[2]>(), coeffs);
+    call(bound, region, results(sizeof(double[2][2])).template data<double[2]>(), coeffs);
+    call(transform, region, call.inputOf(kSweptQuad, 4), results(sizeof map).template data<double[kColumns]>());
 }
 
 }  // namespace rvx::test

@@ -149,12 +149,14 @@ constexpr sweep::Statuses kAffineStatuses{.emptySize = rvxStsNoOperation};
 template <class T>
 void addAffine(std::vector<sweep::Path>& paths, const Form<T>& narrowForm, const Form<T>& wideForm) {
     for (const Border& border : kAffineBorders) {
+        // The linear and cubic warps round integer results in the caller's mode.
         sweep::Path path{.name = std::string(narrowForm.name) + " and _L, " + border.name + " border",
                          .body = {},
                          .tiled = true,
                          .drawn = kDrawn,
                          .wholeElementSteps = true,
-                         .statuses = kAffineStatuses};
+                         .statuses = kAffineStatuses,
+                         .modes = {.followed = narrowForm.interpolation != rvxInterpNearest}};
         path.body = [narrowForm, wideForm, border](sweep::Call& call) {
             const Form<T>& form = call.height() % 2 ? narrowForm : wideForm;
             const Geometry g = geometryOf(mapKindOf(call), call.size(), false);
@@ -214,7 +216,8 @@ void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& f
                          .tiled = true,
                          .drawn = kDrawn,
                          .wholeElementSteps = true,
-                         .statuses = kPerspectiveStatuses};
+                         .statuses = kPerspectiveStatuses,
+                         .modes = {.followed = true}};  // every interpolation follows the caller's mode
         path.body = [form, border](sweep::Call& call) {
             Geometry g = geometryOf(mapKindOf(call), call.size(), true);
             // A source region leaves a column on the left and a row above outside it, and two of each beyond.
@@ -282,16 +285,20 @@ void addGeometry(std::vector<sweep::Path>& paths) {
                                   call.work(sizeof(RvxiRectL)).data<RvxiRectL>());
                          }});
     // An angle that is not finite is refused before the pointers are looked at, so the angles of the cases are finite.
-    paths.push_back(
-        {"rvxiGetRotateTransform, rvxiGetRotateShift", [](Call& call) {
-             const double angle = 7.5 * call.width() - call.height();
-             const auto block = [&](int64_t bytes) { return call.work(bytes).data<double>(); };
-             call(rvxiGetRotateTransform, angle, 1.5, -2.0, call.work(sizeof(double[2][3])).data<double[3]>());
-             call(rvxiGetRotateTransform_L, angle, 1.5, -2.0, call.work(sizeof(double[2][3])).data<double[3]>());
-             const double x = 0.5 * call.width(), y = 0.5 * call.height();
-             call(rvxiGetRotateShift, x, y, angle, block(sizeof(double)), block(sizeof(double)));
-             call(rvxiGetRotateShift_L, x, y, angle, block(sizeof(double)), block(sizeof(double)));
-         }});
+    paths.push_back({"rvxiGetRotateTransform, rvxiGetRotateShift", [](Call& call) {
+                         const double angle = 7.5 * call.width() - call.height();
+                         const auto block = [&](int64_t bytes) {
+                             return call.work(bytes, sweep::Element::f64).data<double>();
+                         };
+                         const auto coefficients = [&] {
+                             return call.work(sizeof(double[2][3]), sweep::Element::f64).data<double[3]>();
+                         };
+                         call(rvxiGetRotateTransform, angle, 1.5, -2.0, coefficients());
+                         call(rvxiGetRotateTransform_L, angle, 1.5, -2.0, coefficients());
+                         const double x = 0.5 * call.width(), y = 0.5 * call.height();
+                         call(rvxiGetRotateShift, x, y, angle, block(sizeof(double)), block(sizeof(double)));
+                         call(rvxiGetRotateShift_L, x, y, angle, block(sizeof(double)), block(sizeof(double)));
+                     }});
 }
 
 TEST(Sweep, Warp) {

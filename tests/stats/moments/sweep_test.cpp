@@ -22,7 +22,7 @@ void addMoments(std::vector<Path>& paths, Raw<T> f, int channels) {
     paths.push_back({.name = f.name, .body = [f, channels](Call& call) {
                          const sweep::Reported bytes(call);
                          call(rvxiMomentGetStateSize_64f, rvxHintAccurate, bytes.pointer());
-                         Buffer& state = call.work(bytes);
+                         Buffer& state = call.work(bytes, sweep::Element::f64);  // sums in double precision
                          auto* built = state.data<RvxiMomentState_64f>();
                          call(rvxiMomentInit_64f, built, rvxHintFast);
                          auto& src = call.source<T>(call.width(), call.height(), channels);

@@ -23,6 +23,15 @@ RvxiSize templateOf(const Call& call) {
     return {std::min(mask.width, call.width()), std::min(mask.height, call.height())};
 }
 
+/// The elements of a matcher's source and template, and of its destination, as its name gives them.
+std::pair<sweep::Element, sweep::Element> elementsOf(const std::string& name) {
+    using sweep::Element;
+    if (name.find("_8u_") != std::string::npos) return {Element::u8, Element::u8};
+    if (name.find("_16u32f") != std::string::npos) return {Element::u16, Element::f32};
+    if (name.find("_8u32f") != std::string::npos) return {Element::u8, Element::f32};
+    return {Element::f32, Element::f32};
+}
+
 RvxiSize resultOf(RvxiSize src, RvxiSize tpl, int shape) {
     if (shape == 0) return {src.width + tpl.width - 1, src.height + tpl.height - 1};
     if (shape == 1) return {src.width - tpl.width + 1, src.height - tpl.height + 1};
@@ -48,11 +57,17 @@ void addMatching(std::vector<Path>& paths) {
                                  auto& src = call.source<Rvx8u>(call.width(), call.height(), m.srcBytes);
                                  auto& t = call.source<Rvx8u>(tpl.width, tpl.height, m.srcBytes);
                                  auto& dst = call.destination<Rvx8u>(dstSize.width, dstSize.height, m.dstBytes);
+                                 const auto [srcElement, dstElement] = elementsOf(m.name);
+                                 call.elementsOf(src, srcElement);
+                                 call.elementsOf(t, srcElement);
+                                 call.elementsOf(dst, dstElement);
                                  call(m.call, static_cast<const void*>(src.data()), PositiveStep{src.step()},
                                       call.size(), static_cast<const void*>(t.data()), PositiveStep{t.step()}, tpl,
                                       static_cast<void*>(dst.data()), PositiveStep{dst.step()}, -3, alg, work);
                              },
-                         .masked = true});
+                         .masked = true,
+                         // The direct path of cross-correlation rounds as the thread's control says.
+                         .modes = {.followed = m.family == Family::crossCorrelation}});
                 }
 }
 

@@ -44,6 +44,8 @@ void addForms(std::vector<Path>& paths) {
                              call(form.inPlace, image.data(), PositiveStep{image.step()}, call.size(), work);
                          }});
     }
+    // 8u and 16u results are rounded in the caller's mode.
+    for (Path& path : paths) path.modes = {.followed = true};
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ TEST(Sweep, ResizeYuv420) {
                          .tiled = true,
                          // Super-sampling's fixed periods may round a pixel otherwise at the ends of a tile.
                          .tilesMatch = method.interpolation != rvxInterpSuper,
-                         .drawn = 1});
+                         .drawn = 1,
+                         .modes = {.followed = true}});  // both round in the caller's mode
     sweep::run(paths);
 }
 

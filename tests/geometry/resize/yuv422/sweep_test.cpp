@@ -113,7 +113,8 @@ TEST(Sweep, ResizeYuv422) {
                          .body = [border = border](Call& call) { tiled(call, rvxInterpLinear, border); },
                          .tiled = true,
                          .tilesMatch = true,
-                         .drawn = 1});
+                         .drawn = 1,
+                         .modes = {.followed = true}});  // rounded in the caller's mode
     const std::pair<RvxiInterpolationType, const char*> kinds[] = {{rvxInterpNearest, "nearest"},
                                                                    {rvxInterpLinear, "linear"},
                                                                    {rvxInterpCubic, "Lagrange cubic"},
@@ -121,7 +122,9 @@ TEST(Sweep, ResizeYuv422) {
                                                                    {rvxInterpLanczos, "Lanczos"}};
     for (const auto& [kind, name] : kinds)
         paths.push_back({.name = std::string("rvxiResizeYCbCr422_8u_C2R, ") + name,
-                         .body = [kind = kind](Call& call) { oneCall(call, kind); }});
+                         .body = [kind = kind](Call& call) { oneCall(call, kind); },
+                         // Samples whose taps lie in the image round in the caller's mode.
+                         .modes = {.followed = kind != rvxInterpNearest}});
     sweep::run(paths);
 }
 

@@ -197,12 +197,15 @@ sweep::Path quadrangleSpecPath(std::string name, RvxiWarpTransform transform, Rv
                            RvxiSize{tile.width, tile.height}, s, buffer);
                   });
     };
+    // As the affine and perspective warps say: all but the affine nearest round in the caller's mode.
+    const bool followed = transform == rvxWarpTransformPerspective || interpolation != rvxInterpNearest;
     return {.name = name + " of a quadrangle set-up, " + border.name + " border",
             .body = body,
             .tiled = true,
             .drawn = kDrawn,
             .wholeElementSteps = true,
-            .statuses = {.emptySize = rvxStsNoOperation}};
+            .statuses = {.emptySize = rvxStsNoOperation},
+            .modes = {.followed = followed}};
 }
 
 /// The geometry queries of bilinear maps, under a mildly bent one.
