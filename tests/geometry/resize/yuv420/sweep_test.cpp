@@ -129,7 +129,9 @@ TEST(Sweep, ResizeYuv420) {
                          // Super-sampling's fixed periods may round a pixel otherwise at the ends of a tile.
                          .tilesMatch = method.interpolation != rvxInterpSuper,
                          .drawn = 1,
-                         .modes = {.followed = true}});  // both round in the caller's mode
+                         // Both round in the caller's mode; super-sampling's weights follow it too, as
+                         // resize_yuv.h says.
+                         .modes = {.followed = true, .setUpFollowed = method.interpolation == rvxInterpSuper}});
     sweep::run(paths);
 }
 
