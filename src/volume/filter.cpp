@@ -93,6 +93,8 @@ void filterVolume(const Job& job, uint8_t* pBuffer) {
         // Where 32-bit sums could wrap, exact ones are divided by the same rule.
         return withScaling(job.divisor, [&](const auto toIntegers) { filterByRows<double>(job, exactly, toIntegers); });
     }
+    // The other two routes round half to even, so that nothing of them follows the caller's mode.
+    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
     if (isFast) {
         const float reciprocal = job.divisor.reciprocal;
         const auto inSingles = [](Vec<float, kRowLanes> total, auto rowSum)
@@ -113,10 +115,11 @@ RvxStatus filter(Planes<const int16_t> src, Planes<int16_t> dst, RvxrVolume dstV
     const int64_t reachZ = int64_t{kernelVolume.depth} - 1 - anchor.z;
     RVX_CHECK(checkPlanes(src, -reachZ, dstVolume.depth - reachZ + kernelVolume.depth - 1));
     RVX_CHECK(checkPlanes(dst, 0, dstVolume.depth));
-    filterVolume({src, dst, dstVolume.width, dstVolume.height, dstVolume.depth, pKernel, kernelVolume.width,
-                  kernelVolume.height, kernelVolume.depth, int64_t{kernelVolume.width} - 1 - anchor.x,
-                  int64_t{kernelVolume.height} - 1 - anchor.y, reachZ, filter::Divisor::of(divisor)},
-                 pBuffer);
+    filterVolume(
+        {src, dst, dstVolume.width, dstVolume.height, dstVolume.depth, pKernel, kernelVolume.width, kernelVolume.height,
+         kernelVolume.depth, int64_t{kernelVolume.width} - 1 - anchor.x, int64_t{kernelVolume.height} - 1 - anchor.y,
+         reachZ, roundingToNearest<filter::Divisor::of>(int32_t{divisor})},
+        pBuffer);
     return rvxStsNoError;
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "support/every_mode.h"
 #include "volume_support.h"
 
 namespace rvx::test {
@@ -131,6 +132,42 @@ TEST(VolumeFilter, EveryRouteMatchesTheExactSums) {
                          << " / " << c.divisor << (stacked ? " V" : " PV"));
             checkCase(c, stacked);
         }
+}
+
+TEST(VolumeFilter, RoutesThatRoundHalfToEvenIgnoreTheCallersMode) {
+    const Case cases[] = {
+        {{3, 3, 3}, {2, 0, 1}, {20, 2, 2}, -70000, 70000, 1000},  // single-precision sums of rows
+        {{5, 5, 5}, {2, 2, 2}, {7, 2, 2}, -100000, 100000, -3},
+        {{6, 3, 3}, {2, 1, 1}, {16, 2, 2}, 30000, 40000, 12345},  // exact sums, divided in double precision
+        {{4, 4, 1}, {1, 1, 0}, {19, 3, 2}, -1 << 30, 1 << 30, 65537},
+        {{1, 1, 1}, {0, 0, 0}, {64, 16, 4}, 8388608, 8388608, 16777217},  // a divisor that single precision rounds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kernel.width << 'x' << c.kernel.height << 'x' << c.kernel.depth << " / "
+                                        << c.divisor);
+        std::vector<int32_t> taps(c.kernel.width * c.kernel.height * c.kernel.depth);
+        for (auto& v : taps) v = randomIn<int32_t>(c.low, c.high);
+        TestVolume<int16_t> src(c.dst.width, c.dst.height, c.dst.depth, 7);
+        src.fill([](auto...) { return randomValue<int16_t>(); });
+        int size = 0;
+        ASSERT_EQ(rvxrFilterGetBufSize(c.dst, c.kernel, 1, &size), rvxStsNoError);
+        const Buffer buffer(size);
+        expectTheDefaultsInEveryMode([&] {
+            TestVolume<int16_t> dst(c.dst.width, c.dst.height, c.dst.depth);
+            EXPECT_EQ(
+                rvxrFilter_16s_C1V(src.origin(), src.rowStep(), src.planeStep(), dst.origin(), dst.rowStep(),
+                                   dst.planeStep(), c.dst, taps.data(), c.kernel, c.anchor, c.divisor, buffer.data()),
+                rvxStsNoError);
+            std::vector<uint8_t> voxels;
+            for (int z = 0; z < c.dst.depth; ++z)
+                for (int y = 0; y < c.dst.height; ++y)
+                    for (int x = 0; x < c.dst.width; ++x) {
+                        const int16_t v = dst.at(x, y, z);
+                        voxels.push_back(uint8_t(v)), voxels.push_back(uint8_t(v >> 8));
+                    }
+            return voxels;
+        });
+    }
 }
 
 /// One voxel's sum through a 1x1x1 kernel of 1 (the direct route) and through a centred 3x3x3 kernel (paired, or in
