@@ -32,20 +32,20 @@ struct Volume {
     }
 };
 
-/// A kernel of ones of the given side, divided by its size.
-auto filter(int side) {
+/// A kernel of equal taps of the given side, divided by its size: taps beyond 16 bits take the routes by rows.
+auto filter(int side, Rvx32s tap = 1, RvxrVolume volume = kVolume) {
     return [=](Timer& timer) {
         const RvxrVolume kernel = {side, side, side};
-        const Volume<Rvx16s> src(kVolume, side), dst(kVolume);
-        const Buffer copy(int64_t{kVolume.width} * kVolume.height * kVolume.depth * 2);
+        const Volume<Rvx16s> src(volume, side), dst(volume);
+        const Buffer copy(int64_t{volume.width} * volume.height * volume.depth * 2);
         int bytes = 0;
-        rvxrFilterGetBufSize(kVolume, kernel, 1, &bytes);
+        rvxrFilterGetBufSize(volume, kernel, 1, &bytes);
         const Buffer buffer(bytes);
-        const std::vector<Rvx32s> ones(side * side * side, 1);
+        const std::vector<Rvx32s> taps(side * side * side, tap);
         timer.measure(copy, [&] {
             return rvxrFilter_16s_C1V(src.origin(), src.rowStep(), src.planeStep(), dst.origin(), dst.rowStep(),
-                                      dst.planeStep(), kVolume, ones.data(), kernel, {side / 2, side / 2, side / 2},
-                                      side * side * side, buffer.data());
+                                      dst.planeStep(), volume, taps.data(), kernel, {side / 2, side / 2, side / 2},
+                                      side * side * side * tap, buffer.data());
         });
     };
 }
@@ -139,6 +139,10 @@ const Cases kCases = {
     {"Filter 16s C1V 3x3x3", 12, filter(3)},
     {"Filter 16s C1V 5x5x5", 40, filter(5)},
     {"Filter 16s C1V 4x4x4", 25, filter(4)},
+    {"Filter 16s C1V 3x3x3, taps of 40000", 0, filter(3, 40000)},
+    {"Filter 16s C1V 4x4x4, taps of 40000", 0, filter(4, 40000)},
+    {"Filter 16s C1V 3x3x3 at 1x1x1", 0, filter(3, 1, {1, 1, 1})},
+    {"Filter 16s C1V 3x3x3 at 1x1x1, taps of 40000", 0, filter(3, 40000, {1, 1, 1})},
     {"Resize 16u C1V to 192x192x24 linear", 3, resize<Rvx16u>(kVolume, 0.75, rvxInterpLinear, false)},
     {"Resize 16u C1V to 192x192x24 cubic 6", 6, resize<Rvx16u>(kVolume, 0.75, rvxInterpCubic3, false)},
     {"Resize 16u C1V 1x1x1 to 2x2x2 linear", 0, resize<Rvx16u>({1, 1, 1}, 2, rvxInterpLinear, false)},
