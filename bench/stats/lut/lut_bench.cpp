@@ -10,9 +10,9 @@ namespace rvx::bench {
 namespace {
 
 template <class T, int Channels, auto Init, auto Function, RvxiInterpolationType Interpolation = rvxInterpLinear,
-          int Levels = 17>
+          int Levels = 17, RvxiSize Size = kFullHd>
 void lookUp(Timer& timer) {
-    const Image<T> src(Channels), dst(Channels);
+    const Image<T> src(Channels, Size), dst(Channels, Size);
     std::conditional_t<std::is_integral_v<T>, int32_t, float> levels[Levels], values[Levels];
     for (int k = 0; k < Levels; ++k) levels[k] = k * kTop<T> / (Levels - 1), values[k] = k * 37 % 256;
     const std::vector allLevels(4, &std::as_const(levels[0])), allValues(4, &std::as_const(values[0]));
@@ -60,6 +60,10 @@ const Cases kCases = {
     {"LUT 32f C1, linear, 17 levels", 0, lookUp<Rvx32f, 1, rvxiLUT_Init_32f, rvxiLUT_32f_C1R>},
     {"LUT 32f C3, cubic, 17 levels", 0, lookUp<Rvx32f, 3, rvxiLUT_Init_32f, rvxiLUT_32f_C3R, rvxInterpCubic3>},
     {"LUT 32f C1, linear, 257 levels", 0, lookUp<Rvx32f, 1, rvxiLUT_Init_32f, rvxiLUT_32f_C1R, rvxInterpLinear, 257>},
+    {"LUT 32f C1, linear, 17 levels, 1 x 1", 0,
+     lookUp<Rvx32f, 1, rvxiLUT_Init_32f, rvxiLUT_32f_C1R, rvxInterpLinear, 17, RvxiSize{1, 1}>},
+    {"LUT 32f C3, cubic, 17 levels, 1 x 1", 0,
+     lookUp<Rvx32f, 3, rvxiLUT_Init_32f, rvxiLUT_32f_C3R, rvxInterpCubic3, 17, RvxiSize{1, 1}>},
     {"LUT_Init 8u, linear, 2 levels", 0, setUp<Rvx8u, rvxiLUT_Init_8u, rvxInterpLinear, 2>},
     {"LUT_Init 8u, linear, 17 levels", 0, setUp<Rvx8u, rvxiLUT_Init_8u, rvxInterpLinear, 17>},
     {"LUT_Init 16u, linear, 17 levels", 0, setUp<Rvx16u, rvxiLUT_Init_16u, rvxInterpLinear, 17>},

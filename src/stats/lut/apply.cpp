@@ -1,3 +1,4 @@
+#include "base/float_scope.h"
 #include "base/rounding.h"
 #include "frame/export.h"
 #include "stats/level_search.h"
@@ -43,7 +44,10 @@ RvxStatus lookUp(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize roiS
         const LutSpec& spec = specIn(pSpec);
         if constexpr (std::is_integral_v<T>)
             mapIntegers<Layout>(Rows{pSrc, srcStep}, Rows{pDst, dstStep}, roiSize, spec, kind);
-        else mapFloats<Layout>({pSrc, srcStep}, {pDst, dstStep}, roiSize, spec, kind);
+        // Segments far from their base cancel: in another mode a cubic could lose all its bits.
+        else
+            roundingToNearest<mapFloats<Layout>, Rows<const float>, Rows<float>, Size, const LutSpec&, LutKind>(
+                {pSrc, srcStep}, {pDst, dstStep}, roiSize, spec, kind);
         return rvxStsNoError;
     }
     return rvxStsBadArgument;

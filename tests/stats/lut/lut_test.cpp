@@ -172,6 +172,26 @@ TEST(Lut, SetUpIsTheSameInEveryCallersMode) {
     expectSetUpIgnoresTheMode<float>(rvxiLUT_32f_C1IR, kCubic, {{0, 1, 3, 7, 10}, {0, 1, 0.1f, 5, 0.3f}});
 }
 
+TEST(Lut, FloatsAreTheSameInEveryCallersMode) {
+    // Large values cancel in the cubic, where another mode would move the results.
+    const Spec<float> linear(kLinear, 1, {{{0, 1, 3, 10}, {0, 1e30f, -3e20f, 0.1f}}});
+    const Spec<float> cubic(kCubic, 1, {{{0, 1, 3, 10}, {0, 1e30f, -3e20f, 0.1f}}});
+    const Image<float> src({64, 1}, 1, [](int x, int, int) { return float(x) * 0.15625f + 0.01f; });
+    for (const Spec<float>* spec : {&linear, &cubic}) {
+        const auto lookUp = [&] {
+            const Image<float> dst({64, 1});
+            EXPECT_EQ(rvxiLUT_32f_C1R(src.data(), src.step(), dst.data(), dst.step(), src.size(), spec->get()),
+                      rvxStsNoError);
+            return dst;
+        };
+        const Image<float> expected = lookUp();
+        for (const CallerMode mode : kCallerModes) {
+            const CallerState state(mode);
+            expectPixels(nameOf(mode), lookUp(), [&](int x, int, int) { return expected(x, 0); });
+        }
+    }
+}
+
 TEST(Lut, SegmentsCutByTheRangeKeepTheirCurve) {
     expect16s(kLinear, {{40000, 50000}, {7, 9}}, {{32767, 32767}});
     expect16u(kLinear, {{-10, 1, 101}, {500, 1000, 2000}}, {{0, 955}, {1, 1000}});
