@@ -84,11 +84,11 @@ Path pathOf(const Export<T>& e) {
             }};
 }
 
-/// Div rounds its quotients in the caller's direction; square roots, exponentials and logarithms are functions of one
-/// element.
+/// Div and DivC round their quotients in the caller's direction; squares, square roots, exponentials and logarithms
+/// are functions of one element.
 sweep::Modes modesOf(const Form& form) {
-    const bool oneElement = form.op == Op::sqrt || form.op == Op::exp || form.op == Op::ln;
-    return {.followed = form.op == Op::div && form.right == Form::image, .oneElement = oneElement};
+    const bool oneElement = form.op == Op::sqr || form.op == Op::sqrt || form.op == Op::exp || form.op == Op::ln;
+    return {.followed = form.op == Op::div, .oneElement = oneElement};
 }
 
 TEST(Sweep, Arithmetic) {
