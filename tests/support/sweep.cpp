@@ -539,11 +539,11 @@ struct Call::Impl {
             }
         };
         const bool flushed = !judgement.directed;
-        const auto flush = [&](double value) {
-            const double smallest = element == Element::f32 ? double(std::numeric_limits<float>::min())
-                                                            : std::numeric_limits<double>::min();
-            return flushed && std::fabs(value) < smallest ? 0.0 : value;
-        };
+        const double smallest =
+            element == Element::f32 ? double(std::numeric_limits<float>::min()) : std::numeric_limits<double>::min();
+        const double highest =
+            element == Element::f32 ? double(std::numeric_limits<float>::max()) : std::numeric_limits<double>::max();
+        const auto flush = [&](double value) { return flushed && std::fabs(value) < smallest ? 0.0 : value; };
         double largest = sourceMagnitude;
         eachElement([&](int64_t at, int64_t bytes) {
             const Value value = valueAt(element, block.reference.data() + at);
@@ -557,8 +557,11 @@ struct Call::Impl {
             // noise holds values near the largest.
             if (!std::isfinite(a) || !std::isfinite(b))
                 return judgement.directed || (std::isnan(a) ? std::isnan(b) : a == b);
+            // So does a value within 2^16 of the largest, whose steps may have overflowed.
+            if (judgement.directed && std::max(std::fabs(a), std::fabs(b)) >= 0x1p-16 * highest) return true;
             if (judgement.modes.oneElement) return std::llabs(ordinalOf(element, a) - ordinalOf(element, b)) <= 16;
-            return std::fabs(a - b) <= 1e-4 * largest;
+            // An underflow rounds to a subnormal or to zero as the direction says.
+            return std::fabs(a - b) <= std::max(1e-4 * largest, smallest);
         };
         int64_t differing = 0, compared = 0, first = -1;
         eachElement([&](int64_t at, int64_t bytes) {

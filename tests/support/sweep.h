@@ -12,9 +12,9 @@
 // zero, or with FTZ and DAZ), from the bytes that every block held before the first, and judged against the first: the
 // same status; integer elements and reported sizes the same, or within a unit where the header says that the results
 // follow the caller's rounding mode; float elements within 1e-4 of the largest magnitude of their block or of the call's
-// float sources, whose noise makes sums that cancel, or within 16 ulps for a function of one element, and any value
-// where either is not finite in a directed mode, which may keep an overflow finite; the caller's MXCSR and x87 control
-// word kept. A call that writes no destination,
+// float sources, whose noise makes sums that cancel, or of the smallest normal value, or within 16 ulps for a function
+// of one element, and any value where either is not finite or within 2^16 of the largest in a directed mode, which
+// may keep an overflow finite or make one; the caller's MXCSR and x87 control word kept. A call that writes no destination,
 // such as an Init, must leave the same bytes in its work blocks in the three directed modes, unless its set-up is marked
 // as following the mode: a set-up is the same in every mode. FTZ and DAZ act on subnormal values only, and a block's
 // bytes say nothing of where its floats lie, so work blocks are not judged under them, nor the results and status of a

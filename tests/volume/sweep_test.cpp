@@ -98,7 +98,8 @@ struct Resampling {
           dst(guardedVolume<T>(call, true, stacked, call.width(), call.height(), call.depth())) {}
 };
 
-/// Registers body(call, kind, stacked) for each interpolation and form of planes, with what follows the caller's mode.
+/// Registers body(call, kind, stacked) for each interpolation and form of planes, with what follows the caller's mode
+/// but for nearest sampling, which takes the same voxels in every mode.
 template <class T, class Body>
 void addEachKind(std::vector<Path>& paths, const char* operation, sweep::Modes modes, Body body) {
     for (const int kind : kKinds)
@@ -106,10 +107,10 @@ void addEachKind(std::vector<Path>& paths, const char* operation, sweep::Modes m
             paths.push_back({.name = pathName(operation, kTypeName<T>, kind, stacked),
                              .body = [=](Call& call) { body(call, kind, stacked); },
                              .table = sweep::Table::volumes,
-                             .modes = modes});
+                             .modes = kind == rvxInterpNearest ? sweep::Modes{} : modes});
 }
 
-/// The remap and the affine warp pick voxels and round in the caller's mode; the resize fixes its rounding.
+/// The remap and the affine warp round in the caller's mode; the resize fixes its rounding.
 constexpr sweep::Modes kResamplingModes{.followed = true};
 
 template <class T>
