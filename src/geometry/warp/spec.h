@@ -30,6 +30,11 @@ inline bool isDirection(RvxiWarpDirection direction) {
     return direction == rvxWarpForward || direction == rvxWarpBackward;
 }
 
+// A set-up copies these structures into the caller's block whole, padding and all, and padding holds whatever its
+// stack held. So they have none: where the layout needs bytes, a member holds zeros there.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wpadded"
+
 struct Border {
     RvxiBorderType type;
 
@@ -61,6 +66,7 @@ struct ScaleAxis {
     const int32_t* index;  ///< The first tap; with a constant border from -1 on. Cubic: the second of four.
     const float* weight;  ///< Of the second tap. Cubic: of all four.
     bool mirrored;
+    uint8_t zeros[7] = {};
 
     int64_t indexAt(int64_t coordinate) const { return index[coordinate - range.first]; }
     float weightAt(int64_t coordinate) const { return weight[coordinate - range.first]; }
@@ -80,6 +86,7 @@ struct Spec {
     bool isShift;  ///< The map moves by whole pixels: `shift` is all there is, and the regions are empty.
     bool srcRoiFinite;  ///< A perspective set-up was given a source region; its constant border then fills nothing.
     bool perPixelCheck;  ///< Every row is covered at full width, and each pixel is tested against the source.
+    uint8_t zeros[4] = {};
     Size srcSize;  ///< To nearest and linear warps of a source region, the image ends with the region.
     Size dstSize;
     Point shift;  ///< From the source to the destination.
@@ -112,6 +119,8 @@ struct Spec {
     /// The pixels that take anything from the source, whatever the border.
     const Region& covered() const { return outer.spans ? outer : inner; }
 };
+
+#pragma GCC diagnostic pop
 
 // The room that the size query reports for each part.
 inline constexpr int64_t kHeaderBytes = 336, kShiftBytes = 80, kScaleHeaderBytes = 240;

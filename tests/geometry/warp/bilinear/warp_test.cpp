@@ -500,7 +500,9 @@ TEST(BilinearWarp, EveryPixelAndSizeIsTheSameInEveryMode) {
     const auto check = [](const auto& w, const auto& c) {
         using T = typename std::decay_t<decltype(w)>::Element;
         const Image<T> src({40, 30}, w.channels, [](int x, int y, int k) {
-            return T(std::is_floating_point_v<T> ? x - 1.37 * y + k : (x + 16 * y + 7 * k) * (sizeof(T) - 1 ? 97 : 1));
+            // Whole numbers wrap around the range of 8u, and stay within that of 16u.
+            if constexpr (std::is_floating_point_v<T>) return T(x - 1.37 * y + k);
+            else return T((x + 16 * y + 7 * k) * (sizeof(T) > 1 ? 97 : 1));
         });
         expectTheDefaultsInEveryMode([&] { return warpedBytes(w, src, {1, 2, 30, 25}, c.map, c.interpolation); });
     };
