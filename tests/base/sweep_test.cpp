@@ -244,6 +244,54 @@ sweep::Path setUpPath(const char* name, sweep::Modes modes = {}) {
             .modes = modes};
 }
 
+/// What the scaling below has read while the caller rounds in a direction, as the mode pass calls it: whether any
+/// source or gain lay outside 0 to 1, or was NaN.
+struct Seen {
+    bool any = false, outside = false;
+} seen;
+
+/// dst = src x gain, which reads its floats as they are.
+RvxStatus scaleByGain(const float* src, int srcStep, const float* gain, float* dst, int dstStep, RvxiSize size) {
+    if (!src || !gain || !dst) return rvxStsNullPointer;
+    if (size.width <= 0 || size.height <= 0) return rvxStsBadSize;
+    if (srcStep < size.width * 4 || dstStep < size.width * 4) return rvxStsBadStep;
+    const bool directed = std::fegetround() != FE_TONEAREST;
+    const auto look = [directed](float v) {
+        if (directed) seen.any = true, seen.outside = seen.outside || !(v >= 0 && v <= 1);
+        return v;
+    };
+    const float g = look(*gain);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            float v;
+            std::memcpy(&v, reinterpret_cast<const uint8_t*>(src) + int64_t{y} * srcStep + 4 * x, 4);
+            v = look(v) * g;
+            std::memcpy(reinterpret_cast<uint8_t*>(dst) + int64_t{y} * dstStep + 4 * x, &v, 4);
+        }
+    return rvxStsNoError;
+}
+
+/// A path of that scaling, whose gain is an input block of floats, and which finds after each call what the call at the
+/// defaults gives.
+sweep::Path gainPath(const char* name, sweep::Modes modes) {
+    return {.name = name,
+            .body =
+                [](sweep::Call& call) {
+                    auto& src = call.source<float>(call.width(), call.height());
+                    auto& dst = call.destination<float>(call.width(), call.height());
+                    Buffer& gain = call.input(sizeof(float));
+                    call.elementsOf(gain, sweep::Element::f32);
+                    call(scaleByGain, static_cast<const float*>(src.data()), sweep::Step{src.step()},
+                         gain.data<const float>(), dst.data(), sweep::Step{dst.step()}, call.size());
+                    float g;
+                    std::memcpy(&g, gain.data(), sizeof g);
+                    expectPixels("the scaled pixels", dst, [&](int x, int y, int) { return src(x, y) * g; },
+                                 {.anyNan = true});
+                },
+            .drawn = 0,
+            .modes = modes};
+}
+
 /// The failures that the sweep of `path` reports.
 std::string failuresOf(const sweep::Path& path) {
     testing::TestPartResultArray results;
@@ -332,6 +380,17 @@ TEST(Sweep, RemakesEachCallInACallersMode) {
             EXPECT_NE(failures.find(mode), std::string::npos) << failures;
         EXPECT_EQ(failures.find("FTZ"), std::string::npos) << failures;
     }
+}
+
+// A path marked for pictures makes the mode pass on them, sources and given inputs alike, against a default call on
+// them; the rest of the case finds the noise's results. Another path's pass reads the noise.
+TEST(Sweep, MakesTheModePassOnPicturesWhereAPathAsks) {
+    seen = {};
+    EXPECT_EQ(failuresOf(gainPath("scaling on pictures", {.pictures = true})), "");
+    EXPECT_TRUE(seen.any && !seen.outside);
+    seen = {};
+    EXPECT_EQ(failuresOf(gainPath("scaling on noise", {})), "");
+    EXPECT_TRUE(seen.any && seen.outside);
 }
 
 TEST(Sweep, ReportsAWrongStatusForBadInput) {

@@ -353,6 +353,30 @@ Value valueAt(Element element, const uint8_t* at) {
     }
 }
 
+/// Stores v, from 0 to 1, as an element: a float as it is, an integer as that part of its range.
+void putValue(Element element, uint8_t* at, double v) {
+    const auto write = [at, v]<class T>(T) {
+        T value;
+        if constexpr (std::is_floating_point_v<T>) value = T(v);
+        else {
+            using Range = std::numeric_limits<T>;
+            value = T(std::llround(double(Range::min()) + v * (double(Range::max()) - double(Range::min()))));
+        }
+        std::memcpy(at, &value, sizeof value);
+    };
+    switch (element) {
+    case Element::u8: return write(uint8_t{});
+    case Element::s8: return write(int8_t{});
+    case Element::u16: return write(uint16_t{});
+    case Element::s16: return write(int16_t{});
+    case Element::u32: return write(uint32_t{});
+    case Element::s32: return write(int32_t{});
+    case Element::f32: return write(float{});
+    case Element::f64: return write(double{});
+    default: return;  // bytes, and 64-bit integers, keep their noise
+    }
+}
+
 /// Where a float lies among the floats of its width, in order: 16 ulps apart are 16 apart.
 int64_t ordinalOf(Element element, double value) {
     int64_t bits;
@@ -591,6 +615,34 @@ struct Call::Impl {
                       << (block.element == Element::bytes || !whole ? " (bytes)" : "");
     }
 
+    /// Puts pictures into the sources and destinations, which an in-place call reads, and into the input blocks whose
+    /// elements are given, of `held`, the bytes of each block: one scene of gentle waves for all of them, at each
+    /// element's place in its block, with a grain of 0.15 of the range that differs from block to block: from a tenth
+    /// of the range of the elements (floats from 0 to 1) to nine tenths.
+    void paint(std::vector<std::vector<uint8_t>>& held) const {
+        for (size_t i = 0; i < held.size(); ++i) {
+            const Block& block = blocks[i];
+            const bool painted = block.role == Role::source || block.role == Role::destination ||
+                                 (block.role == Role::input && !block.reported);
+            if (!painted || block.element == Element::bytes) continue;
+            const int64_t size = bytesOf(block.element);
+            const int64_t pitch = block.image ? block.pitch : block.bytes;
+            const int64_t rowBytes = block.image ? block.rowBytes : block.bytes;
+            const int64_t pixelBytes = block.image ? block.pixelBytes : size;
+            uint64_t grain = 0x9E3779B97F4A7C15 * (i + 1);
+            for (int64_t row = 0; row < block.bytes; row += pitch)
+                for (int64_t at = row; at + size <= row + rowBytes; at += size) {
+                    const double x = double((at - row) / pixelBytes), y = double(row / pitch);
+                    const double c = double((at - row) % pixelBytes / size);
+                    grain = grain * 6364136223846793005 + 1442695040888963407;
+                    const double scene =
+                        0.5 + 0.25 * std::sin(0.37 * x + 0.23 * y + 1.1 * c) * std::cos(0.11 * x - 0.19 * y);
+                    const double v = scene + 0.15 * (double(grain >> 11) * 0x1p-52 - 1);
+                    putValue(block.element, held[i].data() + at, v);
+                }
+        }
+    }
+
     /// Over the float elements of the sources and destinations that the call was given, as they were before it: the
     /// largest finite magnitude, and whether any is subnormal, which DAZ takes as zero.
     struct Floats {
@@ -621,14 +673,37 @@ struct Call::Impl {
     /// the first call (`before`, one for each block that it was given), judges what each leaves against what the first
     /// left, and then puts that back.
     void remake(detail::FunctionRef<RvxStatus(int substitution, detail::Spare& spare)> call, RvxStatus status,
-                const std::vector<std::vector<uint8_t>>& before) {
-        const size_t count = before.size();
+                const std::vector<std::vector<uint8_t>>& noise) {
+        const size_t count = noise.size();
         bool writes = false;  // a destination: else the call is a query or a set-up
         for (size_t i = 0; i < count; ++i)
-            writes = writes || (blocks[i].role == Role::destination && blocks[i].reference != before[i]);
+            writes = writes || (blocks[i].role == Role::destination && blocks[i].reference != noise[i]);
+        // On pictures, a default call of its own makes the references, and the first call's come back at the end.
+        const bool pictures = modes ? modes->pictures : path.modes.pictures;
+        std::vector<std::vector<uint8_t>> pictured, firstReferences;
+        if (pictures) {
+            pictured = noise;
+            paint(pictured);
+            for (size_t i = 0; i < count; ++i) {
+                firstReferences.push_back(std::move(blocks[i].reference));
+                std::memcpy(blocks[i].first, pictured[i].data(), pictured[i].size());
+            }
+            {
+                const FloatControlCheck control(context.c_str());
+                detail::Spare none;
+                status = call(-1, none);
+            }
+            for (size_t i = 0; i < count; ++i) {
+                blocks[i].remember();
+                // A destination of a few bytes may be given the bytes that it held: written, if either call changes it.
+                writes = writes || (blocks[i].role == Role::destination && blocks[i].reference != pictured[i]);
+            }
+        }
         const Modes marked = modes ? *modes
                                    : Modes{.followed = writes ? path.modes.followed : path.modes.setUpFollowed,
-                                           .oneElement = path.modes.oneElement};
+                                           .oneElement = path.modes.oneElement,
+                                           .pictures = pictures};
+        const std::vector<std::vector<uint8_t>>& before = pictures ? pictured : noise;
         const Floats given = floatsGiven(before);
         for (const int m : shape.modes) {
             const std::string what = context + ", " + kModes[m].name;
@@ -658,6 +733,7 @@ struct Call::Impl {
                 }
             }
         }
+        for (size_t i = 0; i < count && pictures; ++i) blocks[i].reference = std::move(firstReferences[i]);
         for (size_t i = 0; i < count; ++i)
             std::memcpy(blocks[i].first, blocks[i].reference.data(), blocks[i].reference.size());
         setFaultContext(context);
@@ -728,6 +804,11 @@ Buffer& Call::work(int64_t bytes) {
 void Call::elementsOf(const ImageMemory& image, Element element) {
     for (Impl::Block& block : impl_->blocks)
         if (block.image == &image) block.element = element;
+}
+
+void Call::elementsOf(const Buffer& buffer, Element element) {
+    for (Impl::Block& block : impl_->blocks)
+        if (block.first == buffer.data() && !block.image) block.element = element;
 }
 
 Buffer& Call::work(int64_t bytes, Element element) {

@@ -18,7 +18,8 @@
 // such as an Init, must leave the same bytes in its work blocks in the three directed modes, unless its set-up is marked
 // as following the mode: a set-up is the same in every mode. FTZ and DAZ act on subnormal values only, and a block's
 // bytes say nothing of where its floats lie, so work blocks are not judged under them, nor the results and status of a
-// call whose float sources or destinations held a subnormal value before it. Then every block takes back what the first call left, so that the rest of the case
+// call whose float sources or destinations held a subnormal value before it. A path marked for pictures makes the pass on
+// them instead of the noise, with a default call of their own. Then every block takes back what the first call left, so that the rest of the case
 // runs as it would have. The short setting makes one mode a case, the modes taking turns from one that the seed picks
 // for each path; the long setting makes all four. Paths that mode_skips.txt beside this file names are left out.
 //
@@ -156,6 +157,11 @@ struct Modes {
     bool setUpFollowed = false;
     /// Each float result is a function of one source element, such as an exponential: it must lie within 16 ulps.
     bool oneElement = false;
+    /// The mode pass calls on pictures rather than on the noise: every source and destination, and every input block
+    /// whose elements are given, holds one smooth scene with a little grain of its own, in the range of its elements
+    /// (floats from 0 to 1), as a user's images do. For results whose sums of noise cancel or overflow, so that a caller's rounding
+    /// moves them by more than 1e-4 of their largest magnitude, such as normalised correlations.
+    bool pictures = false;
 };
 
 struct Path;
@@ -416,6 +422,8 @@ public:
     Buffer& work(int64_t bytes);
     /// Says what the elements of `image`, a source or a destination adopted as bytes, are, for the mode pass.
     void elementsOf(const ImageMemory& image, Element element);
+    /// Says what the elements of `block`, an input block such as a kernel or border values, are, for the mode pass.
+    void elementsOf(const Buffer& block, Element element);
     /// One that also receives results of `element`, such as the doubles of a moment state or of a query's coefficients,
     /// which the mode pass judges as those of a destination.
     Buffer& work(int64_t bytes, Element element);
