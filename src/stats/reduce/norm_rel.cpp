@@ -83,14 +83,21 @@ RvxStatus normRelToNearest(const T* pSrc1, int src1Step, const T* pSrc2, int src
     return divide(terms, C, division, N == kInf && C == 1, pNorm);
 }
 
-/// Float sums run to nearest, so that a divisor that is zero, and the warning it gives, do not follow the caller's mode.
+/// Float sums run to nearest and keep subnormal squares, so that a divisor that is zero, and the warning it gives,
+/// follow neither the caller's direction nor its FTZ and DAZ.
 template <Norm N, class Layout, class T, class... Hint>
 RvxStatus normRel(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, RvxiSize roiSize, double* pNorm,
                   Hint... hint) {
     constexpr auto body = normRelToNearest<N, Layout, T, Hint...>;
-    if constexpr (std::is_floating_point_v<T>)
-        return roundingToNearest<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
-    else return body(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
+    if constexpr (std::is_floating_point_v<T>) {
+        constexpr uint32_t kBits = mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
+        if ((ownGetMxcsr() & kBits) == mxcsr::kNearest)
+            return outOfLine<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
+        const auto scope = FloatScope::defaultArithmetic();
+        return outOfLine<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
+    } else {
+        return body(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
+    }
 }
 
 }  // namespace

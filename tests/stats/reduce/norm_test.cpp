@@ -1,6 +1,7 @@
 #include <rvxip/norm.h>
 
 #include <cfenv>
+#include <cmath>
 
 #include "tables.h"
 
@@ -179,18 +180,26 @@ TEST(NormRel, AZeroDivisorWarnsAndSparesTheOtherChannels) {
 }
 
 TEST(NormRel, AZeroDivisorIsTheSameInEveryMode) {
-    // 1e-30 squared is zero to nearest, yet the least subnormal rounding up.
-    const float a = 1, b = 1e-30F;
-    for (const CallerMode mode : kCallerModes) {
-        double norm = 0;
-        RvxStatus status = rvxStsNoError;
-        {
-            const CallerState state(mode);
-            status = rvxiNormRel_L2_32f_C1R(&a, 4, &b, 4, {1, 1}, &norm, rvxHintFast);
+    const struct {
+        float a, b;
+        RvxStatus status;
+        double norm;
+    } kCases[] = {
+        {1, 1e-30F, rvxStsDivByZeroMet, kInfinity},  // 1e-30 squared is zero to nearest, yet not rounding up
+        {3e-20F, 1e-20F, rvxStsNoError, 2},  // squares that are subnormal, which FTZ would flush to 0 / 0
+    };
+    for (const auto& c : kCases)
+        for (const CallerMode mode : kCallerModes) {
+            double norm = 0;
+            RvxStatus status = rvxStsNoError;
+            {
+                const CallerState state(mode);
+                status = rvxiNormRel_L2_32f_C1R(&c.a, 4, &c.b, 4, {1, 1}, &norm, rvxHintFast);
+            }
+            EXPECT_EQ(status, c.status) << c.b << ", " << nameOf(mode);
+            if (std::isinf(c.norm)) EXPECT_EQ(norm, c.norm) << c.b << ", " << nameOf(mode);
+            else EXPECT_NEAR(norm, c.norm, 1e-3) << c.b << ", " << nameOf(mode);
         }
-        EXPECT_EQ(status, rvxStsDivByZeroMet) << nameOf(mode);
-        EXPECT_EQ(norm, kInfinity) << nameOf(mode);
-    }
 }
 
 TEST(Norm, NansReachTheResultsThatTheyShould) {
