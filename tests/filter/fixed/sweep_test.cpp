@@ -27,6 +27,8 @@ struct Family {
 template <class S, class D, class Value>
 void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Query query, int channels,
          const Family& family) {
+    // A constant border of noise near the largest float meets its own rounding in 32f sums that cancel.
+    const sweep::Modes modes = {.pictures = std::is_same_v<S, Rvx32f>};
     for (const RvxiMaskSize mask : family.masks)
         for (const sweep::BorderKind& kind : family.kinds)
             paths.push_back(
@@ -47,7 +49,9 @@ void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Quer
                          };
                          ask(call.size());
                          Buffer& buffer = call.work(bytes);
-                         const S* value = call.input(channels * int64_t{sizeof(S)}).template data<S>();
+                         Buffer& values = call.input(channels * int64_t{sizeof(S)});
+                         call.elementsOf(values, sweep::elementOf<S>());
+                         const S* value = values.template data<S>();
                          if constexpr (std::is_pointer_v<Value>) {
                              // Read only for the constant kind without all four sides in memory.
                              const bool needed = (border & 15) == rvxBorderConst && (border & 0xF0) != 0xF0;
@@ -63,7 +67,8 @@ void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Quer
                          }
                          sweep::queryTopSizes(call, call.size(), ask);
                      },
-                 .wholeElementSteps = family.wholeElementSteps});
+                 .wholeElementSteps = family.wholeElementSteps,
+                 .modes = modes});
 }
 
 constexpr sweep::BorderKind kNoMirror[] = {sweep::kReplicated, sweep::kConstant, sweep::kTopAndLeftKept,

@@ -103,14 +103,19 @@ template <class D>
 std::pair<void*, int> build(Call& call, int k, RvxiSize maxRoi) {
     constexpr bool kFft = std::is_same_v<D, FftC1> || std::is_same_v<D, FftC3>;
     const int channels = D::kChannels;
-    const Rvx32f* const kernel = call.input(int64_t{channels} * k * k * sizeof(float)).data<float>();
+    // A blur, as a user deconvolves: kernels of noise make spectra and iterations that overflow.
+    std::vector<float> blur(size_t(channels) * k * k);
+    for (size_t i = 0; i < blur.size(); ++i) blur[i] = float(1 + i % 3) / float(2 * blur.size());
+    const Rvx32f* const kernel = call.inputOf(blur.data(), int64_t(blur.size()));
     const int order = std::bit_width(unsigned(std::max(maxRoi.width, maxRoi.height) - 1));
     const sweep::Reported reported(call);
     if constexpr (kFft) call(rvxiDeconvFFTGetSize_32f, channels, k, order, reported.pointer());
     else call(rvxiDeconvLRGetSize_32f, channels, k, maxRoi, reported.pointer());
     auto* const state = call.work(reported).data<typename D::State>();
-    if constexpr (kFft) call(D::init, state, kernel, k, order, 0.001F);
-    else call(D::init, state, kernel, k, maxRoi, 0.001F);
+    // Results within rounding of the threshold become 0 in one mode and not in another: a small one meets few.
+    constexpr float kThreshold = 1e-5F;
+    if constexpr (kFft) call(D::init, state, kernel, k, order, kThreshold);
+    else call(D::init, state, kernel, k, maxRoi, kThreshold);
     return {state, reported};
 }
 
@@ -136,7 +141,8 @@ void deconvolve(Call& call) {
 void addDeconvolutions(std::vector<Path>& paths) {
     // Steps must be multiples of 4.
     const auto add = [&](const char* name, void (*body)(Call&)) {
-        paths.push_back({.name = name, .body = body, .masked = true, .wholeElementSteps = true});
+        paths.push_back(
+            {.name = name, .body = body, .masked = true, .wholeElementSteps = true, .modes = {.pictures = true}});
     };
     add("rvxiDeconvFFT_32f_C1R", deconvolve<FftC1>);
     add("rvxiDeconvFFT_32f_C3R", deconvolve<FftC3>);

@@ -46,7 +46,7 @@ void addMatching(std::vector<Path>& paths) {
                 for (int algorithm = 0; algorithm < (shape == 1 && norm == 2 ? 3 : 1); ++algorithm) {
                     const RvxAlgType alg = kShapes[shape] | norm << 8 | algorithm;
                     paths.push_back(
-                        {.name = m.name + ", " + kShapeNames[shape] + ", " + kNormNames[norm] + ", " +
+                        {.name = m.name + ", " + kNormNames[norm] + ", " + kShapeNames[shape] + ", " +
                                  kAlgorithmNames[algorithm],
                          .body =
                              [&m, shape, alg](Call& call) {
@@ -66,8 +66,10 @@ void addMatching(std::vector<Path>& paths) {
                                       static_cast<void*>(dst.data()), PositiveStep{dst.step()}, -3, alg, work);
                              },
                          .masked = true,
-                         // The direct path of cross-correlation rounds as the thread's control says.
-                         .modes = {.followed = m.family == Family::crossCorrelation}});
+                         // The direct path of cross-correlation rounds as the thread's control says, and the 8u
+                         // results of both come from float sums that follow it. Windows of noise whose sums cancel
+                         // meet the rounding of a whole tile's transform, which scales with its energy.
+                         .modes = {.followed = true, .pictures = true}});
                 }
 }
 
@@ -119,18 +121,21 @@ void addQuality(std::vector<Path>& paths, RvxDataType type, const std::array<Qua
     // The query takes 9 channels for AC4.
     constexpr int kChannels[] = {1, 3, 4}, kQueried[] = {1, 3, 9}, kColors[] = {1, 3, 3};
     for (int i = 0; i < 3; ++i)
-        paths.push_back({forms[i].name, [f = forms[i], type, channels = kChannels[i], queried = kQueried[i],
-                                         colors = kColors[i]](Call& call) {
-                             call.allow(rvxStsQualityUndefined);
-                             const sweep::Reported bytes(call);
-                             call(rvxiQualityIndexGetBufferSize, type, queried, call.size(), bytes.pointer());
-                             auto &a = call.source<T>(call.width(), call.height(), channels),
-                                  &b = call.source<T>(call.width(), call.height(), channels);
-                             auto& index = call.destination<Rvx32f>(colors, 1);
-                             call(f, static_cast<const T*>(a.data()), PositiveStep{a.step()},
-                                  static_cast<const T*>(b.data()), PositiveStep{b.step()}, call.size(), index.data(),
-                                  call.work(bytes).data());
-                         }});
+        paths.push_back(
+            {.name = forms[i].name,
+             .body =
+                 [f = forms[i], type, channels = kChannels[i], queried = kQueried[i], colors = kColors[i]](Call& call) {
+                     call.allow(rvxStsQualityUndefined);
+                     const sweep::Reported bytes(call);
+                     call(rvxiQualityIndexGetBufferSize, type, queried, call.size(), bytes.pointer());
+                     auto &a = call.source<T>(call.width(), call.height(), channels),
+                          &b = call.source<T>(call.width(), call.height(), channels);
+                     auto& index = call.destination<Rvx32f>(colors, 1);
+                     call(f, static_cast<const T*>(a.data()), PositiveStep{a.step()}, static_cast<const T*>(b.data()),
+                          PositiveStep{b.step()}, call.size(), index.data(), call.work(bytes).data());
+                 },
+             // Two images of noise are unrelated: the sum of their products cancels.
+             .modes = {.pictures = true}});
 }
 
 void queryLimits(Call& call) {

@@ -49,7 +49,10 @@ void addReductions(std::vector<Path>& paths, const Reductions<T>& forms, Steps s
                                          reduce(first, PositiveStep{a.step()}, PositiveStep{bStep});
                                      else reduce(first, NonzeroStep{a.step()}, NonzeroStep{bStep});
                                  },
-                             .statuses = {.badStep = steps == Steps::nonzero ? rvxStsBadSize : rvxStsBadStep}});
+                             .statuses = {.badStep = steps == Steps::nonzero ? rvxStsBadSize : rvxStsBadStep},
+                             // Squares of noise below 2^-63 are subnormal: FTZ flushes them, a direction may round
+                             // one away from zero, and their roots are not small.
+                             .modes = {.pictures = std::is_same_v<T, Rvx32f> && f.is("_L2_") && !f.is("Rel")}});
         }
     }
 }

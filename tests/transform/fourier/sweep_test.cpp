@@ -78,13 +78,17 @@ void addTransforms(std::vector<Path>& paths) {
                                           dst.data(), PositiveStep{dst.step()}, spec, work);
                                  },
                                  sweep::Table::transforms});
-                paths.push_back({std::string(form.name) + "IR",
-                                 [&kind, &form](Call& call) {
-                                     const auto [size, spec, work] = prepare(call, kind);
-                                     auto& image = call.destination<float>(size.width, size.height, form.floats);
-                                     call(form.inPlace, image.data(), PositiveStep{image.step()}, spec, work);
-                                 },
-                                 sweep::Table::transforms});
+                // In place, the noise that the transform reads counts for no source's magnitude, though its sums
+                // round by it.
+                paths.push_back({.name = std::string(form.name) + "IR",
+                                 .body =
+                                     [&kind, &form](Call& call) {
+                                         const auto [size, spec, work] = prepare(call, kind);
+                                         auto& image = call.destination<float>(size.width, size.height, form.floats);
+                                         call(form.inPlace, image.data(), PositiveStep{image.step()}, spec, work);
+                                     },
+                                 .table = sweep::Table::transforms,
+                                 .modes = {.pictures = true}});
             }
 }
 
