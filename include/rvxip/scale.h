@@ -19,7 +19,9 @@ RVX_BEGIN_DECLS
  * type's minimum. Every rounding is in the caller's mode.
  *
  * With #rvxHintAccurate, and always from 64f to 64f, the arithmetic is in double precision. Otherwise the source and
- * both constants are first rounded to single precision, even for a 64f destination.
+ * both constants are first rounded to single precision, even for a 64f destination. A 32s result of that arithmetic
+ * moves with the caller's mode by a unit in the last place of each float that it passes through: above 2^24, several
+ * integers.
  *
  * If neither type is 64f and both |mVal - 1| and |aVal| are below 2^-52, the call is that of rvxiCopy or of the pair's
  * rvxiConvert (with #rvxRndNear and scale factor 0), and has that function's statuses and results for NaN.

@@ -157,6 +157,7 @@ enum class ModeUse {
     halvesInPlace,  ///< the same in place, and reports the number of pixels
     picksWholeNumbers,  ///< rounds floats to whole numbers in the caller's mode, as a broken range reduction does
     scalesFloats,  ///< multiplies floats by 3, one rounding in the caller's mode
+    scalesWords,  ///< multiplies 32s pixels by 0.3 in single precision, each rounding in the caller's mode
     setsNearest,  ///< copies after setting round to nearest, which it leaves set
 };
 
@@ -164,7 +165,8 @@ template <ModeUse kUse>
 RvxStatus byMode(const void* src, int srcStep, void* dst, int dstStep, RvxiSize size, int* reported) {
     if (!dst || (kUse == ModeUse::halvesInPlace ? !reported : !src)) return rvxStsNullPointer;
     if (size.width <= 0 || size.height <= 0) return rvxStsBadSize;
-    const int rowBytes = size.width * (kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats ? 4 : 1);
+    constexpr bool kBytes = kUse == ModeUse::halves || kUse == ModeUse::halvesInPlace || kUse == ModeUse::setsNearest;
+    const int rowBytes = size.width * (kBytes ? 1 : 4);
     if ((src && srcStep < rowBytes) || dstStep < rowBytes) return rvxStsBadStep;
     if (kUse == ModeUse::setsNearest) std::fesetround(FE_TONEAREST);
     for (int y = 0; y < size.height; ++y)
@@ -177,6 +179,9 @@ RvxStatus byMode(const void* src, int srcStep, void* dst, int dstStep, RvxiSize 
                                                                      : *at(const_cast<void*>(src), srcStep, uint8_t{});
                 *at(dst, dstStep, uint8_t{}) =
                     kUse == ModeUse::setsNearest ? value : uint8_t(std::nearbyint(float(value) * 0.5f));
+            } else if constexpr (kUse == ModeUse::scalesWords) {
+                const int32_t value = *at(const_cast<void*>(src), srcStep, int32_t{});
+                *at(dst, dstStep, int32_t{}) = int32_t(std::nearbyint(float(value) * 0.3f));
             } else {
                 const float value = *at(const_cast<void*>(src), srcStep, float{});
                 *at(dst, dstStep, float{}) = kUse == ModeUse::scalesFloats ? value * 3 : std::nearbyint(value);
@@ -187,17 +192,22 @@ RvxStatus byMode(const void* src, int srcStep, void* dst, int dstStep, RvxiSize 
 }
 
 /// A path of such a kernel. Sources count up from 0 (floats by thirds), so that every case but the smallest has halves
-/// of both parities. The kernel in place finds, after its call, the pixels and the count that the call at the defaults
+/// of both parities; 32s sources count from 2^29, where a float holds every 64th integer. The kernel in place finds, after its call, the pixels and the count that the call at the defaults
 /// gives.
 template <ModeUse kUse>
 sweep::Path modePath(const char* name, sweep::Modes modes = {}) {
     return {.name = name,
             .body =
                 [](sweep::Call& call) {
-                    using T = std::conditional_t<kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats,
-                                                 float, uint8_t>;
+                    using T = std::conditional_t<
+                        kUse == ModeUse::scalesWords, int32_t,
+                        std::conditional_t<kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats, float,
+                                           uint8_t>>;
                     auto& src = call.source<T>(call.width(), call.height());
-                    src.fill([&](int x, int y, int) { return T((x + y * call.width()) % 256) / T(3); });
+                    src.fill([&](int x, int y, int) {
+                        if constexpr (kUse == ModeUse::scalesWords) return T((1 << 29) + 7919 * (x + y * call.width()));
+                        else return T((x + y * call.width()) % 256) / T(3);
+                    });
                     auto& dst = call.destination<T>(call.width(), call.height());
                     if constexpr (kUse != ModeUse::halvesInPlace) {
                         call(byMode<kUse>, static_cast<const void*>(src.data()), sweep::Step{src.step()},
@@ -310,6 +320,9 @@ TEST(Sweep, PassesSoundPaths) {
     EXPECT_EQ(failuresOf(modePath<ModeUse::halves>("halving in the caller's mode, marked", {.followed = true})), "");
     EXPECT_EQ(failuresOf(modePath<ModeUse::halvesInPlace>("halving in place", {.followed = true})), "");
     EXPECT_EQ(failuresOf(modePath<ModeUse::scalesFloats>("scaling", {.oneElement = true})), "");
+    EXPECT_EQ(failuresOf(modePath<ModeUse::scalesWords>("32s scaling in single precision",
+                                                        {.followed = true, .unit = sweep::Modes::Unit::single})),
+              "");
     EXPECT_EQ(failuresOf(setUpPath("set-up in the caller's mode, marked", {.setUpFollowed = true})), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::none>("sound reader")), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::refusesTheOtherKindAsUnsupported, rvxStsNotSupported>(
@@ -368,6 +381,9 @@ TEST(Sweep, RemakesEachCallInACallersMode) {
         {failuresOf(modePath<ModeUse::halves>("halving in the caller's mode")),
          {"of block 2, a destination, differ from what the default call left: pixel ("}},
         {failuresOf(modePath<ModeUse::picksWholeNumbers>("whole numbers in the caller's mode", {.followed = true})),
+         {" elements of block 2, a destination, differ"}},
+        // A unit of a single-precision product is many of a 32s result, but only a path that says so may move by it.
+        {failuresOf(modePath<ModeUse::scalesWords>("32s scaling, unmarked", {.followed = true})),
          {" elements of block 2, a destination, differ"}},
         {failuresOf(setUpPath("set-up in the caller's mode")),
          {"1 of 8 units of block 2, a work block, differ from what the default call left: byte "}},

@@ -568,14 +568,24 @@ struct Call::Impl {
         const double highest =
             element == Element::f32 ? double(std::numeric_limits<float>::max()) : std::numeric_limits<double>::max();
         const auto flush = [&](double value) { return flushed && std::fabs(value) < smallest ? 0.0 : value; };
-        double largest = sourceMagnitude;
+        double largest = sourceMagnitude, largestInteger = 0;
         eachElement([&](int64_t at, int64_t bytes) {
             const Value value = valueAt(element, block.reference.data() + at);
             if (bytes == size && value.isFloat && std::isfinite(value.real))
                 largest = std::max(largest, std::fabs(flush(value.real)));
+            if (bytes == size && !value.isFloat)
+                largestInteger = std::max(largestInteger, std::fabs(double(value.integer)));
         });
+        double units = judgement.modes.followed ? 1 : 0;
+        if (judgement.modes.followed && judgement.modes.unit == Modes::Unit::single)
+            units = std::max(units, std::ldexp(largestInteger, -20));
+        // Around the ends of the range of an element narrower than 64 bits.
+        const bool wraps = judgement.modes.followed && judgement.modes.unit == Modes::Unit::wrapping && size < 8;
         const auto close = [&](const Value& was, const Value& is) {
-            if (!was.isFloat) return std::llabs(was.integer - is.integer) <= (judgement.modes.followed ? 1 : 0);
+            if (!was.isFloat) {
+                const int64_t apart = std::llabs(was.integer - is.integer);
+                return double(wraps ? std::min(apart, (int64_t{1} << 8 * size) - apart) : apart) <= units;
+            }
             const double a = flush(was.real), b = flush(is.real);
             // A directed rounding keeps an overflow finite or makes one, and infinities then make NaNs: the sweep's
             // noise holds values near the largest.
@@ -702,7 +712,8 @@ struct Call::Impl {
         const Modes marked = modes ? *modes
                                    : Modes{.followed = writes ? path.modes.followed : path.modes.setUpFollowed,
                                            .oneElement = path.modes.oneElement,
-                                           .pictures = pictures};
+                                           .pictures = pictures,
+                                           .unit = path.modes.unit};
         const std::vector<std::vector<uint8_t>>& before = pictures ? pictured : noise;
         const Floats given = floatsGiven(before);
         for (const int m : shape.modes) {

@@ -11,7 +11,8 @@
 // Each untiled call is then made once more under another floating-point mode of the caller (rounding up, down, toward
 // zero, or with FTZ and DAZ), from the bytes that every block held before the first, and judged against the first: the
 // same status; integer elements and reported sizes the same, or within a unit where the header says that the results
-// follow the caller's rounding mode; float elements within 1e-4 of the largest magnitude of their block or of the call's
+// follow the caller's rounding mode (a unit of the single-precision values that they pass through, or around the ends
+// of the range, for paths that mark them so); float elements within 1e-4 of the largest magnitude of their block or of the call's
 // float sources, whose noise makes sums that cancel, or of the smallest normal value, or within 16 ulps for a function
 // of one element, and any value where either is not finite or within 2^16 of the largest in a directed mode, which
 // may keep an overflow finite or make one; the caller's MXCSR and x87 control word kept. A call that writes no destination,
@@ -162,6 +163,15 @@ struct Modes {
     /// (floats from 0 to 1), as a user's images do. For results whose sums of noise cancel or overflow, so that a caller's rounding
     /// moves them by more than 1e-4 of their largest magnitude, such as normalised correlations.
     bool pictures = false;
+    /// What the unit is by which a followed integer element may move.
+    enum class Unit {
+        type,  ///< One of its type.
+        /// One in the last place of each single-precision value that it passes through, as a 32s result of a
+        /// single-precision product does: up to 2^-20 of the largest magnitude of its block, where that is more.
+        single,
+        wrapping,  ///< One of its type, around the ends of its range, where results that leave it wrap.
+    };
+    Unit unit = Unit::type;
 };
 
 struct Path;

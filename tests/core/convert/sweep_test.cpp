@@ -22,7 +22,7 @@ sweep::Element elementOf(const ElementType& type) {
 /// A path of a conversion: its images, and steps that the bad-input calls try where the export checks them, which
 /// refuse only steps below 1.
 Path pathOf(const Export& e, const std::string& name, const Arguments& arguments, bool steps = true,
-            bool followed = false) {
+            sweep::Modes modes = {}) {
     return {.name = name,
             .body =
                 [e, arguments, steps](Call& call) {
@@ -37,7 +37,7 @@ Path pathOf(const Export& e, const std::string& name, const Arguments& arguments
                              sweep::PositiveStep{dst.step()}, size, arguments);
                     else call(e.call, src.data(), src.step(), dst.data(), dst.step(), size, arguments);
                 },
-            .modes = {.followed = followed}};
+            .modes = modes};
 }
 
 /// Scaling in place: the image is a destination, which the call reads too.
@@ -49,7 +49,10 @@ Path scaleInPlace(Named<RvxStatus(T*, int, double, double, RvxiSize, RvxHint)> f
                     auto& image = call.destination<T>(call.width(), call.height());
                     call(f, image.data(), sweep::PositiveStep{image.step()}, 0.3, -2.0, call.size(), hint);
                 },
-            .modes = {.followed = true}};  // every rounding in the caller's mode
+            // Every rounding in the caller's mode, and 32s results are those of single-precision products.
+            .modes = {.followed = true,
+                      .unit = std::is_same_v<T, Rvx32s> && hint != rvxHintAccurate ? sweep::Modes::Unit::single
+                                                                                   : sweep::Modes::Unit::type}};
 }
 
 TEST(Sweep, Convert) {
@@ -63,19 +66,24 @@ TEST(Sweep, Convert) {
                 e.is({"32u32f", "32s32f"}) || (mode == rvxRndFinancial && e.src.isFloat && e.src.bytes == 8);
             paths.push_back(pathOf(e, e.name + ", mode " + std::to_string(mode),
                                    {.modeOrHint = mode, .scaleFactor = e.is({"Sfs"}) ? 3 : 0}, checksSteps(e),
-                                   followed));
+                                   {.followed = followed}));
         }
+    // A 32s result of a single-precision product moves by a unit of that float.
     for (const Export& e : kScaleC)
-        for (const int hint : {rvxHintFast, rvxHintAccurate})
-            paths.push_back(pathOf(e, e.name + ", hint " + std::to_string(hint),
-                                   {.modeOrHint = hint, .mVal = 0.3, .aVal = -2}, true, true));
+        for (const int hint : {rvxHintFast, rvxHintAccurate}) {
+            const bool to32s = !e.dst.isFloat && e.dst.bytes == 4 && e.dst.lowest < 0;
+            paths.push_back(pathOf(
+                e, e.name + ", hint " + std::to_string(hint), {.modeOrHint = hint, .mVal = 0.3, .aVal = -2}, true,
+                {.followed = true,
+                 .unit = to32s && hint != rvxHintAccurate ? sweep::Modes::Unit::single : sweep::Modes::Unit::type}));
+        }
     // Between 8u and a range of floats, every rounding is in the caller's mode but 32f8u AC4R's.
     for (const auto* exports : {&kIntegerRanges, &kFloatRanges})
         for (const Export& e : *exports)
             for (const int hint : {rvxHintFast, rvxHintAccurate})
                 paths.push_back(pathOf(e, e.name + ", hint " + std::to_string(hint),
                                        {.modeOrHint = hint, .vMin = -100, .vMax = 200}, true,
-                                       exports == &kFloatRanges && e.name != "rvxiScale_32f8u_AC4R"));
+                                       {.followed = exports == &kFloatRanges && e.name != "rvxiScale_32f8u_AC4R"}));
     for (const RvxHint hint : {rvxHintFast, rvxHintAccurate}) {
         paths.push_back(scaleInPlace(RVX_NAMED(rvxiScaleC_8u_C1IR), hint));
         paths.push_back(scaleInPlace(RVX_NAMED(rvxiScaleC_8s_C1IR), hint));
