@@ -14,7 +14,8 @@
  *
  * The resulting colour is always premultiplied. Integer results are rounded, and sums that can exceed the type
  * saturate; 32f is never clamped. Opacities are used as they are: a negative one can make an integer result wrap. Where
- * a formula is evaluated in floating point it follows the caller's rounding mode.
+ * a formula is evaluated in floating point it follows the caller's rounding mode, but a result that rounds to nearest
+ * within the type's range stays within it, so that an opaque maximum does not wrap.
  *
  * A result can differ by one unit between layouts, and between the last few elements of a row and the rest.
  *

@@ -41,6 +41,13 @@ struct WideFormulas {
 
     RVX_INLINE static Vec<T> saturated(Reals v) { return converted(clamp(v, std::numeric_limits<T>::min(), kOne)); }
 
+    /// A value that rounds to nearest within the type stays within it in every rounding: a directed one would carry a
+    /// result at an end of the range, such as an opaque maximum, past it, where it wraps. Beyond, values wrap as before.
+    RVX_INLINE static Reals kept(Reals v) {
+        constexpr Real kLow = std::numeric_limits<T>::min();
+        return select((v >= kLow - Real(0.5)) & (v < kOne + Real(0.5)), clamp(v, kLow, kOne), v);
+    }
+
     /// Divides by kFull a product to which kHalf has been added. A remainder just below one half rounds up in 32u and
     /// for negative products.
     RVX_INLINE static Integers quotient(Integers t) { return (t + (t >> kBits) + Integer{k32u}) >> kBits; }
@@ -100,7 +107,7 @@ struct WideFormulas {
         const Operands<Reals> reals = operandsAs<Real>(p);
         const auto [A, a, B, b] = reals;
         if constexpr (M.hasTripleProducts()) {
-            return M.is(atop) ? wrapped(straight(reals)) : converted(straight(reals));
+            return M.is(atop) ? wrapped(kept(straight(reals))) : converted(kept(straight(reals)));
         } else if constexpr (!M.premultiplied) {
             return saturated((k32s && M.isPixel() ? fma(b, B, a * A) : fma(a, A, b * B)) * c1);
         } else if constexpr (M.is(atop, exclusive)) {
@@ -120,8 +127,8 @@ struct WideFormulas {
             return simd::convert<T>(quotient(rounded(fma(b, notA, fma(a, notB, half)))));
         else if constexpr (M.isOpacity() && k32s)
             return simd::convert<T>(quotient(rounded(notA * b + (a * notB + half))));
-        else if constexpr (k16s || M.premultiplied) return converted(fma(notB, a, notA * b) * c1);
-        else return converted((notB * a + notA * b) * c1);
+        else if constexpr (k16s || M.premultiplied) return converted(kept(fma(notB, a, notA * b) * c1));
+        else return converted(kept((notB * a + notA * b) * c1));
     }
 
     /// Holds for the lanes where A is a and B is b.

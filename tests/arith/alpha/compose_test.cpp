@@ -169,6 +169,35 @@ TEST(AlphaComp, GivesValuesWorkedByHand) {
     EXPECT_EQ(dst, -INT32_MAX);
 }
 
+/// Expects the colour of one composed pixel within a unit of `exact` in each of the caller's modes.
+template <class T, class... Rest>
+void expectNearInEveryMode(RvxStatus (*compose)(const T*, Rest...), int type, int64_t A, int64_t a, int64_t B,
+                           int64_t b, int64_t exact) {
+    for (const CallerMode mode : kCallerModes) {
+        int64_t color;
+        {
+            const CallerState state(mode);
+            color = composed(compose, type, A, a, B, b).first;
+        }
+        EXPECT_LE(std::llabs(color - exact), 1) << "type " << type << ", " << nameOf(mode) << ": " << color;
+    }
+}
+
+// An opaque colour at an end of the range gives itself within a unit also where the caller rounds away from the
+// range, rather than wrapping to the other end.
+TEST(AlphaComp, TheEndsOfTheRangeStayInItInEveryMode) {
+    constexpr int64_t kMax16 = INT16_MAX, kMin16 = INT16_MIN, kMax32 = INT32_MAX, kMin32 = INT32_MIN;
+    constexpr int64_t kMax32u = UINT32_MAX;
+    expectNearInEveryMode(rvxiAlphaComp_16s_AC4R, rvxAlphaOver, kMax16, kMax16, kMin16, kMax16, kMax16);
+    expectNearInEveryMode(rvxiAlphaComp_16s_AC4R, rvxAlphaATop, kMax16, kMax16, 0, kMax16, kMax16);
+    expectNearInEveryMode(rvxiAlphaComp_16s_AC4R, rvxAlphaXor, kMax16, kMax16, kMax16, 0, kMax16);
+    expectNearInEveryMode(rvxiAlphaComp_16s_AC4R, rvxAlphaOut, kMin16, kMax16, 0, 0, kMin16);
+    expectNearInEveryMode(rvxiAlphaComp_32s_AC4R, rvxAlphaOver, kMax32, kMax32, 0, 0, kMax32);
+    expectNearInEveryMode(rvxiAlphaComp_32s_AC4R, rvxAlphaOut, kMin32, kMax32, 0, 0, kMin32);
+    expectNearInEveryMode(rvxiAlphaComp_32u_AC4R, rvxAlphaOver, kMax32u, kMax32u, 0, 0, kMax32u);
+    expectNearInEveryMode(rvxiAlphaComp_32u_AC4R, rvxAlphaXor, kMax32u, kMax32u, kMax32u, 0, kMax32u);
+}
+
 TEST(AlphaComp, InRoundsTheEndOfARowDifferentlyAndNeverReadsTheSecondSource) {
     const std::vector<Rvx8u> first(5, 21);
     const Buffer nothing(1);

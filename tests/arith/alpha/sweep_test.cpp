@@ -104,6 +104,8 @@ private:
 template <class... P>
 void addForm(std::vector<Path>& paths, Named<RvxStatus(P...)> f) {
     const Form form(f.name);
+    const bool signedElements =
+        form.name.find("_16s_") != std::string::npos || form.name.find("_32s_") != std::string::npos;
     for (int operation = rvxAlphaOver; operation <= (form.composes ? rvxAlphaPlus : rvxAlphaOver); ++operation)
         paths.push_back({.name = form.name + (form.composes ? ", operation " + std::to_string(operation) : ""),
                          .body =
@@ -123,8 +125,10 @@ void addForm(std::vector<Path>& paths, Named<RvxStatus(P...)> f) {
                                  else with.template operator()<false>();
                              },
                          .drawn = 2,
-                         // Formulas evaluated in floating point follow the caller's rounding mode.
-                         .modes = {.followed = true}});
+                         // Formulas evaluated in floating point follow the caller's rounding mode. A negative
+                         // opacity can carry a signed result out of its range, where it wraps.
+                         .modes = {.followed = true,
+                                   .unit = signedElements ? sweep::Modes::Unit::wrapping : sweep::Modes::Unit::type}});
 }
 
 TEST(Sweep, Alpha) {
