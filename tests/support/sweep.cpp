@@ -709,16 +709,18 @@ struct Call::Impl {
                 writes = writes || (blocks[i].role == Role::destination && blocks[i].reference != pictured[i]);
             }
         }
-        const Modes marked = modes ? *modes
-                                   : Modes{.followed = writes ? path.modes.followed : path.modes.setUpFollowed,
-                                           .oneElement = path.modes.oneElement,
-                                           .pictures = pictures,
-                                           .unit = path.modes.unit};
         const std::vector<std::vector<uint8_t>>& before = pictures ? pictured : noise;
+        // The call made again may change a destination that the default call gave the bytes that it held: it writes it.
+        const auto changesADestination = [&] {
+            for (size_t i = 0; i < count; ++i)
+                if (blocks[i].role == Role::destination &&
+                    std::memcmp(blocks[i].first, before[i].data(), before[i].size()) != 0)
+                    return true;
+            return false;
+        };
         const Floats given = floatsGiven(before);
         for (const int m : shape.modes) {
             const std::string what = context + ", " + kModes[m].name;
-            const Judgement judgement{marked, kModes[m].mode != Mode::flushed};
             for (size_t i = 0; i < count; ++i) std::memcpy(blocks[i].first, before[i].data(), before[i].size());
             setFaultContext(what);
             RvxStatus again;
@@ -728,6 +730,13 @@ struct Call::Impl {
                 detail::Spare none;
                 again = call(-1, none);
             }
+            writes = writes || changesADestination();
+            const Modes marked = modes ? *modes
+                                       : Modes{.followed = writes ? path.modes.followed : path.modes.setUpFollowed,
+                                               .oneElement = path.modes.oneElement,
+                                               .pictures = pictures,
+                                               .unit = path.modes.unit};
+            const Judgement judgement{marked, kModes[m].mode != Mode::flushed};
             // DAZ takes a subnormal source as zero, which may move any result, a division's warning too.
             const bool resultsJudged = judgement.directed || !given.subnormal;
             if (resultsJudged) {
