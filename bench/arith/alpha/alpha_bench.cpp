@@ -13,6 +13,18 @@ void twoImages(Timer& timer) {
         a, [&] { return Function(a.data(), a.step(), b.data(), b.step(), dst.data(), dst.step(), a.size(), Last); });
 }
 
+/// A thousand calls on one pixel.
+template <class T, int Channels, auto Function, auto Last>
+void onePixel(Timer& timer) {
+    const Image<T> a(Channels, {1, 1}), b(Channels, {1, 1}), dst(Channels, {1, 1});
+    timer.measure(a, [&] {
+        RvxStatus status = rvxStsNoError;
+        for (int i = 0; i < 1000; ++i)
+            status |= Function(a.data(), a.step(), b.data(), b.step(), dst.data(), dst.step(), a.size(), Last);
+        return status;
+    });
+}
+
 /// `Last` is an alpha type, after a key if there is one.
 template <class T, int Channels, auto Function, auto... Last>
 void constantAlpha(Timer& timer) {
@@ -36,6 +48,8 @@ const Cases kCases = {
     {"AlphaComp 8u AC4 Xor", 0, twoImages<Rvx8u, 4, rvxiAlphaComp_8u_AC4R, rvxAlphaXor>},
     {"AlphaComp 16u AC4 Over", 0, twoImages<Rvx16u, 4, rvxiAlphaComp_16u_AC4R, rvxAlphaOver>},
     {"AlphaComp 16s AC4 Over", 0, twoImages<Rvx16s, 4, rvxiAlphaComp_16s_AC4R, rvxAlphaOver>},
+    {"AlphaComp 16s AC4 Xor", 0, twoImages<Rvx16s, 4, rvxiAlphaComp_16s_AC4R, rvxAlphaXor>},
+    {"AlphaComp 16s AC4 Over, one pixel, 1000 calls", 0, onePixel<Rvx16s, 4, rvxiAlphaComp_16s_AC4R, rvxAlphaOver>},
     {"AlphaComp 32s AC4 Over", 0, twoImages<Rvx32s, 4, rvxiAlphaComp_32s_AC4R, rvxAlphaOver>},
     {"AlphaComp 32u AC4 OverPremul", 0, twoImages<Rvx32u, 4, rvxiAlphaComp_32u_AC4R, rvxAlphaOverPremul>},
     {"AlphaComp 32f AC4 Over", 0, twoImages<Rvx32f, 4, rvxiAlphaComp_32f_AC4R, rvxAlphaOver>},

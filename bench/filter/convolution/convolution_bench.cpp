@@ -56,6 +56,8 @@ const Cases kCases = {
     {"Conv 16s C1 full 3x3 direct", 8, convolveIntegers<rvxiConv_16s_C1R, Rvx16s, 1>({3, 3}, rvxAlgDirect, 9)},
     {"Conv 8u C3 full 3x3 direct", 9, convolveIntegers<rvxiConv_8u_C3R, Rvx8u, 3>({3, 3}, rvxAlgDirect, 9)},
     {"Conv 8u C4 valid 5x5 auto", 0, convolveIntegers<rvxiConv_8u_C4R, Rvx8u, 4>({5, 5}, rvxConvValid, 25)},
+    {"Conv 16s C1 full 3x3 direct, one pixel, 1000 calls", 0,
+     convolveIntegers<rvxiConv_16s_C1R, Rvx16s, 1>({3, 3}, rvxAlgDirect, 9, {1, 1})},
     {"Conv 16s C3 full 3x3 direct", 0, convolveIntegers<rvxiConv_16s_C3R, Rvx16s, 3>({3, 3}, rvxAlgDirect, 9)},
     {"Conv 16s C4 valid 5x5 auto", 0, convolveIntegers<rvxiConv_16s_C4R, Rvx16s, 4>({5, 5}, rvxConvValid, 25)},
     {"Conv 16s C1 full 5x5 transforms", 0, convolveIntegers<rvxiConv_16s_C1R, Rvx16s, 1>({5, 5}, rvxAlgFFT, 25)},

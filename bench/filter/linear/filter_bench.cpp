@@ -8,11 +8,13 @@
 namespace rvx::bench {
 namespace {
 
-/// A kernel of type K whose coefficients rise from 1 to 4 over and over, divided by their sum.
+/// A kernel of type K whose coefficients rise from 1 to 4 over and over, divided by their sum. One call on a 1920 x 1080
+/// image, or a thousand on a smaller one.
 template <class T, auto Function, int Channels, class K = float>
-auto filter(RvxiSize size, RvxRoundMode mode = rvxRndNear) {
+auto filter(RvxiSize size, RvxRoundMode mode = rvxRndNear, RvxiSize image = kFullHd) {
     return [=](Timer& timer) {
-        const Image<T> src(Channels), dst(Channels);
+        const Image<T> src(Channels, image), dst(Channels, image);
+        const int calls = image.width == kFullHd.width && image.height == kFullHd.height ? 1 : 1000;
         int specBytes = 0, bufferBytes = 0, sum = 0;
         rvxiFilterBorderGetSize(size, dst.size(), kDataType<T>, kDataType<K>, Channels, &specBytes, &bufferBytes);
         const Buffer block(specBytes), buffer(bufferBytes);
@@ -29,8 +31,11 @@ auto filter(RvxiSize size, RvxRoundMode mode = rvxRndNear) {
             else rvxiFilterBorderInit_64f(kernel.data(), size, kDataType<T>, Channels, mode, spec);
         }
         timer.measure(src, [&] {
-            return Function(src.data(), src.step(), dst.data(), dst.step(), dst.size(), rvxBorderReplicate, nullptr,
-                            spec, buffer.data());
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < calls; ++i)
+                status |= Function(src.data(), src.step(), dst.data(), dst.step(), dst.size(), rvxBorderReplicate,
+                                   nullptr, spec, buffer.data());
+            return status;
         });
     };
 }
@@ -55,6 +60,8 @@ const Cases kCases = {
     {"Filter 8u C1 5x5 integer", 14, filter<Rvx8u, rvxiFilterBorder_8u_C1R, 1, Rvx16s>({5, 5})},
     {"Filter 8u C4 3x3", 0, filter<Rvx8u, rvxiFilterBorder_8u_C4R, 4>({3, 3})},
     {"Filter 16s C3 3x3", 0, filter<Rvx16s, rvxiFilterBorder_16s_C3R, 3>({3, 3})},
+    {"Filter 16s C1 3x3, one pixel, 1000 calls", 0,
+     filter<Rvx16s, rvxiFilterBorder_16s_C1R, 1>({3, 3}, rvxRndNear, {1, 1})},
     {"Filter 32f C3 3x3", 0, filter<Rvx32f, rvxiFilterBorder_32f_C3R, 3>({3, 3})},
     {"Filter 32f C4 3x3", 0, filter<Rvx32f, rvxiFilterBorder_32f_C4R, 4>({3, 3})},
     {"Filter 64f C1 3x3", 0, filter<Rvx64f, rvxiFilterBorder_64f_C1R, 1, Rvx64f>({3, 3})},
