@@ -70,8 +70,9 @@ RvxStatus rvxiConv_32f_C4R(const Rvx32f* pSrc1, int src1Step, RvxiSize src1Size,
  * - 16s, one channel, valid output by direct sums, or by the sizes' choice for a kernel below 400 pixels: the general
  *   filter, with the divisor folded into the taps, which returns #rvxStsBadStep for a destination step below its row.
  *
- * Direct sums round as the thread's floating-point control says, except the full output of an image narrower than
- * 4 pixels with three or four channels: there 16s rounds to nearest whatever the control, and 8u rounds ties up.
+ * Direct sums round to integers as the thread's floating-point control says, except the full output of an image
+ * narrower than 4 pixels with three or four channels: there 16s rounds to nearest whatever the control, and 8u rounds
+ * ties up. The single-precision sums of 16s are themselves formed in round to nearest whatever the control.
  *
  * @return As the float forms, with #rvxStsZeroKernelDivisor for a divisor of 0 after the check of `pBuffer`.
  * @{ */

@@ -75,7 +75,8 @@ RvxStatus rvxiFilterBorderSetMode(RvxHint hint, int offset, RvxiFilterBorderSpec
  *
  * - Single-precision sums obey the rounding mode only in regions narrower than 8 pixels (8u C4: 9),
  *   where a NaN stores 0. Wider regions round as the thread's floating-point control says, and a
- *   NaN stores 255 (8u), 32767 (16s) or 0 (16u).
+ *   NaN stores 255 (8u), 32767 (16s) or 0 (16u). The sums themselves are formed in round to
+ *   nearest whatever the control.
  * - Integer sums obey the rounding mode with #rvxRndAccurateFlag, and under #rvxRndFinancial with a
  *   kernel of several rows and columns. An 8u result can still be one off for a sum below 0 or above
  *   2^22, a negative divisor, or a floating-point control other than the default.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <type_traits>
 
+#include "simd/control.h"
 #include "simd/simd.h"
 
 namespace rvx {
@@ -40,6 +42,40 @@ RVX_INLINE simd::Vec<To, N> roundSaturated(simd::Vec<T, N> v) {
         const simd::Vec<T, N> highest = T(kHighest<To>);
         return simd::saturate<To>(simd::toInt32<R>(Nan == NanGives::highest ? min(v, highest) : min(highest, v)));
     }
+}
+
+/// The rounding direction of the caller's MXCSR, as the vector layer names it: for results that follow the caller
+/// while a call's own steps round to nearest.
+inline simd::Rounding callersRounding() {
+    static_assert(mxcsr::kRounding >> 13 == int(simd::Rounding::towardZero) &&
+                  mxcsr::kUp >> 13 == int(simd::Rounding::up));
+    return simd::Rounding((ownGetMxcsr() & mxcsr::kRounding) >> 13);
+}
+
+/// Calls body(R), R a std::integral_constant of the simd::Rounding that rounds in `direction`, which a call has taken
+/// from its caller's control while its own steps round to nearest: at nearest, the control rounds.
+template <class Body>
+RVX_INLINE auto inDirection(simd::Rounding direction, Body body) {
+    using enum simd::Rounding;
+    switch (direction) {
+    case down: return body(std::integral_constant<simd::Rounding, down>{});
+    case up: return body(std::integral_constant<simd::Rounding, up>{});
+    case towardZero: return body(std::integral_constant<simd::Rounding, towardZero>{});
+    default: return body(std::integral_constant<simd::Rounding, current>{});
+    }
+}
+
+/// simd::toInt32 in such a `direction`.
+template <class T, int N>
+RVX_INLINE simd::Vec<int32_t, N> toInt32In(simd::Vec<T, N> v, simd::Rounding direction) {
+    return inDirection(direction, [v](auto r) RVX_INLINE_LAMBDA { return simd::toInt32<decltype(r)::value>(v); });
+}
+
+/// roundSaturated in such a `direction`.
+template <class To, NanGives Nan = NanGives::lowest, class T, int N>
+RVX_INLINE simd::Vec<To, N> roundSaturatedIn(simd::Vec<T, N> v, simd::Rounding direction) {
+    return inDirection(direction,
+                       [v](auto r) RVX_INLINE_LAMBDA { return roundSaturated<To, Nan, decltype(r)::value>(v); });
 }
 
 /// x / 2^shift with halves going to the even neighbour, for any shift from 1 up. Nothing overflows.

@@ -2,6 +2,7 @@
 #include <rvxip/convolution.h>
 
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "filter/convolution/drivers.h"
 #include "frame/export.h"
@@ -60,7 +61,7 @@ RvxStatus checkOperands(const T* pSrc1, int src1Step, RvxiSize src1Size, const T
 
 template <class T, class Layout>
 RvxStatus run(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, int src2Step, RvxiSize src2Size, T* pDst,
-              int dstStep, RvxAlgType algType, Rvx8u* pBuffer, float invDivisor) {
+              int dstStep, RvxAlgType algType, Rvx8u* pBuffer, float invDivisor, simd::Rounding rounding) {
     RVX_CHECK(require(algorithmOf(algType) <= 2, rvxStsBadAlgType));
     RVX_CHECK(require(shapeOf(algType) == 0 || shapeOf(algType) == kValidShape, rvxStsBadAlgType));
     Plan plan;
@@ -69,24 +70,34 @@ RvxStatus run(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, i
     plan.pKernel = plan.swapped ? pSrc1 : pSrc2;
     plan.imageStep = plan.swapped ? src2Step : src1Step;
     plan.kernelStep = plan.swapped ? src1Step : src2Step;
-    return Drivers<T, Layout>::kByKind[int(plan.kind) - 1](plan, {pDst, dstStep, pBuffer, invDivisor});
+    return Drivers<T, Layout>::kByKind[int(plan.kind) - 1](plan, {pDst, dstStep, pBuffer, invDivisor, rounding});
 }
 
 template <class T, class Layout>
 RvxStatus convolveFloats(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, int src2Step,
                          RvxiSize src2Size, T* pDst, int dstStep, RvxAlgType algType, Rvx8u* pBuffer) {
     RVX_CHECK(checkOperands(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, pBuffer));
-    return run<T, Layout>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, algType, pBuffer, 1);
+    return run<T, Layout>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, algType, pBuffer, 1,
+                          simd::Rounding::current);
 }
 
 /// The integer forms divide by the caller's divisor, in single precision: sums times 1 / divisor.
+template <class T, class Layout>
+RvxStatus divideAndRun(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, int src2Step, RvxiSize src2Size,
+                       T* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer, simd::Rounding rounding) {
+    return run<T, Layout>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, algType, pBuffer,
+                          1.0F / float(divisor), rounding);
+}
+
+/// Their own steps, the reciprocal and the single-precision sums of 16s among them, round to nearest whatever the
+/// caller's mode, which only the rounding of the results follows.
 template <class T, class Layout>
 RvxStatus convolveIntegers(const T* pSrc1, int src1Step, RvxiSize src1Size, const T* pSrc2, int src2Step,
                            RvxiSize src2Size, T* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer) {
     RVX_CHECK(checkOperands(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, pBuffer));
     RVX_CHECK(require(divisor != 0, rvxStsZeroKernelDivisor));
-    return run<T, Layout>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, algType, pBuffer,
-                          1.0F / float(divisor));
+    return roundingToNearest<divideAndRun<T, Layout>>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst,
+                                                      dstStep, divisor, algType, pBuffer, callersRounding());
 }
 
 }  // namespace

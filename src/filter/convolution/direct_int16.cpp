@@ -127,6 +127,7 @@ public:
         : PlanRows<int16_t>(p, target),
           sums_(reinterpret_cast<float*>(target.pBuffer)),
           scale_(target.invDivisor),
+          rounding_(target.rounding),
           w_(p.image.width),
           h_(p.image.height),
           kw_(p.kernel.width),
@@ -195,7 +196,7 @@ private:
     void finish(V sum, int16_t* out, int64_t lanes) const {
         // Scaled sums at or beyond 2^31 would convert to the most negative integer.
         const V scaled = simd::min(sum * scale_, 32767.0F);
-        simd::storeAs<int16_t>(out, simd::toInt32<simd::Rounding::current>(scaled), lanes);
+        simd::storeAs<int16_t>(out, toInt32In(scaled, rounding_), lanes);
     }
 
     /// A kernel of one pixel: each pixel times the tap's scaled value, truncated.
@@ -210,6 +211,7 @@ private:
 
     float* sums_;
     float scale_;
+    simd::Rounding rounding_;
     int64_t w_, h_, kw_, kh_;
 };
 

@@ -102,6 +102,7 @@ public:
     Direct(const Plan& p, const Target& target, Division division = Division::floats)
         : PlanRows<T>(p, target),
           scale_(target.invDivisor),
+          rounding_(target.rounding),
           kw_(p.kernel.width),
           kh_(p.kernel.height),
           w1_(p.image.width),
@@ -373,8 +374,8 @@ private:
         if constexpr (kIs16s) {
             const Floats scaled = simd::min(simd::bitCast<float>(sums) * scale_, 32767.0F);
             // Narrow full rows round to nearest whatever the caller's mode.
-            const Lanes rounded = narrow_ ? simd::toInt32<simd::Rounding::nearest>(scaled)
-                                          : simd::toInt32<simd::Rounding::current>(scaled);
+            const Lanes rounded =
+                narrow_ ? simd::toInt32<simd::Rounding::nearest>(scaled) : toInt32In(scaled, rounding_);
             simd::storeAs<int16_t>(out, rounded, lanes);
         } else {
             const Floats sum = wide         ? simd::convert<float>(*wide)
@@ -392,13 +393,14 @@ private:
                 rounded = simd::select(scaled <= 0.0F, Lanes(0),
                                        simd::toInt32<simd::Rounding::towardZero>(simd::min(scaled + 0.5F, 256.0F)));
             } else {
-                rounded = simd::toInt32<simd::Rounding::current>(simd::min(scaled, 255.0F));
+                rounded = toInt32In(simd::min(scaled, 255.0F), rounding_);
             }
             simd::storeAs<uint8_t>(out, rounded, lanes);
         }
     }
 
     float scale_;
+    simd::Rounding rounding_;
     int64_t kw_, kh_, w1_, h1_, dstW_, dstH_;
     bool narrow_, integer_;
     int shift_ = 0;

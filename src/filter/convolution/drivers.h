@@ -1,6 +1,7 @@
 // The drivers of the convolution plans. Each takes a plan of its kind, with the call's destination and buffer.
 #pragma once
 
+#include "base/rounding.h"
 #include "base/rows.h"
 #include "filter/convolution/plan.h"
 
@@ -12,6 +13,8 @@ struct Target {
     int64_t dstStep;
     uint8_t* pBuffer;
     float invDivisor = 1;
+    /// The caller's direction, in which integer results round while the call's own steps round to nearest.
+    simd::Rounding rounding = simd::Rounding::current;
 };
 
 /// The rows of a plan's operands and of its destination, for the direct drivers.

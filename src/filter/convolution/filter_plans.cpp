@@ -21,16 +21,16 @@ RvxiSize narrow(Size size) { return {int(size.width), int(size.height)}; }
 /// filter's status.
 template <class T>
 RvxStatus filterReversed(float* coefficients, Size kernel, const T* src, int64_t srcStep, Rows<T> dst, Size dstSize,
-                         uint8_t* block) {
+                         uint8_t* block, simd::Rounding rounding) {
     int specBytes = 0, bufferBytes = 0;
     filter::getSize(narrow(kernel), narrow(dstSize), kDataType<T>, rvxDataType32f, 1, &specBytes, &bufferBytes);
     auto* spec = reinterpret_cast<RvxiFilterBorderSpec*>(block);
     filter::initWithFloats(coefficients, narrow(kernel), kDataType<T>, 1, rvxRndNear, spec);
     const Point anchor = {(kernel.width - 1) / 2, (kernel.height - 1) / 2};
     constexpr T kBorder = 0;
-    return filter::filterWithBorder<C1>(addBytes(src, anchor.y * srcStep) + anchor.x, int(srcStep), dst.origin,
-                                        int(dst.step), narrow(dstSize), rvxBorderInMem, &kBorder, spec,
-                                        block + specBytes);
+    return filter::filterRounded<C1>(addBytes(src, anchor.y * srcStep) + anchor.x, int(srcStep), dst.origin,
+                                     int(dst.step), narrow(dstSize), rvxBorderInMem, &kBorder, spec, block + specBytes,
+                                     rounding);
 }
 
 }  // namespace
@@ -41,7 +41,8 @@ RvxStatus filterValid_32f_C1(const Plan& p, const Target& target) {
     copyRegion({p.pKernel, p.kernelStep}, {coefficients, 4 * p.kernel.width}, p.kernel, kFormat<float>);
     ownsFlip(coefficients, coefficients, count);
     return filterReversed(coefficients, p.kernel, static_cast<const float*>(p.pImage), p.imageStep,
-                          {static_cast<float*>(target.pDst), target.dstStep}, p.dst, target.pBuffer + 4 * count);
+                          {static_cast<float*>(target.pDst), target.dstStep}, p.dst, target.pBuffer + 4 * count,
+                          target.rounding);
 }
 
 RvxStatus filterValid_16s_C1(const Plan& p, const Target& target) {
@@ -53,7 +54,8 @@ RvxStatus filterValid_16s_C1(const Plan& p, const Target& target) {
     ownMulC_32f(coefficients, target.invDivisor, coefficients, count);
     ownsFlip(coefficients, coefficients, count);
     return filterReversed(coefficients, p.kernel, static_cast<const int16_t*>(p.pImage), p.imageStep,
-                          {static_cast<int16_t*>(target.pDst), target.dstStep}, p.dst, target.pBuffer + 4 * count);
+                          {static_cast<int16_t*>(target.pDst), target.dstStep}, p.dst, target.pBuffer + 4 * count,
+                          target.rounding);
 }
 
 RvxStatus filterRowsValid_32f_C1(const Plan& p, const Target& target) {
@@ -67,7 +69,7 @@ RvxStatus filterRowsValid_32f_C1(const Plan& p, const Target& target) {
     for (int64_t j = 0; j < kh; ++j) {
         ownsFlip(kernel[kh - 1 - j], row, kw);
         status = filterReversed(row, {kw, 1}, addBytes(static_cast<const float*>(p.pImage), j * p.imageStep),
-                                p.imageStep, sums, p.dst, reinterpret_cast<uint8_t*>(row + kw));
+                                p.imageStep, sums, p.dst, reinterpret_cast<uint8_t*>(row + kw), target.rounding);
         for (int64_t y = 0; y < p.dst.height; ++y)
             simd::forEachBlock<16>(p.dst.width, [&](int64_t x, auto n) RVX_INLINE_LAMBDA {
                 simd::store(dst[y] + x, simd::load(sums[y] + x, n) + simd::load(dst[y] + x, n), n);

@@ -1,5 +1,7 @@
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
+#include "base/rounding.h"
 #include "filter/border/regions.h"
 #include "filter/linear/linear.h"
 #include "filter/linear/spec.h"
@@ -18,37 +20,52 @@ bool serves(std::optional<Made> made, RvxDataType dataType, int channels) {
     return made->kind == floatKind(dataType);
 }
 
+/// How a call's regions are filtered: with integer sums or not, and in which direction integer results of
+/// single-precision sums round.
+struct Way {
+    bool integer;
+    simd::Rounding rounding;
+};
+
 template <class T>
-void filterWindows(const Windows<T>& windows, Rows<T> dst, const Spec& spec, bool integer, int64_t regionWidth) {
+void filterWindows(const Windows<T>& windows, Rows<T> dst, const Spec& spec, Way way, int64_t regionWidth) {
     if constexpr (std::is_same_v<T, Rvx8u> || std::is_same_v<T, Rvx16s>) {
-        if (integer) return filterWithIntegers(windows, dst, spec, regionWidth);
+        if (way.integer) return filterWithIntegers(windows, dst, spec, regionWidth);
     }
-    filterWithFloats(windows, dst, spec, regionWidth);
+    filterWithFloats(windows, dst, spec, regionWidth, way.rounding);
 }
 
 /// The rows of a strip at the left or at the right leave most of a vector idle, but have no gaps between them. So
 /// they are filtered as one long row, and the results of the windows that straddle two of them are dropped.
 template <class T>
-void filterAsOneRow(const Windows<T>& windows, Rows<T> dst, const Spec& spec, bool integer, int64_t regionWidth) {
+void filterAsOneRow(const Windows<T>& windows, Rows<T> dst, const Spec& spec, Way way, int64_t regionWidth) {
     constexpr int64_t kCapacity = 4096 / sizeof(T);
     alignas(64) T row[kCapacity];
     const Rows<T> results{row, windows.src.step};
     const int64_t pitch = windows.src.step / int64_t{sizeof(T)}, rowsAtOnce = kCapacity / pitch;
     for (int64_t y = 0; y < windows.height; y += rowsAtOnce) {
         const int64_t height = std::min(rowsAtOnce, windows.height - y);
-        filterWindows(windows.part({0, y}, {(height - 1) * pitch + windows.length, 1}), results, spec, integer,
+        filterWindows(windows.part({0, y}, {(height - 1) * pitch + windows.length, 1}), results, spec, way,
                       regionWidth);
         copyRegion(results, dst.from(0, y), {windows.length, height}, kFormat<T>);
     }
 }
 
 template <class T>
-void filterRegion(const Windows<T>& windows, Rows<T> dst, const Spec& spec, bool integer, int64_t width) {
+void filterRegion(const Windows<T>& windows, Rows<T> dst, const Spec& spec, Way way, int64_t width) {
     const int64_t pitch = (width + spec.kernelSize.width - 1) * windows.channels;
     constexpr int64_t kSumsInVector = sizeof(T) == 8 ? 8 : 16;
     if (width < kWideFrom && pitch <= kSumsInVector && windows.src.isContiguous(pitch))
-        filterAsOneRow(windows, dst, spec, integer, width);
-    else filterWindows(windows, dst, spec, integer, width);
+        filterAsOneRow(windows, dst, spec, way, width);
+    else filterWindows(windows, dst, spec, way, width);
+}
+
+template <class T, int kChannels>
+void filterPasses(const BorderedSource* source, Rows<T> dst, Rvx8u* pBuffer, const Spec* spec, Way way) {
+    filterBordered(*source, dst, {alignedUp(pBuffer, kStripAlignment)}, [&](const Pass& pass) {
+        const Windows<T> windows{pass.windows.as<T>(), pass.size.width * kChannels, pass.size.height, kChannels};
+        filterRegion(windows, pass.dst.as<T>(), *spec, way, pass.size.width);
+    });
 }
 
 RvxStatus convolve(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, RvxiSize dstRoiSize,
@@ -75,9 +92,9 @@ RvxStatus convolve(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, R
 }  // namespace
 
 template <class Layout, class T>
-RvxStatus filterWithBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize,
-                           RvxiBorderType borderType, const T* borderValue, const RvxiFilterBorderSpec* pSpec,
-                           Rvx8u* pBuffer) {
+RvxStatus filterRounded(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize,
+                        RvxiBorderType borderType, const T* borderValue, const RvxiFilterBorderSpec* pSpec,
+                        Rvx8u* pBuffer, simd::Rounding rounding) {
     constexpr int kChannels = Layout::kChannels;
     const Border border{borderType, borderValue};
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
@@ -91,11 +108,21 @@ RvxStatus filterWithBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Rvx
     const bool integer = isInteger(made->kind);
 
     const BorderedSource source{{pSrc, srcStep}, dstRoiSize, kFormat<T, Layout>, spec.kernelSize, border};
-    filterBordered(source, Rows{pDst, dstStep}, {alignedUp(pBuffer, kStripAlignment)}, [&](const Pass& pass) {
-        const Windows<T> windows{pass.windows.as<T>(), pass.size.width * kChannels, pass.size.height, kChannels};
-        filterRegion(windows, pass.dst.as<T>(), spec, integer, pass.size.width);
-    });
+    const Rows<T> dst{pDst, dstStep};
+    // Single-precision sums of integers are formed in round to nearest whatever the caller's mode, which only the
+    // rounding of their results in wide regions follows.
+    if (std::is_integral_v<T> && !integer)
+        roundingToNearest<filterPasses<T, kChannels>>(&source, dst, pBuffer, &spec, Way{false, rounding});
+    else filterPasses<T, kChannels>(&source, dst, pBuffer, &spec, Way{integer, rounding});
     return rvxStsNoError;
+}
+
+template <class Layout, class T>
+RvxStatus filterWithBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize,
+                           RvxiBorderType borderType, const T* borderValue, const RvxiFilterBorderSpec* pSpec,
+                           Rvx8u* pBuffer) {
+    return filterRounded<Layout>(pSrc, srcStep, pDst, dstStep, dstRoiSize, borderType, borderValue, pSpec, pBuffer,
+                                 callersRounding());
 }
 
 RVX_EXPORT(rvxiFilterBorder_8u_C1R, filterWithBorder<C1>);
@@ -114,9 +141,11 @@ RVX_EXPORT(rvxiFilterBorder_64f_C1R, filterWithBorder<C1>);
 RVX_EXPORT(rvxiFilter_64f_C1R, convolve);
 
 // For other families.
-template RvxStatus filterWithBorder<C1>(const Rvx16s*, int, Rvx16s*, int, RvxiSize, RvxiBorderType, const Rvx16s*,
-                                        const RvxiFilterBorderSpec*, Rvx8u*);
 template RvxStatus filterWithBorder<C1>(const Rvx32f*, int, Rvx32f*, int, RvxiSize, RvxiBorderType, const Rvx32f*,
                                         const RvxiFilterBorderSpec*, Rvx8u*);
+template RvxStatus filterRounded<C1>(const Rvx16s*, int, Rvx16s*, int, RvxiSize, RvxiBorderType, const Rvx16s*,
+                                     const RvxiFilterBorderSpec*, Rvx8u*, simd::Rounding);
+template RvxStatus filterRounded<C1>(const Rvx32f*, int, Rvx32f*, int, RvxiSize, RvxiBorderType, const Rvx32f*,
+                                     const RvxiFilterBorderSpec*, Rvx8u*, simd::Rounding);
 
 }  // namespace rvx::filter

@@ -28,9 +28,9 @@ void filterNarrow(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
     filterInTiles<float, simd::kLanes<float>>(windows, dst, sumTile, toIntegers, kFloatRowsTogether);
 }
 
-/// Rounds as the caller's control says. A NaN stores the highest value, but 0 in 16u.
+/// Rounds in the caller's direction. A NaN stores the highest value, but 0 in 16u.
 template <class T>
-void filterWide(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
+void filterWide(const Windows<T>& windows, Rows<T> dst, const Spec& spec, simd::Rounding rounding) {
     const Kernel<float> kernel = spec.kernel<float>();
     const Chain<float> chain = groupsOfEightFirst(kernel);
     const auto sumTile = [&](const Windows<T>& part, Rows<float> sums, int64_t firstElement) {
@@ -40,9 +40,9 @@ void filterWide(const Windows<T>& windows, Rows<T> dst, const Spec& spec) {
         }
         sumChain(part, kernel, chain, sums);
     };
-    const auto toIntegers = [offset = float(spec.offset)](auto v) RVX_INLINE_LAMBDA {
+    const auto toIntegers = [offset = float(spec.offset), rounding](auto v) RVX_INLINE_LAMBDA {
         if constexpr (std::is_unsigned_v<T>) v += offset;
-        return roundSaturated < T, std::is_same_v<T, uint16_t> ? NanGives::lowest : NanGives::highest > (v);
+        return roundSaturatedIn < T, std::is_same_v<T, uint16_t> ? NanGives::lowest : NanGives::highest > (v, rounding);
     };
     filterInTiles<float, simd::kLanes<T>>(windows, dst, sumTile, toIntegers, kFloatRowsTogether);
 }
@@ -66,11 +66,12 @@ void filterPlane(const Windows<float>& windows, Rows<float> dst, const Kernel<fl
 }  // namespace
 
 template <class T>
-void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth) {
+void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth,
+                      simd::Rounding rounding) {
     const bool narrow = regionWidth < kWideFrom + (sizeof(T) == 1 && windows.channels == 4);
     if constexpr (std::is_integral_v<T>) {
         if (narrow) filterNarrow(windows, dst, spec);
-        else filterWide(windows, dst, spec);
+        else filterWide(windows, dst, spec, rounding);
     } else {
         const Kernel<T> kernel = spec.kernel<T>();
         if constexpr (std::is_same_v<T, double>) sumChain(windows, kernel, {kernel.width}, dst);
@@ -80,10 +81,10 @@ void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec, 
     }
 }
 
-template void filterWithFloats(const Windows<uint8_t>&, Rows<uint8_t>, const Spec&, int64_t);
-template void filterWithFloats(const Windows<uint16_t>&, Rows<uint16_t>, const Spec&, int64_t);
-template void filterWithFloats(const Windows<int16_t>&, Rows<int16_t>, const Spec&, int64_t);
-template void filterWithFloats(const Windows<float>&, Rows<float>, const Spec&, int64_t);
-template void filterWithFloats(const Windows<double>&, Rows<double>, const Spec&, int64_t);
+template void filterWithFloats(const Windows<uint8_t>&, Rows<uint8_t>, const Spec&, int64_t, simd::Rounding);
+template void filterWithFloats(const Windows<uint16_t>&, Rows<uint16_t>, const Spec&, int64_t, simd::Rounding);
+template void filterWithFloats(const Windows<int16_t>&, Rows<int16_t>, const Spec&, int64_t, simd::Rounding);
+template void filterWithFloats(const Windows<float>&, Rows<float>, const Spec&, int64_t, simd::Rounding);
+template void filterWithFloats(const Windows<double>&, Rows<double>, const Spec&, int64_t, simd::Rounding);
 
 }  // namespace rvx::filter

@@ -88,9 +88,10 @@ constexpr bool foldsDivisor(Size kernel, RvxDataType dataType, int channels) {
 inline constexpr int64_t kWideFrom = 8;
 
 /// Each filters the windows of one region, whose width in pixels takes part in choosing the order of summation and the
-/// rounding. Those of a wide region must come all at once.
+/// rounding. Those of a wide region must come all at once. Integer results of a wide region round in `rounding`.
 template <class T>
-void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth);
+void filterWithFloats(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth,
+                      simd::Rounding rounding);
 template <class T>
 void filterWithIntegers(const Windows<T>& windows, Rows<T> dst, const Spec& spec, int64_t regionWidth);
 

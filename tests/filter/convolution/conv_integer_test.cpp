@@ -506,6 +506,37 @@ TEST(ConvIntegers, TransformsGiveTheSameSumsInEveryMode) {
     }
 }
 
+// Direct 16s sums are formed in round to nearest, so that the caller's mode moves a result by its own rounding alone:
+// by a unit at most, also where large products cancel.
+TEST(ConvIntegers, DirectSumsMoveByAUnitAtMostInEveryMode) {
+    randomState = 5;
+    for (const int c : {1, 3, 4})
+        for (const bool valid : {false, true}) {
+            const RvxiSize image = valid ? RvxiSize{40, 21} : RvxiSize{16, 16}, kernel = {19, valid ? 5 : 19};
+            const RvxiSize out = valid ? RvxiSize{22, 17} : RvxiSize{34, 34};
+            const Image<Rvx16s> a({image.width, image.height}, c, [] { return randomIn<int>(-32768, 32767); });
+            const Image<Rvx16s> b({kernel.width, kernel.height}, c, [] { return randomIn<int>(-32768, 32767); });
+            const RvxAlgType alg = RvxAlgType(rvxAlgDirect | (valid ? rvxConvValid : rvxConvFull));
+            int bytes = 0;
+            ASSERT_EQ(rvxiConvGetBufferSize(image, kernel, rvxDataType16s, c, alg, &bytes), rvxStsNoError);
+            Buffer buffer(bytes);
+            const auto conv = c == 1 ? rvxiConv_16s_C1R : c == 3 ? rvxiConv_16s_C3R : rvxiConv_16s_C4R;
+            const auto convolved = [&] {
+                Image<Rvx16s> dst({out.width, out.height}, c);
+                EXPECT_EQ(conv(a.data(), a.step(), image, b.data(), b.step(), kernel, dst.data(), dst.step(), 3, alg,
+                               buffer.data()),
+                          rvxStsNoError);
+                return dst;
+            };
+            const Image<Rvx16s> expected = convolved();
+            for (const CallerMode mode : kCallerModes) {
+                const CallerState state(mode);
+                expectPixels(nameOf(mode), convolved(), [&](int x, int y, int ch) { return expected(x, y, ch); },
+                             {.tolerance = 1});
+            }
+        }
+}
+
 template <class T>
 void liveThroughRandomCalls(RvxDataType type) {
     for (int round = 0; round < 60; ++round) {

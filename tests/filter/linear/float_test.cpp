@@ -121,7 +121,10 @@ T expected(const Window<T>& window, const Call<K>& call) {
         return channels == 1 ? sums.plane() : channels == 3 && narrow ? sums.inLanes() : sums.eightsFirst();
     } else {
         const bool trees = std::is_signed_v<T> && channels == 1 && sums.kw > 1 && sums.kh > 1;
-        const float v = (narrow ? sums.inLanes() : trees ? sums.inTrees() : sums.eightsFirst()) + float(call.offset);
+        // Sums of integers round to nearest whatever the caller's control, which only a wide region's result follows.
+        const float v = float(under(FE_TONEAREST, [&] {
+            return (narrow ? sums.inLanes() : trees ? sums.inTrees() : sums.eightsFirst()) + float(call.offset);
+        }));
         if (std::isnan(v)) return narrow || std::is_same_v<T, Rvx16u> ? 0 : std::numeric_limits<T>::max();
         return saturated<T>(narrow ? roundBy(call.mode, v) : std::nearbyint(v));
     }

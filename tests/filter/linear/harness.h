@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "base/layout.h"
@@ -143,6 +144,12 @@ bool check(const Export<T>& filter, const Call<K>& call, const std::type_identit
         return model({{width, height}, x - left, y - top, channels, at, address});
     };
     return expectPixels(what.str(), dst, expected, {.anyNan = true});
+}
+
+/// The compiler must not move the arithmetic of `compute` out of the rounding that is set for it.
+[[gnu::noipa]] inline long double under(int rounding, const std::function<long double()>& compute) {
+    const CallerRounding scope(rounding);
+    return compute();
 }
 
 template <class T>

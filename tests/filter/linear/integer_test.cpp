@@ -32,12 +32,6 @@ struct Division {
     }
 };
 
-/// The compiler must not move the arithmetic of `compute` out of the rounding that is set for it.
-[[gnu::noipa]] long double under(int rounding, const std::function<long double()>& compute) {
-    const CallerRounding scope(rounding);
-    return compute();
-}
-
 template <class T>
 T expected(const Window<T>& window, const Call<Rvx16s>& call) {
     const auto [kw, kh] = call.size;
