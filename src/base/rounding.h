@@ -6,7 +6,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "simd/control.h"
+#include "base/float_scope.h"
 #include "simd/simd.h"
 
 namespace rvx {
@@ -44,12 +44,17 @@ RVX_INLINE simd::Vec<To, N> roundSaturated(simd::Vec<T, N> v) {
     }
 }
 
-/// The rounding direction of the caller's MXCSR, as the vector layer names it: for results that follow the caller
-/// while a call's own steps round to nearest.
-inline simd::Rounding callersRounding() {
+/// kBody(arguments..., direction) with every step rounded to nearest whatever the caller's mode, `direction` being
+/// the caller's, as the vector layer names it: for results that follow the caller while the call's own steps do not.
+/// A caller at nearest, the usual case, has the register read once and not written.
+template <auto kBody, class... Arguments>
+auto roundingToNearestFrom(Arguments... arguments) {
     static_assert(mxcsr::kRounding >> 13 == int(simd::Rounding::towardZero) &&
                   mxcsr::kUp >> 13 == int(simd::Rounding::up));
-    return simd::Rounding((ownGetMxcsr() & mxcsr::kRounding) >> 13);
+    const auto direction = simd::Rounding((ownGetMxcsr() & mxcsr::kRounding) >> 13);
+    if (direction == simd::Rounding::nearest) return outOfLine<kBody>(arguments..., direction);
+    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
+    return outOfLine<kBody>(arguments..., direction);
 }
 
 /// Calls body(R), R a std::integral_constant of the simd::Rounding that rounds in `direction`, which a call has taken

@@ -2,7 +2,6 @@
 #include <rvxip/convolution.h>
 
 #include "base/checks.h"
-#include "base/float_scope.h"
 #include "base/layout.h"
 #include "filter/convolution/drivers.h"
 #include "frame/export.h"
@@ -96,8 +95,8 @@ RvxStatus convolveIntegers(const T* pSrc1, int src1Step, RvxiSize src1Size, cons
                            RvxiSize src2Size, T* pDst, int dstStep, int divisor, RvxAlgType algType, Rvx8u* pBuffer) {
     RVX_CHECK(checkOperands(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst, dstStep, pBuffer));
     RVX_CHECK(require(divisor != 0, rvxStsZeroKernelDivisor));
-    return roundingToNearest<divideAndRun<T, Layout>>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst,
-                                                      dstStep, divisor, algType, pBuffer, callersRounding());
+    return roundingToNearestFrom<divideAndRun<T, Layout>>(pSrc1, src1Step, src1Size, pSrc2, src2Step, src2Size, pDst,
+                                                          dstStep, divisor, algType, pBuffer);
 }
 
 }  // namespace

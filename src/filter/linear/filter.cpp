@@ -61,7 +61,9 @@ void filterRegion(const Windows<T>& windows, Rows<T> dst, const Spec& spec, Way 
 }
 
 template <class T, int kChannels>
-void filterPasses(const BorderedSource* source, Rows<T> dst, Rvx8u* pBuffer, const Spec* spec, Way way) {
+void filterPasses(const BorderedSource* source, Rows<T> dst, Rvx8u* pBuffer, const Spec* spec, bool integer,
+                  simd::Rounding rounding) {
+    const Way way{integer, rounding};
     filterBordered(*source, dst, {alignedUp(pBuffer, kStripAlignment)}, [&](const Pass& pass) {
         const Windows<T> windows{pass.windows.as<T>(), pass.size.width * kChannels, pass.size.height, kChannels};
         filterRegion(windows, pass.dst.as<T>(), *spec, way, pass.size.width);
@@ -89,12 +91,11 @@ RvxStatus convolve(const Rvx64f* pSrc, int srcStep, Rvx64f* pDst, int dstStep, R
     return rvxStsNoError;
 }
 
-}  // namespace
-
+/// With no `rounding` given, the caller's direction, which the call takes while it rounds its own steps to nearest.
 template <class Layout, class T>
-RvxStatus filterRounded(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize,
-                        RvxiBorderType borderType, const T* borderValue, const RvxiFilterBorderSpec* pSpec,
-                        Rvx8u* pBuffer, simd::Rounding rounding) {
+RvxStatus filterIn(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize, RvxiBorderType borderType,
+                   const T* borderValue, const RvxiFilterBorderSpec* pSpec, Rvx8u* pBuffer,
+                   std::optional<simd::Rounding> rounding) {
     constexpr int kChannels = Layout::kChannels;
     const Border border{borderType, borderValue};
     RVX_CHECK(notNull(pSrc, pDst, pSpec, pBuffer));
@@ -111,18 +112,27 @@ RvxStatus filterRounded(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSi
     const Rows<T> dst{pDst, dstStep};
     // Single-precision sums of integers are formed in round to nearest whatever the caller's mode, which only the
     // rounding of their results in wide regions follows.
-    if (std::is_integral_v<T> && !integer)
-        roundingToNearest<filterPasses<T, kChannels>>(&source, dst, pBuffer, &spec, Way{false, rounding});
-    else filterPasses<T, kChannels>(&source, dst, pBuffer, &spec, Way{integer, rounding});
+    if (std::is_integral_v<T> && !integer && !rounding)
+        roundingToNearestFrom<filterPasses<T, kChannels>>(&source, dst, pBuffer, &spec, false);
+    else filterPasses<T, kChannels>(&source, dst, pBuffer, &spec, integer, rounding.value_or(simd::Rounding::current));
     return rvxStsNoError;
 }
+
+}  // namespace
 
 template <class Layout, class T>
 RvxStatus filterWithBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize,
                            RvxiBorderType borderType, const T* borderValue, const RvxiFilterBorderSpec* pSpec,
                            Rvx8u* pBuffer) {
-    return filterRounded<Layout>(pSrc, srcStep, pDst, dstStep, dstRoiSize, borderType, borderValue, pSpec, pBuffer,
-                                 callersRounding());
+    return filterIn<Layout>(pSrc, srcStep, pDst, dstStep, dstRoiSize, borderType, borderValue, pSpec, pBuffer, {});
+}
+
+template <class Layout, class T>
+RvxStatus filterRounded(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize,
+                        RvxiBorderType borderType, const T* borderValue, const RvxiFilterBorderSpec* pSpec,
+                        Rvx8u* pBuffer, simd::Rounding rounding) {
+    return filterIn<Layout>(pSrc, srcStep, pDst, dstStep, dstRoiSize, borderType, borderValue, pSpec, pBuffer,
+                            rounding);
 }
 
 RVX_EXPORT(rvxiFilterBorder_8u_C1R, filterWithBorder<C1>);
