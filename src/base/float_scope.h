@@ -34,10 +34,9 @@ public:
 
     /// Rounds to nearest and keeps subnormal values, whatever the caller chose: for the steps whose results no
     /// header ties to the caller's mode.
-    static FloatScope defaultArithmetic() {
-        constexpr uint32_t kBits = mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
-        return {mxcsr::kNearest, kBits, kBits};
-    }
+    static FloatScope defaultArithmetic() { return {mxcsr::kNearest, kArithmeticBits, kArithmeticBits}; }
+    /// The bits that the caller's arithmetic is chosen by: the rounding direction, FTZ and DAZ.
+    static constexpr uint32_t kArithmeticBits = mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
 
     /// Subnormal results become zero, and the caller sees no underflow.
     static FloatScope flushingToZero() {
@@ -62,6 +61,15 @@ auto roundingToNearest(Arguments... arguments) {
     // A caller at nearest, the usual case, needs no scope: the register is read once and not written.
     if ((ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kNearest) return outOfLine<kBody>(arguments...);
     const auto nearest = FloatScope::rounding(mxcsr::kNearest);
+    return outOfLine<kBody>(arguments...);
+}
+
+/// kBody(arguments...) rounded to nearest and keeping subnormal values, whatever the caller's mode, FTZ and DAZ; they
+/// are restored afterwards.
+template <auto kBody, class... Arguments>
+auto inDefaultArithmetic(Arguments... arguments) {
+    if ((ownGetMxcsr() & FloatScope::kArithmeticBits) == mxcsr::kNearest) return outOfLine<kBody>(arguments...);
+    const auto scope = FloatScope::defaultArithmetic();
     return outOfLine<kBody>(arguments...);
 }
 

@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    static constexpr uint32_t kArithmetic = mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
+    static constexpr uint32_t kArithmetic = FloatScope::kArithmeticBits;
     static constexpr uint32_t kCleared = mxcsr::kFlags & ~uint32_t{0x0020};  // all flags but "inexact"
     uint32_t entry_;
 };

@@ -89,15 +89,9 @@ template <Norm N, class Layout, class T, class... Hint>
 RvxStatus normRel(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, RvxiSize roiSize, double* pNorm,
                   Hint... hint) {
     constexpr auto body = normRelToNearest<N, Layout, T, Hint...>;
-    if constexpr (std::is_floating_point_v<T>) {
-        constexpr uint32_t kBits = mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
-        if ((ownGetMxcsr() & kBits) == mxcsr::kNearest)
-            return outOfLine<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
-        const auto scope = FloatScope::defaultArithmetic();
-        return outOfLine<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
-    } else {
-        return body(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
-    }
+    if constexpr (std::is_floating_point_v<T>)
+        return inDefaultArithmetic<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
+    else return body(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
 }
 
 }  // namespace
