@@ -126,12 +126,22 @@ public:
         if (C == 1 && !Valid && kw_ == 1 && kh_ == 1) return oneTap();
         // Kernels up to 8 wide whose taps fit at once take every kernel row per vector, with the terms unrolled.
         if (whole_ && !wide_ && !narrow_ && !(kIs16s && C == 3 && Valid && kw_ < 11) && kw_ <= 8) {
-            simd::unroll<8>([&](auto k) {
-                if (kw_ == k + 1) {
-                    if (kPairRows && tileOfPairRows(k + 1) >= kLanes) runPairRows<k + 1>();
-                    else runUnrolled<k + 1>();
-                }
-            });
+            // A caller at nearest, the usual case, has 16s results rounded by the control, with no choice per vector,
+            // which shows beside their few terms.
+            const bool directed =
+                !kIs16s || (rounding_ != simd::Rounding::current && rounding_ != simd::Rounding::nearest);
+            const auto unrolled = [&]<bool kDirected>() {
+                simd::unroll<8>([&](auto k) {
+                    if (kw_ == k + 1) {
+                        if (kPairRows && tileOfPairRows(k + 1) >= kLanes) runPairRows<k + 1, kDirected>();
+                        else runUnrolled<k + 1, kDirected>();
+                    }
+                });
+            };
+            if constexpr (kIs16s) {
+                if (!directed) return unrolled.template operator()<false>();
+            }
+            unrolled.template operator()<true>();
             return;
         }
         const int64_t samples = C * dstW_, tile = wide_ ? kWideTile : kTile;
@@ -220,7 +230,7 @@ private:
         return simd::dotPairs(pairsAt<C>(src, x + t.first, t.distance, C * w1_), taps[kPhases == 1 ? 0 : x % 3]);
     }
 
-    template <int KW>
+    template <int KW, bool kDirected>
     void runUnrolled() {
         constexpr Terms kTerms(C, KW, Valid, List::groups);
         constexpr int kCount = int(kTerms.count());
@@ -258,8 +268,8 @@ private:
                     }
                 }
                 const int64_t lanes = std::min<int64_t>(kLanes, samples - x);
-                if constexpr (kIs16s) store(simd::bitCast<int32_t>(sum), out + x, lanes);
-                else store(floatRows_ ? simd::bitCast<int32_t>(rows) : sum, out + x, lanes);
+                if constexpr (kIs16s) store<kDirected>(simd::bitCast<int32_t>(sum), out + x, lanes);
+                else store<kDirected>(floatRows_ ? simd::bitCast<int32_t>(rows) : sum, out + x, lanes);
             }
         }
     }
@@ -272,7 +282,7 @@ private:
     /// The destination samples of a tile, for which every source row's pairs are held at once.
     int64_t tileOfPairRows(int64_t kw) const { return (kPairRing / kh_ - kw - kLanes) / kLanes * kLanes; }
 
-    template <int KW>
+    template <int KW, bool kDirected>
     [[gnu::noinline]] void runPairRows() {
         constexpr Terms kTerms(1, KW, true, List::groups);
         constexpr int kCount = int(kTerms.count());
@@ -306,8 +316,8 @@ private:
                         if (floatRows_) rows = rows + simd::convert<float>(row);
                         else sum += row;
                     }
-                    store(floatRows_ ? simd::bitCast<int32_t>(rows) : sum, out + x,
-                          std::min<int64_t>(kLanes, samples - x));
+                    store<kDirected>(floatRows_ ? simd::bitCast<int32_t>(rows) : sum, out + x,
+                                     std::min<int64_t>(kLanes, samples - x));
                 }
             }
         }
@@ -366,36 +376,41 @@ private:
         }
         T* out = this->dst_[y] + x0;
         for (int64_t v = 0; v < vectors; ++v)
-            store(sums[v], out + v * kLanes, std::min<int64_t>(kLanes, tile - v * kLanes), wide_ ? &wide[v] : nullptr);
+            store<true>(sums[v], out + v * kLanes, std::min<int64_t>(kLanes, tile - v * kLanes),
+                        wide_ ? &wide[v] : nullptr);
     }
 
-    /// Finishes the sums of one vector: scaled, rounded and saturated. `wide` holds 8u sums past 33,025 taps.
+    /// Finishes the sums of one vector: scaled, rounded and saturated, in the caller's direction where kDirected and
+    /// else as the control says. `wide` holds 8u sums past 33,025 taps.
+    template <bool kDirected>
     RVX_INLINE void store(Lanes sums, T* out, int64_t lanes, const Doubles* wide = nullptr) const {
+        const auto rounded = [&](Floats v) RVX_INLINE_LAMBDA {
+            return kDirected ? toInt32In(v, rounding_) : simd::toInt32<simd::Rounding::current>(v);
+        };
         if constexpr (kIs16s) {
             const Floats scaled = simd::min(simd::bitCast<float>(sums) * scale_, 32767.0F);
             // Narrow full rows round to nearest whatever the caller's mode.
-            const Lanes rounded =
-                narrow_ ? simd::toInt32<simd::Rounding::nearest>(scaled) : toInt32In(scaled, rounding_);
-            simd::storeAs<int16_t>(out, rounded, lanes);
+            simd::storeAs<int16_t>(out, narrow_ ? simd::toInt32<simd::Rounding::nearest>(scaled) : rounded(scaled),
+                                   lanes);
         } else {
             const Floats sum = wide         ? simd::convert<float>(*wide)
                                : floatRows_ ? simd::bitCast<float>(sums)
                                             : simd::convert<float>(sums);
             const Floats scaled = sum * (integer_ ? divisorScale_ : scale_);
-            Lanes rounded;
+            Lanes integers;
             if (integer_ && shift_ > 0) {
                 // A power of two sends exact halves to the even neighbour.
                 const Doubles exact = wide ? *wide : simd::convert<double>(sums);
                 const Doubles quotient = simd::round<simd::Rounding::nearest>(exact * std::ldexp(1.0, -shift_));
-                rounded = simd::toInt32<simd::Rounding::towardZero>(simd::min(quotient, 255.0));
+                integers = simd::toInt32<simd::Rounding::towardZero>(simd::min(quotient, 255.0));
             } else if (narrow_) {
                 // Narrow full rows round ties up, and take a scaled sum at or below 0 as 0.
-                rounded = simd::select(scaled <= 0.0F, Lanes(0),
-                                       simd::toInt32<simd::Rounding::towardZero>(simd::min(scaled + 0.5F, 256.0F)));
+                integers = simd::select(scaled <= 0.0F, Lanes(0),
+                                        simd::toInt32<simd::Rounding::towardZero>(simd::min(scaled + 0.5F, 256.0F)));
             } else {
-                rounded = toInt32In(simd::min(scaled, 255.0F), rounding_);
+                integers = rounded(simd::min(scaled, 255.0F));
             }
-            simd::storeAs<uint8_t>(out, rounded, lanes);
+            simd::storeAs<uint8_t>(out, integers, lanes);
         }
     }
 
