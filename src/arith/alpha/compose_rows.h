@@ -81,14 +81,32 @@ constexpr Plan<T> planOf() {
 }
 
 /// Opacities alone compose like premultiplied colours.
-template <Form F, class T, int... Type>
+template <Form F, class T, bool kDirected, int... Type>
 constexpr std::array<Plan<T>, sizeof...(Type)> plansOf(std::integer_sequence<int, Type...>) {
-    return {planOf<Mode{Operation(Type % kOperations), Type >= kOperations || F == Form::opacity, F}, T>()...};
+    return {
+        planOf<Mode{Operation(Type % kOperations), Type >= kOperations || F == Form::opacity, F, kDirected}, T>()...};
 }
 
-/// Indexed by RvxAlphaType.
+/// Indexed by RvxAlphaType: for a caller that may round away from nearest, and for one at nearest.
 template <Form F, class T>
-inline constexpr auto kPlans = plansOf<F, T>(std::make_integer_sequence<int, 2 * kOperations>{});
+inline constexpr auto kPlans = plansOf<F, T, true>(std::make_integer_sequence<int, 2 * kOperations>{});
+template <Form F, class T>
+inline constexpr auto kNearestPlans = plansOf<F, T, false>(std::make_integer_sequence<int, 2 * kOperations>{});
+
+/// Whether the caller rounds away from nearest, which only the plans of 16s, 32s and 32u tell apart.
+template <class T>
+bool roundsAway() {
+    if constexpr (Wide<T>) return (ownGetMxcsr() & mxcsr::kRounding) != mxcsr::kNearest;
+    else return true;
+}
+
+template <Form F, class T>
+const Plan<T>& plansFor(RvxAlphaType alphaType, bool directed) {
+    if constexpr (Wide<T>) {
+        if (!directed) return kNearestPlans<F, T>[alphaType];
+    }
+    return kPlans<F, T>[alphaType];
+}
 
 template <class T>
 RVX_OUT_OF_LINE void composeRows(const Plan<T>& plan, int64_t length, int64_t height, Operands<Rows<const T>> sources,
@@ -120,8 +138,8 @@ RvxStatus composePixels(const T* pSrc1, int src1Step, const T* pSrc2, int src2St
     RVX_CHECK(checkSizeAndType(roiSize, alphaType));
     constexpr int64_t kChannels = F == Form::pixel ? 4 : 1;
     const Rows first{pSrc1, src1Step}, second{pSrc2, src2Step};
-    composeRows<T>(kPlans<F, T>[alphaType], kChannels * roiSize.width, roiSize.height, {first, first, second, second},
-                   {pDst, dstStep});
+    composeRows<T>(plansFor<F, T>(alphaType, roundsAway<T>()), kChannels * roiSize.width, roiSize.height,
+                   {first, first, second, second}, {pDst, dstStep});
     return rvxStsNoError;
 }
 

@@ -14,8 +14,8 @@ RvxStatus composeColors(const T* pSrc1, int src1Step, T alpha1, const T* pSrc2, 
     RVX_CHECK(notNull(pSrc1, pSrc2, pDst));
     RVX_CHECK(checkSizeAndType(roiSize, alphaType));
     constexpr Form kForm = Layout::kKeepsAlpha ? Form::constantAC4 : Form::constant;
-    composeRows<T>(kPlans<kForm, T>[alphaType], Size(roiSize).width * Layout::kChannels, roiSize.height,
-                   {{pSrc1, src1Step}, {&alpha1, 0}, {pSrc2, src2Step}, {&alpha2, 0}}, {pDst, dstStep});
+    composeRows<T>(plansFor<kForm, T>(alphaType, roundsAway<T>()), Size(roiSize).width * Layout::kChannels,
+                   roiSize.height, {{pSrc1, src1Step}, {&alpha1, 0}, {pSrc2, src2Step}, {&alpha2, 0}}, {pDst, dstStep});
     return rvxStsNoError;
 }
 

@@ -30,6 +30,8 @@ struct Mode {
     Operation operation;
     bool premultiplied;
     Form form;
+    /// The caller may round away from nearest, which must not carry a result at an end of the range past it.
+    bool directed = true;
 
     constexpr bool is(auto... any) const { return ((operation == any) || ...); }
     constexpr bool isPixel() const { return form == Form::pixel || form == Form::pixelEnd; }
@@ -39,8 +41,8 @@ struct Mode {
     constexpr bool showsSecond() const { return !is(Operation::in, Operation::out); }
     /// Over, In, Out, ATop and Xor of straight sources multiply three values; all else multiplies two at most.
     constexpr bool hasTripleProducts() const { return !premultiplied && !is(Operation::plus); }
-    constexpr Mode inForm(Form other) const { return {operation, premultiplied, other}; }
-    constexpr Mode asPremultiplied() const { return {operation, true, form}; }
+    constexpr Mode inForm(Form other) const { return {operation, premultiplied, other, directed}; }
+    constexpr Mode asPremultiplied() const { return {operation, true, form, directed}; }
 };
 
 template <class V>

@@ -14,8 +14,10 @@ RvxStatus composePlanes(const T* const* pSrc1, int src1Step, const T* const* pSr
     RVX_CHECK(planesNotNull(pSrc1, pSrc2, pDst));
     RVX_CHECK(checkSizeAndType(roiSize, alphaType));
     // The opacities come last, because the colours need the old ones.
+    const bool directed = roundsAway<T>();
     for (int plane = 0; plane < 4; ++plane) {
-        const Plan<T>& plan = plane < 3 ? kPlans<Form::planar, T>[alphaType] : kPlans<Form::opacity, T>[alphaType];
+        const Plan<T>& plan = plane < 3 ? plansFor<Form::planar, T>(alphaType, directed)
+                                        : plansFor<Form::opacity, T>(alphaType, directed);
         composeRows<T>(plan, roiSize.width, roiSize.height,
                        {planeOf(pSrc1, plane, src1Step), planeOf(pSrc1, 3, src1Step), planeOf(pSrc2, plane, src2Step),
                         planeOf(pSrc2, 3, src2Step)},

@@ -44,6 +44,7 @@ struct WideFormulas {
     /// A value that rounds to nearest within the type stays within it in every rounding: a directed one would carry a
     /// result at an end of the range, such as an opaque maximum, past it, where it wraps. Beyond, values wrap as before.
     RVX_INLINE static Reals kept(Reals v) {
+        if constexpr (!M.directed) return v;  // nearest keeps them
         constexpr Real kLow = std::numeric_limits<T>::min();
         return select((v >= kLow - Real(0.5)) & (v < kOne + Real(0.5)), clamp(v, kLow, kOne), v);
     }
