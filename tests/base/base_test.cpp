@@ -111,11 +111,11 @@ TEST(FloatScope, RoundsABodyToNearest) {
 double square(double x) { return x * x; }
 
 TEST(FloatScope, KeepsSubnormalValuesInTheDefaultArithmetic) {
-    // FTZ and DAZ as well as rounding up: 2^-540 squared is subnormal, and a third of one rounds up.
+    // FTZ and DAZ as well as rounding up: 2^-520 squared is subnormal, and a third of one rounds up.
     const FloatScope caller(mxcsr::kDefault | mxcsr::kUp | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero, mxcsr::kAll);
-    volatile double one = 1, tiny = 0x1p-540;
+    volatile double one = 1, tiny = 0x1p-520;
     EXPECT_EQ(inDefaultArithmetic<third>(double(one)), 0x1.5555555555555p-2);
-    EXPECT_EQ(inDefaultArithmetic<square>(double(tiny)), 0x1p-1080);
+    EXPECT_EQ(inDefaultArithmetic<square>(double(tiny)), 0x1p-1040);
     EXPECT_EQ(outOfLine<square>(double(tiny)), 0);
     EXPECT_EQ(ownGetMxcsr() & ~mxcsr::kFlags, 0xDFC0u);
 }
