@@ -302,6 +302,35 @@ sweep::Path gainPath(const char* name, sweep::Modes modes) {
             .modes = modes};
 }
 
+/// A query of a size that counts the rows of a set-up as the caller's mode rounds: the product (1 / a) * a, with a of
+/// 3, is 1 to nearest, just above it rounding up and just below it rounding down, so that each direction moves the size.
+RvxStatus countedSize(int a, int* bytes) {
+    if (!bytes) return rvxStsNullPointer;
+    const float whole = 1.0f / float(a) * float(a);
+    *bytes = int(std::ceil(8 * whole) + std::floor(8 * whole));
+    return rvxStsNoError;
+}
+
+/// A query that answers an empty size with a warning and a size of 0, as the sweep's bad-input calls make it.
+RvxStatus areaSize(RvxiSize size, int* bytes) {
+    if (!bytes) return rvxStsNullPointer;
+    if (size.width < 0 || size.height < 0) return rvxStsBadSize;
+    *bytes = 4 * size.width * size.height;
+    return size.width && size.height ? rvxStsNoError : rvxStsNoOperation;
+}
+
+sweep::Path countedSizePath(const char* name) {
+    return {.name = name,
+            .body =
+                [](sweep::Call& call) {
+                    const sweep::Reported bytes(call);
+                    call(countedSize, 3, bytes.pointer());
+                    call.work(bytes);
+                },
+            .drawn = 0,
+            .modes = {.followed = true, .setUpFollowed = true}};
+}
+
 /// The failures that the sweep of `path` reports.
 std::string failuresOf(const sweep::Path& path) {
     testing::TestPartResultArray results;
@@ -325,6 +354,16 @@ TEST(Sweep, PassesSoundPaths) {
               "");
     EXPECT_EQ(failuresOf(setUpPath("set-up in the caller's mode, marked", {.setUpFollowed = true})), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::none>("sound reader")), "");
+    // The block that a later call is sized by holds the right call's answer, not that of its empty size.
+    EXPECT_EQ(failuresOf({.name = "size query that answers an empty size",
+                          .body =
+                              [](sweep::Call& call) {
+                                  const sweep::Reported bytes(call);
+                                  call(areaSize, call.size(), bytes.pointer());
+                                  EXPECT_EQ(int(bytes), 4 * call.width() * call.height()) << call.context();
+                              },
+                          .statuses = {.emptySize = rvxStsNoOperation}}),
+              "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::refusesTheOtherKindAsUnsupported, rvxStsNotSupported>(
                   "reader that names the other kind")),
               "");
@@ -389,6 +428,9 @@ TEST(Sweep, RemakesEachCallInACallersMode) {
          {"1 of 8 units of block 2, a work block, differ from what the default call left: byte "}},
         {failuresOf(modePath<ModeUse::setsNearest>("copy that sets the rounding")),
          {"changed the floating-point control state"}},
+        // A reported size is the same in every mode, whatever a path's set-up may follow.
+        {failuresOf(countedSizePath("size counted in the caller's mode")),
+         {"1 of 1 elements of block 1, a work block, differ from what the default call left: byte 0 of 4 holds "}},
     };
     for (const auto& [failures, expected] : kCases) {
         for (const char* part : expected) EXPECT_NE(failures.find(part), std::string::npos) << failures;

@@ -744,8 +744,9 @@ struct Call::Impl {
             }
             for (size_t i = 0; i < count; ++i) {
                 const Block& block = blocks[i];
-                if (block.role == Role::source || block.role == Role::input || block.reported)
-                    judge(i, judgement, 0, what);
+                if (block.reported)
+                    judge(i, {Modes{}, judgement.directed}, 0, what);  // no header lets a reported size follow the mode
+                else if (block.role == Role::source || block.role == Role::input) judge(i, judgement, 0, what);
                 else if (block.role == Role::destination || block.element != Element::bytes) {
                     if (resultsJudged) judge(i, judgement, given.largest, what);
                 } else if (!writes && !marked.followed && judgement.directed) {
@@ -837,8 +838,8 @@ Buffer& Call::work(int64_t bytes, Element element) {
     return adopted;
 }
 
-Buffer& Call::reported() {
-    Buffer& adopted = work(sizeof(int), elementOf<int>());
+Buffer& Call::reported(int64_t bytes, Element element) {
+    Buffer& adopted = work(bytes, element);
     impl_->blocks.back().reported = true;
     return adopted;
 }
@@ -954,8 +955,14 @@ RvxStatus Call::armed(detail::FunctionRef<RvxStatus(int substitution, detail::Sp
             const FloatControlCheck control(s.context.c_str());
             badStatus = call(substitution, spare);
         }
-        EXPECT_EQ(badStatus, bad.status ? bad.status : s.statuses.*bad.expected)
-            << s.context << ": the call with " << bad.what;
+        const RvxStatus expected = bad.status ? bad.status : s.statuses.*bad.expected;
+        EXPECT_EQ(badStatus, expected) << s.context << ": the call with " << bad.what;
+        // A query that answers such input reports for it; the blocks take back what the right call reported, which
+        // the rest of the case sizes its blocks by.
+        if (expected >= 0)
+            for (Impl::Block& block : s.blocks)
+                if (block.reported && block.reference.size() == size_t(block.bytes))
+                    std::memcpy(block.first, block.reference.data(), size_t(block.bytes));
         s.check("the call with " + bad.what, true);
         if (spare.block) {
             const auto [changed, _] = std::mismatch(spare.before.begin(), spare.before.end(), spare.block->data());

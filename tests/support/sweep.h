@@ -10,14 +10,14 @@
 //
 // Each untiled call is then made once more under another floating-point mode of the caller (rounding up, down, toward
 // zero, or with FTZ and DAZ), from the bytes that every block held before the first, and judged against the first: the
-// same status; integer elements and reported sizes the same, or within a unit where the header says that the results
-// follow the caller's rounding mode (a unit of the single-precision values that they pass through, or around the ends
-// of the range, for paths that mark them so); float elements within 1e-4 of the largest magnitude of their block or of the call's
-// float sources, whose noise makes sums that cancel, or of the smallest normal value, or within 16 ulps for a function
-// of one element, and any value where either is not finite or within 2^16 of the largest in a directed mode, which
-// may keep an overflow finite or make one; the caller's MXCSR and x87 control word kept. A call that writes no destination,
-// such as an Init, must leave the same bytes in its work blocks in the three directed modes, unless its set-up is marked
-// as following the mode: a set-up is the same in every mode. FTZ and DAZ act on subnormal values only, and a block's
+// same status; reported sizes the same; integer elements the same, or within a unit where the header says that the
+// results follow the caller's rounding mode (a unit of the single-precision values that they pass through, or around
+// the ends of the range, for paths that mark them so); float elements within 1e-4 of the largest magnitude of their
+// block or of the call's float sources, whose noise makes sums that cancel, or of the smallest normal value, or within
+// 16 ulps for a function of one element, and any value where either is not finite or within 2^16 of the largest in a
+// directed mode, which may keep an overflow finite or make one; the caller's MXCSR and x87 control word kept. A call
+// that writes no destination, such as an Init, must leave the same bytes in its work blocks in the three directed
+// modes, unless its set-up is marked as following the mode: a set-up is the same in every mode. FTZ and DAZ act on subnormal values only, and a block's
 // bytes say nothing of where its floats lie, so work blocks are not judged under them, nor the results and status of a
 // call whose float sources or destinations held a subnormal value before it. A path marked for pictures makes the pass on
 // them instead of the noise, with a default call of their own. Then every block takes back what the first call left, so that the rest of the case
@@ -153,8 +153,8 @@ struct Modes {
     /// The results follow the caller's rounding mode: integer elements may move by a unit. This covers the calls that
     /// write a destination.
     bool followed = false;
-    /// So does the set-up of the calls that write no destination, such as the weights of an Init: their reported sizes
-    /// may move by a unit, and their work blocks are not compared.
+    /// So does the set-up of the calls that write no destination, such as the weights of an Init: their work blocks
+    /// are not compared. What a query reports into a Reported block is the same in every mode all the same.
     bool setUpFollowed = false;
     /// Each float result is a function of one source element, such as an exponential: it must lie within 16 ulps.
     bool oneElement = false;
@@ -175,6 +175,8 @@ struct Modes {
 };
 
 struct Path;
+template <class T, class E>
+class ReportedOf;
 
 namespace detail {
 
@@ -504,7 +506,8 @@ public:
 
 private:
     friend void run(const std::vector<Path>&);
-    friend class Reported;
+    template <class T, class E>
+    friend class ReportedOf;
     enum class Role { source, destination, input, work };
     struct Impl;
 
@@ -519,8 +522,8 @@ private:
     }
     Shape shapeOf(int imageWidth, int imageHeight, int elementBytes) const;
     void enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role, Element element);
-    /// A work block of one int that a query reports.
-    Buffer& reported();
+    /// A work block of `bytes` bytes of `element`s that a query reports.
+    Buffer& reported(int64_t bytes, Element element);
     /// Makes call(-1), the call as given, then on a case for bad input call(0) to call(substitutions - 1).
     RvxStatus armed(detail::FunctionRef<RvxStatus(int substitution, detail::Spare& spare)> call, int substitutions,
                     detail::FunctionRef<detail::Bad(int substitution)> describe);
@@ -594,13 +597,18 @@ struct Path {
     Modes modes{};
 };
 
-/// An int that a query reports, into a guarded block of its own.
-class Reported {
+/// What a query reports, into a guarded block of its own, so that the mode pass judges it with the call: a T, such as
+/// the 64-bit size of an _L form, or a structure of sides whose elements are E. The query writes through pointer(), and
+/// what is sized by its answer reads the conversion, which bad-input calls that the query answers leave alone.
+template <class T, class E = T>
+class ReportedOf {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_integral_v<E> && sizeof(T) % sizeof(E) == 0);
+
 public:
-    explicit Reported(Call& call) : block_(call.reported()) {}
-    int* pointer() const { return block_.data<int>(); }
-    operator int() const {
-        int value;
+    explicit ReportedOf(Call& call) : block_(call.reported(sizeof(T), elementOf<E>())) {}
+    T* pointer() const { return block_.data<T>(); }
+    operator T() const {
+        T value;
         std::memcpy(&value, block_.data(), sizeof value);
         return value;
     }
@@ -608,6 +616,8 @@ public:
 private:
     Buffer& block_;
 };
+/// An int that a query reports, as most do.
+using Reported = ReportedOf<int>;
 
 /// The mask of a case of a masked path as a rectangle: square where the anchor is 0, and else in turn one row or one
 /// column of mask() elements, so that the kernels of single rows and columns are swept too.
