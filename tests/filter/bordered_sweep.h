@@ -59,9 +59,9 @@ void addBordered(std::vector<Path>& paths, const std::string& name, Filter filte
                                  const RvxiPoint after{mask.width - 1 - before.x, mask.height - 1 - before.y};
                                  const auto src = sidedSource<T>(call, border, before, after, form.channels);
                                  auto& dst = call.destination<D>(call.width(), call.height(), form.channels);
-                                 int bytes = 0;
+                                 const Reported bytes(call);
                                  const auto ask = [&](RvxiSize roi) {
-                                     return call(query, roi, Kept{mask}, kDataType<T>, form.channels, &bytes);
+                                     return call(query, roi, Kept{mask}, kDataType<T>, form.channels, bytes.pointer());
                                  };
                                  ask(call.size());
                                  Buffer& buffer = call.work(bytes);

@@ -92,14 +92,13 @@ TEST(Sweep, AdaptiveThreshold) {
                 Path path{name, [=](Call& call) {
                               const int m = call.mask(), r = m / 2;
                               const Kept<RvxiSize> mask{{m, m}};
-                              auto& bytes = call.destination<int>(2, 1);
+                              const sweep::Reported specBytes(call), bufferBytes(call);
                               if (gauss)
                                   call(RVX_NAMED(rvxiThresholdAdaptiveGaussGetBufferSize), call.size(), mask,
-                                       rvxDataType8u, 1, bytes.data(), bytes.data() + 1);
+                                       rvxDataType8u, 1, specBytes.pointer(), bufferBytes.pointer());
                               else
                                   call(RVX_NAMED(rvxiThresholdAdaptiveBoxGetBufferSize), call.size(), mask,
-                                       rvxDataType8u, 1, bytes.data());
-                              const int specBytes = gauss ? bytes(0, 0) : 0, bufferBytes = bytes(gauss, 0);
+                                       rvxDataType8u, 1, bufferBytes.pointer());
                               Buffer& buffer = call.work(bufferBytes);
                               Buffer* spec = nullptr;
                               if (gauss) {
@@ -123,7 +122,8 @@ TEST(Sweep, AdaptiveThreshold) {
                               }
                               // A single kind: no other of its family.
                               const sweep::SpecBlock<const RvxiThresholdAdaptiveSpec> weights{
-                                  gauss ? spec->data<const RvxiThresholdAdaptiveSpec>() : nullptr, specBytes};
+                                  gauss ? spec->data<const RvxiThresholdAdaptiveSpec>() : nullptr,
+                                  gauss ? specBytes : 0};
                               if (gauss && inPlace)
                                   call(RVX_NAMED(rvxiThresholdAdaptiveGauss_8u_C1IR), dst, dstStep, call.size(), kDelta,
                                        kGreater, kOther, border, kBorderValue, weights, buffer.data());

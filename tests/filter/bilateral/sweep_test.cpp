@@ -39,44 +39,45 @@ template <class T, class Step, class RoiSize>
 void addForm(std::vector<Path>& paths, const char* name, Apply<T, Step, RoiSize> apply, int channels) {
     constexpr bool kLong = std::is_same_v<RoiSize, RvxiSizeL>;
     for (const sweep::BorderKind& kind : sweep::kEveryKind)
-        paths.push_back(
-            {.name = name + std::string(", ") + kind.name,
-             .body =
-                 [=, border = kind.type](Call& call) {
-                     const int r = radiusOf(call);
-                     const auto src = sweep::sidedSource<T>(call, border, {r, r}, {r, r}, channels);
-                     auto& dst = call.destination<T>(call.width(), call.height(), channels);
-                     const RoiSize roi{call.width(), call.height()};
-                     using Bytes = std::conditional_t<kLong, int64_t, int>;
-                     Bytes specBytes = 0, bufferBytes = 0;
-                     const auto ask = [&](RoiSize size) {
-                         if constexpr (kLong)
-                             return call(rvxiFilterBilateralBorderGetBufferSize_L, rvxBilateralGaussian, size, r,
-                                         kDataType<T>, channels, rvxDistanceL1, &specBytes, &bufferBytes);
-                         else
-                             return call(rvxiFilterBilateralBorderGetBufferSize, rvxBilateralGaussian, size, r,
-                                         kDataType<T>, channels, rvxDistanceL1, &specBytes, &bufferBytes);
-                     };
-                     ask(roi);
-                     Buffer& spec = call.work(specBytes);
-                     if constexpr (kLong)
-                         call(rvxiFilterBilateralBorderInit_L, rvxBilateralGaussian, roi, r, kDataType<T>, channels,
-                              rvxDistanceL1, kRangeVariance, kSpatialVariance, spec.data());
-                     else
-                         call(rvxiFilterBilateralBorderInit, rvxBilateralGaussian, roi, r, kDataType<T>, channels,
-                              rvxDistanceL1, kRangeVariance, kSpatialVariance, spec.data());
-                     call.freeze(spec);
-                     const sweep::SpecBlock<const Rvx8u> built{spec.data(), specBytes,
-                                                               othersOf(call, r, kDataType<T>, channels, kLong)};
-                     Buffer& buffer = call.work(bufferBytes);
-                     // A null value means 0.
-                     const T* value = call.input(channels * int64_t{sizeof(T)}).template data<T>();
-                     call(apply, src.roi, Step(src.image.step()), dst.data(), Step(dst.step()), roi, border,
-                          MayBeNull{value}, built, buffer.data());
-                     sweep::queryTopSizes(call, roi, ask);
-                 },
-             .masked = true,
-             .modes = {.followed = sizeof(T) == 1}});  // 8u means round in the caller's mode
+        paths.push_back({.name = name + std::string(", ") + kind.name,
+                         .body =
+                             [=, border = kind.type](Call& call) {
+                                 const int r = radiusOf(call);
+                                 const auto src = sweep::sidedSource<T>(call, border, {r, r}, {r, r}, channels);
+                                 auto& dst = call.destination<T>(call.width(), call.height(), channels);
+                                 const RoiSize roi{call.width(), call.height()};
+                                 using Bytes = std::conditional_t<kLong, int64_t, int>;
+                                 const sweep::ReportedOf<Bytes> specBytes(call), bufferBytes(call);
+                                 const auto ask = [&](RoiSize size) {
+                                     if constexpr (kLong)
+                                         return call(rvxiFilterBilateralBorderGetBufferSize_L, rvxBilateralGaussian,
+                                                     size, r, kDataType<T>, channels, rvxDistanceL1,
+                                                     specBytes.pointer(), bufferBytes.pointer());
+                                     else
+                                         return call(rvxiFilterBilateralBorderGetBufferSize, rvxBilateralGaussian, size,
+                                                     r, kDataType<T>, channels, rvxDistanceL1, specBytes.pointer(),
+                                                     bufferBytes.pointer());
+                                 };
+                                 ask(roi);
+                                 Buffer& spec = call.work(specBytes);
+                                 if constexpr (kLong)
+                                     call(rvxiFilterBilateralBorderInit_L, rvxBilateralGaussian, roi, r, kDataType<T>,
+                                          channels, rvxDistanceL1, kRangeVariance, kSpatialVariance, spec.data());
+                                 else
+                                     call(rvxiFilterBilateralBorderInit, rvxBilateralGaussian, roi, r, kDataType<T>,
+                                          channels, rvxDistanceL1, kRangeVariance, kSpatialVariance, spec.data());
+                                 call.freeze(spec);
+                                 const sweep::SpecBlock<const Rvx8u> built{
+                                     spec.data(), specBytes, othersOf(call, r, kDataType<T>, channels, kLong)};
+                                 Buffer& buffer = call.work(bufferBytes);
+                                 // A null value means 0.
+                                 const T* value = call.input(channels * int64_t{sizeof(T)}).template data<T>();
+                                 call(apply, src.roi, Step(src.image.step()), dst.data(), Step(dst.step()), roi, border,
+                                      MayBeNull{value}, built, buffer.data());
+                                 sweep::queryTopSizes(call, roi, ask);
+                             },
+                         .masked = true,
+                         .modes = {.followed = sizeof(T) == 1}});  // 8u means round in the caller's mode
 }
 
 TEST(Sweep, Bilateral) {

@@ -39,13 +39,14 @@ void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Quer
                          const RvxiPoint before{r, r}, after{r, family.roberts ? 0 : r};
                          const auto src = sweep::sidedSource<S>(call, border, before, after, channels);
                          auto& dst = call.destination<D>(call.width(), call.height(), channels);
-                         int bytes = 0;
+                         const sweep::Reported bytes(call);
                          // The 5 x 5 high-pass query checks nothing but where its answer goes.
                          const bool checksSize = query != rvxiFilterHipassBorderGetBufferSize || mask != rvxMaskSize5x5;
                          const auto ask = [&](RvxiSize roi) {
                              if (checksSize)
-                                 return call(query, roi, mask, kDataType<S>, kDataType<D>, channels, &bytes);
-                             return call(query, sweep::Kept{roi}, mask, kDataType<S>, kDataType<D>, channels, &bytes);
+                                 return call(query, roi, mask, kDataType<S>, kDataType<D>, channels, bytes.pointer());
+                             return call(query, sweep::Kept{roi}, mask, kDataType<S>, kDataType<D>, channels,
+                                         bytes.pointer());
                          };
                          ask(call.size());
                          Buffer& buffer = call.work(bytes);

@@ -43,10 +43,10 @@ void addVectors(std::vector<Path>& paths, const char* name, Vectors<Src, Grad, V
                              const int w = call.width(), h = call.height();
                              auto &gx = call.destination<Grad>(w, h), &gy = call.destination<Grad>(w, h),
                                   &magnitude = call.destination<Grad>(w, h);
-                             int bytes = 0;
+                             const sweep::Reported bytes(call);
                              const auto ask = [&](RvxiSize roi) {
                                  return call(rvxiGradientVectorGetBufferSize, roi, mask, kDataType<Src>, kChannels,
-                                             &bytes);
+                                             bytes.pointer());
                              };
                              ask(call.size());
                              Rvx8u* const buffer = call.work(bytes).data();
@@ -92,10 +92,10 @@ void addMagnitude(std::vector<Path>& paths, const char* name, Magnitude<Src, Gra
                                          const int r = mask == rvxMaskSize5x5 ? 2 : 1;
                                          const auto src = sweep::sidedSource<Src>(call, border, {r, r}, {r, r});
                                          auto& dst = call.destination<Grad>(call.width(), call.height());
-                                         int bytes = 0;
+                                         const sweep::Reported bytes(call);
                                          const auto ask = [&](RvxiSize roi) {
                                              return call(rvxiFilterSobelGetBufferSize, roi, mask, norm, kDataType<Src>,
-                                                         kDataType<Grad>, 1, &bytes);
+                                                         kDataType<Grad>, 1, bytes.pointer());
                                          };
                                          ask(call.size());
                                          Rvx8u* const buffer = call.work(bytes).data();

@@ -72,9 +72,9 @@ SpecBlock<const RvxiFilterBorderSpec> specOf(Call& call, Sums sums, RvxiSize mas
     const RvxDataType kernelType = sums == Sums::singles   ? rvxDataType32f
                                    : sums == Sums::doubles ? rvxDataType64f
                                                            : rvxDataType16s;
-    int specBytes = 0;
+    const sweep::Reported specBytes(call);
     const auto ask = [&](RvxiSize roi) {
-        return call(rvxiFilterBorderGetSize, Kept{mask}, roi, kDataType<T>, kernelType, channels, &specBytes,
+        return call(rvxiFilterBorderGetSize, Kept{mask}, roi, kDataType<T>, kernelType, channels, specBytes.pointer(),
                     bufferBytes);
     };
     ask(call.size());
@@ -111,9 +111,10 @@ SpecBlock<const RvxiFilterBorderSpec> specOf(Call& call, Sums sums, RvxiSize mas
          SpecBlock<RvxiFilterBorderSpec>{pSpec, specBytes});
     call.freeze(spec);
     const int reported = specBytes;
-    int bytes = 0;
+    const sweep::Reported bytes(call);
     sweep::queryTopSizes(call, call.size(), [&](RvxiSize roi) {
-        return call(rvxiFilterBorderGetSize, Kept{mask}, roi, kDataType<T>, kernelType, channels, &specBytes, &bytes);
+        return call(rvxiFilterBorderGetSize, Kept{mask}, roi, kDataType<T>, kernelType, channels, specBytes.pointer(),
+                    bytes.pointer());
     });
     return {pSpec, reported, std::move(others)};
 }
@@ -129,9 +130,9 @@ void addBordered(std::vector<Path>& paths, const Export<T>& f, Sums sums) {
                                  const RvxiPoint after{mask.width - 1 - before.x, mask.height - 1 - before.y};
                                  const auto src = sweep::sidedSource<T>(call, border, before, after, f.channels);
                                  auto& dst = call.destination<T>(call.width(), call.height(), f.channels);
-                                 int bytes = 0;
+                                 const sweep::Reported bytes(call);
                                  const SpecBlock<const RvxiFilterBorderSpec> spec =
-                                     specOf<T>(call, sums, mask, f.channels, &bytes);
+                                     specOf<T>(call, sums, mask, f.channels, bytes.pointer());
                                  Buffer& buffer = call.work(bytes);
                                  const T* value = call.input(f.channels * int64_t{sizeof(T)}).template data<T>();
                                  const auto filter = [&](auto values) {
@@ -169,9 +170,9 @@ TEST(Sweep, LinearFilter) {
                  const RvxiPoint anchor = sweep::anchorOf(call);
                  auto& src = call.source<Rvx64f>(call.width() + mask.width - 1, call.height() + mask.height - 1);
                  auto& dst = call.destination<Rvx64f>(call.width(), call.height());
-                 int bytes = 0;
+                 const sweep::Reported bytes(call);
                  const auto ask = [&](RvxiSize kernel) {
-                     return call(rvxiFilterGetBufSize_64f_C1R, kernel, call.width(), &bytes);
+                     return call(rvxiFilterGetBufSize_64f_C1R, kernel, call.width(), bytes.pointer());
                  };
                  ask(mask);
                  Rvx8u* const buffer = call.work(bytes).data();

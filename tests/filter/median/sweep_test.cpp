@@ -53,28 +53,30 @@ using AnchoredQuery = RvxStatus(RvxiSize, RvxiSize, Rvx32u, int*);
 /// 32f needs no buffer for the masks of its networks, and 64f needs one always.
 template <class T>
 void addAnchored(std::vector<Path>& paths, Anchored<T> f, int channels, AnchoredQuery* query) {
-    paths.push_back(
-        {.name = f.name,
-         .body =
-             [f, channels, query](Call& call) {
-                 const RvxiSize mask = sweep::maskOf(call);
-                 const RvxiPoint anchor = sweep::anchorOf(call);
-                 auto& src = call.source<T>(call.width() + mask.width - 1, call.height() + mask.height - 1, channels);
-                 auto& dst = call.destination<T>(call.width(), call.height(), channels);
-                 int bytes = 0;
-                 const auto ask = [&](RvxiSize roi) { return call(query, roi, Kept{mask}, Rvx32u(channels), &bytes); };
-                 ask(call.size());
-                 Rvx8u* const buffer = call.work(bytes).data();
-                 const T* const first = src.data(anchor.x, anchor.y);
-                 if constexpr (std::is_same_v<T, float>)
-                     call(f, first, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(),
-                          Kept{mask}, anchor, MayBeNull{buffer});
-                 else
-                     call(f, first, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()}, call.size(),
-                          Kept{mask}, anchor, buffer);
-                 sweep::queryTopSizes(call, call.size(), ask);
-             },
-         .masked = true});
+    paths.push_back({.name = f.name,
+                     .body =
+                         [f, channels, query](Call& call) {
+                             const RvxiSize mask = sweep::maskOf(call);
+                             const RvxiPoint anchor = sweep::anchorOf(call);
+                             auto& src = call.source<T>(call.width() + mask.width - 1, call.height() + mask.height - 1,
+                                                        channels);
+                             auto& dst = call.destination<T>(call.width(), call.height(), channels);
+                             const sweep::Reported bytes(call);
+                             const auto ask = [&](RvxiSize roi) {
+                                 return call(query, roi, Kept{mask}, Rvx32u(channels), bytes.pointer());
+                             };
+                             ask(call.size());
+                             Rvx8u* const buffer = call.work(bytes).data();
+                             const T* const first = src.data(anchor.x, anchor.y);
+                             if constexpr (std::is_same_v<T, float>)
+                                 call(f, first, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()},
+                                      call.size(), Kept{mask}, anchor, MayBeNull{buffer});
+                             else
+                                 call(f, first, PositiveStep{src.step()}, dst.data(), PositiveStep{dst.step()},
+                                      call.size(), Kept{mask}, anchor, buffer);
+                             sweep::queryTopSizes(call, call.size(), ask);
+                         },
+                     .masked = true});
 }
 
 TEST(Sweep, Median) {
