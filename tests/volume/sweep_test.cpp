@@ -120,8 +120,8 @@ void addResizes(std::vector<Path>& paths, auto planesForm, auto stackedForm) {
         const Resampling<T> r(call, {sourceSide(w, w), sourceSide(h, w + h), sourceSide(d, w + h + d)}, stacked);
         const double fx = double(w) / r.srcVolume.width, fy = double(h) / r.srcVolume.height,
                      fz = double(d) / r.srcVolume.depth;
-        Buffer& region = call.work(sizeof(RvxrCuboid));
-        call(rvxrGetResizeCuboid, r.srcVoi, region.data<RvxrCuboid>(), fx, fy, fz, 0.0, 0.0, 0.0, kind);
+        const sweep::ReportedOf<RvxrCuboid, int32_t> region(call);
+        call(rvxrGetResizeCuboid, r.srcVoi, region.pointer(), fx, fy, fz, 0.0, 0.0, 0.0, kind);
         const sweep::Reported size(call);
         call(rvxrResizeGetBufSize, r.srcVoi, r.dstVoi, 1, kind, size.pointer());
         Buffer& buffer = call.work(size);
@@ -275,45 +275,49 @@ void addFilters(std::vector<Path>& paths) {
 
 /// The buffer-size queries with their sizes at the top of their types. From past a quarter of INT_MAX a single side
 /// of the axes that size a buffer outgrows an int, and where the buffer holds a product of sides, all sides at each
-/// top do; each such query must report rvxStsSizeOverflow and write nothing.
+/// top do; each such query must report rvxStsSizeOverflow and write nothing, in every mode of the caller.
 void addQueries(std::vector<Path>& paths) {
     const auto top = [](Call& call, int axes, bool products, auto query) {
+        const sweep::Reported size(call);
+        const Call::Allowance overflow(call, rvxStsSizeOverflow);
         for (const int side : kTopSides)
             for (int axis = 0; axis < 4; ++axis) {
                 if (axis < 3 ? side <= INT_MAX / 4 || !(axes >> axis & 1) : side <= INT_MAX / 4 && !products) continue;
                 int sides[3] = {1 + call.width() % 3, 1 + call.height() % 3, 1 + call.depth() % 3};
                 for (int k = 0; k < 3; ++k)
                     if (axis == k || axis == 3) sides[k] = side;
-                int size = -1;
-                EXPECT_EQ(query(sides, &size), rvxStsSizeOverflow)
+                *size.pointer() = -1;
+                EXPECT_EQ(query(sides, size.pointer()), rvxStsSizeOverflow)
                     << call.context() << ": sides " << sides[0] << " x " << sides[1] << " x " << sides[2];
-                EXPECT_EQ(size, -1) << call.context();
+                EXPECT_EQ(int(size), -1) << call.context();
             }
     };
-    paths.push_back(
-        {"volume filter buffer size, kernel at the top",
-         [=](Call& call) {
-             top(call, 7, true, [&](const int(&s)[3], int* pSize) {
-                 return rvxrFilterGetBufSize({call.width(), call.height(), call.depth()}, {s[0], s[1], s[2]}, 1, pSize);
-             });
-         },
-         sweep::Table::volumes});
-    paths.push_back({"volume filter buffer size, destination at the top",
+    paths.push_back({"volume filter buffer size, kernel at the top",
                      [=](Call& call) {
-                         top(call, 1, false, [&](const int(&s)[3], int* pSize) {
-                             return rvxrFilterGetBufSize({s[0], s[1], s[2]}, {1, 1, 1}, 1, pSize);
+                         top(call, 7, true, [&](const int(&s)[3], int* pSize) {
+                             return call(rvxrFilterGetBufSize, RvxrVolume{call.width(), call.height(), call.depth()},
+                                         Kept<RvxrVolume>{{s[0], s[1], s[2]}}, 1, pSize);
                          });
                      },
                      sweep::Table::volumes});
+    paths.push_back(
+        {"volume filter buffer size, destination at the top",
+         [=](Call& call) {
+             top(call, 1, false, [&](const int(&s)[3], int* pSize) {
+                 return call(rvxrFilterGetBufSize, Kept<RvxrVolume>{{s[0], s[1], s[2]}}, RvxrVolume{1, 1, 1}, 1, pSize);
+             });
+         },
+         sweep::Table::volumes});
     for (const int kind : kKinds)
-        paths.push_back({"volume resize buffer size, destination at the top, interpolation " + std::to_string(kind),
-                         [=](Call& call) {
-                             const RvxrCuboid src = {0, 0, 0, call.width(), call.height(), call.depth()};
-                             top(call, 7, kind != rvxInterpNearest, [&](const int(&s)[3], int* pSize) {
-                                 return rvxrResizeGetBufSize(src, {0, 0, 0, s[0], s[1], s[2]}, 1, kind, pSize);
-                             });
-                         },
-                         sweep::Table::volumes});
+        paths.push_back(
+            {"volume resize buffer size, destination at the top, interpolation " + std::to_string(kind),
+             [=](Call& call) {
+                 const RvxrCuboid src = {0, 0, 0, call.width(), call.height(), call.depth()};
+                 top(call, 7, kind != rvxInterpNearest, [&](const int(&s)[3], int* pSize) {
+                     return call(rvxrResizeGetBufSize, src, RvxrCuboid{0, 0, 0, s[0], s[1], s[2]}, 1, kind, pSize);
+                 });
+             },
+             sweep::Table::volumes});
 }
 
 TEST(Sweep, Volume) {

@@ -153,17 +153,18 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
     const sweep::Statuses resizeStatuses = {.emptySize = rvxStsNoOperation};
     call.expect(resizeStatuses);
 
-    int narrow[2] = {};
-    int64_t bytes[2] = {};
+    const sweep::Reported specNarrow(call), initNarrow(call);
+    const sweep::ReportedOf<int64_t> specWide(call), initWide(call);
     const auto ask = [&](AnySize from, AnySize to) {
-        return wide
-                   ? call(rvxiResizeGetSize_L, RvxiSizeL(from), RvxiSizeL(to), typed.type, interpolation, antialiasing,
-                          bytes, bytes + 1)
-                   : call(typed.getSize, RvxiSize(from), RvxiSize(to), interpolation, antialiasing, narrow, narrow + 1);
+        return wide ? call(rvxiResizeGetSize_L, RvxiSizeL(from), RvxiSizeL(to), typed.type, interpolation, antialiasing,
+                           specWide.pointer(), initWide.pointer())
+                    : call(typed.getSize, RvxiSize(from), RvxiSize(to), interpolation, antialiasing,
+                           specNarrow.pointer(), initNarrow.pointer());
     };
     ask(src, dst);
-    Buffer& specBlock = call.work(bytes[0] + narrow[0]);
-    Buffer& initBlock = call.work(bytes[1] + narrow[1]);
+    const int64_t specBytes = wide ? int64_t(specWide) : specNarrow, initBytes = wide ? int64_t(initWide) : initNarrow;
+    Buffer& specBlock = call.work(specBytes);
+    Buffer& initBlock = call.work(initBytes);
     const auto askTop = [&](auto size, bool isSource) {
         sweep::queryTopSizes(call, size, [&](auto top) {
             const AnySize any = {top.width, top.height};
@@ -216,17 +217,15 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
             kind.wide = kindWide;
             kinds.emplace_back(kind, buildKind(call, kind));
         }
-    const auto argument = [&, specBytes = bytes[0] + narrow[0]](const Method* of) {
-        return specArgument(spec, specBytes, kinds, of, typed.type, wide);
-    };
+    const auto argument = [&](const Method* of) { return specArgument(spec, specBytes, kinds, of, typed.type, wide); };
 
     // The source holds the border on the sides that are in memory, and no more.
     RvxiBorderSize margins = {};
     if (method.bordered) {
-        auto* reported = call.work(sizeof(RvxiBorderSize)).data<RvxiBorderSize>();
-        wide ? call(rvxiResizeGetBorderSize_L, argument(nullptr), reported)
-             : call(typed.getBorderSize, argument(nullptr), reported);
-        std::memcpy(&margins, reported, sizeof margins);
+        const sweep::ReportedOf<RvxiBorderSize, Rvx32u> reported(call);
+        wide ? call(rvxiResizeGetBorderSize_L, argument(nullptr), reported.pointer())
+             : call(typed.getBorderSize, argument(nullptr), reported.pointer());
+        margins = reported;
         const auto kept = [&](RvxiBorderType side) { return border == rvxBorderInMem || (border & side); };
         if (!kept(rvxBorderInMemLeft)) margins.borderLeft = 0;
         if (!kept(rvxBorderInMemTop)) margins.borderTop = 0;
@@ -241,14 +240,16 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
 
     const AnySize tile = {call.tileWidth() ? call.tileWidth() : dst.width,
                           call.tileHeight() ? call.tileHeight() : dst.height};
-    int narrowWork = 0;
-    int64_t workBytes = 0;
+    const sweep::Reported workNarrow(call);
+    const sweep::ReportedOf<int64_t> workWide(call);
     const auto askWork = [&](AnySize size) {
-        return wide ? call(rvxiResizeGetBufferSize_L, argument(nullptr), RvxiSizeL(size), Rvx32u(channels), &workBytes)
-                    : call(typed.getBufferSize, argument(nullptr), RvxiSize(size), Rvx32u(channels), &narrowWork);
+        return wide ? call(rvxiResizeGetBufferSize_L, argument(nullptr), RvxiSizeL(size), Rvx32u(channels),
+                           workWide.pointer())
+                    : call(typed.getBufferSize, argument(nullptr), RvxiSize(size), Rvx32u(channels),
+                           workNarrow.pointer());
     };
     askWork(tile);
-    Buffer& work = call.work(workBytes + narrowWork);
+    Buffer& work = call.work(wide ? int64_t(workWide) : workNarrow);
     if (wide)
         sweep::queryTopSizes(call, RvxiSizeL(tile), [&](RvxiSizeL top) { return askWork({top.width, top.height}); });
     else sweep::queryTopSizes(call, RvxiSize(tile), [&](RvxiSize top) { return askWork({top.width, top.height}); });

@@ -17,11 +17,12 @@ void resize(Call& call, RvxiResizeFilterType filter) {
     const SourceRatio ratio = sourceRatioOf(call);
     const RvxiSize dst = call.size();
     const RvxiSize src = {sourceSide(dst.width, ratio.x), sourceSide(dst.height, ratio.y)};
-    int bytes = 0;
+    const sweep::Reported reported(call);
     const auto ask = [&](RvxiSize from, RvxiSize to) {
-        return call(rvxiResizeFilterGetSize_8u_C1R, from, to, filter, &bytes);
+        return call(rvxiResizeFilterGetSize_8u_C1R, from, to, filter, reported.pointer());
     };
     ask(src, dst);
+    const int bytes = reported;
     Buffer& spec = call.work(bytes);
     sweep::queryTopSizes(call, src, [&](RvxiSize top) { return ask(top, dst); });
     sweep::queryTopSizes(call, dst, [&](RvxiSize top) { return ask(src, top); });

@@ -53,13 +53,15 @@ void resize(Call& call, const Method& method) {
     const RvxiSize src = {side(call.width(), ratio.x), side(call.height(), ratio.y)};
     call.expect({.emptySize = rvxStsNoOperation});
 
-    int specBytes = 0, initBytes = 0;
+    const sweep::Reported specSize(call), initSize(call);
     const auto ask = [&](RvxiSize from, RvxiSize to) {
-        return call(rvxiResizeYUV420GetSize, from, to, method.interpolation, Rvx32u{0}, &specBytes, &initBytes);
+        return call(rvxiResizeYUV420GetSize, from, to, method.interpolation, Rvx32u{0}, specSize.pointer(),
+                    initSize.pointer());
     };
     ask(src, dst);
+    const int specBytes = specSize;
     Buffer& specBlock = call.work(specBytes);
-    Buffer& initBlock = call.work(initBytes);
+    Buffer& initBlock = call.work(initSize);
     sweep::queryTopSizes(call, src, [&](RvxiSize top) { return ask(top, dst); });
     auto* spec = specBlock.data<RvxiResizeSpec>();
     if (isSuper) call(rvxiResizeYUV420SuperInit, src, dst, spec);
@@ -74,7 +76,11 @@ void resize(Call& call, const Method& method) {
     // With the border in memory, each plane holds it on every side, in pixels of its own: the taps of chroma reach as
     // many of its pixels as those of luma do.
     RvxiBorderSize margins = {};
-    if (method.border == rvxBorderInMem) call(rvxiResizeYUV420GetBorderSize, queried, &margins);
+    if (method.border == rvxBorderInMem) {
+        const sweep::ReportedOf<RvxiBorderSize, Rvx32u> reported(call);
+        call(rvxiResizeYUV420GetBorderSize, queried, reported.pointer());
+        margins = reported;
+    }
     const int left = int(margins.borderLeft), top = int(margins.borderTop);
     const int across = left + int(margins.borderRight), down = top + int(margins.borderBottom);
     Image<Rvx8u>& srcY = call.source<Rvx8u>(src.width + across, src.height + down);
@@ -84,8 +90,10 @@ void resize(Call& call, const Method& method) {
 
     const RvxiSize tile = {call.tileWidth() ? 2 * call.tileWidth() : dst.width,
                            call.tileHeight() ? 2 * call.tileHeight() : dst.height};
-    int workBytes = 0;
-    const auto askWork = [&](RvxiSize size) { return call(rvxiResizeYUV420GetBufferSize, queried, size, &workBytes); };
+    const sweep::Reported workBytes(call);
+    const auto askWork = [&](RvxiSize size) {
+        return call(rvxiResizeYUV420GetBufferSize, queried, size, workBytes.pointer());
+    };
     askWork(tile);
     Buffer& work = call.work(workBytes);
     sweep::queryTopSizes(call, tile, askWork);

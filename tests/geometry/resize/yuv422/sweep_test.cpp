@@ -22,11 +22,12 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
     const RvxiSize src = {2 * sourceSide(call.width(), ratio.x, 2),
                           sourceSide(call.height(), ratio.y, isLinear ? 2 : 1)};
     call.expect({.emptySize = rvxStsNoOperation});
-    int specBytes = 0, initBytes = 0;
+    const sweep::Reported specSize(call), initSize(call);
     const auto ask = [&](RvxiSize from, RvxiSize to) {
-        return call(rvxiResizeYUV422GetSize, from, to, kind, Rvx32u{0}, &specBytes, &initBytes);
+        return call(rvxiResizeYUV422GetSize, from, to, kind, Rvx32u{0}, specSize.pointer(), initSize.pointer());
     };
     ask(src, dst);
+    const int specBytes = specSize;
     Buffer& specBlock = call.work(specBytes);
     sweep::queryTopSizes(call, src, [&](RvxiSize top) { return ask(top, dst); });
     sweep::queryTopSizes(call, dst, [&](RvxiSize top) { return ask(src, top); });
@@ -45,7 +46,11 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
 
     // Images of pixel pairs; with the border in memory, the source holds it on every side, in whole pairs.
     RvxiBorderSize margins = {};
-    if (border == rvxBorderInMem) call(rvxiResizeYUV422GetBorderSize, queried, &margins);
+    if (border == rvxBorderInMem) {
+        const sweep::ReportedOf<RvxiBorderSize, Rvx32u> reported(call);
+        call(rvxiResizeYUV422GetBorderSize, queried, reported.pointer());
+        margins = reported;
+    }
     const int left = int(margins.borderLeft + 1) / 2, right = int(margins.borderRight + 1) / 2;
     const int top = int(margins.borderTop), bottom = int(margins.borderBottom);
     Image<Rvx8u>& source = call.source<Rvx8u>(left + src.width / 2 + right, top + src.height + bottom, 4);
@@ -53,8 +58,10 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
 
     const RvxiSize tile = {call.tileWidth() ? 2 * call.tileWidth() : dst.width,
                            call.tileHeight() ? call.tileHeight() : dst.height};
-    int workBytes = 0;
-    const auto askWork = [&](RvxiSize size) { return call(rvxiResizeYUV422GetBufSize, queried, size, &workBytes); };
+    const sweep::Reported workBytes(call);
+    const auto askWork = [&](RvxiSize size) {
+        return call(rvxiResizeYUV422GetBufSize, queried, size, workBytes.pointer());
+    };
     askWork(tile);
     Buffer& work = call.work(workBytes);
     sweep::queryTopSizes(call, tile, askWork);
@@ -88,8 +95,8 @@ void oneCall(Call& call, RvxiInterpolationType kind) {
     const RvxiSize dst = {2 * call.width(), call.height()};
     const RvxiSize src = {2 * sourceSide(call.width(), ratio.x), sourceSide(call.height(), ratio.y)};
     const RvxiRect roi = {0, 0, src.width, src.height};
-    int bytes = 0;
-    const auto ask = [&](RvxiSize to) { return call(rvxiResizeYCbCr422GetBufSize, roi, to, kind, &bytes); };
+    const sweep::Reported bytes(call);
+    const auto ask = [&](RvxiSize to) { return call(rvxiResizeYCbCr422GetBufSize, roi, to, kind, bytes.pointer()); };
     ask(dst);
     Buffer& work = call.work(bytes);
     sweep::queryTopSizes(call, dst, ask);
