@@ -37,9 +37,10 @@ void add(std::vector<Path>& paths, const char* name, F f, int channels) {
                          auto& a = call.source<T>(image.width, image.height, channels);
                          auto& k = call.source<T>(kernel.width, kernel.height, channels);
                          auto& dst = call.destination<T>(out.width, out.height, channels);
-                         int bytes = 0;
+                         const sweep::Reported bytes(call);
                          const auto ask = [&](RvxiSize size) {
-                             return call(rvxiConvGetBufferSize, size, kernel, kDataType<T>, channels, algType, &bytes);
+                             return call(rvxiConvGetBufferSize, size, kernel, kDataType<T>, channels, algType,
+                                         bytes.pointer());
                          };
                          ask(image);
                          Rvx8u* const buffer = call.work(bytes).data();
