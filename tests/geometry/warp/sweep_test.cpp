@@ -167,12 +167,11 @@ void addAffine(std::vector<sweep::Path>& paths, const Form<T>& narrowForm, const
             int64_t specBytes = 0, initBytes = 0;
             call.expect({});
             if (form.isL) {
-                auto *spec = call.work(sizeof(int64_t)).data<int64_t>(),
-                     *init = call.work(sizeof(int64_t)).data<int64_t>();
+                const sweep::ReportedOf<int64_t> spec(call), init(call);
                 call(rvxiWarpAffineGetSize_L, RvxiSizeL{s.src.width, s.src.height},
                      RvxiSizeL{s.dst.width, s.dst.height}, s.type, c, s.interpolation, s.direction, s.border,
-                     sweep::Kept<int>{0}, spec, init);
-                specBytes = *spec, initBytes = *init;
+                     sweep::Kept<int>{0}, spec.pointer(), init.pointer());
+                specBytes = spec, initBytes = init;
             } else {
                 const sweep::Reported spec(call), init(call);
                 call(rvxiWarpAffineGetSize, s.src, s.dst, s.type, c, s.interpolation, s.direction, s.border,

@@ -88,17 +88,13 @@ void warpTiles(sweep::Call& call, const T* origin, int64_t srcStep, Image<T>& ds
     const sweep::SpecBlock<const RvxiWarpSpec> forWarp{spec, specBytes, refused.byWarp},
         forQuery{spec, specBytes, refused.byQuery};
     const RvxiSize tiles = tileSizeOf(call, dst);
-    int narrow = 0;
-    int64_t wide = 0;
+    const sweep::Reported narrow(call);
+    const sweep::ReportedOf<int64_t> wide(call);
     const RvxiSizeL tilesL{tiles.width, tiles.height};
-    ASSERT_GE(kinds::isL(own.family) ? call(rvxiWarpGetBufferSize_L, forQuery, tilesL, &wide)
-                                     : call(rvxiWarpGetBufferSize, forQuery, tiles, &narrow),
+    ASSERT_GE(kinds::isL(own.family) ? call(rvxiWarpGetBufferSize_L, forQuery, tilesL, wide.pointer())
+                                     : call(rvxiWarpGetBufferSize, forQuery, tiles, narrow.pointer()),
               0);
-    // The bad-input calls of the query leave their sizes in the results: the size is asked once more.
-    ASSERT_GE(kinds::isL(own.family) ? rvxiWarpGetBufferSize_L(spec, tilesL, &wide)
-                                     : rvxiWarpGetBufferSize(spec, tiles, &narrow),
-              0);
-    Buffer& work = call.work(narrow + wide);
+    Buffer& work = call.work(kinds::isL(own.family) ? int64_t(wide) : narrow);
     call.eachTile(dst, [&](RvxiRect tile) {
         warp(origin, srcStep, dst.data(tile.x, tile.y), dst.step(), tile, forWarp, work.data());
     });
