@@ -114,13 +114,19 @@ RvxStatus initGauss(RvxiSize roiSize, RvxiSize maskSize, RvxDataType dataType, i
 }
 
 /// The box mean has no weights.
-void run(Adaptive job, int maskSide, const float* weights) {
+void thresholdRegion(Adaptive job, int maskSide, const float* weights) {
     job.radius = maskSide / 2;
     // A pixel is less than 255 away from the mean of a neighbourhood that it is part of, and is the mean of its own.
     if (job.radius == 0 || !(job.delta > -255 && job.delta <= 255))
         fillRegion(job.delta > 0 ? &job.valGT : &job.valLE, {job.dst.origin, job.dst.step}, job.size, kFormat<Rvx8u>);
     else if (weights) thresholdByGauss(job, weights);
     else thresholdByBox(job);
+}
+
+/// No header lets a mean, or the delta that it is compared with, follow the caller's mode: a pixel that meets its
+/// threshold takes the same value in every mode.
+void run(const Adaptive& job, int maskSide, const float* weights) {
+    roundingToNearest<thresholdRegion>(job, maskSide, weights);
 }
 
 RvxStatus box(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep, RvxiSize roiSize, RvxiSize maskSize,

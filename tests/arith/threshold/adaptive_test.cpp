@@ -272,6 +272,36 @@ TEST(AdaptiveThreshold, GaussRefusesBlocksThatNoInitBuiltUnreadAndUnwritten) {
     }
 }
 
+// A pixel that meets its threshold takes the value that the rounding to nearest gives it, whatever the caller's mode:
+// each pixel of a flat image meets its Gaussian mean less a delta of 0, and one with a single brighter neighbour its
+// 3 x 3 box mean less 1 / 9, which rounds up to nearest and makes a product of 1.
+TEST(AdaptiveThreshold, ChoosesAlikeInEveryCallersMode) {
+    const RvxiSize size{40, 24};
+    const Image<Rvx8u> flat({size.width, size.height}, 1, [](int, int, int) { return 100; });
+    const Image<Rvx8u> dotted({size.width, size.height}, 1,
+                              [](int x, int y, int) { return x % 4 == 1 && y % 4 == 1 ? 101 : 100; });
+    Image<Rvx8u> dst({size.width, size.height});
+    for (const int m : {3, 5, 7}) {
+        SCOPED_TRACE(testing::Message() << "mask " << m);
+        const Gauss gauss(m, 0);
+        const Buffer buffer(boxBufferSize(size, m));
+        expectTheDefaultsInEveryMode([&] {
+            EXPECT_EQ(
+                rvxiThresholdAdaptiveGauss_8u_C1R(flat.data(), flat.step(), dst.data(), dst.step(), size, 0, kGreater,
+                                                  kOther, rvxBorderReplicate, 0, gauss.get(), buffer.data()),
+                rvxStsNoError);
+            return bytesOf(dst);
+        });
+    }
+    const Buffer buffer(boxBufferSize(size, 3));
+    expectTheDefaultsInEveryMode([&] {
+        EXPECT_EQ(rvxiThresholdAdaptiveBox_8u_C1R(dotted.data(), dotted.step(), dst.data(), dst.step(), size, {3, 3},
+                                                  1.0f / 9, kGreater, kOther, rvxBorderReplicate, 0, buffer.data()),
+                  rvxStsNoError);
+        return bytesOf(dst);
+    });
+}
+
 TEST(ThresholdAdaptiveGaussInit, IsTheSameInEveryCallersMode) {
     // A sigma of 0 takes the one that the mask implies.
     for (const auto& [mask, sigma] :
