@@ -256,24 +256,25 @@ void resize(Call& call, const Export<T>& form, const Method& method, RvxiBorderT
 
     // Each tile asks for its source offset and region, into blocks of the sizes that the queries write.
     const auto resizing = argument(&method);
-    Buffer& offsetBlock = call.work(wide ? sizeof(RvxiPointL) : sizeof(RvxiPoint));
-    Buffer& regionOffset = call.work(wide ? sizeof(RvxiPointL) : sizeof(RvxiPoint));
-    Buffer& regionSize = call.work(wide ? sizeof(RvxiSizeL) : sizeof(RvxiSize));
+    const sweep::ReportedOf<RvxiPoint, int32_t> offset(call), regionOffset(call);
+    const sweep::ReportedOf<RvxiSize, int32_t> regionSize(call);
+    const sweep::ReportedOf<RvxiPointL, int64_t> offsetL(call), regionOffsetL(call);
+    const sweep::ReportedOf<RvxiSizeL, int64_t> regionSizeL(call);
     call.eachTile(destination, [&](RvxiRect at) {
         call.expect({});
         int64_t offsetX, offsetY;
         if (wide) {
-            call(rvxiResizeGetSrcOffset_L, argument(nullptr), RvxiPointL{at.x, at.y}, offsetBlock.data<RvxiPointL>());
+            call(rvxiResizeGetSrcOffset_L, argument(nullptr), RvxiPointL{at.x, at.y}, offsetL.pointer());
             call(rvxiResizeGetSrcRoi_L, argument(nullptr), RvxiPointL{at.x, at.y}, RvxiSizeL{at.width, at.height},
-                 regionOffset.data<RvxiPointL>(), regionSize.data<RvxiSizeL>());
-            const auto& offset = *offsetBlock.data<RvxiPointL>();
-            offsetX = offset.x, offsetY = offset.y;
+                 regionOffsetL.pointer(), regionSizeL.pointer());
+            const RvxiPointL from = offsetL;
+            offsetX = from.x, offsetY = from.y;
         } else {
-            call(typed.getSrcOffset, argument(nullptr), RvxiPoint{at.x, at.y}, offsetBlock.data<RvxiPoint>());
+            call(typed.getSrcOffset, argument(nullptr), RvxiPoint{at.x, at.y}, offset.pointer());
             call(typed.getSrcRoi, argument(nullptr), RvxiPoint{at.x, at.y}, RvxiSize{at.width, at.height},
-                 regionOffset.data<RvxiPoint>(), regionSize.data<RvxiSize>());
-            const auto& offset = *offsetBlock.data<RvxiPoint>();
-            offsetX = offset.x, offsetY = offset.y;
+                 regionOffset.pointer(), regionSize.pointer());
+            const RvxiPoint from = offset;
+            offsetX = from.x, offsetY = from.y;
         }
         const int x = left + int(offsetX), y = top + int(offsetY);
         call.expect(resizeStatuses);

@@ -99,18 +99,17 @@ void resize(Call& call, const Method& method) {
     sweep::queryTopSizes(call, tile, askWork);
 
     // Each tile asks for its source offset and region, into blocks of the sizes that the queries write.
-    auto* offset = call.work(sizeof(RvxiPoint)).data<RvxiPoint>();
-    auto* regionOffset = call.work(sizeof(RvxiPoint)).data<RvxiPoint>();
-    auto* regionSize = call.work(sizeof(RvxiSize)).data<RvxiSize>();
+    const sweep::ReportedOf<RvxiPoint, int32_t> offset(call), regionOffset(call);
+    const sweep::ReportedOf<RvxiSize, int32_t> regionSize(call);
     const sweep::Statuses resizeStatuses = {.emptySize = rvxStsNoOperation};
     call.eachTile(dstUV, {{dstY, 2}}, [&](RvxiRect at) {
         const RvxiPoint luma = {2 * at.x, 2 * at.y};
         const RvxiSize size = {2 * at.width, 2 * at.height};
         call.expect({});
-        call(rvxiResizeYUV420GetSrcOffset, queried, luma, offset);
-        call(rvxiResizeYUV420GetSrcRoi, queried, luma, size, regionOffset, regionSize);
+        call(rvxiResizeYUV420GetSrcOffset, queried, luma, offset.pointer());
+        call(rvxiResizeYUV420GetSrcRoi, queried, luma, size, regionOffset.pointer(), regionSize.pointer());
         call.expect(resizeStatuses);
-        const RvxiPoint from = *offset;
+        const RvxiPoint from = offset;
         Rvx8u* pSrcY = srcY.data(left + from.x, top + from.y);
         Rvx8u* pSrcUV = srcUV.data(left + from.x / 2, top + from.y / 2);
         Rvx8u* pDstY = dstY.data(luma.x, luma.y);

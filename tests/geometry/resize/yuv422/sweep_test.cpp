@@ -67,18 +67,17 @@ void tiled(Call& call, RvxiInterpolationType kind, RvxiBorderType border) {
     sweep::queryTopSizes(call, tile, askWork);
 
     // Each tile asks for its source offset and region, into blocks of the sizes that the queries write.
-    auto* reported = call.work(sizeof(RvxiPoint)).data<RvxiPoint>();
-    auto* regionOffset = call.work(sizeof(RvxiPoint)).data<RvxiPoint>();
-    auto* regionSize = call.work(sizeof(RvxiSize)).data<RvxiSize>();
+    const sweep::ReportedOf<RvxiPoint, int32_t> reported(call), regionOffset(call);
+    const sweep::ReportedOf<RvxiSize, int32_t> regionSize(call);
     const sweep::Statuses resizeStatuses = {.emptySize = rvxStsNoOperation};
     call.eachTile(destination, [&](RvxiRect at) {
         const RvxiPoint offset = {2 * at.x, at.y};
         const RvxiSize size = {2 * at.width, at.height};
         call.expect({});
-        call(rvxiResizeYUV422GetSrcOffset, queried, offset, reported);
-        call(rvxiResizeYUV422GetSrcRoi, queried, offset, size, regionOffset, regionSize);
+        call(rvxiResizeYUV422GetSrcOffset, queried, offset, reported.pointer());
+        call(rvxiResizeYUV422GetSrcRoi, queried, offset, size, regionOffset.pointer(), regionSize.pointer());
         call.expect(resizeStatuses);
-        const RvxiPoint from = *reported;
+        const RvxiPoint from = reported;
         Rvx8u* pSrc = source.data(left + from.x / 2, top + from.y);
         if (isLinear)
             call(rvxiResizeYUV422Linear_8u_C2R, pSrc, source.step(), destination.data(at.x, at.y), destination.step(),
