@@ -654,7 +654,8 @@ struct Call::Impl {
     }
 
     /// Over the float elements of the sources and destinations that the call was given, as they were before it: the
-    /// largest finite magnitude, and whether any is subnormal, which DAZ takes as zero.
+    /// largest finite magnitude, and whether any of them or of the input blocks of floats is subnormal, which DAZ takes
+    /// as zero.
     struct Floats {
         double largest = 0;
         bool subnormal = false;
@@ -663,13 +664,16 @@ struct Call::Impl {
         Floats floats;
         for (size_t i = 0; i < before.size(); ++i) {
             const Block& block = blocks[i];
-            if ((block.role != Role::source && block.role != Role::destination) || !block.image) continue;
+            // Input blocks of floats, such as taps that a specification copies, may reach the call as its sources do.
+            const bool image = (block.role == Role::source || block.role == Role::destination) && block.image;
+            if (!image && block.role != Role::input) continue;
             if (block.element != Element::f32 && block.element != Element::f64) continue;
             const int64_t size = bytesOf(block.element);
+            const int64_t pitch = image ? block.pitch : block.bytes, rowBytes = image ? block.rowBytes : block.bytes;
             const double smallest = block.element == Element::f32 ? double(std::numeric_limits<float>::min())
                                                                   : std::numeric_limits<double>::min();
-            for (int64_t row = 0; row < block.bytes; row += block.pitch)
-                for (int64_t at = row; at + size <= row + block.rowBytes; at += size) {
+            for (int64_t row = 0; row < block.bytes; row += pitch)
+                for (int64_t at = row; at + size <= row + rowBytes; at += size) {
                     const double value = std::fabs(valueAt(block.element, before[i].data() + at).real);
                     floats.subnormal = floats.subnormal || (value != 0 && value < smallest);
                     if (block.role == Role::source && std::isfinite(value))

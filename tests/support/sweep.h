@@ -19,7 +19,7 @@
 // that writes no destination, such as an Init, must leave the same bytes in its work blocks in the three directed
 // modes, unless its set-up is marked as following the mode: a set-up is the same in every mode. FTZ and DAZ act on subnormal values only, and a block's
 // bytes say nothing of where its floats lie, so work blocks are not judged under them, nor the results and status of a
-// call whose float sources or destinations held a subnormal value before it. A path marked for pictures makes the pass on
+// call whose float sources, destinations or input blocks of floats held a subnormal value before it. A path marked for pictures makes the pass on
 // them instead of the noise, with a default call of their own. Then every block takes back what the first call left, so that the rest of the case
 // runs as it would have. The short setting makes one mode a case, the modes taking turns from one that the seed picks
 // for each path; the long setting makes all four. Paths that mode_skips.txt beside this file names are left out.

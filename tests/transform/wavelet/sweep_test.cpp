@@ -19,7 +19,9 @@ struct Taps {
 };
 
 Taps tapsOf(Call& call, int len) {
-    return {call.input(int64_t{len} * sizeof(float)).data<float>(), len, call.anchor() ? len - 1 : 0};
+    Buffer& block = call.input(int64_t{len} * sizeof(float));
+    call.elementsOf(block, sweep::Element::f32);  // a subnormal tap is read as zero under DAZ
+    return {block.data<float>(), len, call.anchor() ? len - 1 : 0};
 }
 
 /// The filter bank of a case: the low-pass filter as long as the mask, the high-pass one about half as long.
