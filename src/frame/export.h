@@ -1,13 +1,20 @@
 // RVX_EXPORT(name, body) publishes a function that a public header declares.
 //
-// An export is a forwarder of two instructions that jumps through a slot holding the body's address. Each lies in a
-// section named after the export, and the linker sorts those, so both end up contiguous and in the order of the names.
+// An export is a forwarder of two instructions that jumps through a slot holding the address of its entry: the body,
+// then vzeroupper. Each lies in a section named after the export, and the linker sorts those, so both end up contiguous
+// and in the order of the names.
+//
+// The entry clears the upper halves itself because GCC's own placement of vzeroupper cannot be relied on: it places
+// none at -O1, and with register allocation across calls it may call a function of ours with them in use, leave out
+// the vzeroupper, and then take them as clear after the call.
 //
 // The body must have the declared type, and its trailing template arguments are deduced from it. A body that serves
 // several element types may instead have void* where the declaration has a pointer; then nothing is deduced.
 #pragma once
 
 #include <type_traits>
+
+#include "simd/control.h"
 
 namespace rvx::detail {
 
@@ -28,6 +35,19 @@ struct Slot<Result(Arguments...)> {
     template <class R, class... A>
     requires(kPassesAs<Result, R> && (kPassesAs<Arguments, A> && ...)) static constexpr auto holding(R (*body)(A...)) {
         return body;
+    }
+
+    /// What the slot holds: the body, then the upper halves cleared.
+    template <auto body>
+    static Result entry(Arguments... arguments) {
+        if constexpr (std::is_void_v<Result>) {
+            body(arguments...);
+            ownClearUpperHalves();
+        } else {
+            const auto result = static_cast<Result>(body(arguments...));
+            ownClearUpperHalves();
+            return result;
+        }
     }
 };
 
@@ -56,6 +76,8 @@ struct Slot<Result(Arguments...)> {
         "lea " #name ".slot(%rip),%r11\n"                                                         \
         "jmp *(%r11)\n"                                                                           \
         RVX_CLOSE_FORWARDER(#name));                                                              \
+    static constexpr auto name##Body =                                                            \
+        ::rvx::detail::Slot<decltype(::name)>::holding(__VA_ARGS__);                              \
     [[gnu::used, gnu::section(RVX_SLOT_SECTION(#name))]] static constinit auto name##Slot         \
-        asm(#name ".slot") = ::rvx::detail::Slot<decltype(::name)>::holding(__VA_ARGS__)
+        asm(#name ".slot") = &::rvx::detail::Slot<decltype(::name)>::entry<name##Body>
 // clang-format on

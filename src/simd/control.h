@@ -1,6 +1,8 @@
 // The processor's floating-point control registers. Kernels use the scopes of base/float_scope.h.
 #pragma once
 
+#include <immintrin.h>
+
 #include <cstdint>
 
 namespace rvx {
@@ -51,6 +53,10 @@ inline uint32_t ownGetFpuStatus() {
     asm volatile("fnstsw %0" : "=m"(value) : : "memory");
     return value;
 }
+
+/// Marks the upper halves of the vector registers clean (vzeroupper), as every export does on its way out: a caller's
+/// SSE code runs slowly while they are in use. The lower 128 bits of each register, and so a float result, stay.
+inline void ownClearUpperHalves() { _mm256_zeroupper(); }
 
 /// Returns the x87 status word and then clears its exception flags.
 inline uint32_t ownClearFpuStatus() {
