@@ -12,16 +12,24 @@ namespace sweep::detail {
 void recordCall(const char* name, const void* function);
 }  // namespace sweep::detail
 
-/// Fails the test if the floating-point control state at its end is not the one at its start.
+/// Fails the test if the floating-point control state at its end is not the one at its start. Around a call, it also
+/// fails if the call returns with the upper halves of vector registers in use: it clears them as it begins, so make
+/// the call right after it, and let it end right after the call.
 class FloatControlCheck {
 public:
-    explicit FloatControlCheck(const char* what);
+    enum class Around { call, test };
+    explicit FloatControlCheck(const char* what, Around around = Around::call);
     ~FloatControlCheck();
 
 private:
     const char* what_;
     uint64_t control_;
+    bool checksUpperHalves_;
+    uint64_t upperHalves_;  ///< those in use as the call began
 };
+
+/// Whether the processor tells FloatControlCheck which upper halves are in use. Where it doesn't, that check passes.
+bool seesUpperHalves();
 
 /// Rounds in one of the directions of <cfenv> while it lives.
 class CallerRounding {

@@ -229,8 +229,8 @@ TEST(Matching, PlansTilesAndBuffers) {
 }
 
 TEST(Matching, QueriesCheckInOrderAndAgreeAcrossAlgorithms) {
-    for (const auto query : {rvxiCrossCorrNormGetBufferSize, rvxiSqrDistanceNormGetBufferSize}) {
-        const bool cc = query == rvxiCrossCorrNormGetBufferSize;
+    for (const auto query : {RVX_NAMED(rvxiCrossCorrNormGetBufferSize), RVX_NAMED(rvxiSqrDistanceNormGetBufferSize)}) {
+        const bool cc = query.function == rvxiCrossCorrNormGetBufferSize;
         int size = -1;
         EXPECT_EQ(query({0, 0}, {1, 1}, 5, nullptr), rvxStsNullPointer);
         for (const auto& [src, tpl] : {std::pair<RvxiSize, RvxiSize>{{0, 4}, {1, 1}},
