@@ -8,7 +8,7 @@
  *
  * A warp takes four steps: rvxiWarpPerspectiveGetSize(), a set-up in a block of that size, rvxiWarpGetBufferSize(), and
  * one call for each destination tile. Tiles may be warped in any order and on many threads, each with its own work
- * buffer.
+ * buffer. As for the affine warps, sizes and specifications are the same in every rounding mode of the caller.
  */
 #ifndef RVXIP_PERSPECTIVE_H
 #define RVXIP_PERSPECTIVE_H

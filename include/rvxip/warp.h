@@ -6,7 +6,9 @@
  *
  * A warp takes four steps: rvxiWarpAffineGetSize(), a set-up in a block of that size, rvxiWarpGetBufferSize(), and one
  * call for each destination tile. Tiles may be warped in any order and on many threads, each with its own work buffer.
- * A specification set up by an `_L` function serves the `_L` functions only, and the other way round.
+ * A specification set up by an `_L` function serves the `_L` functions only, and the other way round. Size queries and
+ * set-ups compute to nearest whatever the caller's rounding mode, so that sizes and specifications are the same in
+ * every mode; only the warps' own results follow the mode, where they say so.
  */
 #ifndef RVXIP_WARP_H
 #define RVXIP_WARP_H

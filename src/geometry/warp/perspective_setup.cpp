@@ -1,6 +1,7 @@
 // The size of a perspective specification, and its set-ups.
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "frame/export.h"
 #include "geometry/warp/perspective_plan.h"
@@ -168,9 +169,10 @@ RvxStatus initCubic(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxData
 
 }  // namespace
 
-RVX_EXPORT(rvxiWarpPerspectiveGetSize, getSize);
-RVX_EXPORT(rvxiWarpPerspectiveNearestInit, init<rvxInterpNearest>);
-RVX_EXPORT(rvxiWarpPerspectiveLinearInit, init<rvxInterpLinear>);
-RVX_EXPORT(rvxiWarpPerspectiveCubicInit, initCubic);
+// Sizes and specifications are those of the default rounding, whatever the caller's mode.
+RVX_EXPORT(rvxiWarpPerspectiveGetSize, roundingToNearest<getSize>);
+RVX_EXPORT(rvxiWarpPerspectiveNearestInit, roundingToNearest<init<rvxInterpNearest>>);
+RVX_EXPORT(rvxiWarpPerspectiveLinearInit, roundingToNearest<init<rvxInterpLinear>>);
+RVX_EXPORT(rvxiWarpPerspectiveCubicInit, roundingToNearest<initCubic>);
 
 }  // namespace rvx::warp

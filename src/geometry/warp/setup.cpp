@@ -1,6 +1,7 @@
 // The size of an affine specification, and its set-up.
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "frame/export.h"
 #include "geometry/warp/plan.h"
@@ -179,13 +180,14 @@ RvxStatus initCubic(PublicSize srcSize, PublicSize dstSize, RvxDataType dataType
 
 }  // namespace
 
-RVX_EXPORT(rvxiWarpAffineGetSize, getSize<RvxiSize, int>);
-RVX_EXPORT(rvxiWarpAffineGetSize_L, getSizeL);
-RVX_EXPORT(rvxiWarpAffineNearestInit, init<rvxInterpNearest>);
-RVX_EXPORT(rvxiWarpAffineNearestInit_L, init<rvxInterpNearest>);
-RVX_EXPORT(rvxiWarpAffineLinearInit, init<rvxInterpLinear>);
-RVX_EXPORT(rvxiWarpAffineLinearInit_L, init<rvxInterpLinear>);
-RVX_EXPORT(rvxiWarpAffineCubicInit, initCubic<RvxiSize>);
-RVX_EXPORT(rvxiWarpAffineCubicInit_L, initCubic<RvxiSizeL>);
+// Sizes and specifications are those of the default rounding, whatever the caller's mode.
+RVX_EXPORT(rvxiWarpAffineGetSize, roundingToNearest<getSize<RvxiSize, int>>);
+RVX_EXPORT(rvxiWarpAffineGetSize_L, roundingToNearest<getSizeL>);
+RVX_EXPORT(rvxiWarpAffineNearestInit, roundingToNearest<init<rvxInterpNearest, RvxiSize>>);
+RVX_EXPORT(rvxiWarpAffineNearestInit_L, roundingToNearest<init<rvxInterpNearest, RvxiSizeL>>);
+RVX_EXPORT(rvxiWarpAffineLinearInit, roundingToNearest<init<rvxInterpLinear, RvxiSize>>);
+RVX_EXPORT(rvxiWarpAffineLinearInit_L, roundingToNearest<init<rvxInterpLinear, RvxiSizeL>>);
+RVX_EXPORT(rvxiWarpAffineCubicInit, roundingToNearest<initCubic<RvxiSize>>);
+RVX_EXPORT(rvxiWarpAffineCubicInit_L, roundingToNearest<initCubic<RvxiSizeL>>);
 
 }  // namespace rvx::warp

@@ -1,4 +1,5 @@
 // Sizes, statuses and the regions of a specification.
+#include "support/every_mode.h"
 #include "warp_support.h"
 
 namespace rvx::test {
@@ -186,6 +187,72 @@ TEST(WarpSetup, ColumnsHaveAToleranceAndRowsNone) {
     EXPECT_EQ(innerOf(2 + 1e-14), (std::array<int64_t, 4>{2, 5, 3, 5}));
     EXPECT_EQ(innerOf(2 - 1e-14), (std::array<int64_t, 4>{2, 5, 2, 4}));
     EXPECT_EQ(innerOf(2 + 1e-7), (std::array<int64_t, 4>{3, 5, 3, 5}));
+}
+
+/// Expects a size query's two sizes, and the bytes that a set-up writes into one block of that size with its status,
+/// to be the same in every mode. A specification holds addresses within its block.
+template <class Query, class SetUp>
+void expectSetUpsInEveryMode(Query query, SetUp setUp) {
+    int bytes = 0, initBytes = 0;
+    ASSERT_GE(query(&bytes, &initBytes), 0);
+    Buffer block(bytes), initBuffer(initBytes);
+    expectTheDefaultsInEveryMode([&] {
+        int spec = 0, init = 0;
+        EXPECT_GE(query(&spec, &init), 0);
+        std::memset(block.data(), 0xA5, bytes);
+        const RvxStatus status = setUp(block.data<RvxiWarpSpec>(), initBuffer.data());
+        std::vector<uint8_t> result(block.data(), block.data() + bytes);
+        for (const int value : {spec, init, int(status)})
+            for (int k = 0; k < 4; ++k) result.push_back(uint8_t(value >> 8 * k));
+        return result;
+    });
+}
+
+TEST(WarpSetup, SizesAndSpecificationsAreTheSameInEveryMode) {
+    const RvxiSize src{37, 19}, dst{25, 13};
+    const Map maps[] = {{{{0.83, -0.31, 4.3}, {0.27, 0.91, -1.7}}, rvxWarpForward},
+                        {{{0.61, 0, 0.3}, {0, 0.7, -0.45}}, rvxWarpForward},  // a scale, warped as a resize
+                        {{{1.3, 0.2, -3.1}, {-0.1, 1.7, 2.9}}, rvxWarpBackward}};
+    const double perspective[3][3] = {{0.9, -0.2, 5.5}, {0.15, 1.05, -3.5}, {0.0011, -0.0007, 1}};
+    for (const int kind : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3})
+        for (const RvxDataType type : {rvxDataType8u, rvxDataType32f})
+            for (const RvxiBorderType border : {int(rvxBorderTransparent), rvxBorderInMem | rvxBorderReplicate}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << ", type " << type << ", border " << border);
+                for (const Map& m : maps) {
+                    SCOPED_TRACE(testing::Message() << "affine map " << &m - maps);
+                    expectSetUpsInEveryMode(
+                        [&](int* spec, int* init) {
+                            return rvxiWarpAffineGetSize(src, dst, type, m.c, kind, m.direction, border, spec, init);
+                        },
+                        [&](RvxiWarpSpec* spec, Rvx8u* init) {
+                            return kind == rvxInterpCubic3
+                                       ? rvxiWarpAffineCubicInit(src, dst, type, m.c, m.direction, 3, 0, 0.5, border,
+                                                                 kBorderValue, 0, spec, init)
+                                   : kind == rvxInterpLinear
+                                       ? rvxiWarpAffineLinearInit(src, dst, type, m.c, m.direction, 3, border,
+                                                                  kBorderValue, 0, spec)
+                                       : rvxiWarpAffineNearestInit(src, dst, type, m.c, m.direction, 3, border,
+                                                                   kBorderValue, 0, spec);
+                        });
+                }
+                SCOPED_TRACE("perspective");
+                const RvxiRect roi{1, 2, 33, 16};
+                expectSetUpsInEveryMode(
+                    [&](int* spec, int* init) {
+                        return rvxiWarpPerspectiveGetSize(src, roi, dst, type, perspective, kind, rvxWarpForward,
+                                                          border, spec, init);
+                    },
+                    [&](RvxiWarpSpec* spec, Rvx8u* init) {
+                        return kind == rvxInterpCubic3
+                                   ? rvxiWarpPerspectiveCubicInit(src, roi, dst, type, perspective, rvxWarpForward, 3,
+                                                                  0, 0.5, border, kBorderValue, 0, spec, init)
+                               : kind == rvxInterpLinear
+                                   ? rvxiWarpPerspectiveLinearInit(src, roi, dst, type, perspective, rvxWarpForward, 3,
+                                                                   border, kBorderValue, 0, spec)
+                                   : rvxiWarpPerspectiveNearestInit(src, roi, dst, type, perspective, rvxWarpForward, 3,
+                                                                    border, kBorderValue, 0, spec);
+                    });
+            }
 }
 
 TEST(WarpBuffer, SizesAndStatuses) {
