@@ -109,8 +109,9 @@ RvxStatus rvxiWarpPerspectiveCubicInit(RvxiSize srcSize, RvxiRect srcRoi, RvxiSi
  * for the whole image), `pDst` the first pixel of the tile, and `dstRoiOffset` that pixel's place in the destination.
  * Steps may be negative. Nearest gives each pixel the bits of the source pixel nearest to its position, halves up;
  * linear blends four, down the columns first, in single precision. Positions are summed from the tile's first row and
- * from the first column of each row's part, so a pixel within rounding of a half can depend on the tiling. All of it
- * follows the caller's rounding mode. A specification of an affine set-up is warped by the affine warp of the same
+ * from the first column of each row's part, so a pixel within rounding of a half can depend on the tiling. Linear
+ * follows the caller's rounding mode; nearest sums its positions to nearest whatever the mode, so that it picks the
+ * same pixels in every mode. A specification of an affine set-up is warped by the affine warp of the same
  * interpolation.
  *
  * Statuses, in this order: #rvxStsNullPointer (also for `pBuffer`); #rvxStsBadSize for a negative side;

@@ -34,9 +34,10 @@ RVX_BEGIN_DECLS
  *   distances beyond `srcRoi`; it is rounded in the caller's rounding mode for integers. The destination is then an
  *   input.
  *
- * Only linear interpolation of the types other than 8u, and the blend of #rvxSmoothEdge, follow the caller's rounding
- * mode: their sums and products round in it, and so may move by a unit. Every other kind computes its taps, weights and
- * results to nearest whatever the caller's mode, and gives the same results in every mode.
+ * Only #rvxInterpLinear for the types other than 8u, and the blend of #rvxSmoothEdge, follow the caller's rounding
+ * mode: their sums and products round in it, and so may move by a unit. Every other kind, also where a small image
+ * lowers it, computes its taps, weights and results to nearest whatever the caller's mode, and gives the same results
+ * in every mode.
  *
  * Statuses, in this order: #rvxStsNullPointer; #rvxStsBadSize for a size or a region below 1 or a negative region
  * origin; #rvxStsBadInterpolation; #rvxStsBadStep for a step below 1; the warning #rvxStsNoIntersection, with nothing

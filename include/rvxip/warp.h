@@ -150,6 +150,7 @@ RvxStatus rvxiWarpGetBufferSize_L(const RvxiWarpSpec* pSpec, RvxiSizeL dstRoiSiz
 
 /** @name Affine warp, nearest neighbour
  * Gives each pixel of a destination tile the bits of the source pixel nearest to its source position; halves go up.
+ * Positions are summed to nearest whatever the caller's rounding mode, so that the pixels are the same in every mode.
  * `pSrc` is pixel (0, 0) of the source, `pDst` the first pixel of the tile, and `dstRoiOffset` that pixel's place in
  * the destination. Steps may be negative. Positions are summed from the tile's corner, so a pixel within rounding of a
  * half can depend on the tiling, and on whether a step exceeds 2^31 - 1 in magnitude.

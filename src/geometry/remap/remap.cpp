@@ -68,9 +68,10 @@ RvxStatus remap(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, c
                      srcSize.height - 1, rounding}};
     const int kind = lowered(column, std::min(srcSize.width, srcSize.height));
     const Entry entry = (smooth ? kTable[kind]->smooth : kTable[kind]->plain)[pixelKindOf<T, Layout>()];
-    // Linear results of all types but 8u round in the caller's mode. The other kinds choose pixels and weigh them
-    // alike in every mode; only a smooth edge's blend still rounds in the caller's direction.
-    if ((kind == kLinear && sizeof(T) > 1) || rounding == mxcsr::kNearest) {
+    // Linear results of all types but 8u round in the caller's mode. The other kinds, and whatever a small image lowers
+    // a kind to, choose pixels and weigh them alike in every mode; only a smooth edge's blend still rounds in the
+    // caller's direction.
+    if ((column == kLinear && kind == kLinear && sizeof(T) > 1) || rounding == mxcsr::kNearest) {
         entry(call);
     } else {
         const auto nearest = FloatScope::rounding(mxcsr::kNearest);

@@ -272,6 +272,16 @@ TEST(Remap, OnlyLinearOfTheWideTypesFollowsTheCallersMode) {
             }
         }
     });
+    // A cubic that a small image lowers to linear keeps the cubic's rule.
+    const auto& r16u = std::get<std::vector<Remap<Rvx16u>>>(kRemaps)[0];
+    const Image<Rvx16u> small({3, 5}, 1, randomValue<Rvx16u>);
+    const auto [xs3, ys3] = mapsOf<float>({{0.5, 1.5}, {1.25, 3.5}, {0.75, 0.5}, {1.5, 2.25}});
+    for (const int kind : {rvxInterpCubic, rvxInterpCubic3, rvxInterpLanczos})
+        expectTheDefaultsInEveryMode([&] {
+            Image<Rvx16u> dst({4, 1}, 1, [] { return Rvx16u{0}; });
+            EXPECT_EQ(r16u(small, {0, 0, 3, 5}, xs3, ys3, dst, kind), rvxStsNoError);
+            return bytesOf(dst);
+        });
     // Linear of the other types, and the blend of a smooth edge, follow it: 3.5 goes down.
     const CallerRounding down(FE_DOWNWARD);
     const auto& r16 = std::get<std::vector<Remap<Rvx16u>>>(kRemaps)[0];

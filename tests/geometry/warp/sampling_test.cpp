@@ -1,6 +1,7 @@
 // The general path, bit for bit against a model that goes pixel by pixel.
 #include <cfenv>
 
+#include "support/every_mode.h"
 #include "warp_support.h"
 
 namespace rvx::test {
@@ -187,6 +188,41 @@ TEST(WarpSampling, RoundsInTheCallersMode) {
     const Warp warp(form, kSrc, kDst, kMaps[1], rvxBorderConst);
     const CallerRounding rounding(FE_UPWARD);
     expectAsModel(form, warp, src, {0, 0, kDst.width, kDst.height});
+}
+
+// Steps of 0.05 sum to points within rounding of a half, which a caller rounding another way once moved.
+TEST(WarpSampling, NearestPicksTheSamePixelsInEveryMode) {
+    const RvxiSize src{60, 8}, dst{193, 3};
+    const Map map{{{0.05, 0, 0.05}, {0, 1.0 / 3, 0.25}}};
+    forEachForm([&]<class T>(const Form<T>& form) {
+        if (form.isLinear() || form.isCubic()) return;
+        const Image<T> source({src.width, src.height}, form.channels, randomValue<T>);
+        const Warp warp(form, src, dst, map, rvxBorderTransparent);
+        SCOPED_TRACE(warp.what);
+        expectTheDefaultsInEveryMode([&] {
+            const Image<T> out({dst.width, dst.height}, form.channels, [](int x, int, int c) { return T(x + c); });
+            EXPECT_EQ(warp(source, out), rvxStsNoError);
+            return bytesOf(out);
+        });
+    });
+    const double perspective[3][3] = {{0.05, 0, 0.05}, {0, 1.0 / 3, 0.25}, {0.0001, 0, 1}};
+    const Image<Rvx8u> source({src.width, src.height}, 1, randomValue<Rvx8u>);
+    int bytes = 0, init = 0;
+    ASSERT_EQ(rvxiWarpPerspectiveGetSize(src, {0, 0, src.width, src.height}, dst, rvxDataType8u, perspective,
+                                         rvxInterpNearest, rvxWarpBackward, rvxBorderTransparent, &bytes, &init),
+              rvxStsNoError);
+    const Buffer block(bytes), buffer(1 << 16);
+    auto* spec = block.data<RvxiWarpSpec>();
+    ASSERT_EQ(rvxiWarpPerspectiveNearestInit(src, {0, 0, src.width, src.height}, dst, rvxDataType8u, perspective,
+                                             rvxWarpBackward, 1, rvxBorderTransparent, nullptr, 0, spec),
+              rvxStsNoError);
+    expectTheDefaultsInEveryMode([&] {
+        const Image<Rvx8u> out({dst.width, dst.height}, 1, [](int x, int, int) { return Rvx8u(x); });
+        EXPECT_EQ(RVX_NAMED(rvxiWarpPerspectiveNearest_8u_C1R)(source.data(), source.step(), out.data(), out.step(),
+                                                               {0, 0}, dst, spec, buffer.data()),
+                  rvxStsNoError);
+        return bytesOf(out);
+    });
 }
 
 TEST(WarpSampling, StepsBeyond31BitsSumAcrossTheRow) {
