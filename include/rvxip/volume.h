@@ -171,10 +171,13 @@ RvxStatus rvxrRemap_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int srcSte
  * i. Within a row the source point advances by repeated addition of the inverse's first column, so that voxel k of a
  * row has the sum of k additions.
  *
- * - rvxInterpNearest takes the voxel that the point rounds to, halves to even. Its inverse and sums round to nearest
- *   whatever the caller's mode, so that it gives the same voxels in every mode; the other kinds follow the mode.
+ * - rvxInterpNearest takes the voxel that the point rounds to, halves to even.
  * - rvxInterpLinear blends 2 x 2 x 2 voxels in single precision and rounds 8u and 16u in the current mode.
  * - rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3 and rvxInterpCubic4 sample as the volume remap does.
+ *
+ * The inverse, the points summed along rows and the weights round to nearest whatever the caller's rounding mode, so
+ * that every kind samples the same voxels in every mode; only the rounding of 8u and 16u results to integers follows
+ * the caller's mode where a kind says so.
  *
  * As in the remap, small sources fall back to linear or nearest sampling. A source of one plane is warped as an image
  * by rvxiWarpBilinear of its type, with the map of the plane z = 0, and the call returns that status.

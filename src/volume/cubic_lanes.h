@@ -71,7 +71,7 @@ RVX_INLINE std::array<Floats, 4> fourAt(Address address) {
 /// The weighted sum of the 4 x 4 x 4 voxels, whose row r of plane c rowAt(c, r) gives, as the lanes of a voxel.
 /// `kEdges` when some lanes lie at an edge and take the chains of fused steps.
 template <bool kEdges, class T, class RowAt>
-RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, RowAt rowAt) {
+RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, uint32_t direction, RowAt rowAt) {
     const auto pairs = [](const Floats(&v)[4], const Floats(&w)[4])
                            RVX_INLINE_LAMBDA { return (v[0] * w[0] + v[1] * w[1]) + (v[2] * w[2] + v[3] * w[3]); };
     const auto chain = [](const Floats(&v)[4], const Floats(&w)[4]) RVX_INLINE_LAMBDA {
@@ -100,9 +100,9 @@ RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxi
         if constexpr (kEdges) return simd::bitCast<int32_t>(simd::select(interior, inner, chain(edgePlanes, w)));
         else return simd::bitCast<int32_t>(inner);
     } else {
-        // Inside, the sum rounds in the current mode; at an edge, 0.5000001 is added in double precision and the sum
+        // Inside, the sum rounds in `direction`; at an edge, 0.5000001 is added in double precision and the sum
         // truncated. Either way a NaN gives 0.
-        Ints v = simd::toInt32<simd::Rounding::current>(inner);
+        Ints v = roundedIn(inner, direction);
         if constexpr (kEdges) {
             const auto biased = simd::convert<double>(chain(edgePlanes, w)) + 0.5000001;
             v = simd::select(interior, v, simd::toInt32<simd::Rounding::towardZero>(biased));
@@ -114,14 +114,15 @@ RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxi
 /// The cubic sample of the chosen lanes, with the taps and weights of each axis. Lanes that are not chosen read the
 /// first voxels of the volume.
 template <class T>
-RVX_INLINE Ints cubic(const Source<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, Chosen chosen) {
+RVX_INLINE Ints cubic(const Source<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, Chosen chosen,
+                      uint32_t direction = kModeInForce) {
     constexpr int32_t kSize = sizeof(T);
     const Chosen outside = ~chosen;
     const bool inside = simd::all((x.interior & y.interior & z.interior) | outside);
     if (inside && !src.offsets) {
         // Each tap lies a fixed distance from the first, so each lane's address is read once.
         const Addresses first(src.origin, src.at(src.plane(z.taps[0]), x.taps[0], y.taps[0]), chosen);
-        return cubicSums<false, T>(x, y, z, [&](int c, int r) RVX_INLINE_LAMBDA {
+        return cubicSums<false, T>(x, y, z, direction, [&](int c, int r) RVX_INLINE_LAMBDA {
             const int64_t shift = c * int64_t{src.planeStep} + r * int64_t{src.rowStep};
             return fourAt<T>([&](int i) RVX_INLINE_LAMBDA { return first(i) + shift; });
         });
@@ -131,9 +132,9 @@ RVX_INLINE Ints cubic(const Source<T>& src, const CubicAxis& x, const CubicAxis&
     const auto adjacent = [&](int c, int r) RVX_INLINE_LAMBDA {
         return fourAt<T>(Addresses(src.origin, planes[c] + y.taps[r] * src.rowStep + x.taps[0] * kSize, chosen));
     };
-    if (inside) return cubicSums<false, T>(x, y, z, adjacent);
-    if (simd::all(x.interior | outside)) return cubicSums<true, T>(x, y, z, adjacent);
-    return cubicSums<true, T>(x, y, z, [&](int c, int r) RVX_INLINE_LAMBDA {
+    if (inside) return cubicSums<false, T>(x, y, z, direction, adjacent);
+    if (simd::all(x.interior | outside)) return cubicSums<true, T>(x, y, z, direction, adjacent);
+    return cubicSums<true, T>(x, y, z, direction, [&](int c, int r) RVX_INLINE_LAMBDA {
         const Ints row = planes[c] + y.taps[r] * src.rowStep;
         std::array<Floats, 4> s;
         for (int k = 0; k < 4; ++k)

@@ -221,7 +221,8 @@ RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, co
     RVX_CHECK(checkPlanes(src, 0, size[2]));
     for (const Planes<const float>& map : maps) RVX_CHECK(checkPlanes(map, 0, dstVolume.depth));
     RVX_CHECK(checkPlanes(dst, 0, dstVolume.depth));
-    const NearestSampling rounding(interpolation, size);
+    // A nearest voxel is chosen alike in every mode; the other kinds follow the caller's.
+    const NearestScope nearest(samplesNearest(interpolation, size));
     lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
         using Sampler = decltype(sampler);
         if (gathered) remapInLanes<Sampler>(job, *gathered);

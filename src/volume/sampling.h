@@ -32,19 +32,23 @@ void withSampler(int interpolation, const int64_t (&size)[3], Run run) {
     }
 }
 
-/// Rounds to nearest while it lives for nearest sampling, whose voxels no caller's mode may choose; the other kinds
-/// round in the caller's mode. What runs under it stays out of line.
-class NearestSampling {
+/// Rounds to nearest while it lives, where `wanted` and the caller rounds another way. What runs under it stays out of
+/// line.
+class NearestScope {
 public:
-    NearestSampling(int interpolation, const int64_t (&size)[3]) {
-        const bool nearest = interpolation == rvxInterpNearest || std::min({size[0], size[1], size[2]}) < 2;
-        if (nearest && (ownGetMxcsr() & mxcsr::kRounding) != mxcsr::kNearest)
+    explicit NearestScope(bool wanted) {
+        if (wanted && (ownGetMxcsr() & mxcsr::kRounding) != mxcsr::kNearest)
             scope_.emplace(mxcsr::kNearest, mxcsr::kRounding, mxcsr::kRounding);
     }
 
 private:
     std::optional<FloatScope> scope_;
 };
+
+/// Whether a source of `size` samples an interpolation by the nearest voxel.
+inline bool samplesNearest(int interpolation, const int64_t (&size)[3]) {
+    return interpolation == rvxInterpNearest || std::min({size[0], size[1], size[2]}) < 2;
+}
 
 /// The voxels of a source volume, read one at a time at 64-bit offsets.
 template <class T>
@@ -54,11 +58,25 @@ struct Voxels {
     T raw(int64_t x, int64_t y, int64_t z) const { return loadValue(planes[z][y] + x); }
 };
 
-/// A float sum rounded in the current mode and saturated to T; a NaN gives 0. Floats pass unchanged.
+/// The rounding field of MXCSR in which integer voxels round: the caller's, also where the kernels run to nearest.
+/// kModeInForce is the mode that the kernels run in.
+inline constexpr uint32_t kModeInForce = ~0u;
+
+/// A whole number in a directed rounding: apart, so that the usual rounding does not pay for it.
+[[gnu::cold, gnu::noinline]] inline float directed(float v, uint32_t direction) {
+    return direction == mxcsr::kDown ? std::floor(v) : direction == mxcsr::kUp ? std::ceil(v) : std::trunc(v);
+}
+
+/// A float sum rounded in `direction` and saturated to T; a NaN gives 0. Floats pass unchanged.
 template <class T>
-T roundedVoxel(float v) {
-    if constexpr (std::is_floating_point_v<T>) return v;
-    else return !(v > 0) ? T(0) : v < float(kHighest<T>) ? T(std::nearbyint(v)) : kHighest<T>;
+T roundedVoxel(float v, uint32_t direction = kModeInForce) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return v;
+    } else {
+        const float r =
+            direction == mxcsr::kNearest || direction == kModeInForce ? std::nearbyint(v) : directed(v, direction);
+        return !(r > 0) ? T(0) : r < float(kHighest<T>) ? T(r) : kHighest<T>;
+    }
 }
 
 /// A float sum plus 0.5000001 in double precision, truncated and clamped to T; a NaN gives 0.
@@ -126,7 +144,8 @@ struct CubicAxis {
 /// The weighted sum of the 4 x 4 x 4 voxels, x first. Inside the volume on every axis the products are added in pairs;
 /// at an edge they form chains of fused steps, and 8u and 16u round up from just below a half.
 template <class T>
-RVX_INLINE T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z) {
+RVX_INLINE T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z,
+                         uint32_t direction = kModeInForce) {
     const bool interior = x.interior && y.interior && z.interior;
     const auto pairs = [](const float(&v)[4], const float(&w)[4]) {
         return (v[0] * w[0] + v[1] * w[1]) + (v[2] * w[2] + v[3] * w[3]);
@@ -153,7 +172,8 @@ RVX_INLINE T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAx
     }
     if (!interior) return biasedVoxel<T>(chain(planes, z.weights));
     const float* w = z.weights;
-    return roundedVoxel<T>(std::fma(planes[0], w[0], planes[2] * w[2]) + std::fma(planes[1], w[1], planes[3] * w[3]));
+    return roundedVoxel<T>(std::fma(planes[0], w[0], planes[2] * w[2]) + std::fma(planes[1], w[1], planes[3] * w[3]),
+                           direction);
 }
 
 }  // namespace rvx::volume

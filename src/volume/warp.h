@@ -27,6 +27,8 @@ RvxStatus invert(const Matrix& m, Matrix& inverse);
 
 struct Box {
     double min[3], max[3];
+    /// The caller's rounding field, in which integer results round while the points and weights round to nearest.
+    uint32_t rounding = kModeInForce;
 };
 
 using Doubles = simd::Vec<double, lanes::kLanes>;
@@ -46,9 +48,17 @@ struct Nearest {
     }
 };
 
+/// The rounding of integer results: the mode in force, or the caller's where the kernels run to nearest for a caller
+/// who rounds another way. Both kinds of kernel are built, so that the usual one stays as lean as it can be.
+template <bool kDirected>
+constexpr uint32_t directionOf(const Box& box) {
+    return kDirected ? box.rounding : kModeInForce;
+}
+
 /// Along x the fraction weighs the upper voxel in a fused step; along y the complement weighs the lower row in one;
 /// along z two products are added. On the upper bound the base steps back, except in a box one voxel wide at 0.
-struct Linear {
+template <bool kDirected>
+struct LinearIn {
     template <class T>
     RVX_INLINE static T sample(const Voxels<T>& src, const Box& box, const double (&p)[3]) {
         int64_t base[3];
@@ -68,7 +78,7 @@ struct Linear {
             };
             return std::fma(row(base[1]), a[1], t[1] * row(base[1] + 1));
         };
-        return roundedVoxel<T>(t[2] * plane(base[2] + 1) + a[2] * plane(base[2]));
+        return roundedVoxel<T>(t[2] * plane(base[2] + 1) + a[2] * plane(base[2]), directionOf<kDirected>(box));
     }
     template <class T>
     RVX_INLINE static lanes::Ints sample(const lanes::Source<T>& src, const Box& box, const Doubles (&p)[3],
@@ -82,22 +92,22 @@ struct Linear {
             a[k] = 1 - t[k];
         }
         const bool upperCounts = lanes::upperPlaneCounts<T>(t[2], inside);
-        return lanes::withCell(src, base[0], base[1], base[2], inside, upperCounts,
-                               [&](auto lower, auto upper) RVX_INLINE_LAMBDA {
-                                   const auto plane = [&](auto rows) RVX_INLINE_LAMBDA {
-                                       const auto row = [&](int dy) RVX_INLINE_LAMBDA {
-                                           const auto [v0, v1] = rows(dy);
-                                           return simd::fma(t[0], v1, a[0] * v0);
-                                       };
-                                       return simd::fma(row(0), a[1], t[1] * row(1));
-                                   };
-                                   return lanes::rounded<T>(t[2] * plane(upper) + a[2] * plane(lower));
-                               });
+        return lanes::withCell(
+            src, base[0], base[1], base[2], inside, upperCounts, [&](auto lower, auto upper) RVX_INLINE_LAMBDA {
+                const auto plane = [&](auto rows) RVX_INLINE_LAMBDA {
+                    const auto row = [&](int dy) RVX_INLINE_LAMBDA {
+                        const auto [v0, v1] = rows(dy);
+                        return simd::fma(t[0], v1, a[0] * v0);
+                    };
+                    return simd::fma(row(0), a[1], t[1] * row(1));
+                };
+                return lanes::rounded<T>(t[2] * plane(upper) + a[2] * plane(lower), directionOf<kDirected>(box));
+            });
     }
 };
 
-template <int Kind>
-struct Cubic {
+template <int Kind, bool kDirected>
+struct CubicIn {
     static constexpr const float* kTable = kCubicTables.data() + (Kind - 4) * kTableEntries;
 
     template <class T>
@@ -106,7 +116,7 @@ struct Cubic {
             const int64_t base = int64_t(p[k]);
             return CubicAxis(kTable, base, float(p[k]) - float(base), int64_t(box.max[k]));
         };
-        return cubicSample(src, axis(0), axis(1), axis(2));
+        return cubicSample(src, axis(0), axis(1), axis(2), directionOf<kDirected>(box));
     }
     /// Rows and planes that the block's rows do not leave are weighed once.
     template <class T>
@@ -120,11 +130,19 @@ struct Cubic {
         }
         return lanes::cubic(src, lanes::CubicAxis(kTable, base[0], fraction[0], int32_t(box.max[0])),
                             kept(1, kTable, base[1], fraction[1], int32_t(box.max[1])),
-                            kept(2, kTable, base[2], fraction[2], int32_t(box.max[2])), inside);
+                            kept(2, kTable, base[2], fraction[2], int32_t(box.max[2])), inside,
+                            directionOf<kDirected>(box));
     }
 
     lanes::KeptAxes kept;
 };
+
+using Linear = LinearIn<false>;
+using DirectedLinear = LinearIn<true>;
+template <int Kind>
+using Cubic = CubicIn<Kind, false>;
+template <int Kind>
+using DirectedCubic = CubicIn<Kind, true>;
 
 template <class T>
 struct Warp {
@@ -297,16 +315,20 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
         job.dstMin[k] = dstFirst[k];
         job.dstMax[k] = dstFirst[k] + dstLength[k] - 1;
     }
-    // The points of nearest sampling, the inverse and the sums along rows, come out as in the default mode.
-    const NearestSampling rounding(interpolation, size);
+    // The inverse, the points summed along rows and the weights come out as in the default mode; only the rounding of
+    // integer results follows the caller's.
+    job.box.rounding = ownGetMxcsr() & mxcsr::kRounding;
+    const NearestScope nearest(true);
     RVX_CHECK(invert(c, job.inverse));
     RVX_CHECK(checkPlanes(src, 0, size[2]));
     RVX_CHECK(checkPlanes(dst, job.dstMin[2], job.dstMax[2] + 1));
-    lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
+    const auto run = [&](auto sampler, const auto* gathered) {
         using Sampler = decltype(sampler);
         if (gathered) warpInLanes<Sampler>(job, *gathered);
         else warpVoxels<Sampler>(job);
-    });
+    };
+    if (job.box.rounding == mxcsr::kNearest) lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, run);
+    else lanes::withSource<Nearest, DirectedLinear, DirectedCubic>(interpolation, src, size, run);
     return rvxStsNoError;
 }
 

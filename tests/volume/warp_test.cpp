@@ -153,23 +153,41 @@ TEST(VolumeWarp, EveryKindSamplesByItsRule) {
                 }
 }
 
-TEST(VolumeWarp, NearestVoxelsAreTheSameInEveryMode) {
-    TestVolume<uint16_t> src(12, 10, 6);
+TEST(VolumeWarp, EveryKindSamplesTheSameVoxelsInEveryMode) {
+    // Long rows sum many steps, which the caller's mode once moved.
+    TestVolume<uint16_t> src(40, 36, 9);
     src.fill([](auto...) { return uint16_t(randomBits()); });
     const Matrix halves = {{{1, 0, 0, 0.5}, {0, 1, 0, -1.5}, {0, 0, 1, 0.5}}},
-                 skewed = {{{0.9, 0.2, -0.1, 0.3}, {-0.15, 1.1, 0.05, 0.7}, {0.1, 0.2, 0.8, -0.4}}};
+                 skewed = {{{3.9, 0.2, -0.1, 0.3}, {-0.15, 1.1, 0.05, 0.7}, {0.1, 0.2, 0.8, -0.4}}};
+    const auto warped = [&](const Matrix& m, int kind, bool stacked) {
+        TestVolume<uint16_t> dst(160, 33, 8);
+        dst.fill([](auto...) { return uint16_t{7}; });
+        EXPECT_EQ(callWarp(src, {0, 0, 0, 40, 36, 9}, dst, {0, 0, 0, 160, 33, 8}, m, kind, nullptr, stacked),
+                  rvxStsNoError);
+        std::vector<int> voxels;
+        for (int z = 0; z < 8; ++z)
+            for (int y = 0; y < 33; ++y)
+                for (int x = 0; x < 160; ++x) voxels.push_back(dst.at(x, y, z));
+        return voxels;
+    };
     for (const Matrix& m : {halves, skewed, rotationAboutZ(30, 5, 4)})
-        for (const bool stacked : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "map " << m[0][0] << (stacked ? " V" : " PV"));
-            expectTheDefaultsInEveryMode([&] {
-                TestVolume<uint16_t> dst(14, 12, 7);
-                dst.fill([](auto...) { return uint16_t{7}; });
-                EXPECT_EQ(callWarp(src, {0, 0, 0, 12, 10, 6}, dst, {0, 0, 0, 14, 12, 7}, m, rvxInterpNearest, nullptr,
-                                   stacked),
-                          rvxStsNoError);
-                return bytesOf(dst);
-            });
-        }
+        for (const int kind : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic3})
+            for (const bool stacked : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "map " << m[0][0] << ", kind " << kind << (stacked ? " V" : " PV"));
+                const std::vector<int> expected = warped(m, kind, stacked);
+                for (const CallerMode mode : kCallerModes) {
+                    std::vector<int> got;
+                    {
+                        const CallerState state(mode);
+                        got = warped(m, kind, stacked);
+                    }
+                    // Only the rounding of a result to an integer follows the mode, and only where the kind says so.
+                    const int unit = kind == rvxInterpNearest ? 0 : 1;
+                    int moved = 0;
+                    for (size_t i = 0; i < got.size(); ++i) moved += std::abs(got[i] - expected[i]) > unit;
+                    EXPECT_EQ(moved, 0) << nameOf(mode);
+                }
+            }
 }
 
 TEST(VolumeWarp, WorkedValues) {
