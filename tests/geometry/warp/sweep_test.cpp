@@ -216,7 +216,8 @@ void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& f
                          .drawn = kDrawn,
                          .wholeElementSteps = true,
                          .statuses = kPerspectiveStatuses,
-                         .modes = {.followed = true}};  // every interpolation follows the caller's mode
+                         // Linear and cubic follow the caller's mode; nearest picks the same pixels in every mode.
+                         .modes = {.followed = form.interpolation != rvxInterpNearest}};
         path.body = [form, border](sweep::Call& call) {
             Geometry g = geometryOf(mapKindOf(call), call.size(), true);
             // A source region leaves a column on the left and a row above outside it, and two of each beyond.
