@@ -102,7 +102,7 @@ RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxi
     } else {
         // Inside, the sum rounds in `direction`; at an edge, 0.5000001 is added in double precision and the sum
         // truncated. Either way a NaN gives 0.
-        Ints v = roundedIn(inner, direction);
+        Ints v = toInt32In(inner, roundingOf(direction));
         if constexpr (kEdges) {
             const auto biased = simd::convert<double>(chain(edgePlanes, w)) + 0.5000001;
             v = simd::select(interior, v, simd::toInt32<simd::Rounding::towardZero>(biased));

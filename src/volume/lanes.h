@@ -188,21 +188,11 @@ RVX_INLINE auto withCell(const Source<T>& src, Ints x, Ints y, Ints z, Chosen ch
     return use(pairsOf(at, words, 0), pairsOf(upperAt, upperWords, 0));
 }
 
-/// Integer lanes rounded in a rounding field of MXCSR, or in the mode in force.
-RVX_INLINE Ints roundedIn(Floats v, uint32_t direction) {
-    using R = simd::Rounding;
-    if (direction == mxcsr::kNearest || direction == kModeInForce) [[likely]]
-        return simd::toInt32<R::current>(v);
-    if (direction == mxcsr::kDown) return simd::toInt32<R::down>(v);
-    if (direction == mxcsr::kUp) return simd::toInt32<R::up>(v);
-    return simd::toInt32<R::towardZero>(v);
-}
-
 /// A float sum as the lanes of a voxel: floats by their bits, integers rounded in `direction`.
 template <class T>
 RVX_INLINE Ints rounded(Floats v, uint32_t direction = kModeInForce) {
     if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
-    else return roundedIn(v, direction);
+    else return toInt32In(v, roundingOf(direction));
 }
 
 /// Calls run(sampler, source) with the sampler of an interpolation, as withSampler chooses it, and the source of the

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/directed_rounding.h"
 #include "base/float_scope.h"
 #include "base/rounding.h"
 #include "simd/vec.h"
@@ -62,19 +63,23 @@ struct Voxels {
 /// kModeInForce is the mode that the kernels run in.
 inline constexpr uint32_t kModeInForce = ~0u;
 
-/// A whole number in a directed rounding: apart, so that the usual rounding does not pay for it.
-[[gnu::cold, gnu::noinline]] inline float directed(float v, uint32_t direction) {
-    return direction == mxcsr::kDown ? std::floor(v) : direction == mxcsr::kUp ? std::ceil(v) : std::trunc(v);
+/// The vector layer's name of such a rounding field.
+constexpr simd::Rounding roundingOf(uint32_t direction) {
+    switch (direction) {
+    case mxcsr::kDown: return simd::Rounding::down;
+    case mxcsr::kUp: return simd::Rounding::up;
+    case mxcsr::kTowardZero: return simd::Rounding::towardZero;
+    default: return simd::Rounding::current;
+    }
 }
 
 /// A float sum rounded in `direction` and saturated to T; a NaN gives 0. Floats pass unchanged.
 template <class T>
-T roundedVoxel(float v, uint32_t direction = kModeInForce) {
+RVX_INLINE T roundedVoxel(float v, uint32_t direction = kModeInForce) {
     if constexpr (std::is_floating_point_v<T>) {
         return v;
     } else {
-        const float r =
-            direction == mxcsr::kNearest || direction == kModeInForce ? std::nearbyint(v) : directed(v, direction);
+        const float r = wholeIn(v, direction);
         return !(r > 0) ? T(0) : r < float(kHighest<T>) ? T(r) : kHighest<T>;
     }
 }

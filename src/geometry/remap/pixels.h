@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/directed_rounding.h"
 #include "base/layout.h"
 #include "base/rounding.h"
 #include "base/rows.h"
@@ -90,11 +91,7 @@ inline T rounded(R v) {
 /// As rounded, but in the direction of a rounding field of MXCSR, whatever the current mode.
 template <class T, class R>
 inline T roundedIn(R v, uint32_t direction) {
-    if constexpr (std::is_integral_v<T>) {
-        if (direction == mxcsr::kDown) v = std::floor(v);
-        else if (direction == mxcsr::kUp) v = std::ceil(v);
-        else if (direction == mxcsr::kTowardZero) v = std::trunc(v);
-    }
+    if constexpr (std::is_integral_v<T>) v = wholeIn(v, direction);
     return rounded<T>(v);
 }
 
