@@ -4,10 +4,6 @@
  * Coefficients `c` map (x, y) to (c[0][0] x y + c[0][1] x + c[0][2] y + c[0][3], c[1][0] x y + c[1][1] x + c[1][2] y +
  * c[1][3]). The pixel in column i and row j is the point (i, j), and a region stands for its first and last pixel: its
  * quadrangle lists the images of its top left, top right, bottom right and bottom left pixel.
- *
- * The warps, their work-buffer queries and the quadrangle set-ups compute to nearest whatever the caller's rounding
- * mode: points, chosen pixels, weights, results, specifications and reported sizes are the same in every mode. The
- * doubles of the geometry functions round in the caller's mode.
  */
 #ifndef RVXIP_BILINEAR_H
 #define RVXIP_BILINEAR_H
@@ -19,7 +15,7 @@ RVX_BEGIN_DECLS
 
 /** @name Where a region lands under a bilinear map
  * rvxiGetBilinearQuad() maps the corners of `srcRoi`; rvxiGetBilinearBound() gives the smallest x and y of the four
- * points, then the largest.
+ * points, then the largest. Their doubles round in the caller's rounding mode.
  *
  * Statuses, in this order: #rvxStsNullPointer; #rvxStsBadSize for a negative origin or an empty region;
  * #rvxStsBadCoefficients, with the result still written, when the quadrangle is degenerate or not convex.
@@ -30,6 +26,7 @@ RvxStatus rvxiGetBilinearBound(RvxiRect srcRoi, double bound[2][2], const double
 
 /** @name The bilinear map of a region onto a quadrangle
  * Computes the map that takes the four corners of `srcRoi` to the four vertices of `quad`, which may turn either way.
+ * Its doubles round in the caller's rounding mode.
  *
  * Statuses, in this order: #rvxStsNullPointer; #rvxStsBadSize for a negative origin or an empty region;
  * #rvxStsBadQuad when `quad` is degenerate, not convex or not finite; #rvxStsBadSrcRoi for a region one pixel wide or
@@ -41,7 +38,8 @@ RvxStatus rvxiGetBilinearTransform(RvxiRect srcRoi, const double quad[4][2], dou
 /** @name Work buffers of the bilinear and quadrangle warps
  * Report the bytes of work buffer that a warp with the same arguments needs. `coeffs` map source to destination for
  * #rvxWarpForward, destination to source for #rvxWarpBackward. The size depends on the width of `dstRoi` and on the
- * destination rows that the warp covers. #rvxSmoothEdge needs no buffer and is ignored.
+ * destination rows that the warp covers. #rvxSmoothEdge needs no buffer and is ignored. The sizes are the same in every
+ * rounding mode of the caller.
  *
  * Statuses, in this order, with `*pBufSize` written only on success: #rvxStsNullPointer; #rvxStsBadSize for a size or
  * region below 1 or a negative origin; #rvxStsBadDirection; #rvxStsBadInterpolation (only the forward warp of an
@@ -72,7 +70,8 @@ RvxStatus rvxiWarpBilinearQuadGetBufferSize(RvxiSize srcSize, RvxiRect srcRoi, c
  * `interpolation` is #rvxInterpNearest, #rvxInterpLinear or #rvxInterpCubic (the Lagrange cubic, linear for a source
  * narrower or lower than 4), and for the forward warp of an affine map also #rvxInterpCubic3 (Catmull-Rom). With
  * #rvxSmoothEdge the forward warp then blends the pixels along the slanted sides of its quadrangle with their inner
- * neighbours; the backward warp ignores the flag.
+ * neighbours; the backward warp ignores the flag. Points, chosen pixels, weights and results are the same in every
+ * rounding mode of the caller.
  *
  * Statuses, in this order, nothing written on any but success: #rvxStsNullPointer for `coeffs`; for an affine map
  * (c[0][0] and c[1][0] both zero) #rvxStsBadStep for a step below 1 and then the others, otherwise the others with
@@ -149,7 +148,7 @@ RvxStatus rvxiWarpBilinearBack_32f_C4R(const Rvx32f* pSrc, RvxiSize srcSize, int
  *
  * `interpolation` is #rvxInterpNearest, #rvxInterpLinear or #rvxInterpCubic, with #rvxSmoothEdge blending the pixels
  * along the slanted sides of `dstQuad`, unless a source vertex lies outside `srcRoi` or `dstQuad` is an axis-aligned
- * rectangle.
+ * rectangle. Points, chosen pixels, weights and results are the same in every rounding mode of the caller.
  *
  * Statuses, in this order, nothing written on any but success: #rvxStsNullPointer; #rvxStsBadSize; #rvxStsBadStep
  * for a step below 1; #rvxStsBadInterpolation; #rvxStsBadQuad for a quadrangle that is degenerate, not convex or not
@@ -195,6 +194,7 @@ RvxStatus rvxiWarpBilinearQuad_32f_C4R(const Rvx32f* pSrc, RvxiSize srcSize, int
  * #rvxBorderInMem flags (#rvxBorderReplicate not for nearest); border values are not taken, and `pBorderValue` may be
  * null. Smooth edges are kept only where `srcQuad` lies within the source image. The cubic set-up needs, and leaves
  * alone, an initialisation buffer. rvxiWarpQuadGetSize() reports the sizes of the specification and of that buffer.
+ * Sizes and specifications are the same in every rounding mode of the caller.
  *
  * Statuses of the set-ups, in this order: #rvxStsBadBorder for the border; #rvxStsNullPointer; #rvxStsBadSize;
  * #rvxStsSizeOverflow for a side of 2^25 or more; #rvxStsBadDataType (64f only affine); #rvxStsBadBorder for the

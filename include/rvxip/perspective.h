@@ -197,9 +197,9 @@ RvxStatus rvxiWarpPerspectiveLinear_32f_C4R(const Rvx32f* pSrc, int srcStep, Rvx
 
 /** @name Perspective warp, cubic
  * Computes a destination tile as the nearest and linear warps do, from the sixteen pixels around each position,
- * weighed by the cubic of the set-up's B and C in single precision; subnormal results are zero. Integer results are
- * rounded in the caller's mode and saturated. Statuses as above; a specification of the affine cubic set-up is warped
- * by the affine cubic warp.
+ * weighed by the cubic of the set-up's B and C in single precision; subnormal results are zero. Positions, weights and
+ * sums follow the caller's rounding mode, as linear does, and integer results are rounded in it and saturated.
+ * Statuses as above; a specification of the affine cubic set-up is warped by the affine cubic warp.
  * @{ */
 RvxStatus rvxiWarpPerspectiveCubic_8u_C1R(const Rvx8u* pSrc, int srcStep, Rvx8u* pDst, int dstStep,
                                           RvxiPoint dstRoiOffset, RvxiSize dstRoiSize, const RvxiWarpSpec* pSpec,

@@ -254,8 +254,10 @@ RvxStatus rvxiWarpAffineNearest_64f_C4R_L(const Rvx64f* pSrc, int64_t srcStep, R
 
 /** @name Affine warp, linear
  * As the nearest warp, but each pixel is the bilinear blend of the four source pixels around its position, in single
- * precision (double for 64f). Integer results are rounded in the current rounding mode and saturated. 8u takes its
- * weights from single-precision positions, so they grow coarse in a source tens of thousands of pixels wide or high.
+ * precision (double for 64f). Positions, weights and sums follow the caller's rounding mode, so that an integer result
+ * may move by a unit from one mode to another. Integer results are rounded in the current rounding mode and saturated.
+ * 8u takes its weights from single-precision positions, so they grow coarse in a source tens of thousands of pixels
+ * wide or high.
  *
  * The statuses are those of the nearest warp, except that a tile which the source misses does not get
  * #rvxStsNothingCovered for 8u and 64f. The other types resample a map that scales without turning or shearing as a
@@ -380,9 +382,10 @@ RvxStatus rvxiWarpAffineCubicInit_L(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDat
 
 /** @name Affine warp, cubic
  * As the nearest warp, but each pixel is the cubic interpolation of the 4 x 4 source pixels around its position, with
- * weights in single precision (double for 64f) from the specification's B and C. Integer results are rounded in the
- * current rounding mode and saturated; floats are not clamped. A replicated border repeats the edge pixels without end;
- * a constant one puts its value in place of every tap outside the source.
+ * weights in single precision (double for 64f) from the specification's B and C. Positions, weights and sums follow
+ * the caller's rounding mode, so that an integer result may move by a unit from one mode to another. Integer results
+ * are rounded in the current rounding mode and saturated; floats are not clamped. A replicated border repeats the edge
+ * pixels without end; a constant one puts its value in place of every tap outside the source.
  *
  * The statuses are those of the nearest warp. A map that the set-up resamples as a resize gives no
  * #rvxStsNothingCovered for the tiles it splits.

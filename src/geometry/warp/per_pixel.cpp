@@ -51,7 +51,8 @@ private:
     Eight x_, y_, w_;
 };
 
-/// Halves go up: a position is rounded in the caller's mode, and a half below the result goes one further.
+/// Halves go up: a position is rounded to nearest, the mode in which the nearest warps run, and a half below the result
+/// goes one further.
 RVX_INLINE Coordinates nearestIndex(Coordinates v) {
     const Coordinates rounded = simd::round<simd::Rounding::current>(v);
     return simd::select(v - rounded == 0.5, simd::round<simd::Rounding::current>(v + 0.5), rounded);
