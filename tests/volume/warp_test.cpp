@@ -1,6 +1,7 @@
 // The volume affine warp against its walk and sampling rules, worked values and checks, in both forms of volume.
 #include <rvxip/volume.h>
 
+#include <cfenv>
 #include <cmath>
 
 #include "cubic_model.h"
@@ -188,6 +189,40 @@ TEST(VolumeWarp, EveryKindSamplesTheSameVoxelsInEveryMode) {
                     EXPECT_EQ(moved, 0) << nameOf(mode);
                 }
             }
+}
+
+TEST(VolumeWarp, LinearIntegersRoundInTheCallersDirection) {
+    // A quarter voxel along x blends to 9x + 2.25 in even rows and 11x + 2.75 in odd ones, exactly in single precision:
+    // only the rounding to an integer can tell the modes apart, and it follows the caller's.
+    const Matrix quarter = {{{1, 0, 0, -0.25}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    const auto exact = [](int64_t x, int64_t y) { return (y % 2 ? 11 : 9) * (x + 0.25); };
+    const auto check = [&]<class T>(T) {
+        TestVolume<T> src(7, 4, 3), dst(6, 4, 3);
+        src.fill([](int64_t x, int64_t y, int64_t) { return T((y % 2 ? 11 : 9) * x); });
+        using Rounding = double (*)(double);
+        const std::pair<int, Rounding> directions[] = {{FE_TONEAREST, [](double v) { return std::nearbyint(v); }},
+                                                       {FE_UPWARD, [](double v) { return std::ceil(v); }},
+                                                       {FE_DOWNWARD, [](double v) { return std::floor(v); }},
+                                                       {FE_TOWARDZERO, [](double v) { return std::trunc(v); }}};
+        for (const auto& [direction, round] : directions)
+            for (const bool stacked : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << sizeof(T) * 8 << "u, direction " << direction << (stacked ? " V" : " PV"));
+                dst.fill([](auto...) { return T{0}; });
+                {
+                    const CallerRounding caller(direction);
+                    ASSERT_EQ(callWarp(src, {0, 0, 0, 7, 4, 3}, dst, {0, 0, 0, 6, 4, 3}, quarter, rvxInterpLinear,
+                                       nullptr, stacked),
+                              rvxStsNoError);
+                }
+                for (int64_t z = 0; z < 3; ++z)
+                    for (int64_t y = 0; y < 4; ++y)
+                        for (int64_t x = 0; x < 6; ++x)
+                            ASSERT_EQ(dst.at(x, y, z), T(round(exact(x, y)))) << x << ", " << y;
+            }
+    };
+    check(uint8_t{});
+    check(uint16_t{});
 }
 
 TEST(VolumeWarp, WorkedValues) {
