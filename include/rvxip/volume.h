@@ -172,7 +172,7 @@ RvxStatus rvxrRemap_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int srcSte
  * row has the sum of k additions.
  *
  * - rvxInterpNearest takes the voxel that the point rounds to, halves to even.
- * - rvxInterpLinear blends 2 x 2 x 2 voxels in single precision and rounds 8u and 16u in the current mode.
+ * - rvxInterpLinear blends 2 x 2 x 2 voxels in single precision and rounds 8u and 16u in the caller's mode.
  * - rvxInterpCubic, rvxInterpCubic2, rvxInterpCubic3 and rvxInterpCubic4 sample as the volume remap does.
  *
  * The inverse, the points summed along rows and the weights round to nearest whatever the caller's rounding mode, so
@@ -180,7 +180,7 @@ RvxStatus rvxrRemap_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int srcSte
  * the caller's mode where a kind says so.
  *
  * As in the remap, small sources fall back to linear or nearest sampling. A source of one plane is warped as an image
- * by rvxiWarpBilinear of its type, with the map of the plane z = 0, and the call returns that status.
+ * by rvxiWarpBilinear of its type, under its rules, with the map of the plane z = 0, and the call returns that status.
  *
  * @param pBuffer A work buffer of the size that rvxrWarpAffineGetBufSize reports; only a source of one plane uses it.
  * @return In this order: #rvxStsNullPointer for pSrc, pDst or coeffs; #rvxStsBadSize for srcVolume, srcVoi and
