@@ -1,5 +1,6 @@
 #include <rvxip/volume.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -106,31 +107,36 @@ auto remap(int interpolation) {
     };
 }
 
-/// The whole volume rotated by 30 degrees about the z axis through its centre.
+/// The whole volume rotated by 30 degrees about the z axis through its centre, `calls` times.
 template <class T>
-auto warp(int interpolation, bool planes) {
+auto warp(int interpolation, bool planes, RvxrVolume volume = kVolume, int calls = 1) {
     return [=](Timer& timer) {
-        const Volume<T> src(kVolume), dst(kVolume);
+        const Volume<T> src(volume), dst(volume);
         const double angle = 30 * 3.14159265358979 / 180, c = std::cos(angle), s = std::sin(angle);
-        const double cx = kVolume.width / 2.0, cy = kVolume.height / 2.0;
+        const double cx = volume.width / 2.0, cy = volume.height / 2.0;
         const double coeffs[3][4] = {{c, -s, 0, cx - c * cx + s * cy}, {s, c, 0, cy - s * cx - c * cy}, {0, 0, 1, 0}};
-        const RvxrCuboid all = {0, 0, 0, kVolume.width, kVolume.height, kVolume.depth};
+        const RvxrCuboid all = {0, 0, 0, volume.width, volume.height, volume.depth};
         std::vector<const T*> srcPlanes;
         std::vector<T*> dstPlanes;
-        for (int z = 0; z < kVolume.depth; ++z) {
+        for (int z = 0; z < volume.depth; ++z) {
             srcPlanes.push_back(src.origin() + int64_t{src.planeStep()} / int64_t{sizeof(T)} * z);
             dstPlanes.push_back(dst.origin() + int64_t{dst.planeStep()} / int64_t{sizeof(T)} * z);
         }
-        timer.measure(src.voxels, [&] {
+        const auto once = [&] {
             if (planes) {
                 if constexpr (std::is_same_v<T, Rvx32f>)
-                    return rvxrWarpAffine_32f_C1PV(srcPlanes.data(), kVolume, src.rowStep(), all, dstPlanes.data(),
+                    return rvxrWarpAffine_32f_C1PV(srcPlanes.data(), volume, src.rowStep(), all, dstPlanes.data(),
                                                    dst.rowStep(), all, coeffs, interpolation, nullptr);
             }
             if constexpr (std::is_same_v<T, Rvx8u>)
-                return rvxrWarpAffine_8u_C1V(src.origin(), kVolume, src.rowStep(), src.planeStep(), all, dst.origin(),
+                return rvxrWarpAffine_8u_C1V(src.origin(), volume, src.rowStep(), src.planeStep(), all, dst.origin(),
                                              dst.rowStep(), dst.planeStep(), all, coeffs, interpolation, nullptr);
             return RvxStatus(rvxStsNotSupported);
+        };
+        timer.measure(src.voxels, [&] {
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < calls; ++i) status = std::min(status, once());
+            return status;
         });
     };
 }
@@ -156,6 +162,8 @@ const Cases kCases = {
     {"WarpAffine 8u C1V rotated 30 degrees linear", 80, warp<Rvx8u>(rvxInterpLinear, false)},
     {"WarpAffine 32f C1PV rotated 30 degrees linear", 12, warp<Rvx32f>(rvxInterpLinear, true)},
     {"WarpAffine 32f C1PV rotated 30 degrees cubic 6", 60, warp<Rvx32f>(rvxInterpCubic3, true)},
+    {"WarpAffine 8u C1V 2x2x2 linear, 1000 calls", 0, warp<Rvx8u>(rvxInterpLinear, false, {2, 2, 2}, 1000)},
+    {"WarpAffine 32f C1PV 4x4x4 cubic 6, 1000 calls", 0, warp<Rvx32f>(rvxInterpCubic3, true, {4, 4, 4}, 1000)},
 };
 
 }  // namespace

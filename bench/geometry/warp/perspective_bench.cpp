@@ -62,6 +62,34 @@ auto warp(Apply<T> apply, RvxiInterpolationType interpolation, int channels, Map
     };
 }
 
+/// A thousand calls on one pixel from the smallest source that a set-up takes.
+template <class T>
+auto onePixel(Apply<T> apply, RvxiInterpolationType interpolation) {
+    return [=](Timer& timer) {
+        constexpr RvxiSize kSrc{2, 2}, kSize{1, 1};
+        const Image<T> src(1, kSrc), dst(1, kSize);
+        const double c[3][3] = {{0.9, 0.1, 0}, {-0.1, 0.9, 0}, {0.001, 0.002, 1}}, value[4] = {};
+        const RvxiRect whole = rvxiWarpGetRectInfinite();
+        int specBytes = 0, initBytes = 0, bufferBytes = 0;
+        rvxiWarpPerspectiveGetSize(kSrc, whole, kSize, kDataType<T>, c, interpolation, rvxWarpForward, rvxBorderConst,
+                                   &specBytes, &initBytes);
+        const Buffer block(specBytes);
+        auto* const spec = block.data<RvxiWarpSpec>();
+        const auto init =
+            interpolation == rvxInterpLinear ? rvxiWarpPerspectiveLinearInit : rvxiWarpPerspectiveNearestInit;
+        init(kSrc, whole, kSize, kDataType<T>, c, rvxWarpForward, 1, rvxBorderConst, value, 0, spec);
+        rvxiWarpGetBufferSize(spec, kSize, &bufferBytes);
+        const Buffer buffer(bufferBytes);
+        timer.measure(src, [&] {
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < 1000; ++i)
+                status = std::min(
+                    status, apply(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, kSize, spec, buffer.data()));
+            return status;
+        });
+    };
+}
+
 const Cases kCases = {
     {"Perspective linear 8u C1", 75, warp(rvxiWarpPerspectiveLinear_8u_C1R, rvxInterpLinear, 1, tilt)},
     {"Perspective linear 8u C3", 38, warp(rvxiWarpPerspectiveLinear_8u_C3R, rvxInterpLinear, 3, tilt)},
@@ -74,6 +102,8 @@ const Cases kCases = {
     {"Perspective nearest 8u C3", 22, warp(rvxiWarpPerspectiveNearest_8u_C3R, rvxInterpNearest, 3, tilt)},
     {"Perspective nearest 16u C4", 0, warp(rvxiWarpPerspectiveNearest_16u_C4R, rvxInterpNearest, 4, tilt)},
     {"Perspective nearest 32f C1", 10, warp(rvxiWarpPerspectiveNearest_32f_C1R, rvxInterpNearest, 1, tilt)},
+    {"Perspective nearest 8u C1, one pixel of 2x2, 1000 calls", 0,
+     onePixel(rvxiWarpPerspectiveNearest_8u_C1R, rvxInterpNearest)},
     {"Perspective cubic 8u C1", 110, warp(rvxiWarpPerspectiveCubic_8u_C1R, rvxInterpCubic3, 1, tilt)},
     {"Perspective cubic 8u C3", 52, warp(rvxiWarpPerspectiveCubic_8u_C3R, rvxInterpCubic3, 3, tilt)},
     {"Perspective cubic 8u C4", 0, warp(rvxiWarpPerspectiveCubic_8u_C4R, rvxInterpCubic3, 4, tilt)},

@@ -1,5 +1,7 @@
 #include <rvxip/warp.h>
 
+#include <algorithm>
+
 #include "base/layout.h"
 #include "support/bench.h"
 
@@ -67,6 +69,38 @@ auto cubic(Apply<T> apply, int channels, Map (*makeMap)(), RvxiBorderType border
     };
 }
 
+/// A thousand calls on one pixel from the smallest source that a set-up takes, under a set-up made once; or, with
+/// `setUps`, a thousand set-ups of the same.
+template <class T>
+auto onePixel(Apply<T> apply, RvxiInterpolationType interpolation, bool setUps = false) {
+    return [=](Timer& timer) {
+        constexpr RvxiSize kSrc{2, 2}, kSize{1, 1};
+        const Image<T> src(1, kSrc), dst(1, kSize);
+        const Map map{{{0.9, 0.1, 0}, {-0.1, 0.9, 0}}};
+        const double value[4] = {10, 20, 30, 40};
+        int specBytes = 0, initBytes = 0, bufferBytes = 0;
+        rvxiWarpAffineGetSize(kSrc, kSize, kDataType<T>, map.c, interpolation, rvxWarpForward, rvxBorderConst,
+                              &specBytes, &initBytes);
+        const Buffer block(specBytes);
+        auto* const spec = block.data<RvxiWarpSpec>();
+        const auto init = interpolation == rvxInterpLinear ? rvxiWarpAffineLinearInit : rvxiWarpAffineNearestInit;
+        const auto setUp = [&] {
+            return init(kSrc, kSize, kDataType<T>, map.c, rvxWarpForward, 1, rvxBorderConst, value, 0, spec);
+        };
+        setUp();
+        rvxiWarpGetBufferSize(spec, kSize, &bufferBytes);
+        const Buffer buffer(bufferBytes);
+        timer.measure(src, [&] {
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < 1000; ++i)
+                status = std::min(status, setUps ? setUp()
+                                                 : apply(src.data(), src.step(), dst.data(), dst.step(), {0, 0}, kSize,
+                                                         spec, buffer.data()));
+            return status;
+        });
+    };
+}
+
 template <class T>
 using ApplyL = RvxStatus (*)(const T*, int64_t, T*, int64_t, RvxiPointL, RvxiSizeL, const RvxiWarpSpec*, Rvx8u*);
 
@@ -111,6 +145,10 @@ const Cases kCases = {
     {"Rotate nearest 64f C1", 0, warp(rvxiWarpAffineNearest_64f_C1R, rvxInterpNearest, 1, rotation)},
     {"Rotate nearest 64f C3", 0, warp(rvxiWarpAffineNearest_64f_C3R, rvxInterpNearest, 3, rotation)},
     {"Rotate nearest 64f C4", 0, warp(rvxiWarpAffineNearest_64f_C4R, rvxInterpNearest, 4, rotation)},
+    {"Nearest 8u C1, one pixel of 2x2, 1000 calls", 0, onePixel(rvxiWarpAffineNearest_8u_C1R, rvxInterpNearest)},
+    {"Nearest 32f C1, one pixel of 2x2, 1000 calls", 0, onePixel(rvxiWarpAffineNearest_32f_C1R, rvxInterpNearest)},
+    {"Linear set-up 8u C1, one pixel of 2x2, 1000 calls", 0,
+     onePixel(rvxiWarpAffineLinear_8u_C1R, rvxInterpLinear, true)},
     {"Rotate linear 8u C1", 55, warp(rvxiWarpAffineLinear_8u_C1R, rvxInterpLinear, 1, rotation)},
     {"Rotate linear 8u C3", 30, warp(rvxiWarpAffineLinear_8u_C3R, rvxInterpLinear, 3, rotation)},
     {"Rotate linear 8u C4", 0, warp(rvxiWarpAffineLinear_8u_C4R, rvxInterpLinear, 4, rotation)},
