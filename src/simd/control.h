@@ -1,8 +1,6 @@
 // The processor's floating-point control registers. Kernels use the scopes of base/float_scope.h.
 #pragma once
 
-#include <immintrin.h>
-
 #include <cstdint>
 
 namespace rvx {
@@ -56,7 +54,7 @@ inline uint32_t ownGetFpuStatus() {
 
 /// Marks the upper halves of the vector registers clean (vzeroupper), as every export does on its way out: a caller's
 /// SSE code runs slowly while they are in use. The lower 128 bits of each register, and so a float result, stay.
-inline void ownClearUpperHalves() { _mm256_zeroupper(); }
+inline void ownClearUpperHalves() { __builtin_ia32_vzeroupper(); }
 
 /// Returns the x87 status word and then clears its exception flags.
 inline uint32_t ownClearFpuStatus() {
