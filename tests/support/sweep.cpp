@@ -594,8 +594,9 @@ struct Call::Impl {
             // So does a value within 2^16 of the largest, whose steps may have overflowed.
             if (judgement.directed && std::max(std::fabs(a), std::fabs(b)) >= 0x1p-16 * highest) return true;
             if (judgement.modes.oneElement) return std::llabs(ordinalOf(element, a) - ordinalOf(element, b)) <= 16;
-            // An underflow rounds to a subnormal or to zero as the direction says.
-            return std::fabs(a - b) <= std::max(1e-4 * largest, smallest);
+            // An underflow rounds to a subnormal or to zero as the direction says, and a square root makes that as
+            // large as the root of the least normal value.
+            return std::fabs(a - b) <= std::max(1e-4 * largest, judgement.directed ? std::sqrt(smallest) : smallest);
         };
         int64_t differing = 0, compared = 0, first = -1;
         eachElement([&](int64_t at, int64_t bytes) {
