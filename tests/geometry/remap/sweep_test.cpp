@@ -52,8 +52,10 @@ void addRemap(std::vector<sweep::Path>& paths, const Remap<T>& remap) {
             auto& ys = call.source<M>(call.width(), call.height());
             spread(xs, ys, srcSize);
             auto& dst = call.destination<T>(call.width(), call.height(), remap.channels);
-            // A blended edge rounds integers in the caller's mode.
-            if (interpolationOf(call, kind) & rvxSmoothEdge) call.expectModes({.followed = true});
+            // A blended edge rounds integers in the caller's mode. Its float weights follow the mode too, and weigh the
+            // destination's own values, which the noise makes huge: the pass reads pictures there.
+            if (interpolationOf(call, kind) & rvxSmoothEdge)
+                call.expectModes({.followed = true, .pictures = std::is_floating_point_v<T>});
             call.eachTile(dst, [&](RvxiRect tile) {
                 call(remap.function.function, static_cast<const T*>(src.data()), srcSize, PositiveStep{src.step()},
                      RvxiRect{0, 0, srcSize.width, srcSize.height}, static_cast<const M*>(xs.data(tile.x, tile.y)),
