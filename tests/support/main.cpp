@@ -53,6 +53,11 @@ class FreshStart : public testing::EmptyTestEventListener {
 }  // namespace
 
 bool seesUpperHalves() {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitized build compiles the tests at -O1, where GCC places no vzeroupper: their own code around a call leaves
+    // the upper halves in use, so that the check would tell nothing of the call.
+    return false;
+#else
     // XGETBV needs OSXSAVE (leaf 1, ECX bit 27), and takes ECX = 1 where leaf 0xD, subleaf 1 sets EAX bit 2.
     static const bool sees = [] {
         uint32_t a, b, c, d;
@@ -60,6 +65,7 @@ bool seesUpperHalves() {
                (a & 1u << 2);
     }();
     return sees;
+#endif
 }
 
 FloatControlCheck::FloatControlCheck(const char* what, Around around)
