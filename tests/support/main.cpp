@@ -53,9 +53,10 @@ class FreshStart : public testing::EmptyTestEventListener {
 }  // namespace
 
 bool seesUpperHalves() {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitized build compiles the tests at -O1, where GCC places no vzeroupper: their own code around a call leaves
-    // the upper halves in use, so that the check would tell nothing of the call.
+#if defined(__SANITIZE_ADDRESS__) || defined(RVX_EMULATED_AVX512)
+    // The sanitized build compiles the tests at -O1, where GCC places no vzeroupper, and in the emulated one the tests'
+    // own vector code around a call leaves the upper halves in use as well: there the check would tell nothing of the
+    // call.
     return false;
 #else
     // XGETBV needs OSXSAVE (leaf 1, ECX bit 27), and takes ECX = 1 where leaf 0xD, subleaf 1 sets EAX bit 2.
