@@ -41,6 +41,12 @@ auto inside(F function, RvxiSize size = kFullHd) {
     };
 }
 
+/// The colour median of a window of `mask`, inside an image of `size`.
+template <class T, int Channels, auto Function>
+auto colour(RvxiMaskSize mask, RvxiSize size = kFullHd) {
+    return inside<T, Channels>([=](auto... a) { return Function(a..., mask); }, size);
+}
+
 auto planes() {
     return [](Timer& timer) {
         const Image<Rvx8u> a, b, c, dst;
@@ -67,14 +73,20 @@ const Cases kCases = {
     {"Median weighted centre 8u 3", 4,
      inside<Rvx8u, 1>([](auto... a) { return rvxiFilterMedianWeightedCenter3x3_8u_C1R(a..., 3); })},
     {"Median of three planes 8u", 2.5, planes()},
-    {"Median colour 8u C3 3x3", 25,
-     inside<Rvx8u, 3>([](auto... a) { return rvxiFilterMedianColor_8u_C3R(a..., rvxMaskSize3x3); })},
-    {"Median colour 8u C3 5x5", 80,
-     inside<Rvx8u, 3>([](auto... a) { return rvxiFilterMedianColor_8u_C3R(a..., rvxMaskSize5x5); })},
-    {"Median colour 32f C3 5x5", 0,
-     inside<Rvx32f, 3>([](auto... a) { return rvxiFilterMedianColor_32f_C3R(a..., rvxMaskSize5x5); })},
+    {"Median colour 8u C3 3x3", 25, colour<Rvx8u, 3, rvxiFilterMedianColor_8u_C3R>(rvxMaskSize3x3)},
+    {"Median colour 8u C3 5x5", 80, colour<Rvx8u, 3, rvxiFilterMedianColor_8u_C3R>(rvxMaskSize5x5)},
+    {"Median colour 8u C3 3x3, one pixel, 1000 calls", 0,
+     colour<Rvx8u, 3, rvxiFilterMedianColor_8u_C3R>(rvxMaskSize3x3, {5, 5})},
+    {"Median colour 8u AC4 3x3", 0, colour<Rvx8u, 4, rvxiFilterMedianColor_8u_AC4R>(rvxMaskSize3x3)},
+    {"Median colour 16s C3 3x3", 0, colour<Rvx16s, 3, rvxiFilterMedianColor_16s_C3R>(rvxMaskSize3x3)},
+    {"Median colour 16s C3 3x3, one pixel, 1000 calls", 0,
+     colour<Rvx16s, 3, rvxiFilterMedianColor_16s_C3R>(rvxMaskSize3x3, {5, 5})},
+    {"Median colour 32f C3 3x3", 0, colour<Rvx32f, 3, rvxiFilterMedianColor_32f_C3R>(rvxMaskSize3x3)},
+    {"Median colour 32f C3 3x3, one pixel, 1000 calls", 0,
+     colour<Rvx32f, 3, rvxiFilterMedianColor_32f_C3R>(rvxMaskSize3x3, {5, 5})},
+    {"Median colour 32f C3 5x5", 0, colour<Rvx32f, 3, rvxiFilterMedianColor_32f_C3R>(rvxMaskSize5x5)},
     {"Median colour 32f C3 5x5, one pixel, 1000 calls", 0,
-     inside<Rvx32f, 3>([](auto... a) { return rvxiFilterMedianColor_32f_C3R(a..., rvxMaskSize5x5); }, {5, 5})},
+     colour<Rvx32f, 3, rvxiFilterMedianColor_32f_C3R>(rvxMaskSize5x5, {5, 5})},
     {"Median 16u C1 1x5", 0, bordered<Rvx16u, rvxiFilterMedianBorder_16u_C1R, 1>({1, 5})},
     {"Median 8u AC4 3x3", 0, bordered<Rvx8u, rvxiFilterMedianBorder_8u_AC4R, 4>({3, 3})},
     {"Median 16s C1 7x7", 0, bordered<Rvx16s, rvxiFilterMedianBorder_16s_C1R, 1>({7, 7})},
