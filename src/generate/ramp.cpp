@@ -88,9 +88,14 @@ void ownsImageRamp(T* pDst, int64_t len, Ramp ramp, const T* address) {
                         reinterpret_cast<uintptr_t>(address + stretch.begin));
 }
 
-template <class T>
-void writeHorizontal(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
-    if (format.keepsAlpha) {
+// Each writer is a call of its own and reads the pixel format from the layout's constant, so that the export hands it
+// the size in registers. Inlined, or given the format as an argument, the compiler built them on the stack and read
+// them back in loads wider than their stores, which wait for the stores to complete: a fifth of a one-pixel ramp.
+
+template <class Layout, class T>
+[[gnu::noinline]] void writeHorizontal(Rows<T> dst, Size size, Ramp ramp) {
+    constexpr const PixelFormat& format = kFormat<T, Layout>;
+    if constexpr (format.keepsAlpha) {
         writeGrayRow(dst[0], size.width, format, [&](T* pValues, int64_t, int64_t count) {
             ownsImageRamp(pValues, count, ramp, pValues);
             ramp = ramp.from(count);
@@ -99,13 +104,14 @@ void writeHorizontal(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
         // At the row's end, the values stay ahead of the pixels that are made from them.
         T* const pValues = dst[0] + (format.channels - 1) * size.width;
         ownsImageRamp(pValues, size.width, ramp, dst[0]);
-        if (format.channels > 1) spreadOverChannels(pValues, dst[0], size.width, format);
+        if constexpr (format.channels > 1) spreadOverChannels(pValues, dst[0], size.width, format);
     }
     copyRegion({dst[0], 0}, dst.from(0, 1), {size.width, size.height - 1}, format);
 }
 
-template <class T>
-void writeVertical(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
+template <class Layout, class T>
+[[gnu::noinline]] void writeVertical(Rows<T> dst, Size size, Ramp ramp) {
+    constexpr const PixelFormat& format = kFormat<T, Layout>;
     T column[kPiece<T> * 4];
     for (int64_t top = 0; top < size.height; top += kPiece<T>) {
         const int64_t rows = std::min(kPiece<T>, size.height - top);
@@ -115,19 +121,19 @@ void writeVertical(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
     }
 }
 
-template <class T>
-void writeProduct(Rows<T> dst, Size size, PixelFormat format, Ramp ramp) {
+template <class Layout, class T>
+[[gnu::noinline]] void writeProduct(Rows<T> dst, Size size, Ramp ramp) {
     for (int64_t y = 0; y < size.height; ++y)
-        writeGrayRow(dst[y], size.width, format,
+        writeGrayRow(dst[y], size.width, kFormat<T, Layout>,
                      [&](T* pValues, int64_t x, int64_t count) { writeMultiples(pValues, x, count, y, ramp); });
 }
 
-template <class T>
-void writeRamp(Rows<T> dst, Size size, PixelFormat format, Ramp ramp, RvxiAxis axis) {
-    const auto write = axis == rvxAxisHorizontal ? writeHorizontal<T>
-                       : axis == rvxAxisVertical ? writeVertical<T>
-                                                 : writeProduct<T>;
-    write(dst, size, format, ramp);
+template <class Layout, class T>
+void writeRamp(Rows<T> dst, Size size, Ramp ramp, RvxiAxis axis) {
+    const auto write = axis == rvxAxisHorizontal ? writeHorizontal<Layout, T>
+                       : axis == rvxAxisVertical ? writeVertical<Layout, T>
+                                                 : writeProduct<Layout, T>;
+    write(dst, size, ramp);
 }
 
 template <class Layout, class T>
@@ -135,10 +141,11 @@ RvxStatus ramp(T* pDst, int dstStep, RvxiSize roiSize, float offset, float slope
     RVX_CHECK(checkPattern({pDst, dstStep}, roiSize));
     RVX_CHECK(require(axis >= rvxAxisHorizontal && axis <= rvxAxisBoth, rvxStsBadAxis));
     const Rows<T> dst{pDst, dstStep};
+    const Size size = roiSize;
     // Only the running sum of a sloped horizontal ramp follows the caller's rounding mode; every other value, and
     // its halves rounded away from zero, comes out as it does to nearest.
-    if (axis == rvxAxisHorizontal && slope != 0) writeRamp(dst, roiSize, kFormat<T, Layout>, {offset, slope}, axis);
-    else roundingToNearest<writeRamp<T>>(dst, Size(roiSize), kFormat<T, Layout>, Ramp{offset, slope}, axis);
+    if (axis == rvxAxisHorizontal && slope != 0) writeHorizontal<Layout>(dst, size, {offset, slope});
+    else roundingToNearest<writeRamp<Layout, T>>(dst, size, Ramp{offset, slope}, axis);
     return rvxStsNoError;
 }
 
