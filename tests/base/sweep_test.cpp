@@ -331,6 +331,67 @@ sweep::Path countedSizePath(const char* name) {
             .modes = {.followed = true, .setUpFollowed = true}};
 }
 
+/// Correlation coefficients of the windows of a 32f source with a template where it lies inside, the sums in single
+/// precision and the template's deviation in double; with kByMode, 1% larger while the caller rounds in a direction.
+template <bool kByMode>
+RvxStatus correlate(const float* src, int srcStep, RvxiSize size, const float* tpl, int tplStep, RvxiSize tplSize,
+                    float* dst, int dstStep) {
+    if (!src || !tpl || !dst) return rvxStsNullPointer;
+    if (size.width <= 0 || size.height <= 0 || tplSize.width <= 0 || tplSize.height <= 0) return rvxStsBadSize;
+    if (srcStep < size.width * 4 || tplStep < tplSize.width * 4 || dstStep < 4) return rvxStsBadStep;
+    const auto at = [](const float* image, int step, int x, int y) {
+        float v;
+        std::memcpy(&v, reinterpret_cast<const uint8_t*>(image) + int64_t{y} * step + 4 * x, 4);
+        return v;
+    };
+    const int n = tplSize.width * tplSize.height;
+    double tplSum = 0, tplSquares = 0;
+    for (int j = 0; j < tplSize.height; ++j)
+        for (int i = 0; i < tplSize.width; ++i)
+            tplSum += at(tpl, tplStep, i, j), tplSquares += double(at(tpl, tplStep, i, j)) * at(tpl, tplStep, i, j);
+    const float mean = float(tplSum / n), deviation = float(tplSquares - tplSum * tplSum / n);
+    const float gain = kByMode && std::fegetround() != FE_TONEAREST ? 1.01F : 1.0F;
+    for (int x = 0; x + tplSize.width <= size.width; ++x) {
+        float sum = 0, squares = 0;
+        for (int y = 0; y + tplSize.height <= size.height; ++y) {
+            float products = 0;
+            for (int j = 0; j < tplSize.height; ++j)
+                for (int i = 0; i < tplSize.width; ++i)
+                    products += at(src, srcStep, x + i, y + j) * at(tpl, tplStep, i, j);
+            // The window's sums move down a row at a time.
+            for (int i = 0; i < tplSize.width; ++i)
+                for (int j = y ? tplSize.height - 1 : 0; j < tplSize.height; ++j) {
+                    const float in = at(src, srcStep, x + i, y + j), out = y ? at(src, srcStep, x + i, y - 1) : 0.0F;
+                    sum += in - out, squares += in * in - out * out;
+                }
+            const float v = squares - sum * sum / float(n);
+            const float r = v > 0 && deviation > 0 ? gain * (products - mean * sum) / std::sqrt(v * deviation) : 0.0F;
+            std::memcpy(reinterpret_cast<uint8_t*>(dst) + int64_t{y} * dstStep + 4 * x, &r, 4);
+        }
+    }
+    return rvxStsNoError;
+}
+
+/// A path of that correlation, on pictures, with a template of one row of 3 where the case has room for it.
+template <bool kByMode>
+sweep::Path correlationPath(const char* name, bool marked = true) {
+    return {.name = name,
+            .body =
+                [marked](sweep::Call& call) {
+                    const RvxiSize tpl = {std::min(3, call.width()), 1};
+                    auto& src = call.source<float>(call.width(), call.height());
+                    auto& t = call.source<float>(tpl.width, tpl.height);
+                    auto& dst = call.destination<float>(call.width() - tpl.width + 1, call.height() - tpl.height + 1);
+                    if (marked)
+                        call.coefficientsOf(dst, {.source = src, .tpl = t, .sums = sweep::Coefficients::Sums::carried});
+                    call(correlate<kByMode>, static_cast<const float*>(src.data()), sweep::Step{src.step()},
+                         call.size(), static_cast<const float*>(t.data()), sweep::Step{t.step()}, tpl, dst.data(),
+                         sweep::Step{dst.step()});
+                },
+            .drawn = 0,
+            .modes = {.pictures = true}};
+}
+
 /// The failures that the sweep of `path` reports.
 std::string failuresOf(const sweep::Path& path) {
     testing::TestPartResultArray results;
@@ -353,6 +414,7 @@ TEST(Sweep, PassesSoundPaths) {
                                                         {.followed = true, .unit = sweep::Modes::Unit::single})),
               "");
     EXPECT_EQ(failuresOf(setUpPath("set-up in the caller's mode, marked", {.setUpFollowed = true})), "");
+    EXPECT_EQ(failuresOf(correlationPath<false>("correlation coefficients")), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::none>("sound reader")), "");
     // The block that a later call is sized by holds the right call's answer, not that of its empty size.
     EXPECT_EQ(failuresOf({.name = "size query that answers an empty size",
@@ -424,6 +486,9 @@ TEST(Sweep, RemakesEachCallInACallersMode) {
         // A unit of a single-precision product is many of a 32s result, but only a path that says so may move by it.
         {failuresOf(modePath<ModeUse::scalesWords>("32s scaling, unmarked", {.followed = true})),
          {" elements of block 2, a destination, differ"}},
+        // Coefficients may move as far as the rounding of their sums allows, but not by a factor that the mode chooses.
+        {failuresOf(correlationPath<true>("coefficients chosen by the mode")),
+         {" elements of block 3, a destination, differ"}},
         {failuresOf(setUpPath("set-up in the caller's mode")),
          {"1 of 8 units of block 2, a work block, differ from what the default call left: byte "}},
         {failuresOf(modePath<ModeUse::setsNearest>("copy that sets the rounding")),
@@ -438,6 +503,9 @@ TEST(Sweep, RemakesEachCallInACallersMode) {
             EXPECT_NE(failures.find(mode), std::string::npos) << failures;
         EXPECT_EQ(failures.find("FTZ"), std::string::npos) << failures;
     }
+    // Where a window's sums cancel, their rounding alone moves a coefficient by more than 1e-4 of the largest.
+    const std::string unmarked = failuresOf(correlationPath<false>("correlation coefficients, unmarked", false));
+    EXPECT_NE(unmarked.find(" elements of block 3, a destination, differ"), std::string::npos) << unmarked;
 }
 
 // A path marked for pictures makes the mode pass on them, sources and given inputs alike, against a default call on

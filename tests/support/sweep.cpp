@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -155,34 +155,6 @@ private:
     uint32_t mxcsr_, fpu_;
 };
 
-/// The paths that the mode pass leaves out, from mode_skips.txt: each line an exact name, or a prefix that ends in
-/// `*`, and what follows a `#` a comment.
-const std::vector<std::string>& modeSkips() {
-    static const std::vector<std::string> skips = [] {
-        static constexpr char kText[] =
-#include "mode_skips.inc"
-            ;
-        std::vector<std::string> names;
-        std::istringstream lines(kText);
-        for (std::string line; std::getline(lines, line);) {
-            line.erase(std::min(line.find('#'), line.size()));
-            const auto space = [](char c) { return std::isspace(uint8_t(c)) != 0; };
-            line.erase(std::find_if_not(line.rbegin(), line.rend(), space).base(), line.end());
-            line.erase(line.begin(), std::find_if_not(line.begin(), line.end(), space));
-            if (!line.empty()) names.push_back(line);
-        }
-        return names;
-    }();
-    return skips;
-}
-
-bool skipsModes(const std::string& path) {
-    return std::any_of(modeSkips().begin(), modeSkips().end(), [&](const std::string& skip) {
-        if (skip.back() == '*') return path.compare(0, skip.size() - 1, skip, 0, skip.size() - 1) == 0;
-        return path == skip;
-    });
-}
-
 std::vector<Case> casesOf(const Path& path) {
     const bool wide = isLong();
     std::mt19937_64 draw(hashOf(path.name) ^ seed());
@@ -222,7 +194,7 @@ std::vector<Case> casesOf(const Path& path) {
     if (path.tiled && !wide) shareTilings(std::span(cases).first(corners.size()), tilings);
     // The modes take turns, so that every four cases make each once, from where the seed puts the path.
     const uint64_t firstMode = (hashOf(path.name) ^ seed()) >> 7;
-    for (size_t i = 0; i < cases.size() && !skipsModes(path.name); ++i) {
+    for (size_t i = 0; i < cases.size(); ++i) {
         if (wide) cases[i].modes = {0, 1, 2, 3};
         else cases[i].modes = {int((firstMode + i) % std::size(kModes))};
     }
@@ -405,6 +377,14 @@ struct Call::Impl {
         bool reported = false;  // an int that a query reports
         std::vector<uint8_t> reference{};  // the bytes that it must still hold
         std::vector<uint8_t> tiles{};  // while tiles cover a destination, what their calls left in their regions
+        std::shared_ptr<const Coefficients> coefficients{};  // that a destination holds
+        std::vector<double> allowances{};  // of its elements in the mode pass, where coefficients give them; -1: any
+
+        /// Element (x, y) of an image of one channel, as a number.
+        double numberAt(int x, int y) const {
+            const Value value = valueAt(element, first + y * pitch + x * pixelBytes);
+            return value.isFloat ? value.real : double(value.integer);
+        }
 
         /// The first byte from `from` to `to` that differs from the reference, or -1.
         int64_t changedBetween(int64_t from, int64_t to) const {
@@ -581,10 +561,18 @@ struct Call::Impl {
             units = std::max(units, std::ldexp(largestInteger, -20));
         // Around the ends of the range of an element narrower than 64 bits.
         const bool wraps = judgement.modes.followed && judgement.modes.unit == Modes::Unit::wrapping && size < 8;
-        const auto close = [&](const Value& was, const Value& is) {
+        // What the rounding of the sums of a coefficient may move it by; none for the bytes between rows.
+        const auto allowance = [&](int64_t at) {
+            if (block.allowances.empty()) return 0.0;
+            const int64_t x = at % pitch / block.pixelBytes, width = block.image->width();
+            return x < width ? block.allowances[size_t(at / pitch * width + x)] : 0.0;
+        };
+        const auto close = [&](const Value& was, const Value& is, int64_t at) {
+            const double allowed = allowance(at);
+            if (allowed < 0) return true;
             if (!was.isFloat) {
                 const int64_t apart = std::llabs(was.integer - is.integer);
-                return double(wraps ? std::min(apart, (int64_t{1} << 8 * size) - apart) : apart) <= units;
+                return double(wraps ? std::min(apart, (int64_t{1} << 8 * size) - apart) : apart) <= units + allowed;
             }
             const double a = flush(was.real), b = flush(is.real);
             // A directed rounding keeps an overflow finite or makes one, and infinities then make NaNs: the sweep's
@@ -596,14 +584,15 @@ struct Call::Impl {
             if (judgement.modes.oneElement) return std::llabs(ordinalOf(element, a) - ordinalOf(element, b)) <= 16;
             // An underflow rounds to a subnormal or to zero as the direction says, and a square root makes that as
             // large as the root of the least normal value.
-            return std::fabs(a - b) <= std::max(1e-4 * largest, judgement.directed ? std::sqrt(smallest) : smallest);
+            return std::fabs(a - b) <=
+                   std::max({1e-4 * largest, judgement.directed ? std::sqrt(smallest) : smallest, allowed});
         };
         int64_t differing = 0, compared = 0, first = -1;
         eachElement([&](int64_t at, int64_t bytes) {
             ++compared;
             const bool whole = bytes == size && element != Element::bytes;
             const bool same =
-                whole ? close(valueAt(element, block.reference.data() + at), valueAt(element, block.first + at))
+                whole ? close(valueAt(element, block.reference.data() + at), valueAt(element, block.first + at), at)
                       : block.reference[size_t(at)] == block.first[at];
             if (same) return;
             if (first < 0) first = at;
@@ -624,6 +613,95 @@ struct Call::Impl {
                       << ", differ from what the default call left: " << block.where(first) << " holds "
                       << text(block.first + first) << " for " << text(block.reference.data() + first)
                       << (block.element == Element::bytes || !whole ? " (bytes)" : "");
+    }
+
+    /// What the rounding of the sums behind each coefficient of the destinations that hold them may move it by, from
+    /// the sources as they are and the default call's results, into their allowances.
+    ///
+    /// With u = 2^-24, N the template's elements, and for each window W the exact sums S1 = sum W, S2 = sum W^2 and
+    /// V = S2 - S1^2 / N, and for the template T2 = sum T^2, m = mean T and K = T2 - N m^2, a first-order bound of the
+    /// error of one call's numerator, of V and of K, where A = sqrt(T2 S2) bounds sum |T W|:
+    /// - carried sums: u (N A + k |m| M1 + 2 (A + |m| S1)), u (k M2 + 2 k M1 S1 / N + 3 (S2 + S1^2 / N)) and
+    ///   u (2 tw + 2) T2, where k = N + 2 tw y roundings carry the window sums down to row y, and M1 and M2 are the
+    ///   largest S1 and S2 of any window;
+    /// - exact sums: 3u (A + |m| S1), u (4 S2 + 5 S1^2 / N) and u K;
+    /// - transforms: u (L sqrt(E K) + 2 |m| S1 + sqrt(K S2)), u V and u K, where E is the source's energy and L the
+    ///   sum of the base-2 logarithms of four times the source's sides with the template's, which bound the tile's.
+    /// Two calls differ by at most twice that: each coefficient r may move by 2 (numerator / sqrt(K V) + |r| (error of V
+    /// / 2V + error of K / 2K + 8u)), times the scale. Where an error reaches a quarter of V or of K, the result is
+    /// within rounding of 0 / 0, and may be anything.
+    void allowCoefficients() {
+        constexpr double u = 0x1p-24;
+        const auto blockOf = [&](const ImageMemory& image) -> const Block* {
+            for (const Block& b : blocks)
+                if (b.image == &image && b.role == Role::source) return &b;
+            ADD_FAILURE() << context << ": coefficients of an image that is no source of the call";
+            return nullptr;
+        };
+        for (Block& destination : blocks) {
+            if (!destination.coefficients) continue;
+            const Coefficients& c = *destination.coefficients;
+            const Block *source = blockOf(c.source), *tpl = blockOf(c.tpl);
+            if (!source || !tpl) return;
+            const int w = c.source.width(), h = c.source.height(), tw = c.tpl.width(), th = c.tpl.height();
+            const double n = double(tw) * th;
+            // Sums of the source's values and squares over the rectangles from its top left.
+            std::vector<double> values(size_t(w + 1) * (h + 1)), squares(values.size());
+            double energy = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const double v = source->numberAt(x, y);
+                    const size_t i = size_t(y + 1) * (w + 1) + x + 1;
+                    values[i] = v + values[i - 1] + values[i - w - 1] - values[i - w - 2];
+                    squares[i] = v * v + squares[i - 1] + squares[i - w - 1] - squares[i - w - 2];
+                    energy += v * v;
+                }
+            const auto window = [&](const std::vector<double>& sums, int x, int y) {
+                const auto at = [&](int cx, int cy) {
+                    return sums[size_t(std::clamp(cy, 0, h)) * (w + 1) + size_t(std::clamp(cx, 0, w))];
+                };
+                x -= c.anchor.x, y -= c.anchor.y;
+                return at(x + tw, y + th) - at(x, y + th) - at(x + tw, y) + at(x, y);
+            };
+            long double tplSum = 0, tplSquares = 0;
+            for (int y = 0; y < th; ++y)
+                for (int x = 0; x < tw; ++x) {
+                    const long double v = tpl->numberAt(x, y);
+                    tplSum += v, tplSquares += v * v;
+                }
+            const double t2 = double(tplSquares), m = double(tplSum / n), k = double(tplSquares - tplSum * tplSum / n);
+            const int dw = destination.image->width(), dh = destination.image->height();
+            double m1 = 0, m2 = 0;
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < dw; ++x)
+                    m1 = std::max(m1, window(values, x, y)), m2 = std::max(m2, window(squares, x, y));
+            const double logs = std::bit_width(unsigned(4 * (w + tw))) + std::bit_width(unsigned(4 * (h + th)));
+            using Sums = Coefficients::Sums;
+            const double kError = u * (c.sums == Sums::carried ? (2 * tw + 2) * t2 : k);
+            destination.allowances.assign(size_t(dw) * dh, -1);
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < dw; ++x) {
+                    const double s1 = window(values, x, y), s2 = window(squares, x, y), v = s2 - s1 * s1 / n;
+                    const double a = std::sqrt(t2 * s2), mean = std::fabs(m) * s1;
+                    double numError = 0, vError = 0;
+                    if (c.sums == Sums::carried) {
+                        const double carries = n + 2.0 * tw * y;
+                        numError = u * (n * a + carries * std::fabs(m) * m1 + 2 * (a + mean));
+                        vError = u * (carries * m2 + 2 * carries * m1 * s1 / n + 3 * (s2 + s1 * s1 / n));
+                    } else if (c.sums == Sums::exact) {
+                        numError = 3 * u * (a + mean), vError = u * (4 * s2 + 5 * s1 * s1 / n);
+                    } else {
+                        numError = u * (logs * std::sqrt(energy * k) + 2 * mean + std::sqrt(k * s2)), vError = u * v;
+                    }
+                    if (!(v > 4 * vError) || !(k > 4 * kError)) continue;
+                    const Value r = valueAt(destination.element, destination.reference.data() + y * destination.pitch +
+                                                                     x * destination.pixelBytes);
+                    const double coefficient = std::fabs(r.isFloat ? r.real : double(r.integer)) / c.scale;
+                    destination.allowances[size_t(y) * dw + x] =
+                        2 * c.scale *
+                        (numError / std::sqrt(k * v) + coefficient * (vError / (2 * v) + kError / (2 * k) + 8 * u));
+                }
+        }
     }
 
     /// Puts pictures into the sources and destinations, which an in-place call reads, and into the input blocks whose
@@ -715,6 +793,7 @@ struct Call::Impl {
             }
         }
         const std::vector<std::vector<uint8_t>>& before = pictures ? pictured : noise;
+        allowCoefficients();
         // The call made again may change a destination that the default call gave the bytes that it held: it writes it.
         const auto changesADestination = [&] {
             for (size_t i = 0; i < count; ++i)
@@ -759,6 +838,7 @@ struct Call::Impl {
                 }
             }
         }
+        for (size_t i = 0; i < count; ++i) blocks[i].allowances.clear();
         for (size_t i = 0; i < count && pictures; ++i) blocks[i].reference = std::move(firstReferences[i]);
         for (size_t i = 0; i < count; ++i)
             std::memcpy(blocks[i].first, blocks[i].reference.data(), blocks[i].reference.size());
@@ -790,6 +870,10 @@ Call::Allowance::~Allowance() {
 }
 void Call::expect(const Statuses& statuses) { impl_->statuses = statuses; }
 void Call::expectModes(const Modes& modes) { impl_->modes = modes; }
+void Call::coefficientsOf(const ImageMemory& destination, const Coefficients& coefficients) {
+    for (Impl::Block& block : impl_->blocks)
+        if (block.image == &destination) block.coefficients = std::make_shared<const Coefficients>(coefficients);
+}
 
 Shape Call::shapeOf(int imageWidth, int imageHeight, int elementBytes) const {
     int padding = impl_->shape.padding;

@@ -22,7 +22,8 @@
 // call whose float sources, destinations or input blocks of floats held a subnormal value before it. A path marked for pictures makes the pass on
 // them instead of the noise, with a default call of their own. Then every block takes back what the first call left, so that the rest of the case
 // runs as it would have. The short setting makes one mode a case, the modes taking turns from one that the seed picks
-// for each path; the long setting makes all four. Paths that mode_skips.txt beside this file names are left out.
+// for each path; the long setting makes all four. Correlation coefficients are allowed what the rounding of their sums
+// may move them by (Coefficients).
 //
 // Each program records the exports that its sweeps call, and the test `swept` compares them with the export list.
 //
@@ -172,6 +173,32 @@ struct Modes {
         wrapping,  ///< One of its type, around the ends of its range, where results that leave it wrap.
     };
     Unit unit = Unit::type;
+};
+
+/// Results that are correlation coefficients: for each (x, y), the sum of (T - mean T) W over the template T and the
+/// window W whose top-left element is source element (x - anchor.x, y - anchor.y), 0 outside the source, divided by the
+/// roots of the two's sums of squared deviations, times `scale`. Where a window's deviation is small against its sums,
+/// their rounding moves the coefficient by far more than 1e-4 of the largest result, in any mode: the mode pass allows
+/// each what the rounding of its sums may move it by, as the sweep's code bounds it, where that is more, and any value
+/// where that rounding may reach the deviation itself. Source and template are sources of the call, of one channel,
+/// whose elements it is told.
+struct Coefficients {
+    const ImageMemory& source;
+    const ImageMemory& tpl;
+    RvxiPoint anchor{};
+    double scale = 1;
+    /// How a call forms the sums, which decides how many roundings they pass through.
+    enum class Sums {
+        /// In single precision: the correlation in one chain over the template, and the window's sums of values and
+        /// squares carried down from the first row of results, each row adding the elements that enter and taking
+        /// those that leave.
+        carried,
+        exact,  ///< Exact, each rounded once to single precision.
+        /// The correlation through transforms of tiles of the source, whose rounding scales with the tile's energy; the
+        /// window's sums in double precision.
+        transformed,
+    };
+    Sums sums = Sums::transformed;
 };
 
 struct Path;
@@ -472,6 +499,9 @@ public:
     /// How the following calls of this case answer to the caller's mode, where it differs from the path's: this covers
     /// every call, whether it writes a destination or not.
     void expectModes(const Modes& modes);
+    /// Says that `destination`, an image of one channel, holds correlation coefficients of the windows of a source with
+    /// a template, which the mode pass judges by how far the rounding of their sums may move each.
+    void coefficientsOf(const ImageMemory& destination, const Coefficients& coefficients);
 
     /// From here on the calls must leave `block`, a work block, unchanged: a specification once its Init has built it.
     void freeze(Buffer& block);

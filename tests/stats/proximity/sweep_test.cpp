@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "matchers.h"
 #include "support/support.h"
@@ -38,6 +39,28 @@ RvxiSize resultOf(RvxiSize src, RvxiSize tpl, int shape) {
     return src;
 }
 
+constexpr int kScaleFactor = -3;  // of the 8u results
+
+/// What the mode pass needs to know of a call's coefficients: their windows, scale and sums.
+sweep::Coefficients coefficientsOf(const Matcher& m, const ImageMemory& src, const ImageMemory& tpl, RvxAlgType alg) {
+    using Sums = sweep::Coefficients::Sums;
+    proximity::Plan plan = {.algType = alg, .src = src.size(), .tpl = tpl.size()};
+    EXPECT_EQ(proximity::makePlan(Family::crossCorrelation, plan), rvxStsNoError);
+    const int shape = proximity::shapeOf(alg);
+    const RvxiPoint anchor = shape == rvxAlgShapeValid  ? RvxiPoint{0, 0}
+                             : shape == rvxAlgShapeFull ? RvxiPoint{tpl.width() - 1, tpl.height() - 1}
+                                                        : RvxiPoint{tpl.width() / 2, tpl.height() / 2};
+    const auto [srcElement, dstElement] = elementsOf(m.name);
+    Sums sums = Sums::transformed;
+    if (srcElement != sweep::Element::u16 && proximity::takesDirectPath(plan))
+        sums = srcElement == sweep::Element::f32 ? Sums::carried : Sums::exact;
+    return {.source = src,
+            .tpl = tpl,
+            .anchor = anchor,
+            .scale = dstElement == sweep::Element::u8 ? std::ldexp(1.0, -kScaleFactor) : 1.0,
+            .sums = sums};
+}
+
 // Only valid-shape coefficients may be summed directly; otherwise the algorithm changes nothing.
 void addMatching(std::vector<Path>& paths) {
     for (const Matcher& m : kMatchers)
@@ -49,7 +72,7 @@ void addMatching(std::vector<Path>& paths) {
                         {.name = m.name + ", " + kNormNames[norm] + ", " + kShapeNames[shape] + ", " +
                                  kAlgorithmNames[algorithm],
                          .body =
-                             [&m, shape, alg](Call& call) {
+                             [&m, shape, norm, alg](Call& call) {
                                  const RvxiSize tpl = templateOf(call), dstSize = resultOf(call.size(), tpl, shape);
                                  const sweep::Reported bytes(call);
                                  call(m.query, call.size(), tpl, alg, bytes.pointer());
@@ -61,14 +84,17 @@ void addMatching(std::vector<Path>& paths) {
                                  call.elementsOf(src, srcElement);
                                  call.elementsOf(t, srcElement);
                                  call.elementsOf(dst, dstElement);
+                                 if (norm == 2) call.coefficientsOf(dst, coefficientsOf(m, src, t, alg));
                                  call(m.call, static_cast<const void*>(src.data()), PositiveStep{src.step()},
                                       call.size(), static_cast<const void*>(t.data()), PositiveStep{t.step()}, tpl,
-                                      static_cast<void*>(dst.data()), PositiveStep{dst.step()}, -3, alg, work);
+                                      static_cast<void*>(dst.data()), PositiveStep{dst.step()}, kScaleFactor, alg,
+                                      work);
                              },
                          .masked = true,
                          // The direct path of cross-correlation rounds as the thread's control says, and the 8u
                          // results of both come from float sums that follow it. Windows of noise whose sums cancel
-                         // meet the rounding of a whole tile's transform, which scales with its energy.
+                         // meet the rounding of a whole tile's transform, which scales with its energy; so do the
+                         // small deviations of a picture's windows, by which coefficients divide.
                          .modes = {.followed = true, .pictures = true}});
                 }
 }
