@@ -54,7 +54,9 @@ RvxStatus rvxiSqrDistanceNormGetBufferSize(RvxiSize srcRoiSize, RvxiSize tplRoiS
  * are summed directly where the template has fewer than 32512 pixels and the destination is at most 27 wide, or at
  * most 64 with a template at most 10 or a source at most 44 wide. The 8u forms multiply by 2^-scaleFactor, round to
  * nearest even and saturate, as rvxiConvert_32f8u_C1RSfs does; normalised, scale factors beyond -126 to 127 act as the
- * nearer end, and the direct path rounds as the thread's floating-point control says.
+ * nearer end, and the direct path rounds as the thread's floating-point control says. The direct path's correlations
+ * and coefficients round in the caller's mode; the window sums that it carries down the rows round to nearest in every
+ * mode.
  *
  * Steps are in bytes and need only be positive. `pBuffer` holds the size that rvxiCrossCorrNormGetBufferSize()
  * reports for the same sizes and word, at any alignment, and is required even where the direct path leaves it alone.

@@ -1,9 +1,11 @@
 // The correlation coefficient of small valid-shape calls, summed directly: output columns in lanes, at most 64 of
 // them. Each 32f correlation is one chain of fused multiply-adds over the template in row order, so several output
 // rows run side by side; window sums start in full and then move down one row at a time. 8u sums are exact in 32 bits.
-// Everything rounds in the caller's mode.
+// The correlations and coefficients round in the caller's mode; the 32f window sums are the kernel's own bookkeeping,
+// and round to nearest in every mode, since a direction would make them drift further with every row.
 #include <cmath>
 
+#include "base/float_scope.h"
 #include "simd/simd.h"
 #include "stats/proximity/matching.h"
 
@@ -17,6 +19,7 @@ template <class Src>
 using Sum = std::conditional_t<std::is_same_v<Src, float>, float, int32_t>;
 template <class Src>
 using Vs = simd::Vec<Sum<Src>, kLanes>;
+struct Empty {};
 
 struct TemplateStats {
     float mean, norm;
@@ -85,8 +88,8 @@ struct Rows16 {
 };
 
 template <class Src, class Dst, int V, int R>
-void correlateRows(const Rows16<Src, Dst, V>& k, Rows<const Src> src, Rows<const Src> tpl, int64_t y,
-                   std::array<std::array<Vs<Src>, V>, R>& c) {
+RVX_INLINE void correlateRows(const Rows16<Src, Dst, V>& k, Rows<const Src> src, Rows<const Src> tpl, int64_t y,
+                              std::array<std::array<Vs<Src>, V>, R>& c) {
     using Acc = Vs<Src>;
     for (auto& row : c) row.fill(Acc(Sum<Src>(0)));
     const Size t = k.plan.tpl;
@@ -100,7 +103,15 @@ void correlateRows(const Rows16<Src, Dst, V>& k, Rows<const Src> src, Rows<const
         }
 }
 
-template <class Src, class Dst, int V>
+/// Calls make() as a call of its own, which no arithmetic around it moves into or out of.
+template <class Make>
+RVX_OUT_OF_LINE void makeOutOfLine(const Make& make) {
+    make();
+}
+
+/// With kAhead, the window sums of blocks of rows are made to nearest before the rows' correlations, for a caller who
+/// rounds in a direction; otherwise they move down with the rows.
+template <class Src, class Dst, int V, bool kAhead>
 RvxStatus runDirect(const Plan& p, const Call& call, TemplateStats ts) {
     using Acc = Vs<Src>;
     using Vf = simd::Vec<float, kLanes>;
@@ -115,13 +126,16 @@ RvxStatus runDirect(const Plan& p, const Call& call, TemplateStats ts) {
     const float reciprocal = kBytes ? 1.0F / (ts.norm * call.factor) : 1.0F / ts.norm;
 
     std::array<Acc, V> sums, squares;
-    sums.fill(Acc(Sum<Src>(0))), squares.fill(Acc(Sum<Src>(0)));
-    for (int64_t r = 0; r < t.height; ++r)
-        for (int64_t i = 0; i < t.width; ++i)
-            simd::unroll<V>([&](int v) RVX_INLINE_LAMBDA {
-                const Acc value = k.at(src[r] + i, v);
-                sums[v] = sums[v] + value, squares[v] = k.multiplyAdd(value, value, squares[v]);
-            });
+    const auto first = [&] RVX_INLINE_LAMBDA {
+        sums.fill(Acc(Sum<Src>(0))), squares.fill(Acc(Sum<Src>(0)));
+        for (int64_t r = 0; r < t.height; ++r)
+            for (int64_t i = 0; i < t.width; ++i)
+                simd::unroll<V>([&](int v) RVX_INLINE_LAMBDA {
+                    const Acc value = k.at(src[r] + i, v);
+                    sums[v] = sums[v] + value, squares[v] = k.multiplyAdd(value, value, squares[v]);
+                });
+    };
+    if constexpr (!kAhead) first();
 
     const auto move = [&](int64_t y) RVX_INLINE_LAMBDA {
         for (int64_t i = 0; i < t.width; ++i)
@@ -153,12 +167,32 @@ RvxStatus runDirect(const Plan& p, const Call& call, TemplateStats ts) {
 
     // Four chains of vectors keep the multiply-adds busy.
     constexpr int kRows = std::max(1, 4 / V);
+    // 16 KiB of the sums of rows made ahead, in blocks that start with groups of rows, before their other arithmetic.
+    constexpr int kAheadRows = 128 / V;
+    static_assert(kAheadRows % kRows == 0);
+    struct Ahead {
+        std::array<std::array<Acc, V>, kAheadRows> sums, squares;
+    };
+    std::conditional_t<kAhead, Ahead, Empty> ahead;
+    const auto makeAhead = [&](int64_t from) {
+        const auto nearest = FloatScope::rounding(mxcsr::kNearest);
+        makeOutOfLine([&, from] {
+            for (int64_t y = from; y < std::min<int64_t>(from + kAheadRows, p.dst.height); ++y) {
+                if (y > 0) move(y);
+                else first();
+                if constexpr (kAhead) ahead.sums[y - from] = sums, ahead.squares[y - from] = squares;
+            }
+        });
+    };
     int64_t y = 0;
     const auto advance = [&]<int R>(std::integral_constant<int, R>) RVX_INLINE_LAMBDA {
+        if constexpr (kAhead)
+            if (y % kAheadRows == 0) makeAhead(y);
         std::array<std::array<Acc, V>, R> c;
         correlateRows<Src, Dst, V, R>(k, src, tpl, y, c);
         for (int j = 0; j < R; ++j, ++y) {
-            if (y > 0) move(y);
+            if constexpr (kAhead) sums = ahead.sums[y % kAheadRows], squares = ahead.squares[y % kAheadRows];
+            else if (y > 0) move(y);
             normalise(c[j], y);
         }
     };
@@ -167,17 +201,26 @@ RvxStatus runDirect(const Plan& p, const Call& call, TemplateStats ts) {
     return rvxStsNoError;
 }
 
+template <class Src, class Dst, int V>
+RvxStatus runDirect(const Plan& p, const Call& call, TemplateStats ts, bool directed) {
+    if constexpr (std::is_same_v<Src, float>)
+        if (directed) return runDirect<Src, Dst, V, true>(p, call, ts);
+    return runDirect<Src, Dst, V, false>(p, call, ts);
+}
+
 }  // namespace
 
 template <class Src, class Dst>
 RvxStatus matchDirectly(const Plan& plan, const Call& call) {
+    // Integer sums are exact in every mode.
+    const bool directed = std::is_same_v<Src, float> && (ownGetMxcsr() & mxcsr::kRounding) != mxcsr::kNearest;
     TemplateStats stats = templateStats(Rows<const Src>{static_cast<const Src*>(call.pTpl), call.tplStep}, plan.tpl);
     if (kEpsilon > stats.norm * stats.norm) stats.norm = float(std::sqrt(double(kEpsilon)));
     switch ((plan.dst.width + kLanes - 1) / kLanes) {
-    case 1: return runDirect<Src, Dst, 1>(plan, call, stats);
-    case 2: return runDirect<Src, Dst, 2>(plan, call, stats);
-    case 3: return runDirect<Src, Dst, 3>(plan, call, stats);
-    default: return runDirect<Src, Dst, 4>(plan, call, stats);
+    case 1: return runDirect<Src, Dst, 1>(plan, call, stats, directed);
+    case 2: return runDirect<Src, Dst, 2>(plan, call, stats, directed);
+    case 3: return runDirect<Src, Dst, 3>(plan, call, stats, directed);
+    default: return runDirect<Src, Dst, 4>(plan, call, stats, directed);
     }
 }
 

@@ -359,24 +359,35 @@ Image<Dst> directModel(const Image<Src>& s, const Image<Src>& t, int sf) {
     constexpr bool kBytes = std::is_same_v<Dst, Rvx8u>;
     const float threshold = kBytes ? eps : norm * eps, reciprocal = kBytes ? 1.0F / (norm * factor) : 1.0F / norm;
     using Sum = std::conditional_t<std::is_same_v<Src, float>, float, int64_t>;
+    // The window sums, carried down the rows, round to nearest in every mode.
+    std::vector<Sum> sums(size_t(dw) * dh), squareSums(sums.size());
+    {
+        const CallerRounding nearest(FE_TONEAREST);
+        for (int x = 0; x < dw; ++x) {
+            Sum sum = 0, squares = 0;
+            for (int r = 0; r < th; ++r)
+                for (int k = 0; k < tw; ++k) {
+                    const Sum v = s(x + k, r);
+                    sum = sum + v;
+                    if constexpr (std::is_same_v<Src, float>) squares = std::fma(v, v, squares);
+                    else squares += v * v;
+                }
+            for (int y = 0; y < dh; ++y) {
+                if (y > 0)
+                    for (int k = 0; k < tw; ++k) {
+                        const Sum a = s(x + k, y - 1), b = s(x + k, y - 1 + th);
+                        sum = sum + (b - a);
+                        if constexpr (std::is_same_v<Src, float>) squares = std::fma(b, b, std::fma(-a, a, squares));
+                        else squares += b * b - a * a;
+                    }
+                sums[size_t(y) * dw + x] = sum, squareSums[size_t(y) * dw + x] = squares;
+            }
+        }
+    }
     Image<Dst> out({dw, dh});
     for (int x = 0; x < dw; ++x) {
-        Sum sum = 0, squares = 0;
-        for (int r = 0; r < th; ++r)
-            for (int k = 0; k < tw; ++k) {
-                const Sum v = s(x + k, r);
-                sum = sum + v;
-                if constexpr (std::is_same_v<Src, float>) squares = std::fma(v, v, squares);
-                else squares += v * v;
-            }
         for (int y = 0; y < dh; ++y) {
-            if (y > 0)
-                for (int k = 0; k < tw; ++k) {
-                    const Sum a = s(x + k, y - 1), b = s(x + k, y - 1 + th);
-                    sum = sum + (b - a);
-                    if constexpr (std::is_same_v<Src, float>) squares = std::fma(b, b, std::fma(-a, a, squares));
-                    else squares += b * b - a * a;
-                }
+            const Sum sum = sums[size_t(y) * dw + x], squares = squareSums[size_t(y) * dw + x];
             Sum c = 0;
             for (int r = 0; r < th; ++r)
                 for (int k = 0; k < tw; ++k) {
@@ -424,7 +435,7 @@ TEST(Matching, SumsSmallCoefficientCallsDirectly) {
     const std::pair<Shape, Shape> cases[] = {
         {{20, 20}, {5, 5}},    {{44, 9, 2}, {11, 3}}, {{73, 4, 0, Guard::inFront}, {10, 2}},
         {{5, 30, 1}, {5, 4}},  {{30, 3}, {4, 3}},     {{64, 2, 0, Guard::behind, 3}, {1, 1}},
-        {{40, 11}, {9, 6, 2}}, {{27, 60}, {1, 7}},
+        {{40, 11}, {9, 6, 2}}, {{27, 60}, {1, 7}},    {{70, 40}, {10, 2}},
     };
     for (const auto& [src, tpl] : cases) {
         SCOPED_TRACE(testing::Message() << src << " by " << tpl);
@@ -435,6 +446,12 @@ TEST(Matching, SumsSmallCoefficientCallsDirectly) {
     {
         const CallerRounding up(FE_UPWARD);
         expectDirect<Rvx8u, Rvx8u>(rvxiCrossCorrNorm_8u_C1RSfs, {20, 6}, {4, 4}, -6);
+    }
+    // The correlations and coefficients round in a caller's direction, and a tall image's window sums no further from
+    // exact ones than to nearest.
+    for (const int direction : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        const CallerRounding rounding(direction);
+        expectDirect<float, float>(rvxiCrossCorrNorm_32f_C1R, {40, 300}, {5, 1});
     }
     // The sizes that choose the path.
     const auto direct = [](Size src, Size tpl, RvxAlgType word) {
