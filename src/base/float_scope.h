@@ -1,7 +1,8 @@
 // Changing the floating-point control state for a while, and classifying doubles without touching it.
 //
 // The compiler does not know that arithmetic depends on these registers and moves it across a change. Whatever runs
-// under a scope must therefore be a call to a function marked RVX_OUT_OF_LINE, as mapRows makes.
+// under a scope must therefore be a call to a function marked RVX_OUT_OF_LINE, as mapRows makes. Where no scope is
+// taken the register does not change, and a body may be inlined and specialised as any other call.
 #pragma once
 
 #include <bit>
@@ -57,9 +58,10 @@ RVX_OUT_OF_LINE auto outOfLine(Arguments... arguments) {
 /// kBody(arguments...) with every step rounded to nearest, whatever the caller's mode; the caller's mode is restored
 /// afterwards.
 template <auto kBody, class... Arguments>
-auto roundingToNearest(Arguments... arguments) {
-    // A caller at nearest, the usual case, needs no scope: the register is read once and not written.
-    if ((ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kNearest) return outOfLine<kBody>(arguments...);
+[[gnu::always_inline]] inline auto roundingToNearest(Arguments... arguments) {
+    // A caller at nearest, the usual case, needs no scope: the register is read once and not written, and the body
+    // is called as it stands, so that it may be inlined. Only under the scope must it be out of line.
+    if ((ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kNearest) return kBody(arguments...);
     const auto nearest = FloatScope::rounding(mxcsr::kNearest);
     return outOfLine<kBody>(arguments...);
 }
@@ -67,8 +69,9 @@ auto roundingToNearest(Arguments... arguments) {
 /// kBody(arguments...) rounded to nearest and keeping subnormal values, whatever the caller's mode, FTZ and DAZ; they
 /// are restored afterwards.
 template <auto kBody, class... Arguments>
-auto inDefaultArithmetic(Arguments... arguments) {
-    if ((ownGetMxcsr() & FloatScope::kArithmeticBits) == mxcsr::kNearest) return outOfLine<kBody>(arguments...);
+[[gnu::always_inline]] inline auto inDefaultArithmetic(Arguments... arguments) {
+    // As in roundingToNearest, the body is called as it stands by a caller that already works so.
+    if ((ownGetMxcsr() & FloatScope::kArithmeticBits) == mxcsr::kNearest) return kBody(arguments...);
     const auto scope = FloatScope::defaultArithmetic();
     return outOfLine<kBody>(arguments...);
 }
