@@ -43,6 +43,10 @@ double ownPow_64f(double x, double y);
 /// error grows from 2^-48 to 2^-34.
 double ownSin_64f(double x);
 double ownCos_64f(double x);
+/// The same bits, for a caller that rounds to nearest: they leave out the steps that keep them in the other modes.
+/// A set-up under roundingToNearest (base/float_scope.h) is such a caller.
+double ownSinAtNearest_64f(double x);
+double ownCosAtNearest_64f(double x);
 
 enum ExpCode : int32_t { kExpInRange = 0, kExpOverflow = 3, kExpUnderflow = 4 };
 

@@ -104,17 +104,24 @@ double sinBeyondKernel(double x, int quarterTurns) {
     return ownSinCosLarge_64f(std::abs(x), quarterTurns);
 }
 
-}  // namespace
-
-double ownSin_64f(double x) {
+template <bool kAtNearest>
+double sinOf(double x) {
     // sin(-a) = sin(a + pi)
     if (!std::isless(std::abs(x), kSinKernelLimit)) return sinBeyondKernel(x, std::signbit(x) ? 2 : 0);
-    return sinInKernel(x);
+    return sinInKernel<kAtNearest>(x);
 }
 
-double ownCos_64f(double x) {
+template <bool kAtNearest>
+double cosOf(double x) {
     if (!std::isless(std::abs(x), kSinKernelLimit)) return sinBeyondKernel(x, 1);
-    return std::abs(x) < kSinTinyLimit ? fma(-x, x, 1.0) : sinCosKernel(x, 1);
+    return std::abs(x) < kSinTinyLimit ? fma(-x, x, 1.0) : sinCosKernel<kAtNearest>(x, 1);
 }
+
+}  // namespace
+
+double ownSin_64f(double x) { return sinOf<false>(x); }
+double ownCos_64f(double x) { return cosOf<false>(x); }
+double ownSinAtNearest_64f(double x) { return sinOf<true>(x); }
+double ownCosAtNearest_64f(double x) { return cosOf<true>(x); }
 
 }  // namespace rvx

@@ -18,12 +18,14 @@ inline constexpr double kSinTinyLimit = 0x1p-32;
 
 namespace detail {
 
-/// x / pi + a shifter, rounded to the nearest 64th. Single values are also called in other rounding modes; kernels that
-/// take lanes work in round to nearest.
+/// x / pi + a shifter, rounded to the nearest 64th. Single values are also called in other rounding modes, unless their
+/// caller says that it rounds to nearest; kernels that take lanes work in round to nearest.
+template <bool kAtNearest>
 inline double shiftedToSixtyFourths(double x, double inversePi, double shifter) {
+    if constexpr (kAtNearest) return std::fma(x, inversePi, shifter);
     return shiftedNearest(x, inversePi, shifter);
 }
-template <int N>
+template <bool = true, int N>
 RVX_INLINE simd::Vec<double, N> shiftedToSixtyFourths(simd::Vec<double, N> x, double inversePi, double shifter) {
     return simd::fma(x, inversePi, shifter);
 }
@@ -45,14 +47,15 @@ RVX_INLINE Split<simd::Vec<double, N>> sineAt(simd::Vec<int32_t, N> j) {
 
 }  // namespace detail
 
-/// sin(x + quarterTurns pi/2) for |x| below kSinKernelLimit, in a double or in lanes of doubles.
-template <class V>
+/// sin(x + quarterTurns pi/2) for |x| below kSinKernelLimit, in a double or in lanes of doubles. kAtNearest says that
+/// the caller rounds to nearest, which spares a single value the steps that give its bits in the other modes too.
+template <bool kAtNearest = false, class V>
 RVX_INLINE V sinCosKernel(V x, int quarterTurns) {
     using std::fma;
     constexpr double kPiHigh = 3.141592653589793, kPiMiddle = 1.224646798818428e-16, kPiLow = 3.2892513872648515e-26;
     constexpr double kShifter64ths = kShifter<double> / 64;
 
-    const V shifted = detail::shiftedToSixtyFourths(x, 0.3183098861837907, kShifter64ths);
+    const V shifted = detail::shiftedToSixtyFourths<kAtNearest>(x, 0.3183098861837907, kShifter64ths);
     const V q = shifted - kShifter64ths;
     const V a = fma(-q, V(kPiHigh), x), b = fma(-q, V(kPiMiddle), a), r = fma(-q, V(kPiLow), b);
     const V rLost = fma(-q, V(kPiMiddle), a - b) + fma(-q, V(kPiLow), b - r);
@@ -70,10 +73,11 @@ RVX_INLINE V sinCosKernel(V x, int quarterTurns) {
 }
 
 /// sin x for |x| below kSinKernelLimit, as ownSin_64f gives it.
+template <bool kAtNearest = false>
 inline double sinInKernel(double x) {
-    return std::abs(x) < kSinTinyLimit ? std::copysign(std::fma(x, -0x1p-64, x), x) : sinCosKernel(x, 0);
+    return std::abs(x) < kSinTinyLimit ? std::copysign(std::fma(x, -0x1p-64, x), x) : sinCosKernel<kAtNearest>(x, 0);
 }
-template <int N>
+template <bool = true, int N>
 RVX_INLINE simd::Vec<double, N> sinInKernel(simd::Vec<double, N> x) {
     const simd::Vec<double, N> tiny = simd::abs(simd::fma(x, -0x1p-64, x)) | (x & -0.0);
     return simd::select(simd::abs(x) < kSinTinyLimit, tiny, sinCosKernel(x, 0));

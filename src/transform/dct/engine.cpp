@@ -89,7 +89,7 @@ RvxStatus buildPowerOfTwo(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables
     spec.pTwiddle[0] = {rounded(1 / root), 0};
     for (int64_t k = 1; k < n / 2; ++k) {
         const double theta = double(k) * step;
-        spec.pTwiddle[k] = {rounded(-gain * ownCos_64f(theta)), rounded(gain * ownSin_64f(theta))};
+        spec.pTwiddle[k] = {rounded(-gain * ownCosAtNearest_64f(theta)), rounded(gain * ownSinAtNearest_64f(theta))};
     }
     return ownFftInit<Domain::real>(&spec.pFftSpec, orderOf(n), kNoDiv, 0, tables + 4 * n, pInitBuf);
 }
@@ -110,7 +110,7 @@ RvxStatus buildChirp(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx
     const double step = kPi / double(l);
     const int64_t computed = l % 2 ? (l - 1) / 2 : l / 4;
     for (int64_t j = 0; j <= computed; ++j)
-        w[j] = {rounded(ownCos_64f(double(j) * step)), rounded(-ownSin_64f(double(j) * step))};
+        w[j] = {rounded(ownCosAtNearest_64f(double(j) * step)), rounded(-ownSinAtNearest_64f(double(j) * step))};
     int64_t j = computed + 1;
     if (l % 2 == 0)
         for (; j <= l / 2; ++j) w[j] = {-w[l / 2 - j].im, -w[l / 2 - j].re};
@@ -132,7 +132,7 @@ RvxStatus buildChirp(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx
     const bool forward = direction == Direction::forward;
     for (int64_t k = 0; k < l; ++k) {
         const double theta = double(k) * step;
-        const double cosine = ownCos_64f(theta), sine = ownSin_64f(theta);
+        const double cosine = ownCosAtNearest_64f(theta), sine = ownSinAtNearest_64f(theta);
         spec.pSplit[k] = forward ? Rvx32fc{rounded(0.5 * cosine), rounded(0.5 - 0.5 * sine)}
                                  : Rvx32fc{rounded(cosine), rounded(-sine)};
     }
@@ -142,7 +142,7 @@ RvxStatus buildChirp(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx
     spec.pTwiddle[0] = {rounded(1 / root), 0};
     for (int64_t k = 1; k < l; ++k) {
         const double theta = double(k) * twiddleStep;
-        spec.pTwiddle[k] = {rounded(gain * ownCos_64f(theta)), rounded(gain * ownSin_64f(theta))};
+        spec.pTwiddle[k] = {rounded(gain * ownCosAtNearest_64f(theta)), rounded(gain * ownSinAtNearest_64f(theta))};
     }
     return rvxStsNoError;
 }
@@ -168,7 +168,7 @@ RvxStatus init(Direction direction, RvxDctSpec1D** ppSpec, int len, Rvx8u* pMem,
         } else if (kind == Kind::direct) {
             spec->pCosTable = reinterpret_cast<float*>(tables);
             const double step = 2 * kPi / double(4 * len);
-            for (int i = 0; i < 4 * len; ++i) spec->pCosTable[i] = rounded(ownCos_64f(double(i) * step));
+            for (int i = 0; i < 4 * len; ++i) spec->pCosTable[i] = rounded(ownCosAtNearest_64f(double(i) * step));
             spec->workBytes = 4 * len;
         } else {
             RVX_CHECK(buildChirp(*spec, direction, tables, pInitBuf));

@@ -65,7 +65,7 @@ RvxStatus addTableSizes(Domain domain, int length, int flag, Sizes& sizes) {
     return rvxStsNoError;
 }
 
-Complex rootAt(double angle) { return {float(ownCos_64f(angle)), float(-ownSin_64f(angle))}; }
+Complex rootAt(double angle) { return {float(ownCosAtNearest_64f(angle)), float(-ownSinAtNearest_64f(angle))}; }
 
 /// All roots of unity of a length. Only the first are computed, so that the table is exactly symmetric.
 class RootTable {

@@ -47,7 +47,7 @@ public:
         const double step = kTwoPi / double(int64_t{1} << order);
         for (int64_t j = 0; j <= quarter(); ++j) {
             const double angle = step * double(j <= eighth ? j : quarter() - j);
-            sines[j] = float(!accurate ? angle : j <= eighth ? ownSin_64f(angle) : ownCos_64f(angle));
+            sines[j] = float(!accurate ? angle : j <= eighth ? ownSinAtNearest_64f(angle) : ownCosAtNearest_64f(angle));
         }
         if (!accurate) {
             ownsSinSlotB_32f(sines, sines, int(eighth + 1));

@@ -143,6 +143,19 @@ TEST(ScalarMath, TheSineInLanesGivesTheBitsOfTheScalarOne) {
     }
 }
 
+TEST(ScalarMath, TheEntriesAtNearestGiveTheBitsOfTheOthers) {
+    // Midpoints between 64ths of pi, where the reduction's rounding decides, and every path of the kernel and beyond.
+    std::vector<double> x = {0x1p-32, 0x1.fffffffffffffp-33, -0x1p-1074, -0.0, 0.0, 90111.99, 90112, -1e22, kInf, kNan};
+    for (int k = -300; k <= 300; ++k)
+        for (const double offset : {-0x1p-40, 0.0, 0x1p-40})
+            x.push_back((k + 0.5) * 3.141592653589793 / 64 * (1 + offset));
+    for (int i = 0; i < 4000; ++i) x.push_back(eitherSign(randomMagnitude(-40, 20)));
+    for (const double v : x) {
+        ASSERT_EQ(bitsOf(ownSinAtNearest_64f(v)), bitsOf(ownSin_64f(v))) << std::hexfloat << v;
+        ASSERT_EQ(bitsOf(ownCosAtNearest_64f(v)), bitsOf(ownCos_64f(v))) << std::hexfloat << v;
+    }
+}
+
 TEST(ScalarMath, PowerIsAccurateUpToOverflowAndUnderflow) {
     for (int i = 0; i < 20000; ++i) {
         // Some C runtimes lose bits in a large power, so the reference splits off the power of two.

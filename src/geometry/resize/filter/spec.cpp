@@ -61,10 +61,10 @@ float kernelAt(float u, RvxiResizeFilterType filter) {
     if (std::fabs(double(u)) < 1e-7) return 1.0f;
     const double whole = u, third = float(u / 3.0f);
     if (filter == rvxResizeFilterHann) {
-        const double half = 0.5 * ownSin_64f(whole);
-        return float(std::fma(ownCos_64f(third), half, half) / whole);
+        const double half = 0.5 * ownSinAtNearest_64f(whole);
+        return float(std::fma(ownCosAtNearest_64f(third), half, half) / whole);
     }
-    return float((ownSin_64f(whole) / whole) * (ownSin_64f(third) / third));
+    return float((ownSinAtNearest_64f(whole) / whole) * (ownSinAtNearest_64f(third) / third));
 }
 
 /// Sixteen running sums, then a fixed tree: the order of the sums is part of the weights.
