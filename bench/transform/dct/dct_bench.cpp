@@ -61,6 +61,19 @@ void image(Timer& timer) {
     });
 }
 
+/// The set-up alone, against a copy of the block that it fills.
+template <bool Inverse, int Width, int Height>
+void setUp(Timer& timer) {
+    const RvxiSize size = {Width, Height};
+    int specSize, initSize, workSize;
+    (Inverse ? rvxiDCTInvGetSize_32f : rvxiDCTFwdGetSize_32f)(size, &specSize, &initSize, &workSize);
+    const Buffer spec(specSize), init(initSize);
+    timer.measure(spec, [&] {
+        return Inverse ? rvxiDCTInvInit_32f(spec.data<RvxiDctInvSpec2D>(), size, init.data())
+                       : rvxiDCTFwdInit_32f(spec.data<RvxiDctFwdSpec2D>(), size, init.data());
+    });
+}
+
 const Cases kCases = {
     {"DCTFwd 32f C1 1024x1024", 18, image<false, 1024, 1024>},
     {"DCTInv 32f C1 1024x1024", 18, image<true, 1024, 1024>},
@@ -71,6 +84,10 @@ const Cases kCases = {
     {"DCT8x8Inv_16s8u_C1R blocks", 10, inversePixels},
     {"DCT8x8Fwd_32f_C1 blocks", 2, floatBlocks<rvxiDCT8x8Fwd_32f_C1>},
     {"DCT8x8Inv_32f_C1 blocks", 0, floatBlocks<rvxiDCT8x8Inv_32f_C1>},
+    {"DCTFwdInit 32f 1x1", 0, setUp<false, 1, 1>},
+    {"DCTFwdInit 32f 1920x1080", 0, setUp<false, 1920, 1080>},
+    {"DCTInvInit 32f 1x1", 0, setUp<true, 1, 1>},
+    {"DCTInvInit 32f 1920x1080", 0, setUp<true, 1920, 1080>},
 };
 
 }  // namespace

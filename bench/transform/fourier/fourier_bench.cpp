@@ -32,6 +32,27 @@ void measureTransform(Timer& timer, RvxStatus (*transform)(const T*, int, T*, in
     });
 }
 
+/// The set-up alone, against a copy of the block that it fills.
+template <bool kReal, bool kFft, int Width, int Height = Width>
+void setUp(Timer& timer) {
+    constexpr RvxiSize kSize = {Width, Height};
+    constexpr RvxFftFlag kFlag = rvxFftDivInvByN;
+    constexpr int kOrderX = std::countr_zero(unsigned(Width)), kOrderY = std::countr_zero(unsigned(Height));
+    int specSize, initSize, workSize;
+    if (kFft)
+        (kReal ? rvxiFFTGetSize_R_32f : rvxiFFTGetSize_C_32fc)(kOrderX, kOrderY, kFlag, 0, &specSize, &initSize,
+                                                               &workSize);
+    else (kReal ? rvxiDFTGetSize_R_32f : rvxiDFTGetSize_C_32fc)(kSize, kFlag, 0, &specSize, &initSize, &workSize);
+    const Buffer spec(specSize), init(initSize);
+    timer.measure(spec, [&] {
+        if (kFft)
+            return (kReal ? rvxiFFTInit_R_32f : rvxiFFTInit_C_32fc)(kOrderX, kOrderY, kFlag, 0,
+                                                                    spec.data<RvxiFftSpec2D>(), init.data());
+        return (kReal ? rvxiDFTInit_R_32f : rvxiDFTInit_C_32fc)(kSize, kFlag, 0, spec.data<RvxiDftSpec2D>(),
+                                                                init.data());
+    });
+}
+
 template <auto Function, int Width, int Height = Width, int Channels = 1>
 void transform(Timer& timer) {
     measureTransform(timer, Function, {Width, Height}, Channels);
@@ -98,6 +119,14 @@ const Cases kCases = {
     {"DFT real 1125", 0, transform<rvxiDFTFwd_RToPack_32f_C1R, 1125>},
     {"DFT real 1125 inverse", 0, transform<rvxiDFTInv_PackToR_32f_C1R, 1125>},
     {"DFT complex 646", 0, transform<rvxiDFTFwd_CToC_32fc_C1R, 646>},
+    {"FFTInit real 1", 0, setUp<true, true, 1>},
+    {"FFTInit real 1024", 0, setUp<true, true, 1024>},
+    {"FFTInit complex 1024", 0, setUp<false, true, 1024>},
+    {"DFTInit real 1x1", 0, setUp<true, false, 1, 1>},
+    {"DFTInit real 1920x1080", 0, setUp<true, false, 1920, 1080>},
+    {"DFTInit complex 1x1", 0, setUp<false, false, 1, 1>},
+    {"DFTInit complex 1920x1080", 0, setUp<false, false, 1920, 1080>},
+    {"DFTInit complex 509", 0, setUp<false, false, 509>},
     {"MulPack 32f C1", 2, product<rvxiMulPack_32f_C1R, 1>},
     {"MulPackConj 32f C3", 0, product<rvxiMulPackConj_32f_C3R, 3>},
     {"MulPack 32f AC4", 0, product<rvxiMulPack_32f_AC4R, 4>},
