@@ -73,8 +73,8 @@ Cubic cubicOf(float valueB, float valueC) {
     return generalCubic(valueB, valueC);
 }
 
-/// sin(arg) / arg in double, rounded once; 1 at 0.
-float sincOf(float arg) { return arg == 0 ? 1.0f : float(ownSin_64f(double(arg)) / double(arg)); }
+/// sin(arg) / arg in double, rounded once; 1 at 0. Only set-ups, which round to nearest, take it.
+float sincOf(float arg) { return arg == 0 ? 1.0f : float(ownSinAtNearest_64f(double(arg)) / double(arg)); }
 
 /// The Lanczos window of 2 or 3 lobes, evaluated directly rather than from samples.
 float lanczosDirect(float t, int lobes) {
