@@ -10,16 +10,17 @@ constexpr RvxiSize kHd = {1280, 720}, kThumbnail = {320, 180};
 constexpr RvxiInterpolationType kNearest = rvxInterpNearest, kLinear = rvxInterpLinear, kCubic = rvxInterpCubic3,
                                 kLanczos = rvxInterpLanczos;
 
-void init(RvxiInterpolationType kind, bool antialiasing, RvxiSizeL from, RvxiSizeL to, RvxDataType type,
-          RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+RvxStatus init(RvxiInterpolationType kind, bool antialiasing, RvxiSizeL from, RvxiSizeL to, RvxDataType type,
+               RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
     if (antialiasing) {
-        if (kind == kLinear) rvxiResizeAntialiasingLinearInit_L(from, to, type, pSpec, pInitBuf);
-        else if (kind == kCubic) rvxiResizeAntialiasingCubicInit_L(from, to, type, 0, 0.5f, pSpec, pInitBuf);
-        else rvxiResizeAntialiasingLanczosInit_L(from, to, type, 3, pSpec, pInitBuf);
-    } else if (kind == kNearest) rvxiResizeNearestInit_L(from, to, type, pSpec);
-    else if (kind == kLinear) rvxiResizeLinearInit_L(from, to, type, pSpec);
-    else if (kind == kCubic) rvxiResizeCubicInit_L(from, to, type, 0, 0.5f, pSpec, pInitBuf);
-    else rvxiResizeLanczosInit_L(from, to, type, 3, pSpec, pInitBuf);
+        if (kind == kLinear) return rvxiResizeAntialiasingLinearInit_L(from, to, type, pSpec, pInitBuf);
+        if (kind == kCubic) return rvxiResizeAntialiasingCubicInit_L(from, to, type, 0, 0.5f, pSpec, pInitBuf);
+        return rvxiResizeAntialiasingLanczosInit_L(from, to, type, 3, pSpec, pInitBuf);
+    }
+    if (kind == kNearest) return rvxiResizeNearestInit_L(from, to, type, pSpec);
+    if (kind == kLinear) return rvxiResizeLinearInit_L(from, to, type, pSpec);
+    if (kind == kCubic) return rvxiResizeCubicInit_L(from, to, type, 0, 0.5f, pSpec, pInitBuf);
+    return rvxiResizeLanczosInit_L(from, to, type, 3, pSpec, pInitBuf);
 }
 
 /// Counts copies of the larger image.
@@ -79,6 +80,18 @@ auto antialiased(F function, RvxiInterpolationType kind, int channels, RvxiSize 
     return resize(function, kind, channels, kFullHd, to, true);
 }
 
+/// The set-up alone, against a copy of the block that it fills.
+auto setUp(RvxiInterpolationType kind, bool antialiasing, RvxiSizeL from, RvxiSizeL to) {
+    return [=](Timer& timer) {
+        int64_t specBytes = 0, initBytes = 0;
+        rvxiResizeGetSize_L(from, to, rvxDataType8u, kind, antialiasing, &specBytes, &initBytes);
+        const Buffer spec(specBytes), initBuffer(initBytes);
+        timer.measure(spec, [&] {
+            return init(kind, antialiasing, from, to, rvxDataType8u, spec.data<RvxiResizeSpec>(), initBuffer.data());
+        });
+    };
+}
+
 const Cases kAntialiasingCases = {
     {"Antialiasing linear 8u C1", 7, antialiased(rvxiResizeAntialiasing_8u_C1R_L, kLinear, 1, kHalf)},
     {"Antialiasing linear 8u C3", 7, antialiased(rvxiResizeAntialiasing_8u_C3R_L, kLinear, 3, kHalf)},
@@ -91,6 +104,8 @@ const Cases kAntialiasingCases = {
     {"Antialiasing cubic 8u C3, to 640 x 480", 0, antialiased(rvxiResizeAntialiasing_8u_C3R_L, kCubic, 3, {640, 480})},
     {"Antialiasing linear 16u C1, to 960 x 1080", 0,
      antialiased(rvxiResizeAntialiasing_16u_C1R_L, kLinear, 1, {960, 1080})},
+    {"AntialiasingInit Lanczos 8u, 8 x 8 to 3 x 3", 0, setUp(kLanczos, true, {8, 8}, {3, 3})},
+    {"AntialiasingInit Lanczos 8u, 1920 x 1080 to 1000 x 600", 0, setUp(kLanczos, true, {1920, 1080}, {1000, 600})},
 };
 
 }  // namespace
