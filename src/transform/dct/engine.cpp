@@ -147,6 +147,28 @@ RvxStatus buildChirp(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx
     return rvxStsNoError;
 }
 
+RvxStatus buildTables(RvxDctSpec1D* spec, std::optional<Kind> kind, Direction direction, Rvx8u* pInitBuf) {
+    const int len = spec->len;
+    const double root = ownSqrt(double(len));
+    spec->scaleDC = rounded(1 / root);
+    spec->scaleAC = rounded(ownSqrt(2.0) / root);
+    Rvx8u* const tables = reinterpret_cast<Rvx8u*>(spec) + kHeaderBytes;
+    if (!kind) return rvxStsBadSize;
+    if (kind == Kind::powerOfTwo) {
+        RVX_CHECK(buildPowerOfTwo(*spec, direction, tables, pInitBuf));
+        spec->isPow2 = 1;
+    } else if (kind == Kind::direct) {
+        spec->pCosTable = reinterpret_cast<float*>(tables);
+        const double step = 2 * kPi / double(4 * len);
+        for (int i = 0; i < 4 * len; ++i) spec->pCosTable[i] = rounded(ownCosAtNearest_64f(double(i) * step));
+        spec->workBytes = 4 * len;
+    } else {
+        RVX_CHECK(buildChirp(*spec, direction, tables, pInitBuf));
+        spec->isChirp = 1;
+    }
+    return rvxStsNoError;
+}
+
 RvxStatus init(Direction direction, RvxDctSpec1D** ppSpec, int len, Rvx8u* pMem, Rvx8u* pInitBuf) {
     RVX_CHECK(require(len >= 1, rvxStsBadSize));
     RVX_CHECK(notNull(ppSpec, pMem));
@@ -154,27 +176,9 @@ RvxStatus init(Direction direction, RvxDctSpec1D** ppSpec, int len, Rvx8u* pMem,
     *spec = {};
     spec->len = len;
     const auto kind = kindOf(len, true);
-    if (kind == Kind::fixed) {
-        spec->isFixed = 1;
-    } else {
-        const double root = ownSqrt(double(len));
-        spec->scaleDC = rounded(1 / root);
-        spec->scaleAC = rounded(ownSqrt(2.0) / root);
-        Rvx8u* const tables = reinterpret_cast<Rvx8u*>(spec) + kHeaderBytes;
-        if (!kind) return rvxStsBadSize;
-        if (kind == Kind::powerOfTwo) {
-            RVX_CHECK(buildPowerOfTwo(*spec, direction, tables, pInitBuf));
-            spec->isPow2 = 1;
-        } else if (kind == Kind::direct) {
-            spec->pCosTable = reinterpret_cast<float*>(tables);
-            const double step = 2 * kPi / double(4 * len);
-            for (int i = 0; i < 4 * len; ++i) spec->pCosTable[i] = rounded(ownCosAtNearest_64f(double(i) * step));
-            spec->workBytes = 4 * len;
-        } else {
-            RVX_CHECK(buildChirp(*spec, direction, tables, pInitBuf));
-            spec->isChirp = 1;
-        }
-    }
+    // The fixed lengths take no arithmetic, so they are spared the scope and its read of the register.
+    if (kind == Kind::fixed) spec->isFixed = 1;
+    else RVX_CHECK(roundingToNearest<buildTables>(spec, kind, direction, pInitBuf));  // the same in every mode
     spec->tag = direction == Direction::forward ? kTagDctFwd1D : kTagDctInv1D;
     *ppSpec = spec;
     return rvxStsNoError;
@@ -219,12 +223,11 @@ RvxStatus ownDctCheckLine(Direction direction, const RvxDctSpec1D* spec, int64_t
     return rvxStsBadSpec;
 }
 
-// The tables are a set-up, the same whatever the caller's mode.
 RvxStatus ownDctFwdInit_32f(RvxDctSpec1D** ppSpec, int len, RvxHint, Rvx8u* pMem, Rvx8u* pInitBuf) {
-    return roundingToNearest<init>(Direction::forward, ppSpec, len, pMem, pInitBuf);
+    return init(Direction::forward, ppSpec, len, pMem, pInitBuf);
 }
 RvxStatus ownDctInvInit_32f(RvxDctSpec1D** ppSpec, int len, RvxHint, Rvx8u* pMem, Rvx8u* pInitBuf) {
-    return roundingToNearest<init>(Direction::inverse, ppSpec, len, pMem, pInitBuf);
+    return init(Direction::inverse, ppSpec, len, pMem, pInitBuf);
 }
 
 }  // namespace rvx::dct
