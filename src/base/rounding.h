@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -67,6 +68,18 @@ RVX_INLINE auto inDirection(simd::Rounding direction, Body body) {
     case up: return body(std::integral_constant<simd::Rounding, up>{});
     case towardZero: return body(std::integral_constant<simd::Rounding, towardZero>{});
     default: return body(std::integral_constant<simd::Rounding, current>{});
+    }
+}
+
+/// v made a whole number in such a `direction`: the scalar form of toInt32In, in the type of v.
+template <class R>
+RVX_INLINE R wholeIn(R v, simd::Rounding direction) {
+    using enum simd::Rounding;
+    switch (direction) {
+    case down: return std::floor(v);
+    case up: return std::ceil(v);
+    case towardZero: return std::trunc(v);
+    default: return std::nearbyint(v);
     }
 }
 

@@ -71,7 +71,8 @@ RVX_INLINE std::array<Floats, 4> fourAt(Address address) {
 /// The weighted sum of the 4 x 4 x 4 voxels, whose row r of plane c rowAt(c, r) gives, as the lanes of a voxel.
 /// `kEdges` when some lanes lie at an edge and take the chains of fused steps.
 template <bool kEdges, class T, class RowAt>
-RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, uint32_t direction, RowAt rowAt) {
+RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, simd::Rounding direction,
+                          RowAt rowAt) {
     const auto pairs = [](const Floats(&v)[4], const Floats(&w)[4])
                            RVX_INLINE_LAMBDA { return (v[0] * w[0] + v[1] * w[1]) + (v[2] * w[2] + v[3] * w[3]); };
     const auto chain = [](const Floats(&v)[4], const Floats(&w)[4]) RVX_INLINE_LAMBDA {
@@ -102,7 +103,7 @@ RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxi
     } else {
         // Inside, the sum rounds in `direction`; at an edge, 0.5000001 is added in double precision and the sum
         // truncated. Either way a NaN gives 0.
-        Ints v = toInt32In(inner, roundingOf(direction));
+        Ints v = toInt32In(inner, direction);
         if constexpr (kEdges) {
             const auto biased = simd::convert<double>(chain(edgePlanes, w)) + 0.5000001;
             v = simd::select(interior, v, simd::toInt32<simd::Rounding::towardZero>(biased));
@@ -115,7 +116,7 @@ RVX_INLINE Ints cubicSums(const CubicAxis& x, const CubicAxis& y, const CubicAxi
 /// first voxels of the volume.
 template <class T>
 RVX_INLINE Ints cubic(const Source<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z, Chosen chosen,
-                      uint32_t direction = kModeInForce) {
+                      simd::Rounding direction = simd::Rounding::current) {
     constexpr int32_t kSize = sizeof(T);
     const Chosen outside = ~chosen;
     const bool inside = simd::all((x.interior & y.interior & z.interior) | outside);

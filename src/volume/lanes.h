@@ -190,9 +190,9 @@ RVX_INLINE auto withCell(const Source<T>& src, Ints x, Ints y, Ints z, Chosen ch
 
 /// A float sum as the lanes of a voxel: floats by their bits, integers rounded in `direction`.
 template <class T>
-RVX_INLINE Ints rounded(Floats v, uint32_t direction = kModeInForce) {
+RVX_INLINE Ints rounded(Floats v, simd::Rounding direction = simd::Rounding::current) {
     if constexpr (std::is_same_v<T, float>) return simd::bitCast<int32_t>(v);
-    else return toInt32In(v, roundingOf(direction));
+    else return toInt32In(v, direction);
 }
 
 /// Calls run(sampler, source) with the sampler of an interpolation, as withSampler chooses it, and the source of the

@@ -195,6 +195,17 @@ RVX_OUT_OF_LINE void remapInLanes(const Remap<T>& job, const lanes::Source<T>& s
         }
 }
 
+/// Samples every destination voxel, with the sampler of the interpolation.
+template <class T>
+void remapAll(const Remap<T>* job, int interpolation, const int64_t (*size)[3]) {
+    const auto run = [&](auto sampler, const auto* gathered) {
+        using Sampler = decltype(sampler);
+        if (gathered) remapInLanes<Sampler>(*job, *gathered);
+        else remapVoxels<Sampler>(*job);
+    };
+    lanes::withSource<Nearest, Linear, Cubic>(interpolation, job->src.planes, *size, run);
+}
+
 template <class T>
 RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, const Planes<const float> (&maps)[3],
                 Planes<T> dst, RvxrVolume dstVolume, int interpolation) {
@@ -222,12 +233,8 @@ RvxStatus remap(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, co
     for (const Planes<const float>& map : maps) RVX_CHECK(checkPlanes(map, 0, dstVolume.depth));
     RVX_CHECK(checkPlanes(dst, 0, dstVolume.depth));
     // A nearest voxel is chosen alike in every mode; the other kinds follow the caller's.
-    const NearestScope nearest(samplesNearest(interpolation, size));
-    lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, [&](auto sampler, const auto* gathered) {
-        using Sampler = decltype(sampler);
-        if (gathered) remapInLanes<Sampler>(job, *gathered);
-        else remapVoxels<Sampler>(job);
-    });
+    if (samplesNearest(interpolation, size)) roundingToNearest<remapAll<T>>(&job, interpolation, &size);
+    else remapAll(&job, interpolation, &size);
     return rvxStsNoError;
 }
 

@@ -6,10 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 
-#include "base/directed_rounding.h"
-#include "base/float_scope.h"
 #include "base/rounding.h"
 #include "simd/vec.h"
 #include "volume/volume.h"
@@ -33,19 +30,6 @@ void withSampler(int interpolation, const int64_t (&size)[3], Run run) {
     }
 }
 
-/// Rounds to nearest while it lives, where `wanted` and the caller rounds another way. What runs under it stays out of
-/// line.
-class NearestScope {
-public:
-    explicit NearestScope(bool wanted) {
-        if (wanted && (ownGetMxcsr() & mxcsr::kRounding) != mxcsr::kNearest)
-            scope_.emplace(mxcsr::kNearest, mxcsr::kRounding, mxcsr::kRounding);
-    }
-
-private:
-    std::optional<FloatScope> scope_;
-};
-
 /// Whether a source of `size` samples an interpolation by the nearest voxel.
 inline bool samplesNearest(int interpolation, const int64_t (&size)[3]) {
     return interpolation == rvxInterpNearest || std::min({size[0], size[1], size[2]}) < 2;
@@ -59,23 +43,10 @@ struct Voxels {
     T raw(int64_t x, int64_t y, int64_t z) const { return loadValue(planes[z][y] + x); }
 };
 
-/// The rounding field of MXCSR in which integer voxels round: the caller's, also where the kernels run to nearest.
-/// kModeInForce is the mode that the kernels run in.
-inline constexpr uint32_t kModeInForce = ~0u;
-
-/// The vector layer's name of such a rounding field.
-constexpr simd::Rounding roundingOf(uint32_t direction) {
-    switch (direction) {
-    case mxcsr::kDown: return simd::Rounding::down;
-    case mxcsr::kUp: return simd::Rounding::up;
-    case mxcsr::kTowardZero: return simd::Rounding::towardZero;
-    default: return simd::Rounding::current;
-    }
-}
-
-/// A float sum rounded in `direction` and saturated to T; a NaN gives 0. Floats pass unchanged.
+/// A float sum rounded in `direction`, the mode in force by default, and saturated to T; a NaN gives 0. Floats pass
+/// unchanged.
 template <class T>
-RVX_INLINE T roundedVoxel(float v, uint32_t direction = kModeInForce) {
+RVX_INLINE T roundedVoxel(float v, simd::Rounding direction = simd::Rounding::current) {
     if constexpr (std::is_floating_point_v<T>) {
         return v;
     } else {
@@ -150,7 +121,7 @@ struct CubicAxis {
 /// at an edge they form chains of fused steps, and 8u and 16u round up from just below a half.
 template <class T>
 RVX_INLINE T cubicSample(const Voxels<T>& src, const CubicAxis& x, const CubicAxis& y, const CubicAxis& z,
-                         uint32_t direction = kModeInForce) {
+                         simd::Rounding direction = simd::Rounding::current) {
     const bool interior = x.interior && y.interior && z.interior;
     const auto pairs = [](const float(&v)[4], const float(&w)[4]) {
         return (v[0] * w[0] + v[1] * w[1]) + (v[2] * w[2] + v[3] * w[3]);

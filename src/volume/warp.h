@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "base/checks.h"
-#include "base/float_scope.h"
+#include "base/rounding.h"
 #include "geometry/warp/bilinear/warp.h"
 #include "volume/cubic_lanes.h"
 #include "volume/sampling.h"
@@ -27,8 +27,8 @@ RvxStatus invert(const Matrix& m, Matrix& inverse);
 
 struct Box {
     double min[3], max[3];
-    /// The caller's rounding field, in which integer results round while the points and weights round to nearest.
-    uint32_t rounding = kModeInForce;
+    /// The caller's direction, in which integer results round while the points and weights round to nearest.
+    simd::Rounding rounding = simd::Rounding::current;
 };
 
 using Doubles = simd::Vec<double, lanes::kLanes>;
@@ -51,8 +51,8 @@ struct Nearest {
 /// The rounding of integer results: the mode in force, or the caller's where the kernels run to nearest for a caller
 /// who rounds another way. Both kinds of kernel are built, so that the usual one stays as lean as it can be.
 template <bool kDirected>
-constexpr uint32_t directionOf(const Box& box) {
-    return kDirected ? box.rounding : kModeInForce;
+constexpr simd::Rounding directionOf(const Box& box) {
+    return kDirected ? box.rounding : simd::Rounding::current;
 }
 
 /// Along x the fraction weighs the upper voxel in a fused step; along y the complement weighs the lower row in one;
@@ -278,6 +278,26 @@ RVX_OUT_OF_LINE void warpInLanes(const Warp<T>& job, const lanes::Source<T>& src
     });
 }
 
+/// The warp of a volume once the map is checked, with every step rounded to nearest and integer results rounded in
+/// `direction`, the caller's.
+template <class T>
+RvxStatus warpToNearest(Warp<T>* job, const Matrix* coefficients, const int64_t (*size)[3], int interpolation,
+                        simd::Rounding direction) {
+    RVX_CHECK(invert(*coefficients, job->inverse));
+    RVX_CHECK(checkPlanes(job->src.planes, 0, (*size)[2]));
+    RVX_CHECK(checkPlanes(job->dst, job->dstMin[2], job->dstMax[2] + 1));
+    job->box.rounding = direction;
+    const auto run = [&](auto sampler, const auto* gathered) {
+        using Sampler = decltype(sampler);
+        if (gathered) warpInLanes<Sampler>(*job, *gathered);
+        else warpVoxels<Sampler>(*job);
+    };
+    const Planes<const T>& src = job->src.planes;
+    if (direction == simd::Rounding::nearest) lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, *size, run);
+    else lanes::withSource<Nearest, DirectedLinear, DirectedCubic>(interpolation, src, *size, run);
+    return rvxStsNoError;
+}
+
 /// The map restricted to the plane z = 0, as the image warp takes it.
 struct PlaneMap {
     double c[2][4];
@@ -317,19 +337,7 @@ RvxStatus warp(Planes<const T> src, RvxrVolume srcVolume, RvxrCuboid srcVoi, Pla
     }
     // The inverse, the points summed along rows and the weights come out as in the default mode; only the rounding of
     // integer results follows the caller's.
-    job.box.rounding = ownGetMxcsr() & mxcsr::kRounding;
-    const NearestScope nearest(true);
-    RVX_CHECK(invert(c, job.inverse));
-    RVX_CHECK(checkPlanes(src, 0, size[2]));
-    RVX_CHECK(checkPlanes(dst, job.dstMin[2], job.dstMax[2] + 1));
-    const auto run = [&](auto sampler, const auto* gathered) {
-        using Sampler = decltype(sampler);
-        if (gathered) warpInLanes<Sampler>(job, *gathered);
-        else warpVoxels<Sampler>(job);
-    };
-    if (job.box.rounding == mxcsr::kNearest) lanes::withSource<Nearest, Linear, Cubic>(interpolation, src, size, run);
-    else lanes::withSource<Nearest, DirectedLinear, DirectedCubic>(interpolation, src, size, run);
-    return rvxStsNoError;
+    return roundingToNearestFrom<warpToNearest<T>>(&job, &c, &size, interpolation);
 }
 
 template <class T>

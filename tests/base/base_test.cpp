@@ -1,5 +1,6 @@
 #include <rvxcore.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "../simd/lanes.h"
@@ -106,6 +107,52 @@ TEST(FloatScope, RoundsABodyToNearest) {
     EXPECT_EQ(roundingToNearest<third>(double(one)), 0x1.5555555555555p-2);
     EXPECT_EQ(outOfLine<third>(double(one)), 0x1.5555555555556p-2);
     EXPECT_EQ(ownGetMxcsr() & ~mxcsr::kFlags, 0x5F80u);
+}
+
+/// What a body given its caller's direction sees, and how it rounds values in that direction.
+struct Directed {
+    static constexpr int kCount = 7;
+    static constexpr float kValues[kCount] = {-2.5f, -1.5f, -0.7f, 0.5f, 0.7f, 1.5f, 2.5f};
+    simd::Rounding direction;
+    uint32_t modeInForce;
+    float whole[kCount];
+    alignas(64) int32_t lanes[simd::kLanes<float>];
+};
+
+void roundInDirection(Directed* out, simd::Rounding direction) {
+    out->direction = direction;
+    out->modeInForce = ownGetMxcsr() & mxcsr::kRounding;
+    alignas(64) float values[simd::kLanes<float>] = {};
+    std::copy(Directed::kValues, Directed::kValues + Directed::kCount, values);
+    for (int i = 0; i < Directed::kCount; ++i) out->whole[i] = wholeIn(values[i], direction);
+    simd::store(out->lanes, toInt32In(simd::load(values), direction));
+}
+
+TEST(Rounding, RoundsInTheCallersDirectionWhileTheBodyRoundsToNearest) {
+    using enum simd::Rounding;
+    const struct {
+        uint32_t mode;
+        simd::Rounding direction;
+        int32_t whole[Directed::kCount];
+    } kCases[] = {
+        {mxcsr::kNearest, nearest, {-2, -2, -1, 0, 1, 2, 2}},
+        {mxcsr::kDown, down, {-3, -2, -1, 0, 0, 1, 2}},
+        {mxcsr::kUp, up, {-2, -1, 0, 1, 1, 2, 3}},
+        {mxcsr::kTowardZero, towardZero, {-2, -1, 0, 0, 0, 1, 2}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.mode);
+        const FloatScope caller(mxcsr::kDefault | c.mode, mxcsr::kAll);
+        Directed out{};
+        roundingToNearestFrom<roundInDirection>(&out);
+        EXPECT_EQ(ownGetMxcsr() & ~mxcsr::kFlags, mxcsr::kDefault | c.mode);
+        EXPECT_EQ(out.direction, c.direction);
+        EXPECT_EQ(out.modeInForce, mxcsr::kNearest);
+        for (int i = 0; i < Directed::kCount; ++i) {
+            EXPECT_EQ(out.whole[i], float(c.whole[i])) << Directed::kValues[i];
+            EXPECT_EQ(out.lanes[i], c.whole[i]) << Directed::kValues[i];
+        }
+    }
 }
 
 double square(double x) { return x * x; }

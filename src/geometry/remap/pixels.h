@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/directed_rounding.h"
 #include "base/layout.h"
 #include "base/rounding.h"
 #include "base/rows.h"
@@ -88,9 +87,9 @@ inline T rounded(R v) {
     }
 }
 
-/// As rounded, but in the direction of a rounding field of MXCSR, whatever the current mode.
+/// As rounded, but an integer result in `direction`, as wholeIn takes it.
 template <class T, class R>
-inline T roundedIn(R v, uint32_t direction) {
+inline T roundedIn(R v, simd::Rounding direction) {
     if constexpr (std::is_integral_v<T>) v = wholeIn(v, direction);
     return rounded<T>(v);
 }

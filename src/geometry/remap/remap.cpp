@@ -2,7 +2,7 @@
 #include <rvxip/remap.h>
 
 #include "base/checks.h"
-#include "base/float_scope.h"
+#include "base/rounding.h"
 #include "frame/export.h"
 #include "geometry/remap/kinds.h"
 
@@ -33,7 +33,11 @@ constexpr int lowered(int column, int shorterSide) {
     return shorterSide == 1 ? kNearest : column;
 }
 
-void runEntry(Entry entry, const Call* call) { entry(*call); }
+/// Runs the entry with a smooth edge's blends rounded in `direction`, the caller's.
+void runEntry(Entry entry, Call* call, simd::Rounding direction) {
+    call->bounds.blendRounding = direction;
+    entry(*call);
+}
 
 }  // namespace
 
@@ -51,32 +55,26 @@ RvxStatus remap(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiRect srcRoi, c
     RVX_CHECK(positiveSteps(srcStep, dstStep, xMapStep, yMapStep));
     if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
 
-    const uint32_t rounding = ownGetMxcsr() & mxcsr::kRounding;
     const int32_t width = std::min(srcSize.width - srcRoi.x, srcRoi.width),
                   height = std::min(srcSize.height - srcRoi.y, srcRoi.height);
-    const Call call{pSrc,
-                    srcStep,
-                    pDst,
-                    dstStep,
-                    pxMap,
-                    xMapStep,
-                    pyMap,
-                    yMapStep,
-                    dstRoiSize.width,
-                    dstRoiSize.height,
-                    {srcRoi.x, srcRoi.y, srcRoi.x + width - 1, srcRoi.y + height - 1, srcSize.width - 1,
-                     srcSize.height - 1, rounding}};
+    Call call{pSrc,
+              srcStep,
+              pDst,
+              dstStep,
+              pxMap,
+              xMapStep,
+              pyMap,
+              yMapStep,
+              dstRoiSize.width,
+              dstRoiSize.height,
+              {srcRoi.x, srcRoi.y, srcRoi.x + width - 1, srcRoi.y + height - 1, srcSize.width - 1, srcSize.height - 1}};
     const int kind = lowered(column, std::min(srcSize.width, srcSize.height));
     const Entry entry = (smooth ? kTable[kind]->smooth : kTable[kind]->plain)[pixelKindOf<T, Layout>()];
     // Linear results of all types but 8u round in the caller's mode. The other kinds, and whatever a small image lowers
     // a kind to, choose pixels and weigh them alike in every mode; only a smooth edge's blend still rounds in the
     // caller's direction.
-    if ((column == kLinear && kind == kLinear && sizeof(T) > 1) || rounding == mxcsr::kNearest) {
-        entry(call);
-    } else {
-        const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-        outOfLine<runEntry>(entry, &call);
-    }
+    if (column == kLinear && kind == kLinear && sizeof(T) > 1) entry(call);
+    else roundingToNearestFrom<runEntry>(entry, &call);
     return rvxStsNoError;
 }
 

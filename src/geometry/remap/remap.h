@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "base/layout.h"
+#include "simd/convert.h"
 
 namespace rvx::remap {
 
@@ -19,9 +20,9 @@ using Map = std::conditional_t<std::is_same_v<T, double>, double, float>;
 struct Bounds {
     int32_t xMin, yMin, xMax, yMax;
     int32_t xLast, yLast;
-    /// The rounding field of MXCSR in which a smooth edge rounds integer blends: the caller's, which the kernels may
-    /// run without. The warps, which blend no band, leave it at nearest.
-    uint32_t blendRounding = 0;
+    /// The direction in which a smooth edge rounds integer blends: the caller's, which the kernels may run without.
+    /// The warps, which blend no band, leave it at the mode in force.
+    simd::Rounding blendRounding = simd::Rounding::current;
 };
 
 /// Writes the pixels of one destination row from the points (x[i], y[i]).
