@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "base/checks.h"
-#include "base/float_scope.h"
 #include "base/layout.h"
+#include "base/rounding.h"
 #include "core/copy/regions.h"
 #include "core/rows/color_sums.h"
 #include "filter/restoration/row_mean.h"
@@ -463,10 +463,8 @@ RvxStatus filterWienerToNearest(const T* pSrc, int srcStep, T* pDst, int dstStep
 template <class T, class Layout>
 RvxStatus filterWiener(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiSize dstRoiSize, RvxiSize maskSize,
                        RvxiPoint anchor, float* noise, Rvx8u* pBuffer) {
-    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-    const auto rounding = simd::Rounding((nearest.previous() & mxcsr::kRounding) / mxcsr::kDown);
-    return outOfLine<filterWienerToNearest<T, Layout>>(pSrc, srcStep, pDst, dstStep, dstRoiSize, maskSize, anchor,
-                                                       noise, pBuffer, rounding);
+    return roundingToNearestFrom<filterWienerToNearest<T, Layout>>(pSrc, srcStep, pDst, dstStep, dstRoiSize, maskSize,
+                                                                   anchor, noise, pBuffer);
 }
 
 RvxStatus filterWienerGetBufferSize(RvxiSize dstRoiSize, RvxiSize maskSize, int nChannels, int* pBufferSize) {
