@@ -1,5 +1,6 @@
 #include <rvxip/remap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -8,18 +9,18 @@
 namespace rvx::bench {
 namespace {
 
-/// Maps of a turn by 10 degrees about the centre.
+/// Maps of a turn by 10 degrees about the centre of an image of `size`.
 template <class M = Rvx32f>
 struct Turn {
     Image<M> xs, ys;
 
-    Turn() : xs(1), ys(1) {
+    explicit Turn(RvxiSize size) : xs(1, size), ys(1, size) {
         const double c = std::cos(10 * M_PI / 180), s = std::sin(10 * M_PI / 180);
-        const double cx = kFullHd.width / 2.0, cy = kFullHd.height / 2.0;
-        for (int y = 0; y < kFullHd.height; ++y)
-            for (int x = 0; x < kFullHd.width; ++x) {
-                xs.data()[int64_t{y} * kFullHd.width + x] = M(c * (x - cx) - s * (y - cy) + cx);
-                ys.data()[int64_t{y} * kFullHd.width + x] = M(s * (x - cx) + c * (y - cy) + cy);
+        const double cx = size.width / 2.0, cy = size.height / 2.0;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                xs.data()[int64_t{y} * size.width + x] = M(c * (x - cx) - s * (y - cy) + cx);
+                ys.data()[int64_t{y} * size.width + x] = M(s * (x - cx) + c * (y - cy) + cy);
             }
     }
 };
@@ -30,15 +31,19 @@ template <class T>
 using Remap = RvxStatus (*)(const T*, RvxiSize, int, RvxiRect, const MapOf<T>*, int, const MapOf<T>*, int, T*, int,
                             RvxiSize, int);
 
+/// The image turned, `calls` times.
 template <class T>
-auto remap(Remap<T> function, int channels, int interpolation) {
+auto remap(Remap<T> function, int channels, int interpolation, RvxiSize size = kFullHd, int calls = 1) {
     return [=](Timer& timer) {
-        const Image<T> src(channels), dst(channels);
-        const Turn<MapOf<T>> turn;
+        const Image<T> src(channels, size), dst(channels, size);
+        const Turn<MapOf<T>> turn(size);
         timer.measure(src, [&] {
-            return function(src.data(), kFullHd, src.step(), {0, 0, kFullHd.width, kFullHd.height}, turn.xs.data(),
-                            turn.xs.step(), turn.ys.data(), turn.ys.step(), dst.data(), dst.step(), kFullHd,
-                            interpolation);
+            RvxStatus status = rvxStsNoError;
+            for (int i = 0; i < calls; ++i)
+                status = std::min(status, function(src.data(), size, src.step(), {0, 0, size.width, size.height},
+                                                   turn.xs.data(), turn.xs.step(), turn.ys.data(), turn.ys.step(),
+                                                   dst.data(), dst.step(), size, interpolation));
+            return status;
         });
     };
 }
@@ -65,6 +70,10 @@ const Cases kCases = {
     {"Remap Lanczos 8u C1", 250, remap(rvxiRemap_8u_C1R, 1, rvxInterpLanczos)},
     {"Remap Lanczos 32f C1", 90, remap(rvxiRemap_32f_C1R, 1, rvxInterpLanczos)},
     {"Remap Lanczos 64f C1", 0, remap(rvxiRemap_64f_C1R, 1, rvxInterpLanczos)},
+    {"Remap nearest 8u C1 1x1, 1000 calls", 0, remap(rvxiRemap_8u_C1R, 1, rvxInterpNearest, {1, 1}, 1000)},
+    {"Remap linear 8u C1 2x2, 1000 calls", 0, remap(rvxiRemap_8u_C1R, 1, rvxInterpLinear, {2, 2}, 1000)},
+    {"Remap linear 16u C1 2x2, 1000 calls", 0, remap(rvxiRemap_16u_C1R, 1, rvxInterpLinear, {2, 2}, 1000)},
+    {"Remap cubic 8u C1 4x4, 1000 calls", 0, remap(rvxiRemap_8u_C1R, 1, rvxInterpCubic, {4, 4}, 1000)},
 };
 
 }  // namespace
