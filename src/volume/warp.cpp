@@ -27,13 +27,6 @@ RvxStatus checkCoefficients(const Matrix& c) {
 
 namespace {
 
-/// 1 / v rounded to nearest, whatever the caller's rounding mode.
-RVX_OUT_OF_LINE double nearestReciprocal(double v) { return 1 / v; }
-double reciprocalOf(double v) {
-    const FloatScope nearest = FloatScope::rounding(mxcsr::kNearest);
-    return nearestReciprocal(v);
-}
-
 /// p * q - u * v, the second product rounded first.
 double cross(double p, double q, double u, double v) { return std::fma(p, q, -(u * v)); }
 
@@ -46,7 +39,7 @@ RvxStatus invert(const Matrix& m, Matrix& inverse) {
     const double B = cross(e, i, f, h), A = cross(d, i, f, g), C = cross(d, h, e, g);
     const double det = std::fma(c, C, cross(a, B, b, A));
     RVX_CHECK(require(!(det > -1e-10 && det < 1e-10), rvxStsBadCoefficients));
-    const double r = reciprocalOf(det);
+    const double r = 1 / det;
     const double P = cross(c, ty, tx, f), Q = cross(f, tz, ty, i), R = cross(c, tz, tx, i);
     const double S = cross(b, ty, tx, e), T = cross(b, tz, tx, h), U = cross(e, tz, ty, h);
     const double w = std::fma(g, S, cross(a, U, d, T));

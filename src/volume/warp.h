@@ -23,6 +23,7 @@ using Matrix = double[3][4];
 RvxStatus checkCoefficients(const Matrix& c);
 
 /// The inverse map, from destination voxels to source points, by cofactors times one reciprocal of the determinant.
+/// Rounds in the mode in force, which the warp sets to nearest.
 RvxStatus invert(const Matrix& m, Matrix& inverse);
 
 struct Box {
