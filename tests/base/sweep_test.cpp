@@ -159,6 +159,8 @@ enum class ModeUse {
     scalesFloats,  ///< multiplies floats by 3, one rounding in the caller's mode
     scalesWords,  ///< multiplies 32s pixels by 0.3 in single precision, each rounding in the caller's mode
     setsNearest,  ///< copies after setting round to nearest, which it leaves set
+    magnitudes,  ///< the length of (v, v) for tiny floats v, whose squares are subnormal
+    magnitudesScaledDown,  ///< the same of 1024 times larger v through v / 1024, whose result flushing moves far
 };
 
 template <ModeUse kUse>
@@ -182,6 +184,10 @@ RvxStatus byMode(const void* src, int srcStep, void* dst, int dstStep, RvxiSize 
             } else if constexpr (kUse == ModeUse::scalesWords) {
                 const int32_t value = *at(const_cast<void*>(src), srcStep, int32_t{});
                 *at(dst, dstStep, int32_t{}) = int32_t(std::nearbyint(float(value) * 0.3f));
+            } else if constexpr (kUse == ModeUse::magnitudes || kUse == ModeUse::magnitudesScaledDown) {
+                constexpr float kScale = kUse == ModeUse::magnitudes ? 1.0F : 0x1p-10F;
+                const float value = *at(const_cast<void*>(src), srcStep, float{}) * kScale;
+                *at(dst, dstStep, float{}) = std::sqrt(value * value + value * value) / kScale;
             } else {
                 const float value = *at(const_cast<void*>(src), srcStep, float{});
                 *at(dst, dstStep, float{}) = kUse == ModeUse::scalesFloats ? value * 3 : std::nearbyint(value);
@@ -192,7 +198,8 @@ RvxStatus byMode(const void* src, int srcStep, void* dst, int dstStep, RvxiSize 
 }
 
 /// A path of such a kernel. Sources count up from 0 (floats by thirds), so that every case but the smallest has halves
-/// of both parities; 32s sources count from 2^29, where a float holds every 64th integer. The kernel in place finds, after its call, the pixels and the count that the call at the defaults
+/// of both parities; 32s sources count from 2^29, where a float holds every 64th integer. The magnitudes' sources count
+/// up by 1e-22 from 1e-22, and their squares stay below the least normal float; 1024 times that where scaled down. The kernel in place finds, after its call, the pixels and the count that the call at the defaults
 /// gives.
 template <ModeUse kUse>
 sweep::Path modePath(const char* name, sweep::Modes modes = {}) {
@@ -201,14 +208,21 @@ sweep::Path modePath(const char* name, sweep::Modes modes = {}) {
                 [](sweep::Call& call) {
                     using T = std::conditional_t<
                         kUse == ModeUse::scalesWords, int32_t,
-                        std::conditional_t<kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats, float,
-                                           uint8_t>>;
+                        std::conditional_t<kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats ||
+                                               kUse == ModeUse::magnitudes || kUse == ModeUse::magnitudesScaledDown,
+                                           float, uint8_t>>;
                     auto& src = call.source<T>(call.width(), call.height());
                     src.fill([&](int x, int y, int) {
+                        const int n = (x + y * call.width()) % 256;
                         if constexpr (kUse == ModeUse::scalesWords) return T((1 << 29) + 7919 * (x + y * call.width()));
-                        else return T((x + y * call.width()) % 256) / T(3);
+                        else if constexpr (kUse == ModeUse::magnitudes) return T(float(n + 1) * 1e-22F);
+                        else if constexpr (kUse == ModeUse::magnitudesScaledDown) return T(float(n + 1) * 1.024e-19F);
+                        else return T(n) / T(3);
                     });
                     auto& dst = call.destination<T>(call.width(), call.height());
+                    // DAZ would take a subnormal that the noise puts there as read, and the pass would not judge.
+                    if constexpr (kUse == ModeUse::magnitudes || kUse == ModeUse::magnitudesScaledDown)
+                        dst.fill([](int, int, int) { return T(0); });
                     if constexpr (kUse != ModeUse::halvesInPlace) {
                         call(byMode<kUse>, static_cast<const void*>(src.data()), sweep::Step{src.step()},
                              static_cast<void*>(dst.data()), sweep::Step{dst.step()}, call.size(),
@@ -414,6 +428,8 @@ TEST(Sweep, PassesSoundPaths) {
                                                         {.followed = true, .unit = sweep::Modes::Unit::single})),
               "");
     EXPECT_EQ(failuresOf(setUpPath("set-up in the caller's mode, marked", {.setUpFollowed = true})), "");
+    // Flushed, the squares are zero, and so is their root: the least normal value's root bounds what that moves.
+    EXPECT_EQ(failuresOf(modePath<ModeUse::magnitudes>("magnitudes of tiny values")), "");
     EXPECT_EQ(failuresOf(correlationPath<false>("correlation coefficients")), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::none>("sound reader")), "");
     // The block that a later call is sized by holds the right call's answer, not that of its empty size.
@@ -506,6 +522,14 @@ TEST(Sweep, RemakesEachCallInACallersMode) {
     // Where a window's sums cancel, their rounding alone moves a coefficient by more than 1e-4 of the largest.
     const std::string unmarked = failuresOf(correlationPath<false>("correlation coefficients, unmarked", false));
     EXPECT_NE(unmarked.find(" elements of block 3, a destination, differ"), std::string::npos) << unmarked;
+}
+
+// Flushing may move a result only as far as a subnormal value can: not a normal one that a kernel's own scaling makes
+// subnormal on the way.
+TEST(Sweep, JudgesFlushingByWhatASubnormalValueMoves) {
+    const std::string failures = failuresOf(modePath<ModeUse::magnitudesScaledDown>("magnitudes scaled down"));
+    EXPECT_NE(failures.find(" elements of block 2, a destination, differ"), std::string::npos) << failures;
+    EXPECT_NE(failures.find(", with FTZ and DAZ"), std::string::npos) << failures;
 }
 
 // A path marked for pictures makes the mode pass on them, sources and given inputs alike, against a default call on

@@ -583,9 +583,10 @@ struct Call::Impl {
             if (judgement.directed && std::max(std::fabs(a), std::fabs(b)) >= 0x1p-16 * highest) return true;
             if (judgement.modes.oneElement) return std::llabs(ordinalOf(element, a) - ordinalOf(element, b)) <= 16;
             // An underflow rounds to a subnormal or to zero as the direction says, and a square root makes that as
-            // large as the root of the least normal value.
+            // large as the root of the least normal value. Flushing takes subnormal squares as zero, and the root of a
+            // sum of two of them stays below the root of twice the least normal value.
             return std::fabs(a - b) <=
-                   std::max({1e-4 * largest, judgement.directed ? std::sqrt(smallest) : smallest, allowed});
+                   std::max({1e-4 * largest, std::sqrt(judgement.directed ? smallest : 2 * smallest), allowed});
         };
         int64_t differing = 0, compared = 0, first = -1;
         eachElement([&](int64_t at, int64_t bytes) {
