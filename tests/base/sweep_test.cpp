@@ -242,6 +242,31 @@ sweep::Path modePath(const char* name, sweep::Modes modes = {}) {
             .modes = modes};
 }
 
+/// A copy that halves its source into its work block as scratch, rounding in the caller's mode. Its path gives the
+/// destination the source's bytes, so that no call changes them: the call still writes it, and is no set-up.
+RvxStatus copyWithScratch(const uint8_t* src, uint8_t* dst, int64_t n, uint8_t* work) {
+    if (!src || !dst || !work) return rvxStsNullPointer;
+    if (n <= 0) return rvxStsBadSize;
+    for (int64_t i = 0; i < n; ++i) work[i] = uint8_t(std::nearbyint(float(src[i]) * 0.5F)), dst[i] = src[i];
+    return rvxStsNoError;
+}
+
+sweep::Path scratchPath() {
+    return {.name = "copy onto its own bytes with scratch in the caller's mode",
+            .body =
+                [](sweep::Call& call) {
+                    const auto odd = [](int x, int, int) { return uint8_t(2 * x + 1); };  // halves of both parities
+                    auto& src = call.source<uint8_t>(call.width(), 1);
+                    src.fill(odd);
+                    auto& dst = call.destination<uint8_t>(call.width(), 1);
+                    dst.fill(odd);
+                    Buffer& work = call.work(call.width());
+                    call(copyWithScratch, src.data(), dst.data(), int64_t{call.width()}, work.data());
+                },
+            .drawn = 0,
+            .modes = {.followed = true}};
+}
+
 /// The size query and Init of a set-up that holds the weights 1 / a and 1 / b, rounded in the caller's mode: to nearest,
 /// 1 / 3 rounds up and 1 / 25 down, so that each direction moves one.
 RvxStatus weightsSize(int* bytes) {
@@ -428,6 +453,7 @@ TEST(Sweep, PassesSoundPaths) {
                                                         {.followed = true, .unit = sweep::Modes::Unit::single})),
               "");
     EXPECT_EQ(failuresOf(setUpPath("set-up in the caller's mode, marked", {.setUpFollowed = true})), "");
+    EXPECT_EQ(failuresOf(scratchPath()), "");
     // Flushed, the squares are zero, and so is their root: the least normal value's root bounds what that moves.
     EXPECT_EQ(failuresOf(modePath<ModeUse::magnitudes>("magnitudes of tiny values")), "");
     EXPECT_EQ(failuresOf(correlationPath<false>("correlation coefficients")), "");

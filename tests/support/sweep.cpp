@@ -763,6 +763,33 @@ struct Call::Impl {
         return floats;
     }
 
+    /// Whether the call, made at the defaults from the bytes of `before` with those of each destination complemented,
+    /// changes a destination: a destination of a pixel or two may have been given the bytes that the call writes, and
+    /// the call is then no set-up, whose work blocks the pass would judge.
+    bool writesComplements(detail::FunctionRef<RvxStatus(int substitution, detail::Spare& spare)> call,
+                           const std::vector<std::vector<uint8_t>>& before) {
+        std::vector<std::vector<uint8_t>> complemented = before;
+        bool given = false;
+        for (size_t i = 0; i < complemented.size(); ++i) {
+            if (blocks[i].role != Role::destination) continue;
+            given = true;
+            for (uint8_t& byte : complemented[i]) byte = uint8_t(~byte);
+        }
+        if (!given) return false;
+        for (size_t i = 0; i < complemented.size(); ++i)
+            std::memcpy(blocks[i].first, complemented[i].data(), complemented[i].size());
+        {
+            const FloatControlCheck control(context.c_str());
+            detail::Spare none;
+            call(-1, none);
+        }
+        for (size_t i = 0; i < complemented.size(); ++i)
+            if (blocks[i].role == Role::destination &&
+                std::memcmp(blocks[i].first, complemented[i].data(), complemented[i].size()) != 0)
+                return true;
+        return false;
+    }
+
     /// The mode pass: makes the call again in each of the case's modes, from the bytes that the blocks held before
     /// the first call (`before`, one for each block that it was given), judges what each leaves against what the first
     /// left, and then puts that back.
@@ -794,6 +821,7 @@ struct Call::Impl {
             }
         }
         const std::vector<std::vector<uint8_t>>& before = pictures ? pictured : noise;
+        writes = writes || writesComplements(call, before);
         allowCoefficients();
         // The call made again may change a destination that the default call gave the bytes that it held: it writes it.
         const auto changesADestination = [&] {
