@@ -63,8 +63,15 @@ void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Quer
                                  call(f, src.roi, src.image.step(), dst.data(), dst.step(), call.size(), mask, border,
                                       MayBeNull{value}, buffer.data());
                          } else {
-                             call(f, src.roi, src.image.step(), dst.data(), dst.step(), call.size(), mask, border,
-                                  rvx::loadValue(value), buffer.data());
+                             // The value is read at each call, so that the pictures reach it as they reach the
+                             // other layouts' values: one of noise near the largest float would make every sum cancel.
+                             const auto byValue = [f](const S* from, int fromStep, D* to, int toStep, RvxiSize roi,
+                                                      RvxiMaskSize m, RvxiBorderType b, const S* v, Rvx8u* work) {
+                                 sweep::detail::recordCall(reinterpret_cast<const void*>(f));
+                                 return f(from, fromStep, to, toStep, roi, m, b, rvx::loadValue(v), work);
+                             };
+                             call(byValue, src.roi, src.image.step(), dst.data(), dst.step(), call.size(), mask, border,
+                                  MayBeNull{value}, buffer.data());
                          }
                          sweep::queryTopSizes(call, call.size(), ask);
                      },
