@@ -54,16 +54,30 @@ template <auto kBody, class... Arguments>
 RVX_OUT_OF_LINE auto outOfLine(Arguments... arguments) {
     return kBody(arguments...);
 }
+/// The same for a callable, such as a lambda that works on its caller's variables.
+template <class Body>
+RVX_OUT_OF_LINE void outOfLine(const Body& body) {
+    body();
+}
+
+namespace detail {
+/// kBody(arguments...) with the `mask` bits of MXCSR at their defaults, then restored: a call of its own, so that
+/// none of the caller's arithmetic moves under the scope, whose body is one too, so that none of its moves out.
+template <uint32_t kMask, auto kBody, class... Arguments>
+RVX_OUT_OF_LINE auto inDefaultsOf(Arguments... arguments) {
+    const FloatScope scope{mxcsr::kNearest, kMask, kMask};
+    return outOfLine<kBody>(arguments...);
+}
+}  // namespace detail
 
 /// kBody(arguments...) with every step rounded to nearest, whatever the caller's mode; the caller's mode is restored
 /// afterwards.
 template <auto kBody, class... Arguments>
 [[gnu::always_inline]] inline auto roundingToNearest(Arguments... arguments) {
     // A caller at nearest, the usual case, needs no scope: the register is read once and not written, and the body
-    // is called as it stands, so that it may be inlined. Only under the scope must it be out of line.
+    // is called as it stands, so that it may be inlined. Only under a scope must it be out of line.
     if ((ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kNearest) return kBody(arguments...);
-    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-    return outOfLine<kBody>(arguments...);
+    return detail::inDefaultsOf<mxcsr::kRounding, kBody>(arguments...);
 }
 
 /// kBody(arguments...) rounded to nearest and keeping subnormal values, whatever the caller's mode, FTZ and DAZ; they
@@ -72,8 +86,7 @@ template <auto kBody, class... Arguments>
 [[gnu::always_inline]] inline auto inDefaultArithmetic(Arguments... arguments) {
     // As in roundingToNearest, the body is called as it stands by a caller that already works so.
     if ((ownGetMxcsr() & FloatScope::kArithmeticBits) == mxcsr::kNearest) return kBody(arguments...);
-    const auto scope = FloatScope::defaultArithmetic();
-    return outOfLine<kBody>(arguments...);
+    return detail::inDefaultsOf<FloatScope::kArithmeticBits, kBody>(arguments...);
 }
 
 /// Gives long double its 64 bits of precision, which Windows does not by default, rounded to nearest whatever the

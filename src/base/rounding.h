@@ -45,16 +45,6 @@ RVX_INLINE simd::Vec<To, N> roundSaturated(simd::Vec<T, N> v) {
     }
 }
 
-namespace detail {
-/// kBody(arguments..., direction) under a scope to nearest, for a caller who rounds in `direction`, another way. A call
-/// of its own, so that none of the caller's arithmetic moves under the scope.
-template <auto kBody, class... Arguments>
-RVX_OUT_OF_LINE auto nearestFrom(simd::Rounding direction, Arguments... arguments) {
-    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-    return outOfLine<kBody>(arguments..., direction);
-}
-}  // namespace detail
-
 /// kBody(arguments..., direction) with every step rounded to nearest whatever the caller's mode, `direction` being
 /// the caller's, as the vector layer names it: for results that follow the caller while the call's own steps do not.
 /// A caller at nearest, the usual case, has the register read once and not written, and the body called as any other.
@@ -64,7 +54,7 @@ RVX_INLINE auto roundingToNearestFrom(Arguments... arguments) {
                   mxcsr::kUp >> 13 == int(simd::Rounding::up));
     const auto direction = simd::Rounding((ownGetMxcsr() & mxcsr::kRounding) >> 13);
     if (direction == simd::Rounding::nearest) return kBody(arguments..., direction);
-    return detail::nearestFrom<kBody>(direction, arguments...);
+    return detail::inDefaultsOf<mxcsr::kRounding, kBody>(arguments..., direction);
 }
 
 /// Calls body(R), R a std::integral_constant of the simd::Rounding that rounds in `direction`, which a call has taken

@@ -103,12 +103,6 @@ RVX_INLINE void correlateRows(const Rows16<Src, Dst, V>& k, Rows<const Src> src,
         }
 }
 
-/// Calls make() as a call of its own, which no arithmetic around it moves into or out of.
-template <class Make>
-RVX_OUT_OF_LINE void makeOutOfLine(const Make& make) {
-    make();
-}
-
 /// With kAhead, the window sums of blocks of rows are made to nearest before the rows' correlations, for a caller who
 /// rounds in a direction; otherwise they move down with the rows.
 template <class Src, class Dst, int V, bool kAhead>
@@ -176,7 +170,7 @@ RvxStatus runDirect(const Plan& p, const Call& call, TemplateStats ts) {
     std::conditional_t<kAhead, Ahead, Empty> ahead;
     const auto makeAhead = [&](int64_t from) {
         const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-        makeOutOfLine([&, from] {
+        outOfLine([&, from] {
             for (int64_t y = from; y < std::min<int64_t>(from + kAheadRows, p.dst.height); ++y) {
                 if (y > 0) move(y);
                 else first();
