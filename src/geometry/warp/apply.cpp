@@ -2,7 +2,6 @@
 #include "geometry/warp/apply.h"
 
 #include "base/checks.h"
-#include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/warp/pixel.h"
 
@@ -69,12 +68,7 @@ template <RvxiInterpolationType Interpolation, class Layout, class T, class Step
 RvxStatus warpAffine(const T* pSrc, Step srcStep, T* pDst, Step dstStep, PublicPoint dstRoiOffset,
                      PublicSize dstRoiSize, const RvxiWarpSpec* pSpec, Rvx8u* pBuffer) {
     constexpr Form kForm{kAffineFamily<PublicSize>, Interpolation, kDataType<T>, Layout::kChannels};
-    // The positions of nearest pixels are summed to nearest, so that no caller's mode picks another pixel.
-    if constexpr (Interpolation == rvxInterpNearest)
-        return roundingToNearest<apply>(kForm, static_cast<const void*>(pSrc), int64_t{srcStep},
-                                        static_cast<void*>(pDst), int64_t{dstStep}, Point(dstRoiOffset),
-                                        Size(dstRoiSize), pSpec, pBuffer);
-    return apply(kForm, pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec, pBuffer);
+    return applyInForm<apply>(kForm, pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec, pBuffer);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The exports that warp a tile with a perspective specification.
 #include "base/carver.h"
 #include "base/checks.h"
-#include "base/float_scope.h"
 #include "frame/export.h"
 #include "geometry/warp/apply.h"
 #include "geometry/warp/pixel.h"
@@ -61,12 +60,7 @@ template <RvxiInterpolationType Interpolation, class Layout, class T>
 RvxStatus warpPerspective(const T* pSrc, int srcStep, T* pDst, int dstStep, RvxiPoint dstRoiOffset, RvxiSize dstRoiSize,
                           const RvxiWarpSpec* pSpec, Rvx8u* pBuffer) {
     constexpr Form kForm{rvxTagWarpPersp, Interpolation, kDataType<T>, Layout::kChannels};
-    // The positions of nearest pixels are summed to nearest, so that no caller's mode picks another pixel.
-    if constexpr (Interpolation == rvxInterpNearest)
-        return roundingToNearest<applyPerspective>(kForm, static_cast<const void*>(pSrc), int64_t{srcStep},
-                                                   static_cast<void*>(pDst), int64_t{dstStep}, Point(dstRoiOffset),
-                                                   Size(dstRoiSize), pSpec, pBuffer);
-    return applyPerspective(kForm, pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec, pBuffer);
+    return applyInForm<applyPerspective>(kForm, pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec, pBuffer);
 }
 
 }  // namespace
