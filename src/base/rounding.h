@@ -45,14 +45,19 @@ RVX_INLINE simd::Vec<To, N> roundSaturated(simd::Vec<T, N> v) {
     }
 }
 
+/// The caller's rounding direction, as the vector layer names it.
+inline simd::Rounding callersRounding() {
+    static_assert(mxcsr::kRounding >> 13 == int(simd::Rounding::towardZero) &&
+                  mxcsr::kUp >> 13 == int(simd::Rounding::up));
+    return simd::Rounding((ownGetMxcsr() & mxcsr::kRounding) >> 13);
+}
+
 /// kBody(arguments..., direction) with every step rounded to nearest whatever the caller's mode, `direction` being
 /// the caller's, as the vector layer names it: for results that follow the caller while the call's own steps do not.
 /// A caller at nearest, the usual case, has the register read once and not written, and the body called as any other.
 template <auto kBody, class... Arguments>
 RVX_INLINE auto roundingToNearestFrom(Arguments... arguments) {
-    static_assert(mxcsr::kRounding >> 13 == int(simd::Rounding::towardZero) &&
-                  mxcsr::kUp >> 13 == int(simd::Rounding::up));
-    const auto direction = simd::Rounding((ownGetMxcsr() & mxcsr::kRounding) >> 13);
+    const simd::Rounding direction = callersRounding();
     if (direction == simd::Rounding::nearest) return kBody(arguments..., direction);
     return detail::inDefaultsOf<mxcsr::kRounding, kBody>(arguments..., direction);
 }

@@ -8,6 +8,7 @@
 #include "arith/alpha/narrow_formulas.h"
 #include "arith/alpha/wide_formulas.h"
 #include "base/map_rows.h"
+#include "base/rounding.h"
 
 namespace rvx::alpha {
 
@@ -96,7 +97,7 @@ inline constexpr auto kNearestPlans = plansOf<F, T, false>(std::make_integer_seq
 /// Whether the caller rounds away from nearest, which only the plans of 16s, 32s and 32u tell apart.
 template <class T>
 bool roundsAway() {
-    if constexpr (Wide<T>) return (ownGetMxcsr() & mxcsr::kRounding) != mxcsr::kNearest;
+    if constexpr (Wide<T>) return callersRounding() != simd::Rounding::nearest;
     else return true;
 }
 

@@ -15,6 +15,7 @@
 #include "base/checks.h"
 #include "base/float_scope.h"
 #include "base/layout.h"
+#include "base/rounding.h"
 #include "base/streaming.h"
 #include "filter/border/regions.h"
 #include "filter/box/box.h"
@@ -71,7 +72,7 @@ Finish finishOf(Size mask, bool inPlace) {
         }
         // Under the nearest mode fl(S r) never comes near a half for an odd area: it rounds as S / area does.
         const ShortQuotient quotient = shortQuotientOf(area);
-        const bool nearest = (ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kNearest;
+        const bool nearest = callersRounding() == simd::Rounding::nearest;
         if (finish.rule == Rule::nearest && quotient.multiplier && nearest) {
             finish.rule = Rule::quotient;
             finish.multiplier = quotient.multiplier, finish.addend = uint32_t(area - 1) / 2;

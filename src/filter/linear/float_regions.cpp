@@ -1,4 +1,5 @@
 // Chooses the order in which a region's floating-point sums are formed, and how they are rounded to integers.
+#include "base/rounding.h"
 #include "filter/linear/spec.h"
 #include "filter/linear/tiles.h"
 
@@ -6,7 +7,7 @@ namespace rvx::filter {
 namespace {
 
 /// Adding this changes nothing, not even the sign of a zero: a chain from it starts as with a plain product.
-float neutralZero() { return (ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kDown ? 0.0f : -0.0f; }
+float neutralZero() { return callersRounding() == simd::Rounding::down ? 0.0f : -0.0f; }
 
 /// The whole groups of eight columns in all rows, then the other columns.
 Chain<float> groupsOfEightFirst(const Kernel<float>& kernel) {

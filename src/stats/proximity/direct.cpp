@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/float_scope.h"
+#include "base/rounding.h"
 #include "simd/simd.h"
 #include "stats/proximity/matching.h"
 
@@ -207,7 +208,7 @@ RvxStatus runDirect(const Plan& p, const Call& call, TemplateStats ts, bool dire
 template <class Src, class Dst>
 RvxStatus matchDirectly(const Plan& plan, const Call& call) {
     // Integer sums are exact in every mode.
-    const bool directed = std::is_same_v<Src, float> && (ownGetMxcsr() & mxcsr::kRounding) != mxcsr::kNearest;
+    const bool directed = std::is_same_v<Src, float> && callersRounding() != simd::Rounding::nearest;
     TemplateStats stats = templateStats(Rows<const Src>{static_cast<const Src*>(call.pTpl), call.tplStep}, plan.tpl);
     if (kEpsilon > stats.norm * stats.norm) stats.norm = float(std::sqrt(double(kEpsilon)));
     switch ((plan.dst.width + kLanes - 1) / kLanes) {
