@@ -1,7 +1,9 @@
 // The geometry of bilinear maps and the buffer sizes of their warps, with values worked by hand.
 #include <rvxip/bilinear.h>
 
+#include <algorithm>
 #include <cfenv>
+#include <cmath>
 
 #include "geometry/warp/bilinear/warp.h"
 #include "support/exact.h"
@@ -60,7 +62,12 @@ warp::Quad nearRectangle(double x, double y, int parallel = 0) {
     const auto near = [&](double px, double py) {
         return warp::Position{px + randomIn<double>(-3, 3), py + randomIn<double>(-3, 3)};
     };
-    warp::Quad q = {near(x, y), near(x + 30, y), near(x + 30, y + 20), near(x, y + 20)};
+    warp::Quad q;
+    // The side that is copied keeps off the axes: where one of its components is near 0, the rounding of the copy is
+    // large beside it, and the set-up is right to call the sides general.
+    const auto offAxis = [](warp::Position side) { return std::min(std::abs(side.x), std::abs(side.y)) >= 1.0 / 16; };
+    do q = {near(x, y), near(x + 30, y), near(x + 30, y + 20), near(x, y + 20)};
+    while ((parallel == 1 && !offAxis(q[1] - q[0])) || (parallel == 2 && !offAxis(q[3] - q[0])));
     if (parallel == 1) q[2] = {q[3].x + 0.75 * (q[1].x - q[0].x), q[3].y + 0.75 * (q[1].y - q[0].y)};
     if (parallel == 2) q[2] = {q[1].x + 0.75 * (q[3].x - q[0].x), q[1].y + 0.75 * (q[3].y - q[0].y)};
     return q;
@@ -70,25 +77,29 @@ warp::Quad nearRectangle(double x, double y, int parallel = 0) {
 // expected values work each step exactly and round it once in that mode.
 TEST(BilinearGeometry, NegatedSumsAreRoundedFirstInEveryMode) {
     for (const int mode : kRoundingModes) {
-        const CallerRounding rounding(mode);
         const auto fused = [mode](double a, double b, double c) { return exactFma(a, b, c, mode); };
         const auto product = [mode](double a, double b) { return exactFma(a, b, 0, mode); };
         for (int k = 0; k < 100; ++k) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", case " << k);
+            // The inputs are built at nearest: in another mode, the edges built parallel would miss by a bit.
             const RvxiRect roi{randomIn<int>(0, 50), randomIn<int>(0, 50), randomIn<int>(10, 40),
                                randomIn<int>(10, 40)};
             const warp::Quad q = nearRectangle(randomIn<double>(-7, 7), randomIn<double>(-7, 7));
+            const double x0 = roi.x, y0 = roi.y;
+            const warp::Quad inverted[3] = {nearRectangle(x0, y0, 0), nearRectangle(x0, y0, 1),
+                                            nearRectangle(x0, y0, 2)};
+
+            const CallerRounding rounding(mode);
             const double corners[4][2] = {{q[0].x, q[0].y}, {q[1].x, q[1].y}, {q[2].x, q[2].y}, {q[3].x, q[3].y}};
             double coeffs[2][4];
             ASSERT_EQ(rvxiGetBilinearTransform(roi, corners, coeffs), rvxStsNoError);
-            const double x0 = roi.x, y0 = roi.y;
             EXPECT_EQ(coeffs[0][3],
                       fused(-y0, fused(coeffs[0][0], x0, coeffs[0][2]), -fused(coeffs[0][1], x0, -q[0].x)));
 
             // The inverse, in the three cases whose terms negate sums.
             const warp::Bounds rect{{x0, y0}, {x0 + roi.width - 1, y0 + roi.height - 1}};
             for (const int parallel : {0, 1, 2}) {
-                const warp::Quad p = nearRectangle(x0, y0, parallel);
+                const warp::Quad& p = inverted[parallel];
                 const warp::BilinearInverse inv = warp::ownBilinearInverseSetup_64f(rect, p);
                 const double* t = inv.t;
                 const double X0 = p[0].x, Y0 = p[0].y;
