@@ -1,9 +1,11 @@
 // The deconvolutions against models in double precision: the extension by their stated windows, a direct DFT, and
 // the iterations of the Lucy-Richardson method.
+#include <gtest/gtest-spi.h>
 #include <rvxip/filter.h>
 #include <rvxip/fourier.h>
 #include <rvxip/restoration.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -20,9 +22,10 @@ namespace {
 using Grid = std::vector<double>;  // rows of `side` values
 
 /// The extended image of one channel: the ROI at (k / 2, k / 2), each margin cell its nearest ROI pixel times the
-/// kernel's sum over the cell's windows, over the sum over the normalising windows.
-Grid extended(const Image<float>& src, int c, const std::vector<float>& kernel, int channels, int k, float t,
-              int side) {
+/// kernel's sum over the cell's windows, over the sum over the normalising windows. `mirrored` false gives the top and
+/// bottom bands the image columns' own windows, as a wrong kernel would.
+Grid extended(const Image<float>& src, int c, const std::vector<float>& kernel, int channels, int k, float t, int side,
+              bool mirrored = true) {
     const int w = src.width(), ht = src.height(), h = k / 2, q = k - 1 - h;
     const auto K = [&](int i, int j) { return double(kernel[size_t(channels) * (i * k + j) + c]); };
     const auto sum = [&](std::pair<int, int> rows, std::pair<int, int> cols) {
@@ -44,7 +47,9 @@ Grid extended(const Image<float>& src, int c, const std::vector<float>& kernel, 
             double v = src(x, y, c);
             if (!inRows || !inCols) {
                 auto cols = window(s, w, true);
-                if (inCols) cols = {std::max(0, x + k - w - q), std::min(k, x + k - h)};
+                if (inCols)
+                    cols =
+                        mirrored ? std::pair{std::max(0, x + k - w - q), std::min(k, x + k - h)} : window(s, w, false);
                 const double norm = sum(window(r, ht, false), window(s, w, false));
                 v = v * sum(window(r, ht, true), cols) / (t > std::abs(norm) ? 1.0 : norm);
             }
@@ -73,14 +78,69 @@ Spectrum dft(const Spectrum& in, int n, int sign) {
     return out;
 }
 
-void expectDeconvolvedByFft(int channels, int k, int order, Shape shape, float t) {
+/// The result of one channel on the whole grid, the largest magnitude on the ROI, and the condition number of the
+/// kernel's spectrum: the largest magnitude of its elements over the smallest of those that are inverted.
+struct Deconvolved {
+    Grid result;
+    double scale, condition;
+};
+
+Deconvolved deconvolvedByDft(const Image<float>& src, int c, const std::vector<float>& kernel, int channels, int k,
+                             float t, int n, bool mirrored) {
+    const Grid e = extended(src, c, kernel, channels, k, t, n, mirrored);
+    Spectrum placed(size_t(n) * n), image(e.begin(), e.end());
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < k; ++j) {
+            const float v = kernel[size_t(channels) * (i * k + j) + c];
+            placed[size_t(i) * n + j] = std::abs(v) > t ? v : 0;
+        }
+    const Spectrum kernelSpectrum = dft(placed, n, -1);
+    Spectrum product = dft(image, n, -1);
+    double largest = 0, smallest = INFINITY;
+    for (size_t i = 0; i < product.size(); ++i) {
+        double re = kernelSpectrum[i].real(), im = kernelSpectrum[i].imag();
+        if (t > std::abs(re)) re = 0;
+        if (t > std::abs(im)) im = 0;
+        const std::complex<double> element(re, im);
+        largest = std::max(largest, std::abs(element));
+        if (std::abs(re) > t || std::abs(im) > t) {
+            product[i] /= element;
+            smallest = std::min(smallest, std::abs(element));
+        }
+    }
+    const Spectrum back = dft(product, n, 1);
+    Deconvolved d{Grid(back.size()), 0, std::max(largest / smallest, 1.0)};
+    for (size_t i = 0; i < back.size(); ++i) d.result[i] = back[i].real() / (double(n) * n);
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) d.scale = std::max(d.scale, std::abs(d.result[size_t(y) * n + x]));
+    return d;
+}
+
+// The kernels are drawn again until each channel's spectrum has a condition number of at most 256: near a zero of the
+// spectrum the result is lost in the rounding of any single-precision transform.
+constexpr double kWorstCondition = 256;
+
+void expectDeconvolvedByFft(int channels, int k, int order, Shape shape, float t, bool mirrored = true) {
     const int n = 1 << order;
     std::vector<float> kernel(size_t(channels) * k * k);
-    for (size_t i = 0; i < kernel.size(); ++i) kernel[i] = float(randomIn<int>(1, 9)) / 16 * (i % 5 == 2 ? -0.25F : 1);
+    Image<float> src(shape, channels);
+    std::vector<Deconvolved> expected;
+    const auto conditioned = [](const Deconvolved& d) {
+        const auto finite = [](double v) { return std::isfinite(v); };  // a normaliser of 0 gives NaN
+        return d.condition <= kWorstCondition && std::ranges::all_of(d.result, finite);
+    };
+    do {
+        for (size_t i = 0; i < kernel.size(); ++i)
+            kernel[i] = float(randomIn<int>(1, 9)) / 16 * (i % 5 == 2 ? -0.25F : 1);
+        src.fill([] { return randomIn<float>(0, 100); });
+        expected.clear();
+        for (int c = 0; c < channels; ++c)
+            expected.push_back(deconvolvedByDft(src, c, kernel, channels, k, t, n, mirrored));
+    } while (!std::ranges::all_of(expected, conditioned));
+
     int bytes = 0;
     ASSERT_EQ(rvxiDeconvFFTGetSize_32f(channels, k, order, &bytes), rvxStsNoError);
     Buffer state(bytes);
-    const Image<float> src(shape, channels, [] { return randomIn<float>(0, 100); });
     Image<float> dst(shape.resized(shape.width, shape.height), channels);
     if (channels == 1) {
         auto* s = state.data<RvxiDeconvFFTState_32f_C1R>();
@@ -91,34 +151,21 @@ void expectDeconvolvedByFft(int channels, int k, int order, Shape shape, float t
         ASSERT_EQ(rvxiDeconvFFTInit_32f_C3R(s, kernel.data(), k, order, t), rvxStsNoError);
         ASSERT_EQ(rvxiDeconvFFT_32f_C3R(src.data(), src.step(), dst.data(), dst.step(), src.size(), s), rvxStsNoError);
     }
-    std::vector<Grid> results;
-    for (int c = 0; c < channels; ++c) {
-        const Grid e = extended(src, c, kernel, channels, k, t, n);
-        Spectrum placed(size_t(n) * n), image(e.begin(), e.end());
-        for (int i = 0; i < k; ++i)
-            for (int j = 0; j < k; ++j) {
-                const float v = kernel[size_t(channels) * (i * k + j) + c];
-                placed[size_t(i) * n + j] = std::abs(v) > t ? v : 0;
-            }
-        const Spectrum kernelSpectrum = dft(placed, n, -1);
-        Spectrum product = dft(image, n, -1);
-        for (size_t i = 0; i < product.size(); ++i) {
-            double re = kernelSpectrum[i].real(), im = kernelSpectrum[i].imag();
-            if (t > std::abs(re)) re = 0;
-            if (t > std::abs(im)) im = 0;
-            product[i] *= std::abs(re) > t || std::abs(im) > t ? 1.0 / std::complex<double>(re, im) : 1.0;
-        }
-        const Spectrum back = dft(product, n, 1);
-        Grid real(back.size());
-        for (size_t i = 0; i < back.size(); ++i) real[i] = back[i].real() / (double(n) * n);
-        results.push_back(real);
-    }
+    // To first order, the error of a single-precision computation is that of the inverse spectrum: a transform of
+    // 2 * order stages puts each element of the kernel's spectrum off by some units in the last place of the largest,
+    // which the division scales by up to the condition number. So a result is off by some units of the largest
+    // result, times that number. The tolerance allows 16; the kernel, like a plain radix-2 transform, stays below a
+    // third of that over a thousand seeds.
+    double tolerance = 0;
+    for (const Deconvolved& d : expected) tolerance = std::max(tolerance, 0x1p-20 * d.condition * d.scale);
     expectPixels("deconvolved", dst,
                  [&](int x, int y, int c) {
-                     const double v = results[c][size_t(y) * n + x];
+                     const double v = expected[c].result[size_t(y) * n + x];
+                     // Within the tolerance of the threshold, either side of it will do.
+                     if (std::abs(std::abs(v) - t) <= tolerance) return dst(x, y, c) == 0 ? 0.0F : float(v);
                      return float(std::abs(v) > t ? v : 0);
                  },
-                 {.tolerance = 2e-3});
+                 {.tolerance = tolerance});
 }
 
 TEST(DeconvFFT, InvertsTheBlurOfTheExtendedImage) {
@@ -129,6 +176,8 @@ TEST(DeconvFFT, InvertsTheBlurOfTheExtendedImage) {
         expectDeconvolvedByFft(channels, 4, 4, {13, 9}, 0.0F);
         expectDeconvolvedByFft(channels, 5, 4, {12, 12, 2}, 0.1F);
     }
+    // A band that sums the image columns' own windows in place of the mirrored ones still fails by far.
+    EXPECT_NONFATAL_FAILURE(expectDeconvolvedByFft(1, 4, 4, {13, 9}, 0.0F, false), "deconvolved");
 }
 
 TEST(DeconvFFT, ChecksArgumentsInOrder) {
