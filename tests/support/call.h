@@ -46,15 +46,17 @@ enum class CallerMode { up, down, towardZero, flushing };
 inline constexpr CallerMode kCallerModes[] = {CallerMode::up, CallerMode::down, CallerMode::towardZero,
                                               CallerMode::flushing};
 
-/// Rounds up, down or toward zero, or flushes results to zero and reads subnormal inputs as zero, while it lives.
+/// Puts the processor in a mode of the caller while it lives: the rounding of both MXCSR and the x87 unit, as
+/// fesetround does, or MXCSR's flushing of subnormal results and operands. It hands back both control words as it found
+/// them, and leaves the flags that were raised meanwhile.
 class CallerState {
 public:
     explicit CallerState(CallerMode mode);
+    CallerState(const CallerState&) = delete;
     ~CallerState();
 
 private:
-    int oldRounding_;
-    uint32_t oldFlushing_;
+    uint32_t mxcsr_, fpu_;
 };
 
 const char* nameOf(CallerMode mode);

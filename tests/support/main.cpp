@@ -88,22 +88,20 @@ CallerRounding::CallerRounding(int direction) : old_(std::fegetround()) { std::f
 
 CallerRounding::~CallerRounding() { std::fesetround(old_); }
 
-namespace {
-constexpr uint32_t kFlushingBits = mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
-}
-
-CallerState::CallerState(CallerMode mode) : oldRounding_(std::fegetround()), oldFlushing_(ownGetMxcsr()) {
-    if (mode == CallerMode::flushing) ownSetMxcsrMasked(kFlushingBits, kFlushingBits);
-    else std::fesetround(mode == CallerMode::up ? FE_UPWARD : mode == CallerMode::down ? FE_DOWNWARD : FE_TOWARDZERO);
+CallerState::CallerState(CallerMode mode) : mxcsr_(ownGetMxcsr()), fpu_(ownGetFpuControl()) {
+    constexpr int kDirections[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    constexpr uint32_t kFlushing = mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
+    if (mode == CallerMode::flushing) ownSetMxcsrMasked(kFlushing, kFlushing);
+    else std::fesetround(kDirections[int(mode)]);
 }
 
 CallerState::~CallerState() {
-    std::fesetround(oldRounding_);
-    ownSetMxcsrMasked(oldFlushing_, kFlushingBits);
+    ownSetMxcsrMasked(mxcsr_, mxcsr::kAll & ~mxcsr::kFlags);
+    ownSetFpuControl(fpu_, 0xFFFF);
 }
 
 const char* nameOf(CallerMode mode) {
-    constexpr const char* kNames[] = {"rounding up", "rounding down", "rounding toward zero", "flushing to zero"};
+    constexpr const char* kNames[] = {"rounding up", "rounding down", "rounding toward zero", "with FTZ and DAZ"};
     return kNames[int(mode)];
 }
 

@@ -40,7 +40,7 @@ struct Case {
     int padding = 0, oddBytes = 0;
     bool badInput = false;
     std::vector<std::pair<int, int>> tilings{};  // after the whole destination
-    std::vector<int> modes{};  // of kModes, in which the untiled calls are made again
+    std::vector<int> modes{};  // of kCallerModes, in which the untiled calls are made again
 };
 
 constexpr int kLongDrawn = 30;  // times a path's cases drawn on the short setting
@@ -125,36 +125,6 @@ uint64_t hashOf(const std::string& text) {
     return hash;
 }
 
-/// The caller's modes in which the mode pass makes a call again.
-enum class Mode { up, down, towardZero, flushed };
-constexpr struct {
-    Mode mode;
-    const char* name;
-} kModes[] = {{Mode::up, "rounding up"},
-              {Mode::down, "rounding down"},
-              {Mode::towardZero, "rounding toward zero"},
-              {Mode::flushed, "with FTZ and DAZ"}};
-
-/// Puts the processor in a mode of the caller while it lives: the rounding of both MXCSR and the x87 unit, as
-/// fesetround does, or MXCSR's flushing of subnormal results and operands.
-class CallerMode {
-public:
-    explicit CallerMode(Mode mode) : mxcsr_(ownGetMxcsr()), fpu_(ownGetFpuControl()) {
-        constexpr int kDirections[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
-        constexpr uint32_t kFlushing = mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
-        if (mode == Mode::flushed) ownSetMxcsrMasked(kFlushing, kFlushing);
-        else std::fesetround(kDirections[int(mode)]);
-    }
-    CallerMode(const CallerMode&) = delete;
-    ~CallerMode() {
-        ownSetMxcsr(mxcsr_);
-        ownSetFpuControl(fpu_, 0xFFFF);
-    }
-
-private:
-    uint32_t mxcsr_, fpu_;
-};
-
 std::vector<Case> casesOf(const Path& path) {
     const bool wide = isLong();
     std::mt19937_64 draw(hashOf(path.name) ^ seed());
@@ -196,7 +166,7 @@ std::vector<Case> casesOf(const Path& path) {
     const uint64_t firstMode = (hashOf(path.name) ^ seed()) >> 7;
     for (size_t i = 0; i < cases.size(); ++i) {
         if (wide) cases[i].modes = {0, 1, 2, 3};
-        else cases[i].modes = {int((firstMode + i) % std::size(kModes))};
+        else cases[i].modes = {int((firstMode + i) % std::size(kCallerModes))};
     }
     return cases;
 }
@@ -833,12 +803,12 @@ struct Call::Impl {
         };
         const Floats given = floatsGiven(before);
         for (const int m : shape.modes) {
-            const std::string what = context + ", " + kModes[m].name;
+            const std::string what = context + ", " + test::nameOf(kCallerModes[m]);
             for (size_t i = 0; i < count; ++i) std::memcpy(blocks[i].first, before[i].data(), before[i].size());
             setFaultContext(what);
             RvxStatus again;
             {
-                const CallerMode mode(kModes[m].mode);
+                const CallerState mode(kCallerModes[m]);
                 const FloatControlCheck control(what.c_str());
                 detail::Spare none;
                 again = call(-1, none);
@@ -849,7 +819,7 @@ struct Call::Impl {
                                                .oneElement = path.modes.oneElement,
                                                .pictures = pictures,
                                                .unit = path.modes.unit};
-            const Judgement judgement{marked, kModes[m].mode != Mode::flushed};
+            const Judgement judgement{marked, kCallerModes[m] != CallerMode::flushing};
             // DAZ takes a subnormal source as zero, which may move any result, a division's warning too.
             const bool resultsJudged = judgement.directed || !given.subnormal;
             if (resultsJudged) {
