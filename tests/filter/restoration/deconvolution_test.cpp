@@ -154,8 +154,8 @@ void expectDeconvolvedByFft(int channels, int k, int order, Shape shape, float t
     // To first order, the error of a single-precision computation is that of the inverse spectrum: a transform of
     // 2 * order stages puts each element of the kernel's spectrum off by some units in the last place of the largest,
     // which the division scales by up to the condition number. So a result is off by some units of the largest
-    // result, times that number. The tolerance allows 16; the kernel, like a plain radix-2 transform, stays below a
-    // third of that over a thousand seeds.
+    // result, times that number. The tolerance allows 16. The kernel's errors are those of a plain radix-2 transform
+    // of the same steps, and stay below a third of the tolerance over a thousand seeds.
     double tolerance = 0;
     for (const Deconvolved& d : expected) tolerance = std::max(tolerance, 0x1p-20 * d.condition * d.scale);
     expectPixels("deconvolved", dst,
