@@ -18,7 +18,8 @@ function(rvx_shared_library name)
     set_target_properties(${name} PROPERTIES PREFIX "")
   else()
     set_target_properties(${name} PROPERTIES SOVERSION ${PROJECT_VERSION_MAJOR})
-    target_link_options(${name} PRIVATE LINKER:--no-undefined,--as-needed)
+    # Bound at load and then read-only, as the system's libraries are: no pointer into code stays writable.
+    target_link_options(${name} PRIVATE LINKER:--no-undefined,--as-needed,-z,relro,-z,now)
   endif()
 endfunction()
 

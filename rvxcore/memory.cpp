@@ -1,5 +1,7 @@
 #include <rvxcore.h>
 
+#include "exported.h"
+
 #include <cstdlib>
 #ifdef _WIN32
 #include <malloc.h>
@@ -21,11 +23,11 @@ void* allocate(int64_t length) {
 
 }  // namespace
 
-void* rvxMalloc(int length) { return allocate(length); }
+RVX_EXPORTED void* rvxMalloc(int length) { return allocate(length); }
 
-void* rvxMalloc_L(int64_t length) { return allocate(length); }
+RVX_EXPORTED void* rvxMalloc_L(int64_t length) { return allocate(length); }
 
-void rvxFree(void* pBlock) {
+RVX_EXPORTED void rvxFree(void* pBlock) {
 #ifdef _WIN32
     _aligned_free(pBlock);
 #else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exported.h"
 #include "identify.h"
 
 namespace rvx {
@@ -61,8 +62,8 @@ RvxStatus report(int bytes, int* pBytes) {
 }  // namespace
 }  // namespace rvx
 
-RvxStatus rvxGetMaxCacheSizeB(int* pBytes) { return rvx::report(rvx::kCache.bytes, pBytes); }
+RVX_EXPORTED RvxStatus rvxGetMaxCacheSizeB(int* pBytes) { return rvx::report(rvx::kCache.bytes, pBytes); }
 
-RvxStatus rvx_get_cache_line_size(int* pBytes) { return rvx::report(rvx::kCache.lineBytes, pBytes); }
+RVX_EXPORTED RvxStatus rvx_get_cache_line_size(int* pBytes) { return rvx::report(rvx::kCache.lineBytes, pBytes); }
 
-int ownGetFeature(uint64_t mask) { return (rvx::kFeatures & mask) == mask; }
+RVX_EXPORTED int ownGetFeature(uint64_t mask) { return (rvx::kFeatures & mask) == mask; }

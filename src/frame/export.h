@@ -2,7 +2,10 @@
 //
 // An export is a forwarder of two instructions that jumps through a slot holding the address of its entry: the body,
 // then vzeroupper. Each lies in a section named after the export, and the linker sorts those, so both end up contiguous
-// and in the order of the names.
+// and in the order of the names. The slots are constant: the loader fills them in as it relocates the library and then
+// makes them read-only (RELRO on ELF, .rdata on Windows), so that no store can redirect an export. Where the compiler
+// builds for indirect-branch tracking, a forwarder begins with endbr64 besides, since a PLT or a function pointer
+// reaches it by an indirect jump.
 //
 // The entry clears the upper halves itself because GCC's own placement of vzeroupper cannot be relied on: it places
 // none at -O1, and with register allocation across calls it may call a function of ours with them in use, leave out
@@ -54,11 +57,16 @@ struct Slot<Result(Arguments...)> {
 }  // namespace rvx::detail
 
 // clang-format off
+#if defined(__CET__) && (__CET__ & 1)
+#define RVX_BRANCH_TARGET "endbr64\n"
+#else
+#define RVX_BRANCH_TARGET ""
+#endif
+
 #ifdef _WIN32
-#define RVX_SLOT_SECTION(name) ".data$rvx." name
+#define RVX_SLOT_SECTION(name) ".rdata$rvx." name
 #define RVX_OPEN_FORWARDER(name)                                       \
     ".section .drectve\n.ascii \" -export:" name "\"\n"                \
-    ".section " RVX_SLOT_SECTION(name) ",\"w3\"\n" /* 2^3-aligned */   \
     ".section .text$rvx." name ",\"x\"\n"                              \
     ".def " name "; .scl 2; .type 32; .endef\n"
 #define RVX_CLOSE_FORWARDER(name) ".text\n"
@@ -73,11 +81,12 @@ struct Slot<Result(Arguments...)> {
 #define RVX_EXPORT(name, ...)                                                                     \
     asm(RVX_OPEN_FORWARDER(#name)                                                                 \
         ".globl " #name "\n.balign 16\n" #name ":\n"                                              \
+        RVX_BRANCH_TARGET                                                                         \
         "lea " #name ".slot(%rip),%r11\n"                                                         \
         "jmp *(%r11)\n"                                                                           \
         RVX_CLOSE_FORWARDER(#name));                                                              \
     static constexpr auto name##Body =                                                            \
         ::rvx::detail::Slot<decltype(::name)>::holding(__VA_ARGS__);                              \
-    [[gnu::used, gnu::section(RVX_SLOT_SECTION(#name))]] static constinit auto name##Slot         \
+    [[gnu::used, gnu::section(RVX_SLOT_SECTION(#name))]] static constinit const auto name##Slot   \
         asm(#name ".slot") = &::rvx::detail::Slot<decltype(::name)>::entry<name##Body>
 // clang-format on

@@ -7,6 +7,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <dlfcn.h>
 #endif
 
 namespace rvx::test {
@@ -106,6 +108,38 @@ TEST(Version, TextsAgreeWithNumbers) {
     int day, year;
     EXPECT_TRUE(std::sscanf(version->buildDateText, "%3[A-Za-z] %2d %4d", month, &day, &year) == 3 && year > 2000);
 }
+
+/// The library's own address of an export, not that of a stub in the program that reaches it.
+const unsigned char* exportedCode(const char* name) {
+#ifdef _WIN32
+    return reinterpret_cast<const unsigned char*>(GetProcAddress(GetModuleHandleA("rvxip.dll"), name));
+#else
+    return static_cast<const unsigned char*>(dlsym(dlopen("librvxip.so.0", RTLD_NOW | RTLD_NOLOAD), name));
+#endif
+}
+
+/// The slot that an export's forwarder jumps through, which its lea addresses relative to the next instruction.
+void* const* slotOf(const char* name) {
+    constexpr unsigned char kBranchTarget[] = {0xF3, 0x0F, 0x1E, 0xFA}, kLeaR11[] = {0x4C, 0x8D, 0x1D};
+    const unsigned char* code = exportedCode(name);
+    if (!code) return nullptr;
+    if (std::memcmp(code, kBranchTarget, sizeof kBranchTarget) == 0) code += sizeof kBranchTarget;
+    if (std::memcmp(code, kLeaR11, sizeof kLeaR11) != 0) return nullptr;
+    int32_t displacement;
+    std::memcpy(&displacement, code + sizeof kLeaR11, sizeof displacement);
+    return reinterpret_cast<void* const*>(code + sizeof kLeaR11 + sizeof displacement + displacement);
+}
+
+#if GTEST_HAS_DEATH_TEST
+TEST(ExportsDeathTest, TableFaultsOnAStore) {
+    void* const* add = slotOf("rvxiAdd_32f_C1R");
+    void* const* subtract = slotOf("rvxiSub_32f_C1R");
+    ASSERT_TRUE(add && subtract);
+    ASSERT_NE(*add, *subtract);
+    // Were the store to succeed, Add would subtract from here on.
+    EXPECT_DEATH(*const_cast<void* volatile*>(add) = *subtract, "");
+}
+#endif
 
 #ifdef _WIN32
 TEST(Version, ResourceRepeatsTheText) {
