@@ -18,8 +18,10 @@ function(rvx_shared_library name)
     set_target_properties(${name} PROPERTIES PREFIX "")
   else()
     set_target_properties(${name} PROPERTIES SOVERSION ${PROJECT_VERSION_MAJOR})
-    # Bound at load and then read-only, as the system's libraries are: no pointer into code stays writable.
-    target_link_options(${name} PRIVATE LINKER:--no-undefined,--as-needed,-z,relro,-z,now)
+    # Bound at load and then read-only, as the system's libraries are: no pointer into code stays writable. The
+    # libraries need nothing of the C start files, whose _init some systems build without endbr64: linked in, they
+    # would take the mark of control-flow enforcement from a library compiled for it.
+    target_link_options(${name} PRIVATE -nostartfiles LINKER:--no-undefined,--as-needed,-z,relro,-z,now)
   endif()
 endfunction()
 
