@@ -67,8 +67,8 @@ struct Slot<Result(Arguments...)> {
 #define RVX_SLOT_SECTION(name) ".rdata$rvx." name
 #define RVX_OPEN_FORWARDER(name)                                       \
     ".section .drectve\n.ascii \" -export:" name "\"\n"                \
-    ".section .text$rvx." name ",\"x\"\n"                              \
-    ".def " name "; .scl 2; .type 32; .endef\n"
+    ".section " RVX_SLOT_SECTION(name) ",\"dr3\"\n" /* 2^3-aligned */  \
+    ".section .text$rvx." name ",\"x\"\n.def " name "; .scl 2; .type 32; .endef\n"
 #define RVX_CLOSE_FORWARDER(name) ".text\n"
 #else
 #define RVX_SLOT_SECTION(name) ".rvx_slots." name
