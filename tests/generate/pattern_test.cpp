@@ -1,10 +1,10 @@
 #include <cfenv>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 #include "exports.h"
 #include "generate/running_sums.h"
+#include "support/every_mode.h"
 
 namespace rvx::test {
 namespace {
@@ -54,24 +54,22 @@ TEST(Jaehne, RoundsToNearestInAnyMode) {
 }
 
 template <class T>
-void expectTheDefaultsInEveryMode(const Patterns<T>& forms) {
+void expectJaehneInEveryMode(const Patterns<T>& forms) {
     for (const auto& f : forms.jaehne) {
-        const Image<T> expected({37, 19}, f.dst.channels), actual = expected;
-        ASSERT_EQ(f(expected.data(), expected.step(), expected.size()), rvxStsNoError);
-        for (const CallerMode mode : kCallerModes) {
-            const CallerState caller(mode);
-            ASSERT_EQ(f(actual.data(), actual.step(), actual.size()), rvxStsNoError);
-            expectPixels(std::string(f.name) + ", " + nameOf(mode), actual,
-                         [&](int x, int y, int c) { return expected(x, y, c); });
-        }
+        SCOPED_TRACE(f.name);
+        const Image<T> image({37, 19}, f.dst.channels);  // one, for an alpha channel that is left as it was
+        expectTheDefaultsInEveryMode([&] {
+            EXPECT_EQ(f(image.data(), image.step(), image.size()), rvxStsNoError);
+            return image;
+        });
     }
 }
 
 TEST(Jaehne, IsTheSameInEveryCallerMode) {
-    expectTheDefaultsInEveryMode(k8u);
-    expectTheDefaultsInEveryMode(k16u);
-    expectTheDefaultsInEveryMode(k16s);
-    expectTheDefaultsInEveryMode(k32f);
+    expectJaehneInEveryMode(k8u);
+    expectJaehneInEveryMode(k16u);
+    expectJaehneInEveryMode(k16s);
+    expectJaehneInEveryMode(k32f);
     // Where rounding up once reduced the sine's argument by the wrong multiple of pi, and gave 2784.
     const CallerState up(CallerMode::up);
     const Image<Rvx16s> image({37, 19});
@@ -178,24 +176,16 @@ TEST(Ramp, OnlyASlopedRowFollowsTheCallersMode) {
                  {0.3f, 0.7f, rvxAxisVertical},
                  {0.49999997f, 0, rvxAxisHorizontal}};
     for (const auto& [offset, slope, axis] : cases) {
-        const auto drawn = [&] {
+        SCOPED_TRACE(testing::Message() << offset << " + " << slope << " t, axis " << axis);
+        expectTheDefaultsInEveryMode([&] {
             std::vector<Rvx16s> shorts(61 * 37);
             std::vector<Rvx8u> bytes(37 * 61);
             std::vector<float> floats(37 * 61);
             EXPECT_EQ(rvxiImageRamp_16s_C1R(shorts.data(), 61 * 2, {61, 37}, offset, slope, axis), rvxStsNoError);
             EXPECT_EQ(rvxiImageRamp_8u_C1R(bytes.data(), 37, {37, 61}, offset / 256, slope, axis), rvxStsNoError);
             EXPECT_EQ(rvxiImageRamp_32f_C1R(floats.data(), 37 * 4, {37, 61}, offset, slope, axis), rvxStsNoError);
-            return std::tuple{shorts, bytes, floats};
-        };
-        const auto expected = drawn();
-        for (const CallerMode mode : kCallerModes) {
-            bool same = false;
-            {
-                const CallerState state(mode);
-                same = drawn() == expected;
-            }
-            EXPECT_TRUE(same) << offset << " + " << slope << " t, axis " << axis << ", " << nameOf(mode);
-        }
+            return bytesOf(shorts, bytes, floats);
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "support/every_mode.h"
 #include "volume_support.h"
 
 namespace rvx::test {
@@ -334,13 +335,11 @@ void expectTheSameInEveryMode(const Geometry& g, int interpolation, bool stacked
                 for (int x = 0; x < dst.width(); ++x) voxels.push_back(dst.at(x, y, z));
         return voxels;
     };
-    RvxrCuboid expectedRegion, region;
-    const auto expected = resized(expectedRegion);
-    for (const CallerMode mode : kCallerModes) {
-        const CallerState state(mode);
-        EXPECT_EQ(resized(region), expected) << nameOf(mode);
-        EXPECT_EQ(std::memcmp(&region, &expectedRegion, sizeof region), 0) << nameOf(mode);
-    }
+    expectTheDefaultsInEveryMode([&] {
+        RvxrCuboid region;
+        const std::vector<T> voxels = resized(region);
+        return bytesOf(voxels, region);
+    });
 }
 
 TEST(VolumeResize, IsTheSameInEveryCallersMode) {

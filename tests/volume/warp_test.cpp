@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cubic_model.h"
+#include "support/every_mode.h"
 
 namespace rvx::test {
 namespace {
@@ -175,19 +176,15 @@ TEST(VolumeWarp, EveryKindSamplesTheSameVoxelsInEveryMode) {
         for (const int kind : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic, rvxInterpCubic3})
             for (const bool stacked : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "map " << m[0][0] << ", kind " << kind << (stacked ? " V" : " PV"));
-                const std::vector<int> expected = warped(m, kind, stacked);
-                for (const CallerMode mode : kCallerModes) {
-                    std::vector<int> got;
-                    {
-                        const CallerState state(mode);
-                        got = warped(m, kind, stacked);
-                    }
-                    // Only the rounding of a result to an integer follows the mode, and only where the kind says so.
-                    const int unit = kind == rvxInterpNearest ? 0 : 1;
-                    int moved = 0;
-                    for (size_t i = 0; i < got.size(); ++i) moved += std::abs(got[i] - expected[i]) > unit;
-                    EXPECT_EQ(moved, 0) << nameOf(mode);
-                }
+                // Only the rounding of a result to an integer follows the mode, and only where the kind says so.
+                const int unit = kind == rvxInterpNearest ? 0 : 1;
+                expectTheDefaultsInEveryMode(
+                    [&] { return warped(m, kind, stacked); },
+                    [&](CallerMode mode, const std::vector<int>& got, const std::vector<int>& expected) {
+                        int moved = 0;
+                        for (size_t i = 0; i < got.size(); ++i) moved += std::abs(got[i] - expected[i]) > unit;
+                        EXPECT_EQ(moved, 0) << nameOf(mode);
+                    });
             }
 }
 

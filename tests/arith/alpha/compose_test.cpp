@@ -4,6 +4,7 @@
 
 #include "planes.h"
 #include "reference.h"
+#include "support/every_mode.h"
 #include "support/layout.h"
 
 namespace rvx::test {
@@ -173,14 +174,11 @@ TEST(AlphaComp, GivesValuesWorkedByHand) {
 template <class T, class... Rest>
 void expectNearInEveryMode(RvxStatus (*compose)(const T*, Rest...), int type, int64_t A, int64_t a, int64_t B,
                            int64_t b, int64_t exact) {
-    for (const CallerMode mode : kCallerModes) {
-        int64_t color;
-        {
-            const CallerState state(mode);
-            color = composed(compose, type, A, a, B, b).first;
-        }
-        EXPECT_LE(std::llabs(color - exact), 1) << "type " << type << ", " << nameOf(mode) << ": " << color;
-    }
+    inEveryCallerMode([&] { return composed(compose, type, A, a, B, b).first; },
+                      [&](CallerMode mode, int64_t color) {
+                          EXPECT_LE(std::llabs(color - exact), 1)
+                              << "type " << type << ", " << nameOf(mode) << ": " << color;
+                      });
 }
 
 // An opaque colour at an end of the range gives itself within a unit also where the caller rounds away from the

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "exports.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test::arith {
@@ -107,15 +108,13 @@ TEST(FloatExpAndLn, GiveTheBitsOfTheDefaultsInEveryCallerMode) {
     };
     for (const auto& [function, argument] : cases) {
         const int channels = std::string_view(function.name).ends_with("C3R") ? 3 : 1;
-        const Image<Rvx32f> src({67, 5}, channels, [&] { return float(argument()); }), expected(src.shape, channels),
-            actual(src.shape, channels);
-        const RvxStatus status = function(src.data(), src.step(), expected.data(), expected.step(), src.size());
-        for (const CallerMode mode : kCallerModes) {
-            const CallerState caller(mode);
-            EXPECT_EQ(function(src.data(), src.step(), actual.data(), actual.step(), src.size()), status);
-            expectPixels(std::string(function.name) + ", " + nameOf(mode), actual,
-                         [&](int x, int y, int c) { return expected(x, y, c); });
-        }
+        const Image<Rvx32f> src({67, 5}, channels, [&] { return float(argument()); });
+        SCOPED_TRACE(function.name);
+        expectTheDefaultsInEveryMode([&] {
+            const Image<Rvx32f> dst(src.shape, channels);
+            const RvxStatus status = function(src.data(), src.step(), dst.data(), dst.step(), src.size());
+            return bytesOf(status, dst);
+        });
     }
 }
 

@@ -1,7 +1,9 @@
+#include <array>
 #include <cfenv>
 #include <cmath>
 
 #include "exports.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test::compare {
@@ -101,18 +103,16 @@ TEST(Compare, OnlyOrderingSignalsOnAQuietNan) {
 TEST(Compare, ToleranceIsTheSameInEveryMode) {
     // |3 + 2^-22 - 1e-8| is just above 3, and |-3 - 1e-8| just below: only to nearest do they round to either side.
     const float pixels[2] = {3.0000002f, -3.0f}, others[2] = {1e-8f, 1e-8f};
-    for (const CallerMode mode : kCallerModes) {
-        Rvx8u mask[2] = {7, 7}, pair[2] = {7, 7};
-        {
-            const CallerState state(mode);
-            EXPECT_EQ(rvxiCompareEqualEpsC_32f_C1R(pixels, 8, 1e-8f, mask, 2, {2, 1}, 3), rvxStsNoError);
-            EXPECT_EQ(rvxiCompareEqualEps_32f_C1R(pixels, 8, others, 8, pair, 2, {2, 1}, 3), rvxStsNoError);
-        }
-        EXPECT_EQ(mask[0], 0) << nameOf(mode);
-        EXPECT_EQ(mask[1], 255) << nameOf(mode);
-        EXPECT_EQ(pair[0], 0) << nameOf(mode);
-        EXPECT_EQ(pair[1], 255) << nameOf(mode);
-    }
+    inEveryCallerMode(
+        [&] {
+            std::array<Rvx8u, 4> masks = {7, 7, 7, 7};  // against the constant, then against the others
+            EXPECT_EQ(rvxiCompareEqualEpsC_32f_C1R(pixels, 8, 1e-8f, &masks[0], 2, {2, 1}, 3), rvxStsNoError);
+            EXPECT_EQ(rvxiCompareEqualEps_32f_C1R(pixels, 8, others, 8, &masks[2], 2, {2, 1}, 3), rvxStsNoError);
+            return masks;
+        },
+        [](CallerMode mode, const std::array<Rvx8u, 4>& masks) {
+            EXPECT_EQ(masks, (std::array<Rvx8u, 4>{0, 255, 0, 255})) << nameOf(mode);
+        });
 }
 
 template <class T, class... A>

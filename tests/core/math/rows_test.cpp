@@ -6,6 +6,7 @@
 #include "core/math/float_bits.h"
 #include "core/math/scalar.h"
 #include "reference.h"
+#include "support/every_mode.h"
 
 namespace rvx::test {
 namespace {
@@ -306,13 +307,16 @@ TEST(MathRows, GiveTheBitsOfTheDefaultsInEveryCallerMode) {
         {kExp, exponents}, {kLn, positive}, {kSin, angles}, {kCos, angles}, {kBothSin, angles}, {kBothCos, angles}};
     for (int slot = 0; slot < 3; ++slot) {
         const auto inEveryMode = [&](const char* name, const auto& x, auto row) {
-            std::remove_cvref_t<decltype(x)> expected(kLength), actual(kLength);
-            const RvxStatus status = row(x.data(), expected.data());
-            for (const CallerMode mode : kCallerModes) {
-                const CallerState caller(mode);
-                EXPECT_EQ(row(x.data(), actual.data()), status) << name << ' ' << slot << ", " << nameOf(mode);
-                expectSameBits(name, slot, mode, expected, actual, x);
-            }
+            expectTheDefaultsInEveryMode(
+                [&] {
+                    std::remove_cvref_t<decltype(x)> y(kLength);
+                    const RvxStatus status = row(x.data(), y.data());
+                    return std::pair{status, y};
+                },
+                [&](CallerMode mode, const auto& got, const auto& expected) {
+                    EXPECT_EQ(got.first, expected.first) << name << ' ' << slot << ", " << nameOf(mode);
+                    expectSameBits(name, slot, mode, expected.second, got.second, x);
+                });
         };
         for (const auto& [function, x] : cases)
             inEveryMode(function.name, x,

@@ -9,6 +9,7 @@
 #include "core/math/float_bits.h"
 #include "core/math/sin_kernel.h"
 #include "reference.h"
+#include "support/every_mode.h"
 
 namespace rvx::test {
 namespace {
@@ -115,18 +116,19 @@ TEST(ScalarMath, StayByTheDefaultsInEveryCallerMode) {
         {"large sin", ownSin_64f, [] { return eitherSign(randomMagnitude(17, 1000)); }, 0},
         {"large cos", ownCos_64f, [] { return eitherSign(randomMagnitude(17, 1000)); }, 0},
     };
-    for (const auto& c : cases)
-        for (int i = 0; i < 2000; ++i) {
-            const double x = c.argument(), expected = c.function(x);
-            for (const CallerMode mode : kCallerModes) {
-                const CallerState caller(mode);
-                const double actual = c.function(x);
-                const bool single = c.name == std::string_view("exp 32f");
-                ASSERT_LE(single ? ulpsOff(float(actual), expected) : ulpsOff(actual, expected), c.ulps)
-                    << c.name << ", " << nameOf(mode) << ", " << std::hexfloat << x << ": " << actual << " for "
-                    << expected;
-            }
+    for (const auto& c : cases) {
+        const bool single = c.name == std::string_view("exp 32f");
+        for (int i = 0; i < 2000 && !testing::Test::HasFatalFailure(); ++i) {
+            const double x = c.argument();
+            expectTheDefaultsInEveryMode(
+                [&] { return c.function(x); },
+                [&](CallerMode mode, double actual, double expected) {
+                    ASSERT_LE(single ? ulpsOff(float(actual), expected) : ulpsOff(actual, expected), c.ulps)
+                        << c.name << ", " << nameOf(mode) << ", " << std::hexfloat << x << ": " << actual << " for "
+                        << expected;
+                });
         }
+    }
 }
 
 TEST(ScalarMath, TheSineInLanesGivesTheBitsOfTheScalarOne) {

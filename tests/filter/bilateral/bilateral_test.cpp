@@ -348,22 +348,17 @@ TEST(BilateralFloats, AreTheSameInEveryCallerMode) {
             const Parameters p{roi, radius, rvxDataType32f, filter.channels, 0.05F, 3};
             Sizes sizes;
             ASSERT_EQ(query(p, false, sizes), rvxStsNoError);
-            const Spec spec(p, false, sizes.spec);
             const Image<float> src({roi.width, roi.height}, filter.channels, [] { return randomIn<float>(0, 1); });
-            Image<float> expected(src.shape, filter.channels), actual(src.shape, filter.channels);
             Buffer buffer(sizes.buffer);
-            const auto filterInto = [&](const Image<float>& dst, const Spec& with) {
-                return filter(src.data(), src.step(), dst.data(), dst.step(), roi, rvxBorderReplicate, nullptr,
-                              with.block.data(), buffer.data());
-            };
-            ASSERT_EQ(filterInto(expected, spec), rvxStsNoError);
-            for (const CallerMode mode : kCallerModes) {
-                const CallerState caller(mode);
-                const Spec built(p, false, sizes.spec);  // its weights too
-                ASSERT_EQ(filterInto(actual, built), rvxStsNoError);
-                expectPixels(std::string(filter.name) + ", radius " + std::to_string(radius) + ", " + nameOf(mode),
-                             actual, [&](int x, int y, int c) { return expected(x, y, c); });
-            }
+            SCOPED_TRACE(testing::Message() << filter.name << ", radius " << radius);
+            expectTheDefaultsInEveryMode([&] {
+                const Spec spec(p, false, sizes.spec);  // its weights too
+                const Image<float> dst(src.shape, filter.channels);
+                EXPECT_EQ(filter(src.data(), src.step(), dst.data(), dst.step(), roi, rvxBorderReplicate, nullptr,
+                                 spec.block.data(), buffer.data()),
+                          rvxStsNoError);
+                return dst;
+            });
         }
 }
 

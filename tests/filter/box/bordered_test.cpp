@@ -11,6 +11,7 @@
 
 #include "axis.h"
 #include "filter/box/box.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -436,20 +437,15 @@ void checkFourChannelsInEveryMode(const Form<T> (&forms)[N]) {
             int size = 0;
             ASSERT_EQ(rvxiFilterBoxBorderGetBufferSize(roi, mask, kDataType<T>, 4, &size), 0);
             const Buffer buffer(size);
-            const auto filtered = [&] {
+            SCOPED_TRACE(testing::Message() << form.filter.name << ", mask " << mask.width << " x " << mask.height);
+            expectTheDefaultsInEveryMode([&] {
                 std::vector<T> dst(size_t(elements), 7);
                 EXPECT_EQ(
                     form.filter(src.data(), roi.width * 4 * int(sizeof(T)), dst.data(), roi.width * 4 * int(sizeof(T)),
                                 roi, mask, rvxBorderReplicate, nullptr, buffer.data()),
                     rvxStsNoError);
                 return dst;
-            };
-            const std::vector<T> expected = filtered();
-            for (const CallerMode mode : kCallerModes) {
-                const CallerState state(mode);
-                EXPECT_EQ(filtered(), expected)
-                    << form.filter.name << ", mask " << mask.width << " x " << mask.height << ", " << nameOf(mode);
-            }
+            });
         }
     }
 }
@@ -457,11 +453,10 @@ void checkFourChannelsInEveryMode(const Form<T> (&forms)[N]) {
 TEST(BoxBorder16s, ThreeChannelsTruncateAlikeInPlaceInEveryMode) {
     // Windows of 25 ones: 25 fl(1/25) lies just below 1, which only the nearest rounding of the product makes 1.
     Rvx8u buffer[4096];
-    for (const CallerMode mode : kCallerModes) {
-        std::vector<Rvx16s> image(9 * 9 * 3, 1);
-        std::vector<Rvx16u> unsignedImage(9 * 9 * 3, 1);
-        {
-            const CallerState state(mode);
+    inEveryCallerMode(
+        [&] {
+            std::vector<Rvx16s> image(9 * 9 * 3, 1);
+            std::vector<Rvx16u> unsignedImage(9 * 9 * 3, 1);
             Rvx16s* const first = image.data() + (2 * 9 + 2) * 3;
             Rvx16u* const firstUnsigned = unsignedImage.data() + (2 * 9 + 2) * 3;
             EXPECT_EQ(
@@ -470,10 +465,12 @@ TEST(BoxBorder16s, ThreeChannelsTruncateAlikeInPlaceInEveryMode) {
             EXPECT_EQ(rvxiFilterBoxBorder_16u_C3R(firstUnsigned, 54, firstUnsigned, 54, {5, 5}, {5, 5}, rvxBorderInMem,
                                                   nullptr, buffer),
                       rvxStsNoError);
-        }
-        EXPECT_EQ(image[(4 * 9 + 4) * 3], 1) << nameOf(mode);
-        EXPECT_EQ(unsignedImage[(4 * 9 + 4) * 3 + 2], 1) << nameOf(mode);
-    }
+            return std::pair{image[(4 * 9 + 4) * 3], unsignedImage[(4 * 9 + 4) * 3 + 2]};
+        },
+        [](CallerMode mode, const std::pair<Rvx16s, Rvx16u>& centres) {
+            EXPECT_EQ(centres.first, 1) << nameOf(mode);
+            EXPECT_EQ(centres.second, 1) << nameOf(mode);
+        });
 }
 
 TEST(BoxBorder16s, FourChannelsRoundAlikeInEveryMode) { checkFourChannelsInEveryMode(kForms16s); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "operands.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -487,22 +488,14 @@ TEST(ConvIntegers, TransformsGiveTheSameSumsInEveryMode) {
         ASSERT_EQ(rvxiConvGetBufferSize(a.size(), b.size(), rvxDataType16s, c, rvxAlgFFT, &bytes), rvxStsNoError);
         Buffer buffer(bytes);
         const auto conv = c == 1 ? rvxiConv_16s_C1R : rvxiConv_16s_C3R;
-        const auto convolved = [&] {
+        SCOPED_TRACE(testing::Message() << c << " channels");
+        expectTheDefaultsInEveryMode([&] {
             Image<Rvx16s> dst({197, 12}, c);
             EXPECT_EQ(conv(a.data(), a.step(), a.size(), b.data(), b.step(), b.size(), dst.data(), dst.step(), 1 << 20,
                            rvxAlgFFT, buffer.data()),
                       rvxStsNoError);
-            std::vector<Rvx16s> values;
-            for (int y = 0; y < 12; ++y)
-                for (int x = 0; x < 197; ++x)
-                    for (int ch = 0; ch < c; ++ch) values.push_back(dst(x, y, ch));
-            return values;
-        };
-        const std::vector<Rvx16s> expected = convolved();
-        for (const CallerMode mode : kCallerModes) {
-            const CallerState state(mode);
-            EXPECT_EQ(convolved(), expected) << c << " channels, " << nameOf(mode);
-        }
+            return dst;
+        });
     }
 }
 
@@ -521,19 +514,18 @@ TEST(ConvIntegers, DirectSumsMoveByAUnitAtMostInEveryMode) {
             ASSERT_EQ(rvxiConvGetBufferSize(image, kernel, rvxDataType16s, c, alg, &bytes), rvxStsNoError);
             Buffer buffer(bytes);
             const auto conv = c == 1 ? rvxiConv_16s_C1R : c == 3 ? rvxiConv_16s_C3R : rvxiConv_16s_C4R;
-            const auto convolved = [&] {
-                Image<Rvx16s> dst({out.width, out.height}, c);
-                EXPECT_EQ(conv(a.data(), a.step(), image, b.data(), b.step(), kernel, dst.data(), dst.step(), 3, alg,
-                               buffer.data()),
-                          rvxStsNoError);
-                return dst;
-            };
-            const Image<Rvx16s> expected = convolved();
-            for (const CallerMode mode : kCallerModes) {
-                const CallerState state(mode);
-                expectPixels(nameOf(mode), convolved(), [&](int x, int y, int ch) { return expected(x, y, ch); },
-                             {.tolerance = 1});
-            }
+            expectTheDefaultsInEveryMode(
+                [&] {
+                    Image<Rvx16s> dst({out.width, out.height}, c);
+                    EXPECT_EQ(conv(a.data(), a.step(), image, b.data(), b.step(), kernel, dst.data(), dst.step(), 3,
+                                   alg, buffer.data()),
+                              rvxStsNoError);
+                    return dst;
+                },
+                [](CallerMode mode, const Image<Rvx16s>& got, const Image<Rvx16s>& expected) {
+                    expectPixels(nameOf(mode), got, [&](int x, int y, int ch) { return expected(x, y, ch); },
+                                 {.tolerance = 1});
+                });
         }
 }
 

@@ -10,6 +10,7 @@
 #include "../fixed/reference.h"
 #include "base/float_scope.h"
 #include "core/math/rows.h"
+#include "support/every_mode.h"
 #include "transform/fourier/polar_rows.h"
 
 namespace rvx::test {
@@ -411,7 +412,7 @@ TEST(GradientVectors, AnglesKeepTheCallersFloatingPointState) {
 }
 
 template <class Src, class Grad>
-void expectTheDefaultsInEveryMode(const char* name, Gradients<Src, Grad, 1> f, RvxDataType type, RvxiMaskSize mask) {
+void expectGradientsInEveryMode(const char* name, Gradients<Src, Grad, 1> f, RvxDataType type, RvxiMaskSize mask) {
     const Image<Src> src({67, 9}, 1, sourceValue<Src>);
     int bytes = 0;
     ASSERT_EQ(rvxiGradientVectorGetBufferSize(src.size(), mask, type, 1, &bytes), rvxStsNoError);
@@ -419,34 +420,26 @@ void expectTheDefaultsInEveryMode(const char* name, Gradients<Src, Grad, 1> f, R
     // Without angles, float gradients and lengths round in the caller's mode.
     for (const bool angles : {false, true}) {
         if (!angles && !std::is_integral_v<Grad>) continue;
-        const auto gradients = [&] {
-            std::array<Image<Grad>, 3> out = {Image<Grad>(src.shape), Image<Grad>(src.shape), Image<Grad>(src.shape)};
-            Image<Rvx32f> angle(src.shape);
-            EXPECT_EQ(f(src.data(), src.step(), out[0].data(), out[0].step(), out[1].data(), out[1].step(),
-                        out[2].data(), out[2].step(), angles ? angle.data() : nullptr, angle.step(), src.size(), mask,
-                        rvxNormL2, rvxBorderReplicate, 0, buffer.data()),
+        SCOPED_TRACE(testing::Message() << name << (angles ? ", with angles" : ""));
+        expectTheDefaultsInEveryMode([&] {
+            const Image<Grad> gx(src.shape), gy(src.shape), length(src.shape);
+            const Image<Rvx32f> angle(src.shape);
+            EXPECT_EQ(f(src.data(), src.step(), gx.data(), gx.step(), gy.data(), gy.step(), length.data(),
+                        length.step(), angles ? angle.data() : nullptr, angle.step(), src.size(), mask, rvxNormL2,
+                        rvxBorderReplicate, 0, buffer.data()),
                       rvxStsNoError);
-            return std::pair{out, angle};
-        };
-        const auto expected = gradients();
-        for (const CallerMode mode : kCallerModes) {
-            const CallerState caller(mode);
-            const auto actual = gradients();
-            const std::string what = std::string(name) + ", " + nameOf(mode);
-            for (int i = 0; i < 3; ++i)
-                expectPixels(what, actual.first[i], [&](int x, int y, int) { return expected.first[i](x, y); });
-            if (angles) expectPixels(what, actual.second, [&](int x, int y, int) { return expected.second(x, y); });
-        }
+            return angles ? bytesOf(gx, gy, length, angle) : bytesOf(gx, gy, length);
+        });
     }
 }
 
 /// Lengths that round to integers, and every result where angles are asked for, come out as at the defaults whatever the
 /// caller's mode.
 TEST(GradientVectors, AreTheSameInEveryCallerMode) {
-    expectTheDefaultsInEveryMode("Sobel 8u16s 5x5", rvxiGradientVectorSobel_8u16s_C1R, rvxDataType8u, rvxMaskSize5x5);
-    expectTheDefaultsInEveryMode("Scharr 8u16s", rvxiGradientVectorScharr_8u16s_C1R, rvxDataType8u, rvxMaskSize3x3);
-    expectTheDefaultsInEveryMode("Sobel 32f", rvxiGradientVectorSobel_32f_C1R, rvxDataType32f, rvxMaskSize3x3);
-    expectTheDefaultsInEveryMode("Prewitt 32f", rvxiGradientVectorPrewitt_32f_C1R, rvxDataType32f, rvxMaskSize3x3);
+    expectGradientsInEveryMode("Sobel 8u16s 5x5", rvxiGradientVectorSobel_8u16s_C1R, rvxDataType8u, rvxMaskSize5x5);
+    expectGradientsInEveryMode("Scharr 8u16s", rvxiGradientVectorScharr_8u16s_C1R, rvxDataType8u, rvxMaskSize3x3);
+    expectGradientsInEveryMode("Sobel 32f", rvxiGradientVectorSobel_32f_C1R, rvxDataType32f, rvxMaskSize3x3);
+    expectGradientsInEveryMode("Prewitt 32f", rvxiGradientVectorPrewitt_32f_C1R, rvxDataType32f, rvxMaskSize3x3);
 }
 
 TEST(GradientVectors, ThreeChannelTiesGoToTheFirst) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "support/every_mode.h"
 
 namespace rvx::test {
 namespace {
@@ -79,20 +80,13 @@ TEST(ColorMedian, FloatsChooseTheSamePixelInEveryMode) {
     const Image<Rvx32f> src({35, 13}, 3,
                             [] { return Rvx32f(randomIn(-1.0, 1.0) * std::ldexp(1.0, randomIn(-20, 20))); });
     for (const RvxiMaskSize mask : {rvxMaskSize3x3, rvxMaskSize5x5}) {
-        const auto filtered = [&] {
+        SCOPED_TRACE(testing::Message() << "mask " << mask);
+        expectTheDefaultsInEveryMode([&] {
             Image<Rvx32f> dst({31, 9}, 3);
             EXPECT_EQ(rvxiFilterMedianColor_32f_C3R(src.data(2, 2), src.step(), dst.data(), dst.step(), {31, 9}, mask),
                       0);
-            std::vector<float> values;
-            for (int y = 0; y < 9; ++y)
-                for (int x = 0; x < 31; ++x) values.push_back(dst(x, y, 0));
-            return values;
-        };
-        const std::vector<float> expected = filtered();
-        for (const CallerMode mode : kCallerModes) {
-            const CallerState state(mode);
-            EXPECT_TRUE(filtered() == expected) << "mask " << mask << ", " << nameOf(mode);
-        }
+            return dst;
+        });
     }
 }
 

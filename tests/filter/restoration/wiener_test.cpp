@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -301,23 +302,18 @@ TEST(Wiener, OnlyTheLastRoundingFollowsTheCallersMode) {
             for (int x = 0; x < 21; ++x) values.push_back(dst(x, y));
         return values;
     };
-    const std::vector<int> expected = filtered();
-    for (const CallerMode mode : kCallerModes) {
-        std::vector<int> got;
-        {
-            const CallerState state(mode);
-            got = filtered();
-        }
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 21; ++x) {
-                const int v = got[size_t(y) * 21 + x], e = expected[size_t(y) * 21 + x];
-                const bool allowed = mode == CallerMode::up           ? v == e || v == e + 1
-                                     : mode == CallerMode::down       ? v == e || v == e - 1
-                                     : mode == CallerMode::towardZero ? v == e || v == e - (e > 0) + (e < 0)
-                                                                      : v == e;
-                ASSERT_TRUE(allowed) << nameOf(mode) << " at " << x << ", " << y << ": " << v << " for " << e;
-            }
-    }
+    expectTheDefaultsInEveryMode(
+        filtered, [](CallerMode mode, const std::vector<int>& got, const std::vector<int>& expected) {
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 21; ++x) {
+                    const int v = got[size_t(y) * 21 + x], e = expected[size_t(y) * 21 + x];
+                    const bool allowed = mode == CallerMode::up           ? v == e || v == e + 1
+                                         : mode == CallerMode::down       ? v == e || v == e - 1
+                                         : mode == CallerMode::towardZero ? v == e || v == e - (e > 0) + (e < 0)
+                                                                          : v == e;
+                    ASSERT_TRUE(allowed) << nameOf(mode) << " at " << x << ", " << y << ": " << v << " for " << e;
+                }
+        });
 }
 
 TEST(Wiener, EstimatesLevelsAndCopiesFlatChannels) {

@@ -5,6 +5,7 @@
 
 #include "geometry/resize/spec.h"
 #include "prepared.h"
+#include "support/every_mode.h"
 
 namespace rvx::test {
 namespace {
@@ -305,12 +306,7 @@ void expectTheSameInEveryMode(RvxiSize src, RvxiSize dst, RvxiInterpolationType 
         std::memcpy(bytes.data() + spec.size() + 1, &workBytes, sizeof workBytes);
         return bytes;
     };
-    const std::vector<uint8_t> expected = built();
-    for (const CallerMode mode : kCallerModes) {
-        const CallerState state(mode);
-        EXPECT_EQ(sizes(), expectedSizes) << nameOf(mode);
-        EXPECT_TRUE(built() == expected) << nameOf(mode);
-    }
+    expectTheDefaultsInEveryMode([&] { return bytesOf(sizes(), built()); });
 }
 
 TEST(ResizeSetup, SpecificationsAreTheSameInEveryCallersMode) {

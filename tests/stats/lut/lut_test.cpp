@@ -5,12 +5,12 @@
 #include <climits>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "base/layout.h"
 #include "base/spec_tag.h"
 #include "stats/lut/curves.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -151,14 +151,10 @@ void expectSetUpIgnoresTheMode(F inPlace, RvxiInterpolationType interpolation, c
         return image;
     };
     const Image<T> expected = lookUp(Spec<T>(interpolation, 1, {curve}));
-    for (const CallerMode mode : kCallerModes) {
-        std::optional<Spec<T>> spec;
-        {
-            const CallerState state(mode);
-            spec.emplace(interpolation, 1, std::vector{curve});
-        }
-        expectPixels(nameOf(mode), lookUp(*spec), [&](int x, int, int) { return expected(x, 0); });
-    }
+    inEveryCallerMode([&] { return Spec<T>(interpolation, 1, std::vector{curve}); },
+                      [&](CallerMode mode, const Spec<T>& spec) {
+                          expectPixels(nameOf(mode), lookUp(spec), [&](int x, int, int) { return expected(x, 0); });
+                      });
 }
 
 TEST(Lut, SetUpIsTheSameInEveryCallersMode) {
@@ -184,11 +180,7 @@ TEST(Lut, FloatsAreTheSameInEveryCallersMode) {
                       rvxStsNoError);
             return dst;
         };
-        const Image<float> expected = lookUp();
-        for (const CallerMode mode : kCallerModes) {
-            const CallerState state(mode);
-            expectPixels(nameOf(mode), lookUp(), [&](int x, int, int) { return expected(x, 0); });
-        }
+        expectTheDefaultsInEveryMode(lookUp);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "support/every_mode.h"
 #include "tables.h"
 
 namespace rvx::test {
@@ -189,17 +190,18 @@ TEST(NormRel, AZeroDivisorIsTheSameInEveryMode) {
         {3e-20F, 1e-20F, rvxStsNoError, 2},  // squares that are subnormal, which FTZ would flush to 0 / 0
     };
     for (const auto& c : kCases)
-        for (const CallerMode mode : kCallerModes) {
-            double norm = 0;
-            RvxStatus status = rvxStsNoError;
-            {
-                const CallerState state(mode);
-                status = rvxiNormRel_L2_32f_C1R(&c.a, 4, &c.b, 4, {1, 1}, &norm, rvxHintFast);
-            }
-            EXPECT_EQ(status, c.status) << c.b << ", " << nameOf(mode);
-            if (std::isinf(c.norm)) EXPECT_EQ(norm, c.norm) << c.b << ", " << nameOf(mode);
-            else EXPECT_NEAR(norm, c.norm, 1e-3) << c.b << ", " << nameOf(mode);
-        }
+        inEveryCallerMode(
+            [&] {
+                double norm = 0;
+                const RvxStatus status = rvxiNormRel_L2_32f_C1R(&c.a, 4, &c.b, 4, {1, 1}, &norm, rvxHintFast);
+                return std::pair{status, norm};
+            },
+            [&](CallerMode mode, const std::pair<RvxStatus, double>& got) {
+                const auto [status, norm] = got;
+                EXPECT_EQ(status, c.status) << c.b << ", " << nameOf(mode);
+                if (std::isinf(c.norm)) EXPECT_EQ(norm, c.norm) << c.b << ", " << nameOf(mode);
+                else EXPECT_NEAR(norm, c.norm, 1e-3) << c.b << ", " << nameOf(mode);
+            });
 }
 
 TEST(Norm, NansReachTheResultsThatTheyShould) {

@@ -1,6 +1,7 @@
 #include <rvxip/spectrum.h>
 
 #include "direct_sum.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 #include "transform/fourier/polar_rows.h"
 
@@ -207,20 +208,23 @@ TEST(PolarToCartAndPhase, GiveTheBitsOfTheDefaultsInEveryCallerMode) {
          {std::tuple{1, RVX_NAMED(rvxiPolarToCart_32fc_C1R), RVX_NAMED(rvxiPhase_32fc32f_C1R)},
           {3, RVX_NAMED(rvxiPolarToCart_32fc_C3R), RVX_NAMED(rvxiPhase_32fc32f_C3R)}}) {
         const Image<float> m(shape, channels, randomValue<float>), p(shape, channels, angle),
-            expected(shape, 2 * channels), actual(shape, 2 * channels), angles(shape, channels),
-            anglesNow(shape, channels);
-        ASSERT_EQ(polar(m.data(), p.data(), m.step(), m.size(), asComplex(expected), expected.step()), rvxStsNoError);
-        ASSERT_EQ(phase(asComplex(expected), expected.step(), angles.data(), angles.step(), m.size()), rvxStsNoError);
-        for (const CallerMode mode : kCallerModes) {
-            const CallerState caller(mode);
-            ASSERT_EQ(polar(m.data(), p.data(), m.step(), m.size(), asComplex(actual), actual.step()), rvxStsNoError);
-            expectPixels(std::string(polar.name) + ", " + nameOf(mode), actual,
-                         [&](int x, int y, int c) { return expected(x, y, c); });
-            ASSERT_EQ(phase(asComplex(expected), expected.step(), anglesNow.data(), anglesNow.step(), m.size()),
-                      rvxStsNoError);
-            expectPixels(std::string(phase.name) + ", " + nameOf(mode), anglesNow,
-                         [&](int x, int y, int c) { return angles(x, y, c); });
+            cartesian(shape, 2 * channels);
+        ASSERT_EQ(polar(m.data(), p.data(), m.step(), m.size(), asComplex(cartesian), cartesian.step()), rvxStsNoError);
+        {
+            SCOPED_TRACE(polar.name);
+            expectTheDefaultsInEveryMode([&] {
+                const Image<float> dst(shape, 2 * channels);
+                EXPECT_EQ(polar(m.data(), p.data(), m.step(), m.size(), asComplex(dst), dst.step()), rvxStsNoError);
+                return dst;
+            });
         }
+        SCOPED_TRACE(phase.name);
+        expectTheDefaultsInEveryMode([&] {
+            const Image<float> angles(shape, channels);
+            EXPECT_EQ(phase(asComplex(cartesian), cartesian.step(), angles.data(), angles.step(), m.size()),
+                      rvxStsNoError);
+            return angles;
+        });
     }
 }
 

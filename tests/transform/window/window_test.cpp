@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -250,15 +251,11 @@ TEST(Window, CoefficientsAreTheSameInEveryCallerMode) {
     const Image<Rvx16u> src({1001, 67}, 1, randomValue<Rvx16u>), dst(src.shape);
     for (const auto window : {rvxiWinHammingSep_16u_C1R, rvxiWinBartlettSep_16u_C1R}) {
         Buffer buffer(bufferSize(size));
-        ASSERT_EQ(window(src.data(), src.step(), dst.data(), dst.step(), size, buffer.data()), rvxStsNoError);
-        const Coefficients expected(buffer, size);
-        for (const CallerMode mode : kCallerModes) {
-            const CallerState caller(mode);
-            ASSERT_EQ(window(src.data(), src.step(), dst.data(), dst.step(), size, buffer.data()), rvxStsNoError);
-            const Coefficients actual(buffer, size);
-            EXPECT_EQ(actual.x, expected.x) << nameOf(mode);
-            EXPECT_EQ(actual.y, expected.y) << nameOf(mode);
-        }
+        expectTheDefaultsInEveryMode([&] {
+            EXPECT_EQ(window(src.data(), src.step(), dst.data(), dst.step(), size, buffer.data()), rvxStsNoError);
+            const Coefficients coefficients(buffer, size);
+            return bytesOf(coefficients.x, coefficients.y);
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "geometry/resize/filter/built_in.h"
 #include "geometry/resize/filter/spec.h"
+#include "support/every_mode.h"
 #include "support/support.h"
 
 namespace rvx::test {
@@ -363,13 +364,7 @@ TEST(ResizeFilter, IsTheSameInEveryCallersMode) {
                     rvxStsNoError);
                 return dst;
             };
-            const int bytes = sizeOf(c.src, c.dst, filter);
-            const Image<uint8_t> expected = resized();
-            for (const CallerMode mode : kCallerModes) {
-                const CallerState state(mode);
-                EXPECT_EQ(sizeOf(c.src, c.dst, filter), bytes) << nameOf(mode);
-                expectPixels(nameOf(mode), resized(), [&](int x, int y, int) { return expected(x, y); });
-            }
+            expectTheDefaultsInEveryMode([&] { return bytesOf(sizeOf(c.src, c.dst, filter), resized()); });
         }
 }
 
