@@ -13,6 +13,18 @@
  *
  * Functions keep no state, and any number of threads may call them. While a call runs, no other thread may write to
  * the rows of its destination region, not even to channels or pixels that the call leaves as they are.
+ *
+ * A call hands back the control bits of MXCSR and the x87 control word as it found them. The caller's rounding mode
+ * reaches the arithmetic of float results, which can differ in their last bits from one mode to another, and what a
+ * header says rounds in the caller's or the current mode or direction, or as the thread's floating-point control says
+ * (in add_sub.h, alpha.h, bilateral.h, bilinear.h, box.h, convert.h, convolution.h, dct.h, filter.h, generate.h,
+ * mul_div.h, perspective.h, proximity.h, remap.h, resize.h, resize_yuv.h, restoration.h, scale.h, volume.h, warp.h and
+ * window.h), where an integer result moves by a unit at most: of its type, also around the ends of its range where a
+ * result wraps, or, for a 32s result that ScaleC forms in single precision, in the last place of each float that it
+ * passes through, which can be many integers. Everything else is the same in every mode: every other integer result,
+ * the choice of a nearest pixel, positions, weights, specifications, reported sizes and statuses. Flush-to-zero and
+ * denormals-are-zero act on subnormal values only: a result differs under them only where a subnormal value is read or
+ * made.
  */
 #ifndef RVXIP_TYPES_H
 #define RVXIP_TYPES_H

@@ -162,10 +162,10 @@ TEST(WarpGeometry, CubicMatrices) {
         (warp::CubicMatrix<float>{
             {{-kSixth, 0.5, -0.5, kSixth}, {0.5, -1, 0.5, 0}, {-0.5, 0, 0.5, 0}, {kSixth, 4 * kSixth, kSixth, 0}}}));
     // Rounded upwards, a coefficient and its negation stay opposite.
-    const int mode = std::fegetround();
-    std::fesetround(FE_UPWARD);
-    const warp::CubicMatrix<float> upwards = warp::ownCubicCoeffsBC(0.3, 0.35);
-    std::fesetround(mode);
+    const warp::CubicMatrix<float> upwards = [] {
+        const CallerRounding up(FE_UPWARD);
+        return warp::ownCubicCoeffsBC(0.3, 0.35);
+    }();
     EXPECT_EQ(upwards[0][2], -upwards[0][1]);
     EXPECT_EQ(upwards[0][3], -upwards[0][0]);
     EXPECT_EQ(upwards[2][0], -upwards[2][2]);
