@@ -87,7 +87,11 @@ void check(const char* name, Gradients<Src, Grad, C> f, Op op, RvxiMaskSize mask
             for (int c = 0; c < C; ++c) {
                 const long double sx = sumOf(source, x, y, c, m.xColumn, m.xRow, border, values[c]);
                 const long double sy = sumOf(source, x, y, c, m.yColumn, m.yRow, border, values[c]);
-                if (sx * sx + sy * sy > best) best = sx * sx + sy * sy, bestX = sx, bestY = sy;
+                // C3C1 compares 32f gradients by a 32f measure, in which channels close to the best tie with it.
+                const long double measure = std::is_same_v<Grad, Rvx32f>
+                                                ? std::fma(float(sx), float(sx), float(sy) * float(sy))
+                                                : sx * sx + sy * sy;
+                if (measure > best) best = measure, bestX = sx, bestY = sy;
             }
             const auto where = [&] {
                 std::ostringstream s;
