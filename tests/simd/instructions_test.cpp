@@ -92,10 +92,11 @@ TEST(Instructions, ConvertFloatsToIntegersUnderEachRounding) {
     expectRounded(_mm512_cvt_roundps_epi32(in, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC), 3, "toward zero");
     expectRounded(_mm512_cvttps_epi32(in), 3, "truncating");
     expectRounded(_mm512_cvtps_epi32(in), 0, "current, nearest");
-    std::fesetround(FE_UPWARD);
-    expectRounded(_mm512_cvtps_epi32(opaque(in)), 2, "current, upward");
-    expectRounded(_mm512_cvt_roundps_epi32(opaque(in), _MM_FROUND_CUR_DIRECTION), 2, "current direction, upward");
-    std::fesetround(FE_TONEAREST);
+    {
+        const CallerRounding up(FE_UPWARD);
+        expectRounded(_mm512_cvtps_epi32(opaque(in)), 2, "current, upward");
+        expectRounded(_mm512_cvt_roundps_epi32(opaque(in), _MM_FROUND_CUR_DIRECTION), 2, "current direction, upward");
+    }
 
     const auto doubles =
         rawOf<__m512d>(std::array<double, 8>{2.5, -2.5, 3.5, -1.25, 4e9, 1e300, -2147483648.5, 2147483647.5});
@@ -117,12 +118,13 @@ TEST(Instructions, ConvertToFloatsUnderTheCurrentRounding) {
     EXPECT_EQ((lanesOf<float>(_mm512_cvtepi32_ps(ints))),
               (repeat<float, 16>({16777216.0f, -16777220.0f, 3.0f, -2147483648.0f})));
     EXPECT_EQ((lanesOf<float>(_mm512_cvtpd_ps(doubles))), (repeat<float, 8>({1.0f, -(1 + 0x1p-23f), 0.1f, inf})));
-    std::fesetround(FE_UPWARD);
-    EXPECT_EQ((lanesOf<float>(_mm512_cvtepi32_ps(opaque(ints)))),
-              (repeat<float, 16>({16777218.0f, -16777218.0f, 3.0f, -2147483648.0f})));
-    EXPECT_EQ((lanesOf<float>(_mm512_cvtpd_ps(opaque(doubles)))),
-              (repeat<float, 8>({1 + 0x1p-23f, -(1 + 0x1p-23f), 0.1f, inf})));
-    std::fesetround(FE_TONEAREST);
+    {
+        const CallerRounding up(FE_UPWARD);
+        EXPECT_EQ((lanesOf<float>(_mm512_cvtepi32_ps(opaque(ints)))),
+                  (repeat<float, 16>({16777218.0f, -16777218.0f, 3.0f, -2147483648.0f})));
+        EXPECT_EQ((lanesOf<float>(_mm512_cvtpd_ps(opaque(doubles)))),
+                  (repeat<float, 8>({1 + 0x1p-23f, -(1 + 0x1p-23f), 0.1f, inf})));
+    }
 
     const auto halfInts = rawOf<__m256i>(repeat<int32_t, 8>({-7, kIndefinite, 2147483647}));
     EXPECT_EQ((lanesOf<double>(_mm512_cvtepi32_pd(halfInts))),
