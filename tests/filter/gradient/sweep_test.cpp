@@ -50,16 +50,32 @@ void addVectors(std::vector<Path>& paths, const char* name, Vectors<Src, Grad, V
                              };
                              ask(call.size());
                              Rvx8u* const buffer = call.work(bytes).data();
-                             const Src* values = call.input(kChannels * int64_t{sizeof(Src)}).template data<Src>();
+                             Buffer& valueBlock = call.input(kChannels * int64_t{sizeof(Src)});
+                             call.elementsOf(valueBlock, sweep::elementOf<Src>());
+                             const Src* values = valueBlock.template data<Src>();
                              const auto run = [&](Rvx32f* angles, auto angleStep, RvxNormType norm) {
-                                 const auto value = [&] {
-                                     if constexpr (kChannels == 3) return values;
-                                     else return rvx::loadValue(values);
-                                 }();
-                                 call(f, src.roi, PositiveStep{src.image.step()}, MayBeNull{gx.data()},
-                                      PositiveStep{gx.step()}, MayBeNull{gy.data()}, PositiveStep{gy.step()},
-                                      MayBeNull{magnitude.data()}, PositiveStep{magnitude.step()}, MayBeNull{angles},
-                                      angleStep, call.size(), mask, norm, border, value, buffer);
+                                 if constexpr (kChannels == 3) {
+                                     call(f, src.roi, PositiveStep{src.image.step()}, MayBeNull{gx.data()},
+                                          PositiveStep{gx.step()}, MayBeNull{gy.data()}, PositiveStep{gy.step()},
+                                          MayBeNull{magnitude.data()}, PositiveStep{magnitude.step()},
+                                          MayBeNull{angles}, angleStep, call.size(), mask, norm, border, values,
+                                          buffer);
+                                 } else {
+                                     // The value is read at each call, so that the mode pass's values reach it.
+                                     const auto byValue = [f](const Src* from, int fromStep, Grad* x, int xStep,
+                                                              Grad* y, int yStep, Grad* m, int mStep, Rvx32f* a,
+                                                              int aStep, RvxiSize roi, RvxiMaskSize ms, RvxNormType n,
+                                                              RvxiBorderType b, const Src* v, Rvx8u* work) {
+                                         sweep::detail::recordCall(reinterpret_cast<const void*>(f));
+                                         return f(from, fromStep, x, xStep, y, yStep, m, mStep, a, aStep, roi, ms, n, b,
+                                                  rvx::loadValue(v), work);
+                                     };
+                                     call(byValue, src.roi, PositiveStep{src.image.step()}, MayBeNull{gx.data()},
+                                          PositiveStep{gx.step()}, MayBeNull{gy.data()}, PositiveStep{gy.step()},
+                                          MayBeNull{magnitude.data()}, PositiveStep{magnitude.step()},
+                                          MayBeNull{angles}, angleStep, call.size(), mask, norm, border,
+                                          MayBeNull{values}, buffer);
+                                 }
                              };
                              if (outputs == Outputs::all) {
                                  auto& angle = call.destination<Rvx32f>(w, h);
@@ -85,26 +101,35 @@ void addMagnitude(std::vector<Path>& paths, const char* name, Magnitude<Src, Gra
     for (const RvxiMaskSize mask : {rvxMaskSize3x3, rvxMaskSize5x5})
         for (const RvxNormType norm : {rvxNormL1, rvxNormL2})
             for (const sweep::BorderKind& kind : kKinds)
-                paths.push_back({.name = name + std::string(mask == rvxMaskSize5x5 ? ", 5 x 5, " : ", 3 x 3, ") +
-                                         (norm == rvxNormL1 ? "L1, " : "L2, ") + kind.name,
-                                 .body =
-                                     [=, border = kind.type](Call& call) {
-                                         const int r = mask == rvxMaskSize5x5 ? 2 : 1;
-                                         const auto src = sweep::sidedSource<Src>(call, border, {r, r}, {r, r});
-                                         auto& dst = call.destination<Grad>(call.width(), call.height());
-                                         const sweep::Reported bytes(call);
-                                         const auto ask = [&](RvxiSize roi) {
-                                             return call(rvxiFilterSobelGetBufferSize, roi, mask, norm, kDataType<Src>,
-                                                         kDataType<Grad>, 1, bytes.pointer());
-                                         };
-                                         ask(call.size());
-                                         Rvx8u* const buffer = call.work(bytes).data();
-                                         const Src value = rvx::loadValue(call.input(sizeof(Src)).template data<Src>());
-                                         call(f, src.roi, NonzeroStep{src.image.step()}, dst.data(),
-                                              NonzeroStep{dst.step()}, call.size(), mask, norm, border, value, buffer);
-                                         sweep::queryTopSizes(call, call.size(), ask);
-                                     },
-                                 .wholeElementSteps = true});
+                paths.push_back(
+                    {.name = name + std::string(mask == rvxMaskSize5x5 ? ", 5 x 5, " : ", 3 x 3, ") +
+                             (norm == rvxNormL1 ? "L1, " : "L2, ") + kind.name,
+                     .body =
+                         [=, border = kind.type](Call& call) {
+                             const int r = mask == rvxMaskSize5x5 ? 2 : 1;
+                             const auto src = sweep::sidedSource<Src>(call, border, {r, r}, {r, r});
+                             auto& dst = call.destination<Grad>(call.width(), call.height());
+                             const sweep::Reported bytes(call);
+                             const auto ask = [&](RvxiSize roi) {
+                                 return call(rvxiFilterSobelGetBufferSize, roi, mask, norm, kDataType<Src>,
+                                             kDataType<Grad>, 1, bytes.pointer());
+                             };
+                             ask(call.size());
+                             Rvx8u* const buffer = call.work(bytes).data();
+                             Buffer& value = call.input(sizeof(Src));
+                             call.elementsOf(value, sweep::elementOf<Src>());
+                             // Read at each call, so that the mode pass's value reaches it.
+                             const auto byValue = [f](const Src* from, int fromStep, Grad* to, int toStep, RvxiSize roi,
+                                                      RvxiMaskSize m, RvxNormType n, RvxiBorderType b, const Src* v,
+                                                      Rvx8u* work) {
+                                 sweep::detail::recordCall(reinterpret_cast<const void*>(f));
+                                 return f(from, fromStep, to, toStep, roi, m, n, b, rvx::loadValue(v), work);
+                             };
+                             call(byValue, src.roi, NonzeroStep{src.image.step()}, dst.data(), NonzeroStep{dst.step()},
+                                  call.size(), mask, norm, border, MayBeNull{value.template data<const Src>()}, buffer);
+                             sweep::queryTopSizes(call, call.size(), ask);
+                         },
+                     .wholeElementSteps = true});
 }
 
 TEST(Sweep, GradientVectors) {

@@ -2,6 +2,7 @@
 #include <rvxip/features.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "../../filter/bordered_sweep.h"
 #include "support/support.h"
@@ -73,14 +74,28 @@ void addHog(std::vector<Path>& paths, Hog<T, Value> f, int channels) {
                      const auto src = sweep::sidedSource<T>(call, border, {1, 1}, {1, 1}, channels);
                      auto& dst = call.destination<float>(descriptorFloats * (fits ? 2 : 1), 1);
                      Buffer& values = call.input(3 * sizeof(T));
-                     Value value;
-                     if constexpr (std::is_pointer_v<Value>) value = values.data<T>();
-                     else std::memcpy(&value, values.data(), sizeof value);
+                     call.elementsOf(values, sweep::elementOf<T>());
+                     const T* const value = values.data<const T>();
                      // Null locations are tested after the size, which a ROI smaller than the window
                      // fails.
                      const auto hog = [&](auto where) {
-                         call(f, static_cast<const T*>(src.roi), PositiveStep{src.image.step()}, call.size(), where,
-                              int(at.size()), dst.data(), built, border, value, buffer.data());
+                         if constexpr (std::is_pointer_v<Value>) {
+                             call(f, static_cast<const T*>(src.roi), PositiveStep{src.image.step()}, call.size(), where,
+                                  int(at.size()), dst.data(), built, border, value, buffer.data());
+                         } else {
+                             // The value is read at each call, so that the mode pass's values reach it as they
+                             // reach those of three channels.
+                             const auto byValue = [f](const T* from, int step, RvxiSize roi, const RvxiPoint* points,
+                                                      int count, Rvx32f* to, const RvxiHOGSpec* hogSpec,
+                                                      RvxiBorderType b, const T* v, Rvx8u* work) {
+                                 T read;
+                                 std::memcpy(&read, v, sizeof read);
+                                 return f(from, step, roi, points, count, to, hogSpec, b, read, work);
+                             };
+                             call(byValue, static_cast<const T*>(src.roi), PositiveStep{src.image.step()}, call.size(),
+                                  where, int(at.size()), dst.data(), built, border, sweep::MayBeNull<const T>{value},
+                                  buffer.data());
+                         }
                      };
                      const auto* first = locations.data<const RvxiPoint>();
                      if (fits) hog(first);

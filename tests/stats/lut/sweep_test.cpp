@@ -60,7 +60,9 @@ sweep::SpecBlock<const RvxiLutSpec> specOf(Call& call, RvxiInterpolationType int
         Buffer& levelBlock = call.input(channelCount * int64_t(sizeof(LevelOf<T>)));
         std::memcpy(levelBlock.data(), rising.data(), rising.size() * sizeof(LevelOf<T>));
         levels.push_back(levelBlock.data<const LevelOf<T>>());
-        values.push_back(call.input(channelCount * int64_t(sizeof(LevelOf<T>))).data<const LevelOf<T>>());
+        Buffer& valueBlock = call.input(channelCount * int64_t(sizeof(LevelOf<T>)));
+        call.elementsOf(valueBlock, sweep::elementOf<LevelOf<T>>());  // noise whose subnormal values DAZ reads as 0
+        values.push_back(valueBlock.data<const LevelOf<T>>());
     }
     const sweep::Reported bytes(call);
     call(rvxiLUT_GetSize, interpolation, kDataType<T>, form.code, call.size(), counts.data<const int>(),

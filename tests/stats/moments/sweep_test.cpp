@@ -16,7 +16,8 @@ template <class T>
 using Raw = Named<RvxStatus(const T*, int, RvxiSize, RvxiMomentState_64f*)>;
 
 /// The state is built and filled by the sweep's calls, and then frozen while every query of each channel reads it.
-/// A float image of noise may hold NaNs, whose zeroth moment the derived queries refuse.
+/// A float image holds intensities from 0 to 1: the mode pass of each query finds the state that the first call built,
+/// and moments of noise of both signs cancel, and make centroids of any size.
 template <class T>
 void addMoments(std::vector<Path>& paths, Raw<T> f, int channels) {
     paths.push_back({.name = f.name, .body = [f, channels](Call& call) {
@@ -26,6 +27,7 @@ void addMoments(std::vector<Path>& paths, Raw<T> f, int channels) {
                          auto* built = state.data<RvxiMomentState_64f>();
                          call(rvxiMomentInit_64f, built, rvxHintFast);
                          auto& src = call.source<T>(call.width(), call.height(), channels);
+                         if constexpr (std::is_floating_point_v<T>) src.fill([] { return randomIn<T>(0, 1); });
                          call(f, static_cast<const T*>(src.data()), PositiveStep{src.step()}, call.size(),
                               SpecBlock<RvxiMomentState_64f>{built, bytes});
                          call.freeze(state);

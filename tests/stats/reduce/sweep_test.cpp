@@ -51,8 +51,11 @@ void addReductions(std::vector<Path>& paths, const Reductions<T>& forms, Steps s
                                  },
                              .statuses = {.badStep = steps == Steps::nonzero ? rvxStsBadSize : rvxStsBadStep},
                              // Squares of noise below 2^-63 are subnormal: FTZ flushes them, a direction may round
-                             // one away from zero, and their roots are not small.
-                             .modes = {.pictures = std::is_same_v<T, Rvx32f> && f.is("_L2_") && !f.is("Rel")}});
+                             // one away from zero, and their roots are not small. Sums of noise of both signs in
+                             // single precision cancel, which their rounding follows far beyond 1e-4 of the result.
+                             .modes = {.pictures = std::is_same_v<T, Rvx32f> &&
+                                                   ((f.is("_L2_") && !f.is("Rel")) ||
+                                                    (hint == rvxHintFast && (f.is("Sum_") || f.is("Mean_"))))}});
         }
     }
 }

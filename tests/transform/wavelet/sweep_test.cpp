@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "support/support.h"
 #include "support/sweep.h"
@@ -19,9 +20,12 @@ struct Taps {
 };
 
 Taps tapsOf(Call& call, int len) {
-    Buffer& block = call.input(int64_t{len} * sizeof(float));
-    call.elementsOf(block, sweep::Element::f32);  // a subnormal tap is read as zero under DAZ
-    return {block.data<float>(), len, call.anchor() ? len - 1 : 0};
+    // Taps of a filter bank, whose sums stay within reach of the sources': a specification copies them, and the mode
+    // pass finds that copy as the first call made it.
+    std::vector<float> taps(static_cast<size_t>(len));
+    for (float& tap : taps) tap = randomIn<float>(-2, 2);
+    const float* const block = call.inputOf(taps.data(), len);
+    return {block, len, call.anchor() ? len - 1 : 0};
 }
 
 /// The filter bank of a case: the low-pass filter as long as the mask, the high-pass one about half as long.
