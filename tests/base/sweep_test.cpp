@@ -161,6 +161,11 @@ enum class ModeUse {
     setsNearest,  ///< copies after setting round to nearest, which it leaves set
     magnitudes,  ///< the length of (v, v) for tiny floats v, whose squares are subnormal
     magnitudesScaledDown,  ///< the same of 1024 times larger v through v / 1024, whose result flushing moves far
+    // On noise:
+    remainders,  ///< floats less the whole number nearest them, as the caller's mode rounds, as a range reduction may
+    interpolates,  ///< floats a third of the way to the next, by weights rounded to 1/256 in the caller's mode
+    interpolatesAtNearest,  ///< the same by the weights rounded to nearest
+    scalesThroughSubnormals,  ///< floats times 2^-120 and then 2^120, which flushing moves where the first is subnormal
 };
 
 template <ModeUse kUse>
@@ -188,9 +193,22 @@ RvxStatus byMode(const void* src, int srcStep, void* dst, int dstStep, RvxiSize 
                 constexpr float kScale = kUse == ModeUse::magnitudes ? 1.0F : 0x1p-10F;
                 const float value = *at(const_cast<void*>(src), srcStep, float{}) * kScale;
                 *at(dst, dstStep, float{}) = std::sqrt(value * value + value * value) / kScale;
+            } else if constexpr (kUse == ModeUse::interpolates || kUse == ModeUse::interpolatesAtNearest) {
+                const bool byMode = kUse == ModeUse::interpolates;
+                const float next = byMode ? std::nearbyint(256.0F / 3) / 256 : 85.0F / 256;
+                const float own = byMode ? std::nearbyint(512.0F / 3) / 256 : 171.0F / 256;
+                const float* const row = at(const_cast<void*>(src), srcStep, float{});
+                float a, b;
+                std::memcpy(&a, row, sizeof a);
+                std::memcpy(&b, row + 1, sizeof b);
+                *at(dst, dstStep, float{}) = own * a + next * b;
             } else {
                 const float value = *at(const_cast<void*>(src), srcStep, float{});
-                *at(dst, dstStep, float{}) = kUse == ModeUse::scalesFloats ? value * 3 : std::nearbyint(value);
+                float result = std::nearbyint(value);
+                if (kUse == ModeUse::scalesFloats) result = value * 3;
+                if (kUse == ModeUse::remainders) result = value - std::nearbyint(value);
+                if (kUse == ModeUse::scalesThroughSubnormals) result = value * 0x1p-120F * 0x1p120F;
+                std::memcpy(at(dst, dstStep, float{}), &result, sizeof result);
             }
         }
     if (reported) *reported = size.width * size.height;
@@ -199,19 +217,24 @@ RvxStatus byMode(const void* src, int srcStep, void* dst, int dstStep, RvxiSize 
 
 /// A path of such a kernel. Sources count up from 0 (floats by thirds), so that every case but the smallest has halves
 /// of both parities; 32s sources count from 2^29, where a float holds every 64th integer. The magnitudes' sources count
-/// up by 1e-22 from 1e-22, and their squares stay below the least normal float; 1024 times that where scaled down. The kernel in place finds, after its call, the pixels and the count that the call at the defaults
-/// gives.
+/// up by 1e-22 from 1e-22, and their squares stay below the least normal float; 1024 times that where scaled down. The
+/// kernels on noise keep the sweep's, with a column more for the interpolation. The kernel in place finds, after its
+/// call, the pixels and the count that the call at the defaults gives.
 template <ModeUse kUse>
 sweep::Path modePath(const char* name, sweep::Modes modes = {}) {
-    return {.name = name,
-            .body =
-                [](sweep::Call& call) {
-                    using T = std::conditional_t<
-                        kUse == ModeUse::scalesWords, int32_t,
-                        std::conditional_t<kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats ||
-                                               kUse == ModeUse::magnitudes || kUse == ModeUse::magnitudesScaledDown,
-                                           float, uint8_t>>;
-                    auto& src = call.source<T>(call.width(), call.height());
+    return {
+        .name = name,
+        .body =
+            [](sweep::Call& call) {
+                constexpr bool kNoise = kUse >= ModeUse::remainders;
+                using T = std::conditional_t<
+                    kUse == ModeUse::scalesWords, int32_t,
+                    std::conditional_t<kNoise || kUse == ModeUse::picksWholeNumbers || kUse == ModeUse::scalesFloats ||
+                                           kUse == ModeUse::magnitudes || kUse == ModeUse::magnitudesScaledDown,
+                                       float, uint8_t>>;
+                constexpr bool kNext = kUse == ModeUse::interpolates || kUse == ModeUse::interpolatesAtNearest;
+                auto& src = call.source<T>(call.width() + kNext, call.height());
+                if (!kNoise)
                     src.fill([&](int x, int y, int) {
                         const int n = (x + y * call.width()) % 256;
                         if constexpr (kUse == ModeUse::scalesWords) return T((1 << 29) + 7919 * (x + y * call.width()));
@@ -219,27 +242,24 @@ sweep::Path modePath(const char* name, sweep::Modes modes = {}) {
                         else if constexpr (kUse == ModeUse::magnitudesScaledDown) return T(float(n + 1) * 1.024e-19F);
                         else return T(n) / T(3);
                     });
-                    auto& dst = call.destination<T>(call.width(), call.height());
-                    // DAZ would take a subnormal that the noise puts there as read, and the pass would not judge.
-                    if constexpr (kUse == ModeUse::magnitudes || kUse == ModeUse::magnitudesScaledDown)
-                        dst.fill([](int, int, int) { return T(0); });
-                    if constexpr (kUse != ModeUse::halvesInPlace) {
-                        call(byMode<kUse>, static_cast<const void*>(src.data()), sweep::Step{src.step()},
-                             static_cast<void*>(dst.data()), sweep::Step{dst.step()}, call.size(),
-                             sweep::MayBeNull<int>{nullptr});
-                        return;
-                    }
-                    const Image<T> before = dst;
-                    const sweep::Reported count(call);
-                    call(byMode<kUse>, sweep::MayBeNull<const void>{nullptr}, 0, static_cast<void*>(dst.data()),
-                         sweep::Step{dst.step()}, call.size(), count.pointer());
-                    EXPECT_EQ(count, call.width() * call.height());
-                    expectPixels("the pixels halved in place", dst, [&](int x, int y, int) {
-                        return uint8_t(std::nearbyint(before(x, y) * 0.5));  // to nearest, ties to even
-                    });
-                },
-            .drawn = 0,  // eight corners make each mode twice
-            .modes = modes};
+                auto& dst = call.destination<T>(call.width(), call.height());
+                if constexpr (kUse != ModeUse::halvesInPlace) {
+                    call(byMode<kUse>, static_cast<const void*>(src.data()), sweep::Step{src.step()},
+                         static_cast<void*>(dst.data()), sweep::Step{dst.step()}, call.size(),
+                         sweep::MayBeNull<int>{nullptr});
+                    return;
+                }
+                const Image<T> before = dst;
+                const sweep::Reported count(call);
+                call(byMode<kUse>, sweep::MayBeNull<const void>{nullptr}, 0, static_cast<void*>(dst.data()),
+                     sweep::Step{dst.step()}, call.size(), count.pointer());
+                EXPECT_EQ(count, call.width() * call.height());
+                expectPixels("the pixels halved in place", dst, [&](int x, int y, int) {
+                    return uint8_t(std::nearbyint(before(x, y) * 0.5));  // to nearest, ties to even
+                });
+            },
+        .drawn = 0,  // eight corners make each mode twice
+        .modes = modes};
 }
 
 /// A copy that halves its source into its work block as scratch, rounding in the caller's mode. Its path gives the
@@ -268,26 +288,31 @@ sweep::Path scratchPath() {
 }
 
 /// The size query and Init of a set-up that holds the weights 1 / a and 1 / b, rounded in the caller's mode: to nearest,
-/// 1 / 3 rounds up and 1 / 25 down, so that each direction moves one.
+/// 1 / 3 rounds up and 1 / 25 down, so that each direction moves one. Through subnormals, each weight is scaled down by
+/// 2^127 and back, which flushing takes to 0.
 RvxStatus weightsSize(int* bytes) {
     if (!bytes) return rvxStsNullPointer;
     *bytes = 2 * sizeof(float);
     return rvxStsNoError;
 }
+template <bool kThroughSubnormals>
 RvxStatus initWeights(int a, int b, void* spec) {
     if (!spec) return rvxStsNullPointer;
-    const float weights[] = {1.0f / float(a), 1.0f / float(b)};
+    float weights[] = {1.0f / float(a), 1.0f / float(b)};
+    if (kThroughSubnormals)
+        for (float& weight : weights) weight = weight * 0x1p-127F * 0x1p127F;
     std::memcpy(spec, weights, sizeof weights);
     return rvxStsNoError;
 }
 
+template <bool kThroughSubnormals = false>
 sweep::Path setUpPath(const char* name, sweep::Modes modes = {}) {
     return {.name = name,
             .body =
                 [](sweep::Call& call) {
                     const sweep::Reported bytes(call);
                     call(weightsSize, bytes.pointer());
-                    call(initWeights, 3, 25, call.work(bytes).data());
+                    call(initWeights<kThroughSubnormals>, 3, 25, call.work(bytes).data());
                 },
             .drawn = 0,
             .modes = modes};
@@ -370,79 +395,43 @@ sweep::Path countedSizePath(const char* name) {
             .modes = {.followed = true, .setUpFollowed = true}};
 }
 
-/// Correlation coefficients of the windows of a 32f source with a template where it lies inside, the sums in single
-/// precision and the template's deviation in double; with kByMode, 1% larger while the caller rounds in a direction.
+/// dst = (src + 2^24) - 2^24, whose sum rounds to a whole number, even where it passes 2^24: the rounding's direction
+/// moves a pixel by up to 2, and two calls lie up to 3 apart. With kByMode, 1% larger while the caller rounds in a
+/// direction.
 template <bool kByMode>
-RvxStatus correlate(const float* src, int srcStep, RvxiSize size, const float* tpl, int tplStep, RvxiSize tplSize,
-                    float* dst, int dstStep) {
-    if (!src || !tpl || !dst) return rvxStsNullPointer;
-    if (size.width <= 0 || size.height <= 0 || tplSize.width <= 0 || tplSize.height <= 0) return rvxStsBadSize;
-    if (srcStep < size.width * 4 || tplStep < tplSize.width * 4 || dstStep < 4) return rvxStsBadStep;
-    const auto at = [](const float* image, int step, int x, int y) {
-        float v;
-        std::memcpy(&v, reinterpret_cast<const uint8_t*>(image) + int64_t{y} * step + 4 * x, 4);
-        return v;
-    };
-    const int n = tplSize.width * tplSize.height;
-    double tplSum = 0, tplSquares = 0;
-    for (int j = 0; j < tplSize.height; ++j)
-        for (int i = 0; i < tplSize.width; ++i)
-            tplSum += at(tpl, tplStep, i, j), tplSquares += double(at(tpl, tplStep, i, j)) * at(tpl, tplStep, i, j);
-    const float mean = float(tplSum / n), deviation = float(tplSquares - tplSum * tplSum / n);
-    const float gain = kByMode && std::fegetround() != FE_TONEAREST ? 1.01F : 1.0F;
-    for (int x = 0; x + tplSize.width <= size.width; ++x) {
-        float sum = 0, squares = 0;
-        for (int y = 0; y + tplSize.height <= size.height; ++y) {
-            float products = 0;
-            for (int j = 0; j < tplSize.height; ++j)
-                for (int i = 0; i < tplSize.width; ++i)
-                    products += at(src, srcStep, x + i, y + j) * at(tpl, tplStep, i, j);
-            // The window's sums move down a row at a time.
-            for (int i = 0; i < tplSize.width; ++i)
-                for (int j = y ? tplSize.height - 1 : 0; j < tplSize.height; ++j) {
-                    const float in = at(src, srcStep, x + i, y + j), out = y ? at(src, srcStep, x + i, y - 1) : 0.0F;
-                    sum += in - out, squares += in * in - out * out;
-                }
-            const float v = squares - sum * sum / float(n);
-            const float r = v > 0 && deviation > 0 ? gain * (products - mean * sum) / std::sqrt(v * deviation) : 0.0F;
-            std::memcpy(reinterpret_cast<uint8_t*>(dst) + int64_t{y} * dstStep + 4 * x, &r, 4);
+RvxStatus roundAtLarge(const float* src, int srcStep, float* dst, int dstStep, RvxiSize size) {
+    if (!src || !dst) return rvxStsNullPointer;
+    if (size.width <= 0 || size.height <= 0) return rvxStsBadSize;
+    if (srcStep < size.width * 4 || dstStep < size.width * 4) return rvxStsBadStep;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            float v;
+            std::memcpy(&v, reinterpret_cast<const uint8_t*>(src) + int64_t{y} * srcStep + 4 * x, 4);
+            v = v + 0x1p24F - 0x1p24F;
+            std::memcpy(reinterpret_cast<uint8_t*>(dst) + int64_t{y} * dstStep + 4 * x, &v, 4);
         }
-    }
+    if (kByMode) sweep::skewInADirection(dst, dstStep, size);
     return rvxStsNoError;
 }
 
-/// A path of that correlation, on pictures, with a template of one row of 3 where the case has room for it.
+/// A path of that rounding on noise, which lets each pixel move by 3 where `allowed`.
 template <bool kByMode>
-sweep::Path correlationPath(const char* name, bool marked = true) {
+sweep::Path roundingPath(const char* name, bool allowed) {
     return {.name = name,
             .body =
-                [marked](sweep::Call& call) {
-                    const RvxiSize tpl = {std::min(3, call.width()), 1};
+                [allowed](sweep::Call& call) {
                     auto& src = call.source<float>(call.width(), call.height());
-                    auto& t = call.source<float>(tpl.width, tpl.height);
-                    auto& dst = call.destination<float>(call.width() - tpl.width + 1, call.height() - tpl.height + 1);
-                    if (marked)
-                        call.coefficientsOf(dst, {.source = src, .tpl = t, .sums = sweep::Coefficients::Sums::carried});
-                    call(correlate<kByMode>, static_cast<const float*>(src.data()), sweep::Step{src.step()},
-                         call.size(), static_cast<const float*>(t.data()), sweep::Step{t.step()}, tpl, dst.data(),
-                         sweep::Step{dst.step()});
+                    auto& dst = call.destination<float>(call.width(), call.height());
+                    if (allowed)
+                        call.allowMoves(
+                            dst, [&call] { return std::vector<double>(size_t(call.width()) * call.height(), 3); });
+                    call(roundAtLarge<kByMode>, static_cast<const float*>(src.data()), sweep::Step{src.step()},
+                         dst.data(), sweep::Step{dst.step()}, call.size());
                 },
-            .drawn = 0,
-            .modes = {.pictures = true}};
+            .drawn = 0};
 }
 
-/// The failures that the sweep of `path` reports.
-std::string failuresOf(const sweep::Path& path) {
-    testing::TestPartResultArray results;
-    {
-        const testing::ScopedFakeTestPartResultReporter reporter(
-            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-        sweep::run({path});
-    }
-    std::string messages;
-    for (int i = 0; i < results.size(); ++i) messages += results.GetTestPartResult(i).message() + std::string("\n");
-    return messages;
-}
+using sweep::failuresOf;
 
 TEST(Sweep, PassesSoundPaths) {
     EXPECT_EQ(failuresOf(copyPath<Fault::none>("sound copy")), "");
@@ -456,7 +445,8 @@ TEST(Sweep, PassesSoundPaths) {
     EXPECT_EQ(failuresOf(scratchPath()), "");
     // Flushed, the squares are zero, and so is their root: the least normal value's root bounds what that moves.
     EXPECT_EQ(failuresOf(modePath<ModeUse::magnitudes>("magnitudes of tiny values")), "");
-    EXPECT_EQ(failuresOf(correlationPath<false>("correlation coefficients")), "");
+    EXPECT_EQ(failuresOf(roundingPath<false>("rounding at 2^24", true)), "");
+    EXPECT_EQ(failuresOf(modePath<ModeUse::interpolatesAtNearest>("interpolation of noise")), "");
     EXPECT_EQ(failuresOf(specPath<SpecFault::none>("sound reader")), "");
     // The block that a later call is sized by holds the right call's answer, not that of its empty size.
     EXPECT_EQ(failuresOf({.name = "size query that answers an empty size",
@@ -528,9 +518,16 @@ TEST(Sweep, RemakesEachCallInACallersMode) {
         // A unit of a single-precision product is many of a 32s result, but only a path that says so may move by it.
         {failuresOf(modePath<ModeUse::scalesWords>("32s scaling, unmarked", {.followed = true})),
          {" elements of block 2, a destination, differ"}},
-        // Coefficients may move as far as the rounding of their sums allows, but not by a factor that the mode chooses.
-        {failuresOf(correlationPath<true>("coefficients chosen by the mode")),
-         {" elements of block 3, a destination, differ"}},
+        // On noise: a function of one element, and a filter whose weights round in the caller's mode.
+        {failuresOf(modePath<ModeUse::remainders>("remainders of noise in the caller's mode")),
+         {" elements of block 2, a destination, differ"}},
+        {failuresOf(modePath<ModeUse::interpolates>("interpolation of noise by weights in the caller's mode")),
+         {" elements of block 2, a destination, differ"}},
+        // Results may move as far as the path's arithmetic allows, and no further; and only where the path says so.
+        {failuresOf(roundingPath<true>("rounding at 2^24 with a gain chosen by the mode", true)),
+         {" elements of block 2, a destination, differ"}},
+        {failuresOf(roundingPath<false>("rounding at 2^24, unmarked", false)),
+         {" elements of block 2, a destination, differ"}},
         {failuresOf(setUpPath("set-up in the caller's mode")),
          {"1 of 8 units of block 2, a work block, differ from what the default call left: byte "}},
         {failuresOf(modePath<ModeUse::setsNearest>("copy that sets the rounding")),
@@ -545,21 +542,31 @@ TEST(Sweep, RemakesEachCallInACallersMode) {
             EXPECT_NE(failures.find(mode), std::string::npos) << failures;
         EXPECT_EQ(failures.find("FTZ"), std::string::npos) << failures;
     }
-    // Where a window's sums cancel, their rounding alone moves a coefficient by more than 1e-4 of the largest.
-    const std::string unmarked = failuresOf(correlationPath<false>("correlation coefficients, unmarked", false));
-    EXPECT_NE(unmarked.find(" elements of block 3, a destination, differ"), std::string::npos) << unmarked;
 }
 
 // Flushing may move a result only as far as a subnormal value can: not a normal one that a kernel's own scaling makes
-// subnormal on the way.
+// subnormal on the way, of values given by hand or of noise, nor a set-up's bytes, even where they follow the rounding.
 TEST(Sweep, JudgesFlushingByWhatASubnormalValueMoves) {
-    const std::string failures = failuresOf(modePath<ModeUse::magnitudesScaledDown>("magnitudes scaled down"));
-    EXPECT_NE(failures.find(" elements of block 2, a destination, differ"), std::string::npos) << failures;
-    EXPECT_NE(failures.find(", with FTZ and DAZ"), std::string::npos) << failures;
+    const struct {
+        std::string failures;
+        const char* expected;
+    } kCases[] = {
+        {failuresOf(modePath<ModeUse::magnitudesScaledDown>("magnitudes scaled down")),
+         " elements of block 2, a destination, differ"},
+        {failuresOf(modePath<ModeUse::scalesThroughSubnormals>("noise scaled through subnormal values")),
+         " elements of block 2, a destination, differ"},
+        {failuresOf(setUpPath<true>("set-up through subnormal values", {.setUpFollowed = true})),
+         " units of block 2, a work block, differ"},
+    };
+    for (const auto& [failures, expected] : kCases) {
+        EXPECT_NE(failures.find(expected), std::string::npos) << failures;
+        EXPECT_NE(failures.find(", with FTZ and DAZ"), std::string::npos) << failures;
+        EXPECT_EQ(failures.find(", rounding"), std::string::npos) << failures;
+    }
 }
 
 // A path marked for pictures makes the mode pass on them, sources and given inputs alike, against a default call on
-// them; the rest of the case finds the noise's results. Another path's pass reads the noise.
+// them; the rest of the case finds the noise's results. Another path's pass reads the noise, tamed.
 TEST(Sweep, MakesTheModePassOnPicturesWhereAPathAsks) {
     seen = {};
     EXPECT_EQ(failuresOf(gainPath("scaling on pictures", {.pictures = true})), "");

@@ -121,12 +121,11 @@ Buffer::~Buffer() {
     spares().give(accessible_, accessibleBytes_);
 }
 
-bool Buffer::isUntouched(int64_t offset, int64_t count) const {
-    const uint8_t* const first = data_ + offset;
-    const uint32_t start = uint32_t(first - accessible_);
-    bool untouched = true;
-    for (int64_t i = 0; i < count; ++i) untouched &= first[i] == noiseOf(start + uint32_t(i), seed_);
-    return untouched;
+bool Buffer::isNoise(int64_t offset, const uint8_t* bytes, int64_t count) const {
+    const uint32_t start = uint32_t(data_ + offset - accessible_);
+    bool noise = true;
+    for (int64_t i = 0; i < count; ++i) noise &= bytes[i] == noiseOf(start + uint32_t(i), seed_);
+    return noise;
 }
 
 }  // namespace rvx::test

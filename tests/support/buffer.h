@@ -24,8 +24,11 @@ public:
     int64_t size() const { return bytes_; }
 
     /// Whether `count` bytes from `offset` on still hold the noise that they started with.
-    bool isUntouched(int64_t offset, int64_t count) const;
+    bool isUntouched(int64_t offset, int64_t count) const { return isNoise(offset, data_ + offset, count); }
     bool isUntouched() const { return isUntouched(0, bytes_); }
+    /// Whether `count` bytes at `bytes`, such as a copy of the block's, are the noise that it started with from `offset`
+    /// on.
+    bool isNoise(int64_t offset, const uint8_t* bytes, int64_t count) const;
 
 private:
     int64_t bytes_, accessibleBytes_;

@@ -61,6 +61,8 @@ public:
     int step() const { return shape.bottomUp ? -pitch_ : pitch_; }
     /// Whether the image still holds the noise that it started with.
     bool isUntouched() const { return buffer_.isUntouched(); }
+    /// The block that holds its rows.
+    const Buffer& buffer() const { return buffer_; }
 
 protected:
     uint8_t* address(int x, int y, int c) const {

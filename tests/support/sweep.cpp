@@ -1,5 +1,6 @@
 #include "support/sweep.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ constexpr int kWideMask = 19;
 constexpr int kFailingCases = 3;  // after which a path stops
 constexpr int64_t kLongTiles = 256;  // the most tiles of a tiling on the long setting
 constexpr size_t kCornerTilings = 5;  // the most tilings of a corner on the short setting
+constexpr int kTamedExponent = 10;  // of the floats that the mode pass gives a call in place of noise
 
 // The tables. Widths go to three vectors of bytes, with tails of one to three elements past a 64-byte block.
 std::vector<int> imageWidths() {
@@ -339,6 +341,7 @@ struct Call::Impl {
         Role role;
         std::shared_ptr<void> owner;
         const ImageMemory* image = nullptr;
+        const Buffer* buffer = nullptr;  // that holds it
         uint8_t* first = nullptr;
         int64_t bytes = 0;
         int64_t pitch = 0, rowBytes = 0, pixelBytes = 0;
@@ -347,14 +350,8 @@ struct Call::Impl {
         bool reported = false;  // an int that a query reports
         std::vector<uint8_t> reference{};  // the bytes that it must still hold
         std::vector<uint8_t> tiles{};  // while tiles cover a destination, what their calls left in their regions
-        std::shared_ptr<const Coefficients> coefficients{};  // that a destination holds
-        std::vector<double> allowances{};  // of its elements in the mode pass, where coefficients give them; -1: any
-
-        /// Element (x, y) of an image of one channel, as a number.
-        double numberAt(int x, int y) const {
-            const Value value = valueAt(element, first + y * pitch + x * pixelBytes);
-            return value.isFloat ? value.real : double(value.integer);
-        }
+        Call::Moves moves{};  // how far a destination's path lets its elements move in the mode pass
+        std::vector<double> allowed{};  // what moves gave for this pass, element by element; -1: any
 
         /// The first byte from `from` to `to` that differs from the reference, or -1.
         int64_t changedBetween(int64_t from, int64_t to) const {
@@ -499,7 +496,7 @@ struct Call::Impl {
     /// Compares block `index` as the call made again has left it with the reference, what the first call left, element
     /// by element, and reports the elements that lie too far apart: bytes between rows and elements of unknown kind
     /// must be the same.
-    void judge(size_t index, const Judgement& judgement, double sourceMagnitude, const std::string& what) const {
+    void judge(size_t index, const Judgement& judgement, const std::string& what) const {
         const Block& block = blocks[index];
         if (std::memcmp(block.first, block.reference.data(), size_t(block.bytes)) == 0) return;
         const Element element = block.element;
@@ -518,7 +515,7 @@ struct Call::Impl {
         const double highest =
             element == Element::f32 ? double(std::numeric_limits<float>::max()) : std::numeric_limits<double>::max();
         const auto flush = [&](double value) { return flushed && std::fabs(value) < smallest ? 0.0 : value; };
-        double largest = sourceMagnitude, largestInteger = 0;
+        double largest = 0, largestInteger = 0;
         eachElement([&](int64_t at, int64_t bytes) {
             const Value value = valueAt(element, block.reference.data() + at);
             if (bytes == size && value.isFloat && std::isfinite(value.real))
@@ -531,11 +528,10 @@ struct Call::Impl {
             units = std::max(units, std::ldexp(largestInteger, -20));
         // Around the ends of the range of an element narrower than 64 bits.
         const bool wraps = judgement.modes.followed && judgement.modes.unit == Modes::Unit::wrapping && size < 8;
-        // What the rounding of the sums of a coefficient may move it by; none for the bytes between rows.
+        // What the path lets an element move by; nothing for the bytes between rows.
         const auto allowance = [&](int64_t at) {
-            if (block.allowances.empty()) return 0.0;
-            const int64_t x = at % pitch / block.pixelBytes, width = block.image->width();
-            return x < width ? block.allowances[size_t(at / pitch * width + x)] : 0.0;
+            if (block.allowed.empty() || at % pitch >= rowBytes) return 0.0;
+            return block.allowed[size_t(at / pitch * (rowBytes / size) + at % pitch / size)];
         };
         const auto close = [&](const Value& was, const Value& is, int64_t at) {
             const double allowed = allowance(at);
@@ -545,8 +541,7 @@ struct Call::Impl {
                 return double(wraps ? std::min(apart, (int64_t{1} << 8 * size) - apart) : apart) <= units + allowed;
             }
             const double a = flush(was.real), b = flush(is.real);
-            // A directed rounding keeps an overflow finite or makes one, and infinities then make NaNs: the sweep's
-            // noise holds values near the largest.
+            // A directed rounding keeps an overflow finite or makes one, and infinities then make NaNs.
             if (!std::isfinite(a) || !std::isfinite(b))
                 return judgement.directed || (std::isnan(a) ? std::isnan(b) : a == b);
             // So does a value within 2^16 of the largest, whose steps may have overflowed.
@@ -554,9 +549,12 @@ struct Call::Impl {
             if (judgement.modes.oneElement) return std::llabs(ordinalOf(element, a) - ordinalOf(element, b)) <= 16;
             // An underflow rounds to a subnormal or to zero as the direction says, and a square root makes that as
             // large as the root of the least normal value. Flushing takes subnormal squares as zero, and the root of a
-            // sum of two of them stays below the root of twice the least normal value.
+            // sum of two of them stays below the root of twice the least normal value. Flushing moves nothing else:
+            // no source holds a subnormal value, so an element moves only as far as the subnormal values that the call
+            // makes on its way, which 1e-4 of its own magnitude bounds, whatever its neighbours.
+            const double scale = judgement.directed ? largest : std::max(std::fabs(a), std::fabs(b));
             return std::fabs(a - b) <=
-                   std::max({1e-4 * largest, std::sqrt(judgement.directed ? smallest : 2 * smallest), allowed});
+                   std::max({1e-4 * scale, std::sqrt(judgement.directed ? smallest : 2 * smallest), allowed});
         };
         int64_t differing = 0, compared = 0, first = -1;
         eachElement([&](int64_t at, int64_t bytes) {
@@ -586,93 +584,26 @@ struct Call::Impl {
                       << (block.element == Element::bytes || !whole ? " (bytes)" : "");
     }
 
-    /// What the rounding of the sums behind each coefficient of the destinations that hold them may move it by, from
-    /// the sources as they are and the default call's results, into their allowances.
-    ///
-    /// With u = 2^-24, N the template's elements, and for each window W the exact sums S1 = sum W, S2 = sum W^2 and
-    /// V = S2 - S1^2 / N, and for the template T2 = sum T^2, m = mean T and K = T2 - N m^2, a first-order bound of the
-    /// error of one call's numerator, of V and of K, where A = sqrt(T2 S2) bounds sum |T W|:
-    /// - carried sums: u (N A + k |m| M1 + 2 (A + |m| S1)), u (k M2 + 2 k M1 S1 / N + 3 (S2 + S1^2 / N)) and
-    ///   u (2 tw + 2) T2, where k = N + 2 tw y roundings carry the window sums down to row y, and M1 and M2 are the
-    ///   largest S1 and S2 of any window;
-    /// - exact sums: 3u (A + |m| S1), u (4 S2 + 5 S1^2 / N) and u K;
-    /// - transforms: u (L sqrt(E K) + 2 |m| S1 + sqrt(K S2)), u V and u K, where E is the source's energy and L the
-    ///   sum of the base-2 logarithms of four times the source's sides with the template's, which bound the tile's.
-    /// Two calls differ by at most twice that: each coefficient r may move by 2 (numerator / sqrt(K V) + |r| (error of V
-    /// / 2V + error of K / 2K + 8u)), times the scale. Where an error reaches a quarter of V or of K, the result is
-    /// within rounding of 0 / 0, and may be anything.
-    void allowCoefficients() {
-        constexpr double u = 0x1p-24;
-        const auto blockOf = [&](const ImageMemory& image) -> const Block* {
-            for (const Block& b : blocks)
-                if (b.image == &image && b.role == Role::source) return &b;
-            ADD_FAILURE() << context << ": coefficients of an image that is no source of the call";
-            return nullptr;
-        };
-        for (Block& destination : blocks) {
-            if (!destination.coefficients) continue;
-            const Coefficients& c = *destination.coefficients;
-            const Block *source = blockOf(c.source), *tpl = blockOf(c.tpl);
-            if (!source || !tpl) return;
-            const int w = c.source.width(), h = c.source.height(), tw = c.tpl.width(), th = c.tpl.height();
-            const double n = double(tw) * th;
-            // Sums of the source's values and squares over the rectangles from its top left.
-            std::vector<double> values(size_t(w + 1) * (h + 1)), squares(values.size());
-            double energy = 0;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const double v = source->numberAt(x, y);
-                    const size_t i = size_t(y + 1) * (w + 1) + x + 1;
-                    values[i] = v + values[i - 1] + values[i - w - 1] - values[i - w - 2];
-                    squares[i] = v * v + squares[i - 1] + squares[i - w - 1] - squares[i - w - 2];
-                    energy += v * v;
-                }
-            const auto window = [&](const std::vector<double>& sums, int x, int y) {
-                const auto at = [&](int cx, int cy) {
-                    return sums[size_t(std::clamp(cy, 0, h)) * (w + 1) + size_t(std::clamp(cx, 0, w))];
-                };
-                x -= c.anchor.x, y -= c.anchor.y;
-                return at(x + tw, y + th) - at(x, y + th) - at(x + tw, y) + at(x, y);
-            };
-            long double tplSum = 0, tplSquares = 0;
-            for (int y = 0; y < th; ++y)
-                for (int x = 0; x < tw; ++x) {
-                    const long double v = tpl->numberAt(x, y);
-                    tplSum += v, tplSquares += v * v;
-                }
-            const double t2 = double(tplSquares), m = double(tplSum / n), k = double(tplSquares - tplSum * tplSum / n);
-            const int dw = destination.image->width(), dh = destination.image->height();
-            double m1 = 0, m2 = 0;
-            for (int y = 0; y < dh; ++y)
-                for (int x = 0; x < dw; ++x)
-                    m1 = std::max(m1, window(values, x, y)), m2 = std::max(m2, window(squares, x, y));
-            const double logs = std::bit_width(unsigned(4 * (w + tw))) + std::bit_width(unsigned(4 * (h + th)));
-            using Sums = Coefficients::Sums;
-            const double kError = u * (c.sums == Sums::carried ? (2 * tw + 2) * t2 : k);
-            destination.allowances.assign(size_t(dw) * dh, -1);
-            for (int y = 0; y < dh; ++y)
-                for (int x = 0; x < dw; ++x) {
-                    const double s1 = window(values, x, y), s2 = window(squares, x, y), v = s2 - s1 * s1 / n;
-                    const double a = std::sqrt(t2 * s2), mean = std::fabs(m) * s1;
-                    double numError = 0, vError = 0;
-                    if (c.sums == Sums::carried) {
-                        const double carries = n + 2.0 * tw * y;
-                        numError = u * (n * a + carries * std::fabs(m) * m1 + 2 * (a + mean));
-                        vError = u * (carries * m2 + 2 * carries * m1 * s1 / n + 3 * (s2 + s1 * s1 / n));
-                    } else if (c.sums == Sums::exact) {
-                        numError = 3 * u * (a + mean), vError = u * (4 * s2 + 5 * s1 * s1 / n);
-                    } else {
-                        numError = u * (logs * std::sqrt(energy * k) + 2 * mean + std::sqrt(k * s2)), vError = u * v;
-                    }
-                    if (!(v > 4 * vError) || !(k > 4 * kError)) continue;
-                    const Value r = valueAt(destination.element, destination.reference.data() + y * destination.pitch +
-                                                                     x * destination.pixelBytes);
-                    const double coefficient = std::fabs(r.isFloat ? r.real : double(r.integer)) / c.scale;
-                    destination.allowances[size_t(y) * dw + x] =
-                        2 * c.scale *
-                        (numError / std::sqrt(k * v) + coefficient * (vError / (2 * v) + kError / (2 * k) + 8 * u));
-                }
+    /// Asks the paths' moves of each destination that has them, while every block holds what the pass's default call
+    /// left.
+    void allowMoves() {
+        for (Block& block : blocks) {
+            if (!block.moves) continue;
+            block.allowed = block.moves();
+            const size_t elements = size_t(block.image->height()) * size_t(block.rowBytes / bytesOf(block.element));
+            if (block.allowed.size() != elements)
+                ADD_FAILURE() << context << ": moves of " << block.allowed.size() << " elements for a destination of "
+                              << elements;
+            if (block.allowed.size() != elements) block.allowed.clear();
         }
+    }
+
+    /// Whether the pass gives the elements of `block` values of its own: the sources and destinations, which an
+    /// in-place call reads, and the input blocks whose elements are given.
+    static bool givenByThePass(const Block& block) {
+        const bool given = block.role == Role::source || block.role == Role::destination ||
+                           (block.role == Role::input && !block.reported);
+        return given && block.element != Element::bytes;
     }
 
     /// Puts pictures into the sources and destinations, which an in-place call reads, and into the input blocks whose
@@ -682,9 +613,7 @@ struct Call::Impl {
     void paint(std::vector<std::vector<uint8_t>>& held) const {
         for (size_t i = 0; i < held.size(); ++i) {
             const Block& block = blocks[i];
-            const bool painted = block.role == Role::source || block.role == Role::destination ||
-                                 (block.role == Role::input && !block.reported);
-            if (!painted || block.element == Element::bytes) continue;
+            if (!givenByThePass(block)) continue;
             const int64_t size = bytesOf(block.element);
             const int64_t pitch = block.image ? block.pitch : block.bytes;
             const int64_t rowBytes = block.image ? block.rowBytes : block.bytes;
@@ -703,34 +632,37 @@ struct Call::Impl {
         }
     }
 
-    /// Over the float elements of the sources and destinations that the call was given, as they were before it: the
-    /// largest finite magnitude, and whether any of them or of the input blocks of floats is subnormal, which DAZ takes
-    /// as zero.
-    struct Floats {
-        double largest = 0;
-        bool subnormal = false;
-    };
-    Floats floatsGiven(const std::vector<std::vector<uint8_t>>& before) const {
-        Floats floats;
-        for (size_t i = 0; i < before.size(); ++i) {
+    /// Tames the noise of `held`, the bytes of each block, where the pass gives the values: every float that still
+    /// holds its noise takes an exponent from -kTamedExponent to kTamedExponent, so that it is 0 or lies from 2^-10 to
+    /// below 2^11 in magnitude. A subnormal, infinite or NaN element, or one of a magnitude beyond those, takes an
+    /// exponent in that range from its own bits, and keeps its sign and fraction; the others keep their bits, and so
+    /// do the values that the path put there itself. Results of values that a path can take then bound what its
+    /// rounding may move, and DAZ finds no subnormal value to read.
+    void tame(std::vector<std::vector<uint8_t>>& held) const {
+        const auto tamed = [&]<class Bits>(uint8_t* at, Bits, int fraction, int bias) {
+            constexpr int kRange = 2 * kTamedExponent + 1;
+            Bits bits;
+            std::memcpy(&bits, at, sizeof bits);
+            const Bits exponentMask = (Bits{1} << (8 * sizeof(Bits) - 1 - fraction)) - 1;
+            const int exponent = int(bits >> fraction & exponentMask);
+            if (Bits(bits << 1) == 0 || std::abs(exponent - bias) <= kTamedExponent) return;
+            const Bits within = Bits(bias - kTamedExponent + exponent % kRange);
+            bits = (bits & ~(exponentMask << fraction)) | within << fraction;
+            std::memcpy(at, &bits, sizeof bits);
+        };
+        for (size_t i = 0; i < held.size(); ++i) {
             const Block& block = blocks[i];
-            // Input blocks of floats, such as taps that a specification copies, may reach the call as its sources do.
-            const bool image = (block.role == Role::source || block.role == Role::destination) && block.image;
-            if (!image && block.role != Role::input) continue;
-            if (block.element != Element::f32 && block.element != Element::f64) continue;
+            if (!givenByThePass(block) || (block.element != Element::f32 && block.element != Element::f64)) continue;
             const int64_t size = bytesOf(block.element);
-            const int64_t pitch = image ? block.pitch : block.bytes, rowBytes = image ? block.rowBytes : block.bytes;
-            const double smallest = block.element == Element::f32 ? double(std::numeric_limits<float>::min())
-                                                                  : std::numeric_limits<double>::min();
+            const int64_t pitch = block.image ? block.pitch : block.bytes;
+            const int64_t rowBytes = block.image ? block.rowBytes : block.bytes;
             for (int64_t row = 0; row < block.bytes; row += pitch)
                 for (int64_t at = row; at + size <= row + rowBytes; at += size) {
-                    const double value = std::fabs(valueAt(block.element, before[i].data() + at).real);
-                    floats.subnormal = floats.subnormal || (value != 0 && value < smallest);
-                    if (block.role == Role::source && std::isfinite(value))
-                        floats.largest = std::max(floats.largest, value);
+                    if (!block.buffer->isNoise(at, held[i].data() + at, size)) continue;
+                    if (block.element == Element::f32) tamed(held[i].data() + at, uint32_t{}, 23, 127);
+                    else tamed(held[i].data() + at, uint64_t{}, 52, 1023);
                 }
         }
-        return floats;
     }
 
     /// Whether the call, made at the defaults from the bytes of `before` with those of each destination complemented,
@@ -760,24 +692,28 @@ struct Call::Impl {
         return false;
     }
 
-    /// The mode pass: makes the call again in each of the case's modes, from the bytes that the blocks held before
-    /// the first call (`before`, one for each block that it was given), judges what each leaves against what the first
-    /// left, and then puts that back.
+    /// The mode pass: makes the call again in each of the case's modes, from sources of its own (the bytes that the
+    /// blocks held before the first call, `noise`, one for each block that it was given, with pictures or tamed floats
+    /// in place of the noise that the pass gives values), judges what each leaves against what a call at the defaults
+    /// left, and then puts back what the first call left.
     void remake(detail::FunctionRef<RvxStatus(int substitution, detail::Spare& spare)> call, RvxStatus status,
                 const std::vector<std::vector<uint8_t>>& noise) {
         const size_t count = noise.size();
         bool writes = false;  // a destination: else the call is a query or a set-up
         for (size_t i = 0; i < count; ++i)
             writes = writes || (blocks[i].role == Role::destination && blocks[i].reference != noise[i]);
-        // On pictures, a default call of its own makes the references, and the first call's come back at the end.
         const bool pictures = modes ? modes->pictures : path.modes.pictures;
-        std::vector<std::vector<uint8_t>> pictured, firstReferences;
-        if (pictures) {
-            pictured = noise;
-            paint(pictured);
+        std::vector<std::vector<uint8_t>> before = noise;
+        if (pictures) paint(before);
+        else tame(before);
+        // Where the pass's sources are not the first call's, a default call of its own makes the references, and the
+        // first call's come back at the end.
+        const bool own = before != noise;
+        std::vector<std::vector<uint8_t>> firstReferences;
+        if (own) {
             for (size_t i = 0; i < count; ++i) {
                 firstReferences.push_back(std::move(blocks[i].reference));
-                std::memcpy(blocks[i].first, pictured[i].data(), pictured[i].size());
+                std::memcpy(blocks[i].first, before[i].data(), before[i].size());
             }
             {
                 const FloatControlCheck control(context.c_str());
@@ -787,12 +723,11 @@ struct Call::Impl {
             for (size_t i = 0; i < count; ++i) {
                 blocks[i].remember();
                 // A destination of a few bytes may be given the bytes that it held: written, if either call changes it.
-                writes = writes || (blocks[i].role == Role::destination && blocks[i].reference != pictured[i]);
+                writes = writes || (blocks[i].role == Role::destination && blocks[i].reference != before[i]);
             }
         }
-        const std::vector<std::vector<uint8_t>>& before = pictures ? pictured : noise;
+        allowMoves();
         writes = writes || writesComplements(call, before);
-        allowCoefficients();
         // The call made again may change a destination that the default call gave the bytes that it held: it writes it.
         const auto changesADestination = [&] {
             for (size_t i = 0; i < count; ++i)
@@ -801,7 +736,6 @@ struct Call::Impl {
                     return true;
             return false;
         };
-        const Floats given = floatsGiven(before);
         for (const int m : shape.modes) {
             const std::string what = context + ", " + test::nameOf(kCallerModes[m]);
             for (size_t i = 0; i < count; ++i) std::memcpy(blocks[i].first, before[i].data(), before[i].size());
@@ -820,25 +754,18 @@ struct Call::Impl {
                                                .pictures = pictures,
                                                .unit = path.modes.unit};
             const Judgement judgement{marked, kCallerModes[m] != CallerMode::flushing};
-            // DAZ takes a subnormal source as zero, which may move any result, a division's warning too.
-            const bool resultsJudged = judgement.directed || !given.subnormal;
-            if (resultsJudged) {
-                EXPECT_EQ(again, status) << what << ": the status differs from that of the default call";
-            }
+            EXPECT_EQ(again, status) << what << ": the status differs from that of the default call";
             for (size_t i = 0; i < count; ++i) {
                 const Block& block = blocks[i];
                 if (block.reported)
-                    judge(i, {Modes{}, judgement.directed}, 0, what);  // no header lets a reported size follow the mode
-                else if (block.role == Role::source || block.role == Role::input) judge(i, judgement, 0, what);
-                else if (block.role == Role::destination || block.element != Element::bytes) {
-                    if (resultsJudged) judge(i, judgement, given.largest, what);
-                } else if (!writes && !marked.followed && judgement.directed) {
-                    judge(i, judgement, 0, what);  // a set-up, bytewise
-                }
+                    judge(i, {Modes{}, judgement.directed}, what);  // no header lets a reported size follow the mode
+                else if (block.role != Role::work || block.element != Element::bytes) judge(i, judgement, what);
+                else if (!writes && (!marked.followed || !judgement.directed))
+                    judge(i, judgement, what);  // a set-up, bytewise: flushing moves none that reads no subnormal
             }
         }
-        for (size_t i = 0; i < count; ++i) blocks[i].allowances.clear();
-        for (size_t i = 0; i < count && pictures; ++i) blocks[i].reference = std::move(firstReferences[i]);
+        for (size_t i = 0; i < count; ++i) blocks[i].allowed.clear();
+        for (size_t i = 0; i < count && own; ++i) blocks[i].reference = std::move(firstReferences[i]);
         for (size_t i = 0; i < count; ++i)
             std::memcpy(blocks[i].first, blocks[i].reference.data(), blocks[i].reference.size());
         setFaultContext(context);
@@ -869,9 +796,13 @@ Call::Allowance::~Allowance() {
 }
 void Call::expect(const Statuses& statuses) { impl_->statuses = statuses; }
 void Call::expectModes(const Modes& modes) { impl_->modes = modes; }
-void Call::coefficientsOf(const ImageMemory& destination, const Coefficients& coefficients) {
+void Call::allowMoves(const ImageMemory& destination, Moves moves) {
     for (Impl::Block& block : impl_->blocks)
-        if (block.image == &destination) block.coefficients = std::make_shared<const Coefficients>(coefficients);
+        if (block.image == &destination && block.role == Role::destination) {
+            block.moves = std::move(moves);
+            return;
+        }
+    ADD_FAILURE() << impl_->context << ": moves allowed to an image that is no destination of the call";
 }
 
 Shape Call::shapeOf(int imageWidth, int imageHeight, int elementBytes) const {
@@ -888,7 +819,12 @@ Shape Call::shapeOf(int imageWidth, int imageHeight, int elementBytes) const {
 
 void Call::enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elementBytes, Role role, Element element) {
     const ImageMemory& memory = *image;
-    Impl::Block block{.role = role, .owner = std::move(image), .image = &memory, .first = first, .element = element};
+    Impl::Block block{.role = role,
+                      .owner = std::move(image),
+                      .image = &memory,
+                      .buffer = &memory.buffer(),
+                      .first = first,
+                      .element = element};
     block.pixelBytes = int64_t{elementBytes} * memory.channels;
     block.rowBytes = memory.width() * block.pixelBytes;
     block.pitch = memory.step();
@@ -900,7 +836,8 @@ void Call::enroll(std::shared_ptr<ImageMemory> image, uint8_t* first, int elemen
 Buffer& Call::input(int64_t bytes) {
     auto buffer = std::make_shared<Buffer>(bytes, impl_->guard);
     Buffer& adopted = *buffer;
-    impl_->blocks.push_back({.role = Role::input, .owner = std::move(buffer), .first = adopted.data(), .bytes = bytes});
+    impl_->blocks.push_back(
+        {.role = Role::input, .owner = std::move(buffer), .buffer = &adopted, .first = adopted.data(), .bytes = bytes});
     return adopted;
 }
 
@@ -1127,6 +1064,30 @@ void run(const std::vector<Path>& paths) {
         if (failingCases == kFailingCases)
             ADD_FAILURE() << path.name << ": the sweep left this path after " << kFailingCases << " failing cases";
     }
+}
+
+std::string failuresOf(const Path& path) {
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        run({path});
+    }
+    std::string messages;
+    for (int i = 0; i < results.size(); ++i) messages += results.GetTestPartResult(i).message() + std::string("\n");
+    return messages;
+}
+
+void skewInADirection(void* first, int step, RvxiSize size) {
+    if (std::fegetround() == FE_TONEAREST) return;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            uint8_t* const at = static_cast<uint8_t*>(first) + int64_t{y} * step + 4 * int64_t{x};
+            float value;
+            std::memcpy(&value, at, sizeof value);
+            value *= 1.01F;
+            std::memcpy(at, &value, sizeof value);
+        }
 }
 
 }  // namespace rvx::test::sweep

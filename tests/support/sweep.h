@@ -9,21 +9,22 @@
 // family's own tests' business.
 //
 // Each untiled call is then made once more under another floating-point mode of the caller (rounding up, down, toward
-// zero, or with FTZ and DAZ), from the bytes that every block held before the first, and judged against the first: the
-// same status; reported sizes the same; integer elements the same, or within a unit where the header says that the
-// results follow the caller's rounding mode (a unit of the single-precision values that they pass through, or around
-// the ends of the range, for paths that mark them so); float elements within 1e-4 of the largest magnitude of their
-// block or of the call's float sources, whose noise makes sums that cancel, or of the smallest normal value, or within
-// 16 ulps for a function of one element, and any value where either is not finite or within 2^16 of the largest in a
-// directed mode, which may keep an overflow finite or make one; the caller's MXCSR and x87 control word kept. A call
-// that writes no destination, such as an Init, must leave the same bytes in its work blocks in the three directed
-// modes, unless its set-up is marked as following the mode: a set-up is the same in every mode. FTZ and DAZ act on subnormal values only, and a block's
-// bytes say nothing of where its floats lie, so work blocks are not judged under them, nor the results and status of a
-// call whose float sources, destinations or input blocks of floats held a subnormal value before it. A path marked for pictures makes the pass on
-// them instead of the noise, with a default call of their own. Then every block takes back what the first call left, so that the rest of the case
-// runs as it would have. The short setting makes one mode a case, the modes taking turns from one that the seed picks
-// for each path; the long setting makes all four. Correlation coefficients are allowed what the rounding of their sums
-// may move them by (Coefficients).
+// zero, or with FTZ and DAZ), and judged against a call at the defaults, both from the bytes that every block held
+// before the first call, but for the floats of its sources, destinations and input blocks of floats: the noise holds
+// magnitudes that no result can carry, and subnormal values that DAZ reads as zero, so each of those floats that is
+// subnormal, not finite, or beyond 2^-10 to 2^11 in magnitude takes an exponent in that range from its own bits. What
+// is judged: the same status; reported sizes the same; integer elements the same, or within a unit where the header
+// says that the results follow the caller's rounding mode (a unit of the single-precision values that they pass
+// through, or around the ends of the range, for paths that mark them so); float elements within 1e-4 of the largest
+// magnitude of their block, or of the smallest normal value, or within 16 ulps for a function of one element, and any
+// value where either is not finite or within 2^16 of the largest in a directed mode, which may keep an overflow finite
+// or make one; elements that a path's arithmetic lets move further, as far as it says (Call::allowMoves); the caller's
+// MXCSR and x87 control word kept. A call that writes no destination, such as an Init, must leave the same bytes in
+// its work blocks, unless its set-up is marked as following the mode, which flushing still may not move: FTZ and DAZ
+// act on subnormal values only, and the pass's sources hold none. A path marked for pictures makes the pass on them
+// instead. Then every block takes back what the first call left, so that the rest of the case runs as it would have.
+// The short setting makes one mode a case, the modes taking turns from one that the seed picks for each path; the long
+// setting makes all four.
 //
 // Each program records the exports that its sweeps call, and the test `swept` compares them with the export list.
 //
@@ -155,14 +156,14 @@ struct Modes {
     /// write a destination.
     bool followed = false;
     /// So does the set-up of the calls that write no destination, such as the weights of an Init: their work blocks
-    /// are not compared. What a query reports into a Reported block is the same in every mode all the same.
+    /// are compared under flushing alone. What a query reports into a Reported block is the same in every mode all the same.
     bool setUpFollowed = false;
     /// Each float result is a function of one source element, such as an exponential: it must lie within 16 ulps.
     bool oneElement = false;
     /// The mode pass calls on pictures rather than on the noise: every source and destination, and every input block
     /// whose elements are given, holds one smooth scene with a little grain of its own, in the range of its elements
-    /// (floats from 0 to 1), as a user's images do. For results whose sums of noise cancel or overflow, so that a caller's rounding
-    /// moves them by more than 1e-4 of their largest magnitude, such as normalised correlations.
+    /// (floats from 0 to 1), as a user's images do. For results whose sums of noise cancel, so that a caller's
+    /// rounding moves them by more than 1e-4 of their largest magnitude, such as normalised correlations.
     bool pictures = false;
     /// What the unit is by which a followed integer element may move.
     enum class Unit {
@@ -173,32 +174,6 @@ struct Modes {
         wrapping,  ///< One of its type, around the ends of its range, where results that leave it wrap.
     };
     Unit unit = Unit::type;
-};
-
-/// Results that are correlation coefficients: for each (x, y), the sum of (T - mean T) W over the template T and the
-/// window W whose top-left element is source element (x - anchor.x, y - anchor.y), 0 outside the source, divided by the
-/// roots of the two's sums of squared deviations, times `scale`. Where a window's deviation is small against its sums,
-/// their rounding moves the coefficient by far more than 1e-4 of the largest result, in any mode: the mode pass allows
-/// each what the rounding of its sums may move it by, as the sweep's code bounds it, where that is more, and any value
-/// where that rounding may reach the deviation itself. Source and template are sources of the call, of one channel,
-/// whose elements it is told.
-struct Coefficients {
-    const ImageMemory& source;
-    const ImageMemory& tpl;
-    RvxiPoint anchor{};
-    double scale = 1;
-    /// How a call forms the sums, which decides how many roundings they pass through.
-    enum class Sums {
-        /// In single precision: the correlation in one chain over the template, and the window's sums of values and
-        /// squares carried down from the first row of results, each row adding the elements that enter and taking
-        /// those that leave.
-        carried,
-        exact,  ///< Exact, each rounded once to single precision.
-        /// The correlation through transforms of tiles of the source, whose rounding scales with the tile's energy; the
-        /// window's sums in double precision.
-        transformed,
-    };
-    Sums sums = Sums::transformed;
 };
 
 struct Path;
@@ -499,9 +474,14 @@ public:
     /// How the following calls of this case answer to the caller's mode, where it differs from the path's: this covers
     /// every call, whether it writes a destination or not.
     void expectModes(const Modes& modes);
-    /// Says that `destination`, an image of one channel, holds correlation coefficients of the windows of a source with
-    /// a template, which the mode pass judges by how far the rounding of their sums may move each.
-    void coefficientsOf(const ImageMemory& destination, const Coefficients& coefficients);
+    /// How far a path's arithmetic lets each element of a destination move from one mode to another, where that is more
+    /// than the mode pass allows itself, such as coefficients that divide by a window's small deviation. The pass
+    /// calls it once its default call is made, while every block holds what that call left, its sources those that the
+    /// pass gave; it gives a value for each element of the destination's rows, in order: how far two calls' results
+    /// may lie apart, or a negative value for any.
+    using Moves = std::function<std::vector<double>()>;
+    /// Lets the elements of `destination` move as far as `moves` says in the mode pass of the following calls.
+    void allowMoves(const ImageMemory& destination, Moves moves);
 
     /// From here on the calls must leave `block`, a work block, unchanged: a specification once its Init has built it.
     void freeze(Buffer& block);
@@ -703,5 +683,11 @@ void writeRecord(const char* program);
 
 /// Runs every path over the table of this setting. A failure names the path and the case; a fault prints them too.
 void run(const std::vector<Path>& paths);
+/// Runs `path`, and gives the failures that it reports in place of failing the test, a line each: for tests that show
+/// the sweep catching a wrong kernel.
+std::string failuresOf(const Path& path);
+/// Makes a kernel wrong, for such tests: multiplies the floats of `size` from `first`, whose rows lie `step` bytes apart,
+/// by 1.01 while the caller rounds in a direction, as a factor that the caller's mode chose would.
+void skewInADirection(void* first, int step, RvxiSize size);
 
 }  // namespace rvx::test::sweep

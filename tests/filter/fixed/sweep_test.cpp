@@ -23,13 +23,55 @@ struct Family {
     bool wholeElementSteps = false;
 };
 
+/// What the taps of a 32f filter amount to, read from its response to a single 1 among zeros: how many are not 0, and
+/// the sum of their magnitudes.
+struct Taps {
+    int count = 0;
+    double magnitudes = 0;
+};
+
+template <class S, class D, class Value>
+Taps tapsOf(Filter<S, D, Value> f, Query query, RvxiMaskSize mask, int channels) {
+    constexpr int kSide = 5, kCentre = 2;  // every tap of a 5 x 5 mask reaches the centre from some result
+    const int step = kSide * channels * int(sizeof(float));
+    std::vector<float> src(size_t(kSide * kSide * channels)), dst(src.size());
+    src[size_t((kCentre * kSide + kCentre) * channels)] = 1;
+    int bytes = 0;
+    EXPECT_EQ(query({kSide, kSide}, mask, rvxDataType32f, rvxDataType32f, channels, &bytes), rvxStsNoError);
+    std::vector<Rvx8u> buffer(size_t(std::max(bytes, 1)));
+    const float zeros[4] = {};
+    Value value{};
+    if constexpr (std::is_pointer_v<Value>) value = zeros;
+    EXPECT_EQ(f(src.data(), step, dst.data(), step, {kSide, kSide}, mask, rvxBorderConst, value, buffer.data()),
+              rvxStsNoError);
+    Taps taps;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const double tap = dst[size_t(i * channels)];
+        taps.count += tap != 0;
+        taps.magnitudes += std::fabs(tap);
+    }
+    return taps;
+}
+
+/// How far the rounding of a 32f filter's sums may move its results from one mode to another. Each result sums
+/// taps.count products of a tap and a value that the call reads, in some order, in single precision: a call's
+/// roundings move it by less than (2 taps.count - 1) ulps (half of one to nearest) of the sum of the taps' magnitudes
+/// times the largest such value, which a window whose values cancel, such as the single pixel of a replicated border,
+/// leaves far above its results.
+std::vector<double> sumMoves(const Taps& taps, const ImageMemory& dst, double largest) {
+    const double moves = 3 * taps.count * 0x1p-24 * taps.magnitudes * largest;
+    return std::vector<double>(size_t(dst.width()) * dst.channels * dst.height(), moves);
+}
+
 /// Registers `f`, of `channels` elements a pixel, for each mask and border kind of its family.
 template <class S, class D, class Value>
 void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Query query, int channels,
          const Family& family) {
     // A constant border of noise near the largest float meets its own rounding in 32f sums that cancel.
     const sweep::Modes modes = {.pictures = std::is_same_v<S, Rvx32f>};
-    for (const RvxiMaskSize mask : family.masks)
+    for (const RvxiMaskSize mask : family.masks) {
+        Taps taps;
+        if constexpr (std::is_same_v<D, Rvx32f>) taps = tapsOf(f, query, mask, channels);
         for (const sweep::BorderKind& kind : family.kinds)
             paths.push_back(
                 {.name = name + std::string(mask == rvxMaskSize5x5 ? ", 5 x 5, " : ", 3 x 3, ") + kind.name,
@@ -53,6 +95,17 @@ void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Quer
                          Buffer& values = call.input(channels * int64_t{sizeof(S)});
                          call.elementsOf(values, sweep::elementOf<S>());
                          const S* value = values.template data<S>();
+                         if constexpr (std::is_same_v<D, Rvx32f>)
+                             call.allowMoves(dst, [&, taps, constant = (border & 15) == rvxBorderConst] {
+                                 double largest = 0;
+                                 for (int c = 0; c < channels; ++c) {
+                                     if (constant) largest = std::max(largest, std::fabs(double(value[c])));
+                                     for (int y = 0; y < src.image.height(); ++y)
+                                         for (int x = 0; x < src.image.width(); ++x)
+                                             largest = std::max(largest, std::fabs(double(src.image(x, y, c))));
+                                 }
+                                 return sumMoves(taps, dst, largest);
+                             });
                          if constexpr (std::is_pointer_v<Value>) {
                              // Read only for the constant kind without all four sides in memory.
                              const bool needed = (border & 15) == rvxBorderConst && (border & 0xF0) != 0xF0;
@@ -77,6 +130,7 @@ void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Quer
                      },
                  .wholeElementSteps = family.wholeElementSteps,
                  .modes = modes});
+    }
 }
 
 constexpr sweep::BorderKind kNoMirror[] = {sweep::kReplicated, sweep::kConstant, sweep::kTopAndLeftKept,
@@ -188,6 +242,26 @@ TEST(Sweep, FixedFilters) {
             rvxiFilterSharpenBorder_32f_C4R, rvxiFilterSharpenBorder_32f_AC4R, rvxiFilterSharpenBorderGetBufferSize,
             sharpen);
     sweep::run(paths);
+}
+
+/// The 32f Laplace filter of one channel, 1% larger while the caller rounds in a direction.
+RvxStatus laplaceByMode(const Rvx32f* src, int srcStep, Rvx32f* dst, int dstStep, RvxiSize roi, RvxiMaskSize mask,
+                        RvxiBorderType border, Rvx32f value, Rvx8u* buffer) {
+    const RvxStatus status =
+        rvxiFilterLaplaceBorder_32f_C1R(src, srcStep, dst, dstStep, roi, mask, border, value, buffer);
+    if (status >= 0) sweep::skewInADirection(dst, dstStep, roi);
+    return status;
+}
+
+// The rounding of the sums of taps lets a result move where its window's values cancel, and no further.
+TEST(Sweep, FixedFiltersMoveOnlyAsTheirSumsRound) {
+    std::vector<Path> paths;
+    const Family laplace{{rvxMaskSize3x3, rvxMaskSize5x5}, kNoMirror};
+    add(paths, "Laplace 1% larger in a direction", laplaceByMode, rvxiFilterLaplaceBorderGetBufferSize, 1, laplace);
+    for (const Path& path : paths) {
+        const std::string failures = sweep::failuresOf(path);
+        EXPECT_NE(failures.find(" elements of block 2, a destination, differ"), std::string::npos) << failures;
+    }
 }
 
 }  // namespace
