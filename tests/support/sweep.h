@@ -11,20 +11,20 @@
 // Each untiled call is then made once more under another floating-point mode of the caller (rounding up, down, toward
 // zero, or with FTZ and DAZ), and judged against a call at the defaults, both from the bytes that every block held
 // before the first call, but for the floats of its sources, destinations and input blocks of floats: the noise holds
-// magnitudes that no result can carry, and subnormal values that DAZ reads as zero, so each of those floats that is
-// subnormal, not finite, or beyond 2^-10 to 2^11 in magnitude takes an exponent in that range from its own bits. What
-// is judged: the same status; reported sizes the same; integer elements the same, or within a unit where the header
-// says that the results follow the caller's rounding mode (a unit of the single-precision values that they pass
-// through, or around the ends of the range, for paths that mark them so); float elements within 1e-4 of the largest
-// magnitude of their block, or of the smallest normal value, or within 16 ulps for a function of one element, and any
-// value where either is not finite or within 2^16 of the largest in a directed mode, which may keep an overflow finite
-// or make one; elements that a path's arithmetic lets move further, as far as it says (Call::allowMoves); the caller's
-// MXCSR and x87 control word kept. A call that writes no destination, such as an Init, must leave the same bytes in
-// its work blocks, unless its set-up is marked as following the mode, which flushing still may not move: FTZ and DAZ
-// act on subnormal values only, and the pass's sources hold none. A path marked for pictures makes the pass on them
-// instead. Then every block takes back what the first call left, so that the rest of the case runs as it would have.
-// The short setting makes one mode a case, the modes taking turns from one that the seed picks for each path; the long
-// setting makes all four.
+// magnitudes that no result can carry, and subnormal values that DAZ reads as zero, so each of those floats that still
+// holds its noise and is subnormal, not finite, or beyond 2^-10 to 2^11 in magnitude takes an exponent in that range
+// from its own bits. What is judged: the same status; reported sizes the same; integer elements the same, or within a
+// unit where the header says that the results follow the caller's rounding mode (a unit of the single-precision values
+// that they pass through, or around the ends of the range, for paths that mark them so); float elements within 1e-4 of
+// the largest magnitude of their block in a direction and of their own under flushing, or of the smallest normal value,
+// or within 16 ulps for a function of one element, and any value where either is not finite or within 2^16 of the
+// largest in a directed mode, which may keep an overflow finite or make one; elements that a path's arithmetic lets
+// move further, as far as it says (Call::allowMoves); the caller's MXCSR and x87 control word kept. A call that writes
+// no destination, such as an Init, must leave the same bytes in its work blocks, unless its set-up is marked as
+// following the mode, which flushing still may not move: FTZ and DAZ act on subnormal values only, and the pass's
+// sources hold none. A path marked for pictures makes the pass on them instead. Then every block takes back what the
+// first call left, so that the rest of the case runs as it would have. The short setting makes one mode a case, the
+// modes taking turns from one that the seed picks for each path; the long setting makes all four.
 //
 // Each program records the exports that its sweeps call, and the test `swept` compares them with the export list.
 //
