@@ -38,11 +38,18 @@ std::optional<Coverage> innerCoverage(const Request& request, const AffineMap& m
     return box.columns.length() < 2 || box.rows.length() < 2 ? Coverage{} : coverageOf(quad, request.destination());
 }
 
-/// By how much the source is widened for the outer region, if there is one.
+/// By how much the source is widened for the outer region that a set-up builds, if there is one.
 std::optional<double> outerMargin(const Request& request) {
     if (request.border.kind() == rvxBorderConst) return reachOf(request.interpolation);
     if (request.border.kind() != rvxBorderTransparent || request.interpolation != rvxInterpCubic3) return std::nullopt;
-    return request.border.type == rvxBorderTransparent || request.isSetUp ? 0 : reachOf(request.interpolation);
+    return 0;
+}
+
+/// The part of the widened source in the destination. Only its shape can refuse a map: a set-up and the size query
+/// must refuse the same ones.
+std::optional<Coverage> outerCoverage(const Request& request, const AffineMap& map, double margin) {
+    const Quad quad = ownGetAffineQuad(map, request.source().bounds(margin));
+    return ownCheckQuad(quad) ? coverageOf(quad, request.destination()) : std::nullopt;
 }
 
 bool ownWarpIsScaleOnly(const Request& request, const AffineMap& map) {
@@ -113,9 +120,16 @@ std::optional<Plan> makePlan(const Request& request, const AffineMap& coefficien
     plan.inner = innerCoverage(request, plan.toDestination);
     if (!plan.inner) return std::nullopt;
     if (const std::optional<double> margin = outerMargin(request)) {
-        const Quad quad = ownGetAffineQuad(plan.toDestination, request.source().bounds(*margin));
-        if (ownCheckQuad(quad)) plan.outer = coverageOf(quad, request.destination());
+        plan.outer = outerCoverage(request, plan.toDestination, *margin);
         if (!plan.outer) return std::nullopt;
+    }
+    // With a side in memory the query reserves rows for the taps' whole reach, which the set-up leaves unbuilt. That
+    // wider quadrangle only sizes: where rounding spoils it, the set-up's own rows are reserved.
+    const bool reservesReach = request.interpolation == rvxInterpCubic3 &&
+                               request.border.kind() == rvxBorderTransparent && request.border.type != rvxBorderTransparent;
+    if (reservesReach && !request.isSetUp) {
+        const std::optional<Coverage> reach = outerCoverage(request, plan.toDestination, reachOf(request.interpolation));
+        if (reach && reach->rows.length() >= plan.outer->rows.length()) plan.outer = reach;
     }
     plan.scaleBox = scaleBoxOf(request, plan.toDestination);
     return plan;
