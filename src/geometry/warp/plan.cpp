@@ -45,8 +45,8 @@ std::optional<double> outerMargin(const Request& request) {
     return 0;
 }
 
-/// The part of the widened source in the destination. Only its shape can refuse a map: a set-up and the size query
-/// must refuse the same ones.
+/// The part of the source widened by `margin` in the destination; nothing where the mapped source degenerates or
+/// overflows.
 std::optional<Coverage> outerCoverage(const Request& request, const AffineMap& map, double margin) {
     const Quad quad = ownGetAffineQuad(map, request.source().bounds(margin));
     return ownCheckQuad(quad) ? coverageOf(quad, request.destination()) : std::nullopt;
@@ -126,9 +126,11 @@ std::optional<Plan> makePlan(const Request& request, const AffineMap& coefficien
     // With a side in memory the query reserves rows for the taps' whole reach, which the set-up leaves unbuilt. That
     // wider quadrangle only sizes: where rounding spoils it, the set-up's own rows are reserved.
     const bool reservesReach = request.interpolation == rvxInterpCubic3 &&
-                               request.border.kind() == rvxBorderTransparent && request.border.type != rvxBorderTransparent;
+                               request.border.kind() == rvxBorderTransparent &&
+                               request.border.type != rvxBorderTransparent;
     if (reservesReach && !request.isSetUp) {
-        const std::optional<Coverage> reach = outerCoverage(request, plan.toDestination, reachOf(request.interpolation));
+        const std::optional<Coverage> reach =
+            outerCoverage(request, plan.toDestination, reachOf(request.interpolation));
         if (reach && reach->rows.length() >= plan.outer->rows.length()) plan.outer = reach;
     }
     plan.scaleBox = scaleBoxOf(request, plan.toDestination);

@@ -41,7 +41,8 @@ std::optional<Coverage> coverageOf(const Quad& quad, const Box& destination);
 /// Whether the coefficients are finite and their determinant is more than rounding noise.
 bool areSound(const AffineMap& coefficients);
 
-/// Nothing when the map cannot be inverted, or the mapped source overflows or degenerates.
+/// Nothing when the map cannot be inverted, or a quadrangle that the set-up builds overflows or degenerates: the size
+/// query refuses just the maps that the set-ups refuse.
 std::optional<Plan> makePlan(const Request& request, const AffineMap& coefficients);
 
 }  // namespace rvx::warp

@@ -117,6 +117,22 @@ TEST(WarpSetup, RefusesMapsThatVanishOrOverflow) {
     }
 }
 
+// Rounding flattens the source under this map, but not the source widened by the cubic taps' reach.
+TEST(WarpSetup, SizeQueryRefusesWhatTheSetUpsRefuse) {
+    const Map flattening{{{-0.548, -3.0, 1.48e17}, {-720.5, -77.0, -0.896}}, rvxWarpForward};
+    const Arguments flat{.src = {9, 6}, .dst = {58, 25}, .type = rvxDataType8u, .map = flattening, .border = 0x27};
+    const Buffer block(8192), init(8192);
+    EXPECT_EQ(flat.setUp(block), rvxStsBadCoefficients);
+    EXPECT_EQ(rvxiWarpAffineCubicInit(flat.src, flat.dst, flat.type, flat.map.c, flat.map.direction, 1, 0, 0.5,
+                                      flat.border, kBorderValue, 0, block.data<RvxiWarpSpec>(), init.data()),
+              rvxStsBadCoefficients);
+    for (const RvxiInterpolationType kind : {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3}) {
+        Arguments query = flat;
+        query.interpolation = kind;
+        EXPECT_EQ(query.query(), (std::array<int64_t, 3>{rvxStsBadCoefficients, -1, -1})) << kind;
+    }
+}
+
 TEST(WarpSetup, ReportsSizes) {
     const Map identity{{{1, 0, 0}, {0, 1, 0}}}, doubling{{{2, 0, 0}, {0, 2, 0}}, rvxWarpForward},
         away{{{2, 0, 500}, {0, 1, 0}}, rvxWarpForward};
