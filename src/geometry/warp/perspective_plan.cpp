@@ -64,7 +64,7 @@ bool ownWarpPerspectiveQuadSetup(const Box& destination, const ProjectiveMap& m)
 }
 
 std::optional<PerspectivePlan> perspectivePlan(const PerspectiveRequest& request, const ProjectiveMap& given,
-                                               RvxiWarpDirection direction, bool forSize) {
+                                               RvxiWarpDirection direction) {
     PerspectivePlan plan;
     const bool backward = direction == rvxWarpBackward;
     plan.toSource = backward ? given : given.ownAdjugate33();
@@ -80,13 +80,12 @@ std::optional<PerspectivePlan> perspectivePlan(const PerspectiveRequest& request
 
     const Quad innerQuad = ownGetPerspectiveQuad(plan.toDestination, bounds.inner);
     const bool hasArea = bounds.inner.low.x < bounds.inner.high.x && bounds.inner.low.y < bounds.inner.high.y;
-    const bool isEmpty = (cubic || forSize) && !hasArea;
+    // A cubic inner rectangle may shrink to nothing; the others are the region itself, and one that has no area
+    // degenerates.
+    const bool isEmpty = cubic && !hasArea;
     if (!isEmpty && !ownCheckQuad(innerQuad)) {
         // Only a border that samples nothing beyond the inner region needs it.
-        const bool fatal = !cubic    ? !fills
-                           : forSize ? border.inMemory(rvxBorderInMem) && !fills
-                                     : border.type == rvxBorderInMem;
-        if (fatal) return std::nullopt;
+        if (!fills && (!cubic || border.inMemory(rvxBorderInMem))) return std::nullopt;
     } else if (!isEmpty) {
         plan.inner = coverageOf(innerQuad, destination);
         if (!plan.inner) return std::nullopt;

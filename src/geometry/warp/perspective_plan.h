@@ -33,8 +33,8 @@ struct PerspectivePlan {
     RvxStatus status = rvxStsNoError;  ///< rvxStsNothingCovered when nothing will ever be written.
 };
 
-/// Nothing when the map does not fit the border: rvxStsBadCoefficients. `forSize` plans as the size query does.
+/// Nothing when the map does not fit the border: rvxStsBadCoefficients, from the size query and the set-ups alike.
 std::optional<PerspectivePlan> perspectivePlan(const PerspectiveRequest& request, const ProjectiveMap& given,
-                                               RvxiWarpDirection direction, bool forSize);
+                                               RvxiWarpDirection direction);
 
 }  // namespace rvx::warp

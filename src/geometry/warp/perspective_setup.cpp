@@ -75,7 +75,7 @@ RvxStatus getSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiSize dstSize, RvxDataTy
     RVX_CHECK(require(isDirection(direction), rvxStsBadDirection));
     RVX_CHECK(checkMap(g, coeffs, interpolation));
     const std::optional<PerspectivePlan> plan =
-        perspectivePlan(requestOf(g, interpolation, nullptr), ProjectiveMap::of(coeffs), direction, true);
+        perspectivePlan(requestOf(g, interpolation, nullptr), ProjectiveMap::of(coeffs), direction);
     RVX_CHECK(require(plan.has_value(), rvxStsBadCoefficients));
 
     const int64_t bytes = kHeaderBytes + tableBytes(plan->inner) + (plan->outer ? tableBytes(plan->outer) : 0);
@@ -110,7 +110,7 @@ RvxStatus setUp(const Geometry& g, const double coeffs[3][3], RvxiInterpolationT
                 const double* pBorderValue, bool smoothEdge, double cubicB, double cubicC, RvxiWarpSpec* pSpec) {
     bool clipped = false;
     const PerspectiveRequest request = requestOf(g, interpolation, &clipped);
-    const std::optional<PerspectivePlan> plan = perspectivePlan(request, ProjectiveMap::of(coeffs), g.direction, false);
+    const std::optional<PerspectivePlan> plan = perspectivePlan(request, ProjectiveMap::of(coeffs), g.direction);
     Spec spec{};
     if (!plan) {
         spec.writeTo(pSpec);  // No tag: whatever the block held before must not be used by mistake.

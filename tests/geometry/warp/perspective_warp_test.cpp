@@ -438,6 +438,13 @@ TEST(PerspectiveSetUp, ChecksInOrderAndWritesNothing) {
     EXPECT_EQ(size(rvxDataType64f, 3, kIdentity, &bytes), rvxStsBadDataType);
     EXPECT_EQ(size(u8, 3, kIdentity, &bytes), rvxStsBadInterpolation);
     EXPECT_EQ(size(u8, 2, notFinite, &bytes), rvxStsBadCoefficients);
+    // A region one pixel wide maps onto no area, which the set-ups refuse as well.
+    for (const int interpolation : {rvxInterpNearest, rvxInterpLinear})
+        EXPECT_EQ(
+            rvxiWarpPerspectiveGetSize(src, {3, 2, 1, 5}, dst, u8, kIdentity, RvxiInterpolationType(interpolation),
+                                       rvxWarpBackward, rvxBorderTransparent, &bytes, &initBytes),
+            rvxStsBadCoefficients);
+    EXPECT_EQ(init(src, {3, 2, 1, 5}, u8, kIdentity, 1, 1, 7, kBorderValue, 0, spec), rvxStsBadCoefficients);
     EXPECT_EQ(bytes, -1);
     EXPECT_EQ(size(u8, 2, kIdentity, &bytes), rvxStsNoError);
     EXPECT_EQ(initBytes, 64);
