@@ -190,8 +190,7 @@ RvxStatus getSizeSteps(RvxiSize srcSize, const double (*srcQuad)[2], RvxiSize ds
                        int* pSpecSize, int* pInitBufSize) {
     RVX_CHECK(notNull(pSpecSize, pInitBufSize));
     const Border border{borderType};
-    // The query takes the kinds of the nearest set-up.
-    RVX_CHECK(checkBorderKind(border, rvxInterpNearest));
+    RVX_CHECK(checkBorderKind(border, interpolation));
     RVX_CHECK(notNull(srcQuad, dstQuad));
     const Request r = requestOf(srcSize, srcQuad, dstSize, dstQuad, transform, dataType, interpolation, borderType);
     RVX_CHECK(checkSizes(r));

@@ -44,6 +44,10 @@ TEST(QuadrangleSetUp, SizesAndTheirStatuses) {
     EXPECT_EQ(bytes, 432 + 96);
     EXPECT_EQ(size(kSource, kShifted, 0, rvxDataType32f, rvxInterpCubic3, rvxBorderInMem | 7, &bytes), 0);
     EXPECT_EQ(bytes, 432);
+    // The linear and cubic set-ups take a replicated border that the nearest one refuses.
+    EXPECT_EQ(size(kSource, kShifted, 0, rvxDataType8u, rvxInterpLinear, rvxBorderInMem | rvxBorderReplicate, &bytes),
+              0);
+    EXPECT_EQ(bytes, 432);
     const struct {
         RvxiWarpTransform transform;
         RvxDataType type;
@@ -52,7 +56,7 @@ TEST(QuadrangleSetUp, SizesAndTheirStatuses) {
         RvxStatus status;
     } failures[] = {
         {0, rvxDataType8u, rvxInterpCubic, rvxBorderTransparent, rvxStsBadInterpolation},
-        {0, rvxDataType8u, rvxInterpLinear, rvxBorderInMem | rvxBorderReplicate, rvxStsBadBorder},
+        {0, rvxDataType8u, rvxInterpNearest, rvxBorderInMem | rvxBorderReplicate, rvxStsBadBorder},
         {0, rvxDataType8u, rvxInterpLinear, rvxBorderConst, rvxStsBadBorder},
         {0, rvxDataType8u, rvxInterpLinear, 0x17, rvxStsBadBorder},
         {0, rvxDataType8u, rvxInterpLinear, 0x100 | rvxBorderTransparent, rvxStsBadBorder},
