@@ -44,12 +44,13 @@ RvxStatus rvxiGetBilinearTransform(RvxiRect srcRoi, const double quad[4][2], dou
  * Statuses, in this order, with `*pBufSize` written only on success: #rvxStsNullPointer; #rvxStsBadSize for a size or
  * region below 1 or a negative origin; #rvxStsBadDirection; #rvxStsBadInterpolation (only the forward warp of an
  * affine map takes #rvxInterpCubic3); for an affine map #rvxStsBadCoefficients when it is singular (forward: before the
- * next warning, backward: after it); the warning #rvxStsNoIntersection for a source region that starts at or beyond the
- * image's right or bottom edge; forward, #rvxStsBadSrcRoi for a region that the image cuts to one pixel wide or high;
- * #rvxStsBadCoefficients for a quadrangle that is degenerate or not convex; the warning #rvxStsNothingCovered when no
- * destination row is covered; #rvxStsSizeOverflow for a size beyond an int. The quadrangle query gives #rvxStsBadQuad
- * for a quadrangle that is degenerate or not convex and #rvxStsNothingCovered also when the bound of a quadrangle
- * misses its region.
+ * next warning, backward: after it), and backward for any other map that the warp finds singular or not finite; the
+ * warning #rvxStsNoIntersection for a source region that starts at or beyond the image's right or bottom edge; forward,
+ * #rvxStsBadSrcRoi for a region that the image cuts to one pixel wide or high; #rvxStsBadCoefficients for a quadrangle
+ * that is degenerate or not convex as the warp computes it (backward, for a map that is not affine, that of `dstRoi`);
+ * the warning #rvxStsNothingCovered when no destination row is covered; #rvxStsSizeOverflow for a size beyond an int.
+ * The quadrangle query gives #rvxStsBadQuad for a quadrangle that is degenerate or not convex and
+ * #rvxStsNothingCovered also when the bound of a quadrangle misses its region.
  * @{ */
 RvxStatus rvxiWarpBilinearGetBufferSize(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, RvxiWarpDirection direction,
                                         const double coeffs[2][4], int interpolation, int* pBufSize);

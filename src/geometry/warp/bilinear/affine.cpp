@@ -444,20 +444,6 @@ AffineMap inverseFromQuad(const Quad& q, const Bounds& corners) {
     return b;
 }
 
-/// The inverse of a backward map, with which its quadrangle is found.
-AffineMap inverseOfBackward(const AffineMap& a) {
-    const double r = 1 / (a.c00 * a.c11 - a.c01 * a.c10);
-    return {a.c11 * r,    -(a.c01 * r), (a.c01 * a.c12 - a.c11 * a.c02) * r,
-            -(a.c10 * r), a.c00 * r,    (a.c10 * a.c02 - a.c00 * a.c12) * r};
-}
-
-Quad plainQuad(const AffineMap& m, const Bounds& c) {
-    const auto at = [&](double u, double v) {
-        return Position{m.c00 * u + m.c01 * v + m.c02, m.c10 * u + m.c11 * v + m.c12};
-    };
-    return {at(c.low.x, c.low.y), at(c.high.x, c.low.y), at(c.high.x, c.high.y), at(c.low.x, c.high.y)};
-}
-
 }  // namespace
 
 template <class T, int C, RvxiWarpDirection kDirection>
@@ -477,7 +463,7 @@ RvxStatus warpBilinearAffine(const T* pSrc, RvxiSize srcSize, int srcStep, RvxiR
     if (kForward) RVX_CHECK(require(roi.width > 1 && roi.height > 1, rvxStsBadSrcRoi));
 
     const Bounds corners = cornersOfRegion(roi);
-    const Quad quad = kForward ? ownGetAffineQuad(map, corners) : plainQuad(inverseOfBackward(map), corners);
+    const Quad quad = kForward ? ownGetAffineQuad(map, corners) : backwardAffineQuad(map, corners);
     RVX_CHECK(require(ownCheckQuad(quad), rvxStsBadCoefficients));
     const Box destination = boxOf(dstRoi);
     const std::optional<Covered> covered = coveredBy(quad, destination);

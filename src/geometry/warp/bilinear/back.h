@@ -86,19 +86,6 @@ void nearestRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, const B
     }
 }
 
-/// Four corners in the order of the destination region; the top right one sums its column terms first.
-inline Quad backwardQuad(const BilinearMap& m, const Box& r) {
-    const double x0 = double(r.columns.first), x1 = double(r.columns.last), y0 = double(r.rows.first),
-                 y1 = double(r.rows.last);
-    const auto byRow = [&](double x, double y) {
-        return Position{std::fma(x, std::fma(y, m.c00, m.c01), std::fma(y, m.c02, m.c03)),
-                        std::fma(x, std::fma(y, m.c10, m.c11), std::fma(y, m.c12, m.c13))};
-    };
-    const Position topRight{std::fma(y0, std::fma(x1, m.c00, m.c02), std::fma(x1, m.c01, m.c03)),
-                            std::fma(y0, std::fma(x1, m.c10, m.c12), std::fma(x1, m.c11, m.c13))};
-    return {byRow(x0, y0), topRight, byRow(x1, y1), byRow(x0, y1)};
-}
-
 }  // namespace back
 
 /// The pixels of a destination region from the points that a backward map gives them: all of them, or with `tested`
@@ -118,8 +105,7 @@ RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, 
     RVX_CHECK(positiveSteps(srcStep, dstStep));
     int kind = interpolation & ~rvxSmoothEdge;
     RVX_CHECK(checkKind(kind, false));
-    RVX_CHECK(
-        require(!isSingular({map.c01, map.c02, 0, map.c11, map.c12, 0}) && map.isFinite(), rvxStsBadCoefficients));
+    RVX_CHECK(require(isSoundBackward(map), rvxStsBadCoefficients));
     if (srcSize.width == 1 || srcSize.height == 1) kind = rvxInterpNearest;
     else if (kind == rvxInterpCubic && (srcSize.width < 4 || srcSize.height < 4)) kind = rvxInterpLinear;
     if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
@@ -128,7 +114,7 @@ RvxStatus warpBilinearBackGeneral(const T* pSrc, RvxiSize srcSize, int srcStep, 
         roi.x, roi.y, roi.x + roi.width - 1, roi.y + roi.height - 1, srcSize.width - 1, srcSize.height - 1};
 
     const Box region = boxOf(dstRoi);
-    const Quad quad = back::backwardQuad(map, region);
+    const Quad quad = backwardQuad(map, region);
     RVX_CHECK(require(ownCheckQuad(quad), rvxStsBadCoefficients));
     const Bounds reach = ownGetQuadBound(quad);
     if (reach.low.x > bounds.xMax || reach.low.y > bounds.yMax || bounds.xMin > reach.high.x ||

@@ -58,6 +58,25 @@ inline bool isSingular(const AffineMap& m) {
     return nearlyEqual(p, q, p - q) || !m.isFinite();
 }
 
+/// Whether a backward map that is not affine is finite and its part without the product term is not singular.
+inline bool isSoundBackward(const BilinearMap& m) {
+    return !isSingular({m.c01, m.c02, 0, m.c11, m.c12, 0}) && m.isFinite();
+}
+
+/// The points of a destination region's corners under a backward map, in the region's order; the top right one sums
+/// its column terms first.
+inline Quad backwardQuad(const BilinearMap& m, const Box& r) {
+    const double x0 = double(r.columns.first), x1 = double(r.columns.last), y0 = double(r.rows.first),
+                 y1 = double(r.rows.last);
+    const auto byRow = [&](double x, double y) {
+        return Position{std::fma(x, std::fma(y, m.c00, m.c01), std::fma(y, m.c02, m.c03)),
+                        std::fma(x, std::fma(y, m.c10, m.c11), std::fma(y, m.c12, m.c13))};
+    };
+    const Position topRight{std::fma(y0, std::fma(x1, m.c00, m.c02), std::fma(x1, m.c01, m.c03)),
+                            std::fma(y0, std::fma(x1, m.c10, m.c12), std::fma(x1, m.c11, m.c13))};
+    return {byRow(x0, y0), topRight, byRow(x1, y1), byRow(x0, y1)};
+}
+
 /// The first and last pixel of a region with a non-negative origin and sides of at least 1, without overflow.
 template <class Rect>
 Bounds cornersOfRegion(const Rect& roi) {

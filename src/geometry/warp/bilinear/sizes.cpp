@@ -28,10 +28,15 @@ RvxStatus bufferSizeSteps(RvxiSize srcSize, RvxiRect srcRoi, RvxiRect dstRoi, Rv
     const Box destination = boxOf(dstRoi);
     if (direction == rvxWarpBackward) {
         RVX_CHECK(checkKind(kind, false));
+        // A map that is not affine is tested where its warp tests it: its coefficients first, then its quadrangle.
+        if (!map.isAffine()) RVX_CHECK(require(isSoundBackward(map), rvxStsBadCoefficients));
         if (srcRoi.x >= srcSize.width || srcRoi.y >= srcSize.height) return rvxStsNoIntersection;
-        if (!map.isAffine()) return report(8 * width + 128, pBufSize);
+        if (!map.isAffine()) {
+            RVX_CHECK(require(ownCheckQuad(backwardQuad(map, destination)), rvxStsBadCoefficients));
+            return report(8 * width + 128, pBufSize);
+        }
         RVX_CHECK(require(!isSingular(map.affine()), rvxStsBadCoefficients));
-        const Quad quad = ownGetAffineQuad(inverseForSize(map.affine()), cornersOfRegion(clipped(srcSize, srcRoi)));
+        const Quad quad = backwardAffineQuad(map.affine(), cornersOfRegion(clipped(srcSize, srcRoi)));
         RVX_CHECK(require(ownCheckQuad(quad), rvxStsBadCoefficients));
         const std::optional<Covered> covered = coveredBy(quad, destination);
         if (!covered) return rvxStsNothingCovered;

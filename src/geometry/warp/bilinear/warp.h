@@ -26,11 +26,17 @@ inline RvxiRect clipped(RvxiSize size, RvxiRect r) {
     return {r.x, r.y, std::min(r.width, size.width - r.x), std::min(r.height, size.height - r.y)};
 }
 
-/// The inverse with which the size query maps a backward region: one reciprocal, fused differences.
-inline AffineMap inverseForSize(const AffineMap& m) {
-    const double s = 1 / (m.c00 * m.c11 - m.c01 * m.c10);
-    return {m.c11 * s,    -(m.c01 * s), std::fma(m.c01, m.c12, -(m.c11 * m.c02)) * s,
-            -(m.c10 * s), m.c00 * s,    std::fma(m.c02, m.c10, -(m.c00 * m.c12)) * s};
+/// The quadrangle that a backward affine map's inverse makes of a source region: the warp covers it, and its size
+/// query sizes it.
+inline Quad backwardAffineQuad(const AffineMap& a, const Bounds& corners) {
+    const double r = 1 / (a.c00 * a.c11 - a.c01 * a.c10);
+    const AffineMap m{a.c11 * r,    -(a.c01 * r), (a.c01 * a.c12 - a.c11 * a.c02) * r,
+                      -(a.c10 * r), a.c00 * r,    (a.c10 * a.c02 - a.c00 * a.c12) * r};
+    const auto at = [&](double u, double v) {
+        return Position{m.c00 * u + m.c01 * v + m.c02, m.c10 * u + m.c11 * v + m.c12};
+    };
+    return {at(corners.low.x, corners.low.y), at(corners.high.x, corners.low.y), at(corners.high.x, corners.high.y),
+            at(corners.low.x, corners.high.y)};
 }
 
 /// The work buffer of a warp of covered rows: their spans, then coordinate rows from the next 64 bytes on.

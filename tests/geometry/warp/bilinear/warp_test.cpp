@@ -78,6 +78,38 @@ TEST(BilinearWarp, ChecksComeInTheOrderOfEachPath) {
     EXPECT_EQ(call(rvxWarpForward, &fold, src.data(), src.step(), {0, 0, 8, 8}, 1), rvxStsBadCoefficients);
 }
 
+// The query tests a map where the warp does, with the same arithmetic: the quadrangle of a backward affine map whose
+// source region is cut to one row is flat only as the warp computes it.
+TEST(BilinearWarp, SizeQueryRefusesTheMapsThatTheWarpRefuses) {
+    const struct {
+        Coefficients m;
+        RvxiSize srcSize;
+        RvxiRect srcRoi, dstRoi;
+    } cases[] = {
+        {{{{1, 1, 2, 0}, {0, 2, 4, 0}}}, {8, 8}, {0, 0, 8, 8}, {0, 0, 8, 8}},
+        {{{{-0.3, 1, 0, 0}, {0, 0, 1, 0}}}, {8, 8}, {0, 0, 8, 8}, {0, 0, 8, 8}},
+        {{{{0, -0.80836532984172216, -2.9006750510634687, 1.0420327364862825},
+           {0, -2.7000007751823789, 2.5404609540094647, -1}}},
+         {10, 6},
+         {8, 5, 3, 3},
+         {5, 24, 4, 4}},
+    };
+    for (const auto& one : cases) {
+        const Image<Rvx8u> src({one.srcSize.width, one.srcSize.height});
+        Image<Rvx8u> dst({16, 32});
+        int size = -1;
+        EXPECT_EQ(rvxiWarpBilinearGetBufferSize(one.srcSize, one.srcRoi, one.dstRoi, rvxWarpBackward, one.m.c,
+                                                rvxInterpLinear, &size),
+                  rvxStsBadCoefficients)
+            << &one - cases;
+        EXPECT_EQ(size, -1);
+        Rvx8u buffer[1024];
+        EXPECT_EQ(rvxiWarpBilinearBack_8u_C1R(src.data(), one.srcSize, src.step(), one.srcRoi, dst.data(), dst.step(),
+                                              one.dstRoi, one.m.c, rvxInterpLinear, buffer),
+                  rvxStsBadCoefficients);
+    }
+}
+
 TEST(BilinearWarp, TheIdentityCopiesTheRegionOnEveryPath) {
     forEachBilinearWarp([](const auto& w) {
         using T = typename std::decay_t<decltype(w)>::Element;
