@@ -213,7 +213,8 @@ RvxStatus rvxrWarpAffine_32f_C1V(const Rvx32f* pSrc, RvxrVolume srcVolume, int s
  * what rvxiWarpBilinearGetBufferSize reports for the warp of the plane.
  * @param nChannel 1.
  * @return In this order: #rvxStsNullPointer for pSize or coeffs; #rvxStsBadSize for srcVolume, srcVoi and dstVoi;
- *         #rvxStsBadChannelCount; #rvxStsBadInterpolation; for one plane, the image query's status. */
+ *         #rvxStsBadChannelCount; #rvxStsBadInterpolation; for one plane, #rvxStsBadCoefficients for the maps that
+ *         the warp refuses before it warps the plane, then the image query's status. */
 RvxStatus rvxrWarpAffineGetBufSize(RvxrVolume srcVolume, RvxrCuboid srcVoi, RvxrCuboid dstVoi,
                                    const double coeffs[3][4], int nChannel, int interpolation, int* pSize);
 

@@ -70,6 +70,8 @@ RvxStatus warpBufferSize(RvxrVolume srcVolume, RvxrCuboid srcVoi, RvxrCuboid dst
     }
     Matrix c;
     std::copy(&coeffs[0][0], &coeffs[0][0] + 12, &c[0][0]);
+    // The warp refuses these maps before it hands the plane on.
+    RVX_CHECK(checkCoefficients(c));
     return warp::bufferSize({srcVolume.width, srcVolume.height}, {srcVoi.x, srcVoi.y, srcVoi.width, srcVoi.height},
                             {dstVoi.x, dstVoi.y, dstVoi.width, dstVoi.height}, rvxWarpForward, planeMapOf(c).c,
                             interpolation, pSize);

@@ -286,6 +286,12 @@ TEST(VolumeWarp, OnePlaneIsWarpedAsAnImage) {
     EXPECT_EQ(dst.at(5, 3, 0), 0);
     EXPECT_EQ(dst.at(9, 6, 0), 403);
     EXPECT_EQ(callWarp(src, all, dst, to, moved, rvxInterpCubic2, buffer.data(), true), rvxStsBadInterpolation);
+    // The warp refuses a map before it hands the plane on, and so does the query.
+    const Matrix flat = {{{1, 0, 7, 5}, {0, 1, 7, 3}, {0, 0, 0, 3}}};
+    EXPECT_EQ(rvxrWarpAffineGetBufSize({8, 8, 1}, all, to, reinterpret_cast<const double(*)[4]>(flat.data()), 1,
+                                       rvxInterpNearest, &size),
+              rvxStsBadCoefficients);
+    EXPECT_EQ(callWarp(src, all, dst, to, flat, rvxInterpNearest, buffer.data(), false), rvxStsBadCoefficients);
     EXPECT_EQ(rvxrWarpAffineGetBufSize({8, 8, 2}, {9, 9, 9, 1, 1, 1}, to, c, 1, rvxInterpCubic, &size), rvxStsNoError);
     EXPECT_EQ(size, 0);
     EXPECT_EQ(rvxrWarpAffineGetBufSize({8, 8, 2}, all, to, c, 3, rvxInterpCubic, &size), rvxStsBadChannelCount);
