@@ -24,12 +24,16 @@ double randomEntry() {
     }
 }
 
-/// A random matrix; a quarter of them with a second row all but a multiple of the first, at the edge of singular.
+/// A random matrix. A quarter of them move far, so that rounding the positions may flatten the image of a small
+/// source; a quarter have a second row all but a multiple of the first, at the edge of singular.
 template <size_t Rows, size_t Columns>
 void drawMatrix(double (&c)[Rows][Columns]) {
     for (auto& row : c)
         for (double& v : row) v = randomEntry();
-    if (randomIn(0, 3) > 0) return;
+    const int choice = randomIn(0, 3);
+    if (choice == 0)
+        for (auto& row : c) row[Columns - 1] = std::ldexp(randomIn(-1.0, 1.0), randomIn(50, 60));
+    if (choice != 1) return;
     const double factor = randomEntry();
     for (size_t j = 0; j < Columns; ++j) c[1][j] = std::fma(c[0][j], factor, std::ldexp(c[1][j], -randomIn(20, 70)));
 }
@@ -82,58 +86,89 @@ std::string describe(const char* family, const auto& matrix, const auto&... more
 /// The memory that a query reported, or ample memory where it refused.
 int64_t reported(RvxStatus query, int64_t bytes) { return query < 0 ? kAmple : bytes; }
 
+/// What the set-ups of a specification take beside the map, drawn at random.
+struct SetUpDraw {
+    RvxiInterpolationType kind;
+    RvxiBorderType border;
+    RvxiSize src, dst;
+    int channels;
+    int smoothEdge;  ///< Only where the border takes it.
+    double b, c;
+
+    template <size_t N>
+    static SetUpDraw of(const RvxiBorderType (&borders)[N], RvxiSize largestSource) {
+        SetUpDraw d{};
+        d.kind = pick({rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3});
+        d.border = pick(borders);
+        d.src = {randomIn(2, largestSource.width), randomIn(2, largestSource.height)};
+        d.dst = {randomIn(1, 60), randomIn(1, 40)};
+        d.channels = pick({1, 3, 4});
+        const bool takesSmoothEdge = (d.border & 0x0F) == rvxBorderTransparent || d.border == rvxBorderInMem;
+        d.smoothEdge = takesSmoothEdge ? randomIn(0, 1) : 0;
+        d.b = randomIn(-1.0, 2.0), d.c = randomIn(-1.0, 2.0);
+        return d;
+    }
+
+    /// The set-up of the interpolation, in a block and an initialisation buffer of the sizes that the query reported.
+    RvxStatus setUp(RvxStatus query, int64_t specBytes, int64_t initBytes, auto cubic, auto linear,
+                    auto nearest) const {
+        const Buffer block(reported(query, specBytes)), init(reported(query, initBytes));
+        auto* const spec = block.data<RvxiWarpSpec>();
+        return kind == rvxInterpCubic3   ? cubic(spec, init.data())
+               : kind == rvxInterpLinear ? linear(spec)
+                                         : nearest(spec);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const SetUpDraw& d) {
+    return out << ", interpolation " << d.kind << ", border 0x" << std::hex << d.border << std::dec << ", source "
+               << d.src.width << 'x' << d.src.height << ", destination " << d.dst.width << 'x' << d.dst.height;
+}
+
+constexpr double kValues[4] = {1, 2, 3, 4};
+
 Outcome affine() {
-    const RvxiInterpolationType kinds[] = {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3};
     const RvxiBorderType borders[] = {0x01, 0x06, 0x07, 0xF0, 0x11, 0x41, 0x16, 0x27, 0x97, 0xF6, 0xF7, 0xF1};
-    const RvxDataType types[] = {rvxDataType8u, rvxDataType16u, rvxDataType16s, rvxDataType32f, rvxDataType64f};
     double c[2][3];
     drawMatrix(c);
     if (randomIn(0, 3) == 0) c[0][1] = c[1][0] = 0;
     const RvxiWarpDirection direction = randomIn(0, 1);
-    const RvxiInterpolationType kind = pick(kinds);
-    const RvxiBorderType border = pick(borders);
-    const RvxDataType type = pick(types);
-    const RvxiSize src{randomIn(2, 20), randomIn(2, 12)}, dst{randomIn(1, 60), randomIn(1, 40)};
-    const int channels = pick({1, 3, 4});
-    const double values[4] = {1, 2, 3, 4};
-    const int smoothEdge = (border & 0x0F) == rvxBorderTransparent || border == rvxBorderInMem ? randomIn(0, 1) : 0;
+    const SetUpDraw d = SetUpDraw::of(borders, {20, 12});
+    const RvxDataType type = pick({rvxDataType8u, rvxDataType16u, rvxDataType16s, rvxDataType32f, rvxDataType64f});
+    const RvxiSizeL src{d.src.width, d.src.height}, dst{d.dst.width, d.dst.height};
     const bool wide = randomIn(0, 1);
 
     Outcome o;
     int64_t specBytes = 0, initBytes = 0;
     if (wide) {
-        o.query = rvxiWarpAffineGetSize_L({src.width, src.height}, {dst.width, dst.height}, type, c, kind, direction,
-                                          border, 0, &specBytes, &initBytes);
+        o.query = rvxiWarpAffineGetSize_L(src, dst, type, c, d.kind, direction, d.border, 0, &specBytes, &initBytes);
     } else {
         int narrowSpec = 0, narrowInit = 0;
-        o.query = rvxiWarpAffineGetSize(src, dst, type, c, kind, direction, border, &narrowSpec, &narrowInit);
+        o.query = rvxiWarpAffineGetSize(d.src, d.dst, type, c, d.kind, direction, d.border, &narrowSpec, &narrowInit);
         specBytes = narrowSpec, initBytes = narrowInit;
     }
-    const Buffer block(reported(o.query, specBytes)), init(reported(o.query, initBytes));
-    auto* const spec = block.data<RvxiWarpSpec>();
-    const RvxiSizeL srcL{src.width, src.height}, dstL{dst.width, dst.height};
-    RvxStatus status;
-    if (kind == rvxInterpCubic3) {
-        const double b = randomIn(-1.0, 2.0), cc = randomIn(-1.0, 2.0);
-        status = wide ? rvxiWarpAffineCubicInit_L(srcL, dstL, type, c, direction, channels, b, cc, border, values,
-                                                  smoothEdge, spec, init.data())
-                      : rvxiWarpAffineCubicInit(src, dst, type, c, direction, channels, b, cc, border, values,
-                                                smoothEdge, spec, init.data());
-    } else if (kind == rvxInterpLinear) {
-        status =
-            wide
-                ? rvxiWarpAffineLinearInit_L(srcL, dstL, type, c, direction, channels, border, values, smoothEdge, spec)
-                : rvxiWarpAffineLinearInit(src, dst, type, c, direction, channels, border, values, smoothEdge, spec);
-    } else {
-        status =
-            wide ? rvxiWarpAffineNearestInit_L(srcL, dstL, type, c, direction, channels, border, values, smoothEdge,
-                                               spec)
-                 : rvxiWarpAffineNearestInit(src, dst, type, c, direction, channels, border, values, smoothEdge, spec);
-    }
+    const RvxStatus status = d.setUp(
+        o.query, specBytes, initBytes,
+        [&](RvxiWarpSpec* spec, Rvx8u* init) {
+            return wide ? rvxiWarpAffineCubicInit_L(src, dst, type, c, direction, d.channels, d.b, d.c, d.border,
+                                                    kValues, d.smoothEdge, spec, init)
+                        : rvxiWarpAffineCubicInit(d.src, d.dst, type, c, direction, d.channels, d.b, d.c, d.border,
+                                                  kValues, d.smoothEdge, spec, init);
+        },
+        [&](RvxiWarpSpec* spec) {
+            return wide ? rvxiWarpAffineLinearInit_L(src, dst, type, c, direction, d.channels, d.border, kValues,
+                                                     d.smoothEdge, spec)
+                        : rvxiWarpAffineLinearInit(d.src, d.dst, type, c, direction, d.channels, d.border, kValues,
+                                                   d.smoothEdge, spec);
+        },
+        [&](RvxiWarpSpec* spec) {
+            return wide ? rvxiWarpAffineNearestInit_L(src, dst, type, c, direction, d.channels, d.border, kValues,
+                                                      d.smoothEdge, spec)
+                        : rvxiWarpAffineNearestInit(d.src, d.dst, type, c, direction, d.channels, d.border, kValues,
+                                                    d.smoothEdge, spec);
+        });
     o.users.push_back({"the affine set-up", status});
-    o.what =
-        describe("affine", c, ", interpolation ", kind, ", border ", border, ", direction ", direction, ", source ",
-                 src.width, 'x', src.height, ", destination ", dst.width, 'x', dst.height, wide ? "_L" : "");
+    o.what = describe("affine", c, d, ", direction ", direction, wide ? ", _L" : "");
     return o;
 }
 
@@ -143,78 +178,68 @@ RvxiRect randomRegion(RvxiSize size) {
 }
 
 Outcome perspective() {
-    const RvxiInterpolationType kinds[] = {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3};
     const RvxiBorderType borders[] = {0x01, 0x06, 0x07, 0xF0, 0x11, 0x46, 0x27, 0xF6, 0xF7, 0xF1};
-    const RvxDataType types[] = {rvxDataType8u, rvxDataType16u, rvxDataType16s, rvxDataType32f};
     double c[3][3];
     drawMatrix(c);
     const RvxiWarpDirection direction = randomIn(0, 1);
-    const RvxiInterpolationType kind = pick(kinds);
-    const RvxiBorderType border = pick(borders);
-    const RvxDataType type = pick(types);
-    const RvxiSize src{randomIn(2, 20), randomIn(2, 12)}, dst{randomIn(1, 60), randomIn(1, 40)};
-    const RvxiRect roi = randomIn(0, 1) ? rvxiWarpGetRectInfinite() : randomRegion(src);
-    const int channels = pick({1, 3, 4});
-    const double values[4] = {1, 2, 3, 4};
-    const int smoothEdge = (border & 0x0F) == rvxBorderTransparent || border == rvxBorderInMem ? randomIn(0, 1) : 0;
+    const SetUpDraw d = SetUpDraw::of(borders, {20, 12});
+    const RvxDataType type = pick({rvxDataType8u, rvxDataType16u, rvxDataType16s, rvxDataType32f});
+    const RvxiRect roi = randomIn(0, 1) ? rvxiWarpGetRectInfinite() : randomRegion(d.src);
 
     Outcome o;
     int specBytes = 0, initBytes = 0;
-    o.query = rvxiWarpPerspectiveGetSize(src, roi, dst, type, c, kind, direction, border, &specBytes, &initBytes);
-    const Buffer block(reported(o.query, specBytes)), init(reported(o.query, initBytes));
-    auto* const spec = block.data<RvxiWarpSpec>();
-    RvxStatus status;
-    if (kind == rvxInterpCubic3)
-        status = rvxiWarpPerspectiveCubicInit(src, roi, dst, type, c, direction, channels, 0, 0.5, border, values,
-                                              smoothEdge, spec, init.data());
-    else if (kind == rvxInterpLinear)
-        status = rvxiWarpPerspectiveLinearInit(src, roi, dst, type, c, direction, channels, border, values, smoothEdge,
-                                               spec);
-    else
-        status = rvxiWarpPerspectiveNearestInit(src, roi, dst, type, c, direction, channels, border, values, smoothEdge,
-                                                spec);
+    o.query =
+        rvxiWarpPerspectiveGetSize(d.src, roi, d.dst, type, c, d.kind, direction, d.border, &specBytes, &initBytes);
+    const RvxStatus status = d.setUp(
+        o.query, specBytes, initBytes,
+        [&](RvxiWarpSpec* spec, Rvx8u* init) {
+            return rvxiWarpPerspectiveCubicInit(d.src, roi, d.dst, type, c, direction, d.channels, d.b, d.c, d.border,
+                                                kValues, d.smoothEdge, spec, init);
+        },
+        [&](RvxiWarpSpec* spec) {
+            return rvxiWarpPerspectiveLinearInit(d.src, roi, d.dst, type, c, direction, d.channels, d.border, kValues,
+                                                 d.smoothEdge, spec);
+        },
+        [&](RvxiWarpSpec* spec) {
+            return rvxiWarpPerspectiveNearestInit(d.src, roi, d.dst, type, c, direction, d.channels, d.border, kValues,
+                                                  d.smoothEdge, spec);
+        });
     o.users.push_back({"the perspective set-up", status});
-    o.what = describe("perspective", c, ", interpolation ", kind, ", border ", border, ", direction ", direction,
-                      ", source ", src.width, 'x', src.height, ", region ", roi.x, ' ', roi.y, ' ', roi.width, ' ',
-                      roi.height, ", destination ", dst.width, 'x', dst.height);
+    o.what = describe("perspective", c, d, ", direction ", direction, ", region ", roi.x, ' ', roi.y, ' ', roi.width,
+                      ' ', roi.height);
     return o;
 }
 
 Outcome quadrangles() {
-    const RvxiInterpolationType kinds[] = {rvxInterpNearest, rvxInterpLinear, rvxInterpCubic3};
     const RvxiBorderType borders[] = {0x07, 0xF0, 0xF1, 0xF6, 0xF7};
     double from[4][2], to[4][2];
     drawQuad(from);
     drawQuad(to);
     const RvxiWarpTransform transform = randomIn(0, 1) ? rvxWarpTransformAffine : rvxWarpTransformPerspective;
-    const RvxiInterpolationType kind = pick(kinds);
-    RvxiBorderType border = pick(borders);
-    if (kind == rvxInterpNearest && border == 0xF1) border = rvxBorderTransparent;
+    SetUpDraw d = SetUpDraw::of(borders, {40, 40});
+    if (d.kind == rvxInterpNearest && d.border == 0xF1) d.border = rvxBorderTransparent;
     const RvxDataType type =
         transform == rvxWarpTransformAffine && randomIn(0, 4) == 0 ? rvxDataType64f : rvxDataType32f;
-    const RvxiSize src{randomIn(2, 40), randomIn(2, 40)}, dst{randomIn(1, 60), randomIn(1, 40)};
-    const int channels = pick({1, 3, 4});
-    const int smoothEdge = (border & 0x0F) == rvxBorderTransparent || border == rvxBorderInMem ? randomIn(0, 1) : 0;
 
     Outcome o;
     int specBytes = 0, initBytes = 0;
-    o.query = rvxiWarpQuadGetSize(src, from, dst, to, transform, type, kind, border, &specBytes, &initBytes);
-    const Buffer block(reported(o.query, specBytes)), init(reported(o.query, initBytes));
-    auto* const spec = block.data<RvxiWarpSpec>();
-    RvxStatus status;
-    if (kind == rvxInterpCubic3)
-        status = rvxiWarpQuadCubicInit(src, from, dst, to, transform, type, channels, 0, 0.5, border, nullptr,
-                                       smoothEdge, spec, init.data());
-    else if (kind == rvxInterpLinear)
-        status =
-            rvxiWarpQuadLinearInit(src, from, dst, to, transform, type, channels, border, nullptr, smoothEdge, spec);
-    else
-        status =
-            rvxiWarpQuadNearestInit(src, from, dst, to, transform, type, channels, border, nullptr, smoothEdge, spec);
+    o.query = rvxiWarpQuadGetSize(d.src, from, d.dst, to, transform, type, d.kind, d.border, &specBytes, &initBytes);
+    const RvxStatus status = d.setUp(
+        o.query, specBytes, initBytes,
+        [&](RvxiWarpSpec* spec, Rvx8u* init) {
+            return rvxiWarpQuadCubicInit(d.src, from, d.dst, to, transform, type, d.channels, d.b, d.c, d.border,
+                                         nullptr, d.smoothEdge, spec, init);
+        },
+        [&](RvxiWarpSpec* spec) {
+            return rvxiWarpQuadLinearInit(d.src, from, d.dst, to, transform, type, d.channels, d.border, nullptr,
+                                          d.smoothEdge, spec);
+        },
+        [&](RvxiWarpSpec* spec) {
+            return rvxiWarpQuadNearestInit(d.src, from, d.dst, to, transform, type, d.channels, d.border, nullptr,
+                                           d.smoothEdge, spec);
+        });
     o.users.push_back({"the quadrangle set-up", status});
-    o.what = describe("quadrangle", from, describe(", to", to), ", transform ", transform, ", interpolation ", kind,
-                      ", border ", border, ", source ", src.width, 'x', src.height, ", destination ", dst.width, 'x',
-                      dst.height);
+    o.what = describe("quadrangle", from, describe(", to", to), d, ", transform ", transform);
     return o;
 }
 
