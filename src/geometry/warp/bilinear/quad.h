@@ -11,19 +11,6 @@ namespace rvx::warp {
 
 namespace quad {
 
-/// Whether a quadrangle is an axis-aligned rectangle, its sides compared up to rounding.
-inline bool isAxisAligned(const Quad& q) {
-    const auto near = [](double a, double b) { return nearlyEqual(a, b, a - b); };
-    return (near(q[0].x, q[3].x) && near(q[1].x, q[2].x) && near(q[0].y, q[1].y) && near(q[2].y, q[3].y)) ||
-           (near(q[0].y, q[3].y) && near(q[1].y, q[2].y) && near(q[0].x, q[1].x) && near(q[2].x, q[3].x));
-}
-
-/// An axis-aligned rectangle listed from its top left corner, clockwise on the screen.
-inline bool isUprightRectangle(const Quad& q) {
-    const double turn = (q[0].x - q[3].x) * (q[2].y - q[3].y) - (q[0].y - q[3].y) * (q[2].x - q[3].x);
-    return isAxisAligned(q) && turn > 0 && q[1].x > q[0].x && q[3].y > q[0].y;
-}
-
 /// Composed rows: the point of the unit square by the inverse of the destination's map, then the source's map.
 template <class T, int C>
 void composedRows(const T* src, int64_t srcStep, const rvx::Rows<T>& dst, Range rows, const Span* spans,
@@ -111,14 +98,9 @@ RvxStatus warpBilinearQuadSteps(const T* pSrc, RvxiSize srcSize, int srcStep, Rv
     const rvx::Rows<T> dst{pDst, dstStep};
     if (quad::isUprightRectangle(to)) {
         // The destination rectangle maps straight onto the source quadrangle.
-        const double left = std::max(to[0].x, double(destination.columns.first)),
-                     right = std::min(to[2].x, double(destination.columns.last)),
-                     top = std::max(to[0].y, double(destination.rows.first)),
-                     bottom = std::min(to[2].y, double(destination.rows.last));
-        if (right < left || bottom < top) return rvxStsNothingCovered;
-        const BilinearMap map = ownGetBilinearTransform_64f({to[0], to[2]}, from);
-        const Box region{wholeNumbersIn(left, right), wholeNumbersIn(top, bottom)};
+        const Box region = quad::uprightRegion(to, destination);
         if (region.empty()) return rvxStsNothingCovered;
+        const BilinearMap map = ownGetBilinearTransform_64f({to[0], to[2]}, from);
         Rvx8u* const aligned = reinterpret_cast<Rvx8u*>(Work::of(pBuffer, 0).coordinates);
         backwardRows<T, C>(pSrc, srcStep, dst, region, map, kind, outside, bounds, reinterpret_cast<float*>(aligned));
         return rvxStsNoError;

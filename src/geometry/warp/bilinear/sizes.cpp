@@ -76,9 +76,18 @@ RvxStatus quadBufferSizeSteps(RvxiSize srcSize, RvxiRect srcRoi, const double (*
     const Box destination = boxOf(dstRoi);
     if (!meets(from, cornersOfRegion(clipped(srcSize, srcRoi))) || !meets(to, destination.bounds()))
         return rvxStsNothingCovered;
-    const std::optional<Covered> covered = coveredBy(to, destination);
-    if (!covered) return rvxStsNothingCovered;
-    return report(64 + 8 * roundUp(dstRoi.width, 32) + 8 * covered->rows.length(), pBufSize);
+    // The rows that the warp fills: a rectangle's straight from the source, any other quadrangle's through its polygon.
+    int64_t rows = 0;
+    if (quad::isUprightRectangle(to)) {
+        const Box region = quad::uprightRegion(to, destination);
+        if (region.empty()) return rvxStsNothingCovered;
+        rows = region.rows.length();
+    } else {
+        const std::optional<Covered> covered = coveredBy(to, destination);
+        if (!covered) return rvxStsNothingCovered;
+        rows = covered->rows.length();
+    }
+    return report(64 + 8 * roundUp(dstRoi.width, 32) + 8 * rows, pBufSize);
 }
 
 // The covered rows behind a size are those of the default rounding, whatever the caller's mode.

@@ -39,6 +39,34 @@ inline Quad backwardAffineQuad(const AffineMap& a, const Bounds& corners) {
             at(corners.low.x, corners.high.y)};
 }
 
+namespace quad {
+
+/// Whether a quadrangle is an axis-aligned rectangle, its sides compared up to rounding.
+inline bool isAxisAligned(const Quad& q) {
+    const auto near = [](double a, double b) { return nearlyEqual(a, b, a - b); };
+    return (near(q[0].x, q[3].x) && near(q[1].x, q[2].x) && near(q[0].y, q[1].y) && near(q[2].y, q[3].y)) ||
+           (near(q[0].y, q[3].y) && near(q[1].y, q[2].y) && near(q[0].x, q[1].x) && near(q[2].x, q[3].x));
+}
+
+/// An axis-aligned rectangle listed from its top left corner, clockwise on the screen.
+inline bool isUprightRectangle(const Quad& q) {
+    const double turn = (q[0].x - q[3].x) * (q[2].y - q[3].y) - (q[0].y - q[3].y) * (q[2].x - q[3].x);
+    return isAxisAligned(q) && turn > 0 && q[1].x > q[0].x && q[3].y > q[0].y;
+}
+
+/// The pixels of `destination` within an upright rectangle, which the quadrangle warp fills straight from the source.
+/// Its sides count as upright up to rounding, so these may differ from the rows that its polygon covers.
+inline Box uprightRegion(const Quad& to, const Box& destination) {
+    const double left = std::max(to[0].x, double(destination.columns.first)),
+                 right = std::min(to[2].x, double(destination.columns.last)),
+                 top = std::max(to[0].y, double(destination.rows.first)),
+                 bottom = std::min(to[2].y, double(destination.rows.last));
+    if (right < left || bottom < top) return {};
+    return {wholeNumbersIn(left, right), wholeNumbersIn(top, bottom)};
+}
+
+}  // namespace quad
+
 /// The work buffer of a warp of covered rows: their spans, then coordinate rows from the next 64 bytes on.
 struct Work {
     Span* spans;

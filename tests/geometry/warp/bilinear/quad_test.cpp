@@ -132,6 +132,16 @@ TEST(QuadrangleWarp, AnUprightRectangleOntoItselfCopiesAndASourceVertexOutsideTe
     });
 }
 
+// A rectangle whose top side rises by rounding is still upright to the warp, which then fills its first row from the
+// source: the size query counts that row as well.
+TEST(QuadrangleWarp, SizesTheRowsOfARectangleThatIsUprightUpToRounding) {
+    const QuadWarp<Rvx8u> w{RVX_NAMED(rvxiWarpBilinearQuad_8u_C1R), 1};
+    const Image<Rvx8u> src({40, 8}, 1, randomValue<Rvx8u>);
+    Image<Rvx8u> dst({40, 1});
+    const QuadPoints from{{{0, 0}, {39, 0}, {39, 7}, {0, 7}}}, to{{{0, 0}, {37.3, 3e-15}, {37.3, 7.5}, {0, 7.5}}};
+    EXPECT_EQ(warp(w, src, {0, 0, 40, 8}, from, dst, {8, 0, 32, 1}, to, rvxInterpLinear), rvxStsNoError);
+}
+
 TEST(QuadrangleWarp, EveryPixelAndSizeIsTheSameInEveryMode) {
     const QuadPoints general{{{6, 5}, {52, 9}, {50, 44}, {8, 40}}}, turned{{{12, 5}, {70, 15}, {62, 58}, {4, 44}}},
         upright{{{10, 8}, {70, 8}, {70, 58}, {10, 58}}}, rectangle{{{5, 4}, {54, 4}, {54, 43}, {5, 43}}};
