@@ -105,6 +105,16 @@ std::optional<Polygon> ownClipPolygonByRect(std::span<const Position> quad, cons
         if (!allFinite(polygon.points())) return std::nullopt;
         wasCut |= cutsLow || cutsHigh;
     }
+    // A crossing on an edge from a far vertex keeps only the bits of that vertex's coordinates, and so can land well
+    // beyond the box. Where one lands half a pixel or more beyond it, that side is cut again.
+    for (const Axis axis : {kY, kX}) {
+        if (polygon.count == 0) break;
+        const Bounds reach = ownGetQuadBound(polygon.points());
+        const double low = limit.low.*axis.u, high = limit.high.*axis.u;
+        if (low - reach.low.*axis.u >= 0.5) polygon = cut(polygon, axis, low, 1);
+        if (reach.high.*axis.u - high >= 0.5) polygon = cut(polygon, axis, high, -1);
+        if (!allFinite(polygon.points())) return std::nullopt;
+    }
     if (!wasCut) return polygon;
 
     for (int i = 1; i < polygon.count; ++i)

@@ -110,6 +110,25 @@ TEST(BilinearWarp, SizeQueryRefusesTheMapsThatTheWarpRefuses) {
     }
 }
 
+// The crossings of a quadrangle with the sides of the destination region, from vertices some 1e19 away, keep few
+// bits. The warp still writes only within the region, and within a buffer of the size that the query reports.
+TEST(BilinearWarp, AFarQuadrangleIsCutToItsRegion) {
+    const Coefficients far{{{-5.8523356637483136e+17, 2.2486392115753251, 0, 1.8325115024304415},
+                            {0, 2.772150491393699, -4.2277078147015974e+17, -2.8536350408039244}}};
+    const Image<Rvx8u> src({10, 4}, 1, randomValue<Rvx8u>);
+    Image<Rvx8u> dst({60, 6}, 1, randomValue<Rvx8u>);
+    const Image<Rvx8u> before(dst);
+    const RvxiRect region{12, 1, 25, 3};
+    EXPECT_EQ(warp(warpOf<Rvx8u>(1, rvxWarpForward), src, {5, 0, 5, 6}, dst, region, far, rvxInterpLinear),
+              rvxStsNoError);
+    const auto outside = [&](int x, int y) { return x < 12 || x > 36 || y < 1 || y > 3; };
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (outside(x, y)) {
+                ASSERT_EQ(dst(x, y, 0), before(x, y, 0)) << x << ", " << y;
+            }
+}
+
 TEST(BilinearWarp, TheIdentityCopiesTheRegionOnEveryPath) {
     forEachBilinearWarp([](const auto& w) {
         using T = typename std::decay_t<decltype(w)>::Element;
