@@ -6,6 +6,7 @@
 #pragma once
 
 #include <bit>
+#include <type_traits>
 
 #include "simd/control.h"
 
@@ -33,8 +34,8 @@ public:
     /// One of mxcsr::kNearest, kDown, kUp and kTowardZero.
     static FloatScope rounding(uint32_t direction) { return {direction, mxcsr::kRounding, mxcsr::kRounding}; }
 
-    /// Rounds to nearest and keeps subnormal values, whatever the caller chose: for the steps whose results no
-    /// header ties to the caller's mode.
+    /// The default arithmetic of roundingToNearest, for the rare body that cannot be handed to it. Whatever runs
+    /// under it must be out of line.
     static FloatScope defaultArithmetic() { return {mxcsr::kNearest, kArithmeticBits, kArithmeticBits}; }
     /// The bits that the caller's arithmetic is chosen by: the rounding direction, FTZ and DAZ.
     static constexpr uint32_t kArithmeticBits = mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
@@ -60,33 +61,55 @@ RVX_OUT_OF_LINE void outOfLine(const Body& body) {
     body();
 }
 
+class AtNearest;
 namespace detail {
-/// kBody(arguments...) with the `mask` bits of MXCSR at their defaults, then restored: a call of its own, so that
-/// none of the caller's arithmetic moves under the scope, whose body is one too, so that none of its moves out.
-template <uint32_t kMask, auto kBody, class... Arguments>
-RVX_OUT_OF_LINE auto inDefaultsOf(Arguments... arguments) {
-    const FloatScope scope{mxcsr::kNearest, kMask, kMask};
-    return outOfLine<kBody>(arguments...);
+struct NearestCall;
+}
+
+/// Proof that a call's own steps round to nearest. A function that is right only there takes one, so that a call from
+/// outside such a scope does not compile. Only roundingToNearest and roundingToNearestFrom make one, and hand it to a
+/// body that takes it first.
+class AtNearest {
+    constexpr AtNearest() = default;
+    friend detail::NearestCall;
+};
+
+namespace detail {
+struct NearestCall {
+    /// kBody(AtNearest, arguments...) where the body takes the proof, kBody(arguments...) where it does not.
+    /// By const reference: a second copy of the arguments can cost their registers, and a body that would write
+    /// through a reference, to the helper's copy, does not compile.
+    template <auto kBody, class... Arguments>
+    [[gnu::always_inline]] static auto call(const Arguments&... arguments) {
+        if constexpr (std::is_invocable_v<decltype(kBody), AtNearest, const Arguments&...>)
+            return kBody(AtNearest{}, arguments...);
+        else return kBody(arguments...);
+    }
+};
+
+/// Whether the caller's register, as read, already works in the default arithmetic.
+constexpr bool isDefaultArithmetic(uint32_t caller) {
+    return (caller & FloatScope::kArithmeticBits) == mxcsr::kNearest;
+}
+
+/// The body in the default arithmetic, then the caller's bits again: a call of its own, so that none of the caller's
+/// arithmetic moves under the scope, whose body is one too, so that none of its moves out.
+template <auto kBody, class... Arguments>
+RVX_OUT_OF_LINE auto inDefaultArithmetic(Arguments... arguments) {
+    const auto scope = FloatScope::defaultArithmetic();
+    return outOfLine<&NearestCall::call<kBody, Arguments...>>(arguments...);
 }
 }  // namespace detail
 
-/// kBody(arguments...) with every step rounded to nearest, whatever the caller's mode; the caller's mode is restored
-/// afterwards.
+/// kBody(arguments...) in the default arithmetic whatever the caller's mode, FTZ and DAZ, which are restored afterwards:
+/// the rule for every step whose result no header ties to the caller. A body that needs the proof takes an AtNearest
+/// first.
 template <auto kBody, class... Arguments>
 [[gnu::always_inline]] inline auto roundingToNearest(Arguments... arguments) {
-    // A caller at nearest, the usual case, needs no scope: the register is read once and not written, and the body
+    // A caller at the defaults, the usual case, needs no scope: the register is read once and not written, and the body
     // is called as it stands, so that it may be inlined. Only under a scope must it be out of line.
-    if ((ownGetMxcsr() & mxcsr::kRounding) == mxcsr::kNearest) return kBody(arguments...);
-    return detail::inDefaultsOf<mxcsr::kRounding, kBody>(arguments...);
-}
-
-/// kBody(arguments...) rounded to nearest and keeping subnormal values, whatever the caller's mode, FTZ and DAZ; they
-/// are restored afterwards.
-template <auto kBody, class... Arguments>
-[[gnu::always_inline]] inline auto inDefaultArithmetic(Arguments... arguments) {
-    // As in roundingToNearest, the body is called as it stands by a caller that already works so.
-    if ((ownGetMxcsr() & FloatScope::kArithmeticBits) == mxcsr::kNearest) return kBody(arguments...);
-    return detail::inDefaultsOf<FloatScope::kArithmeticBits, kBody>(arguments...);
+    if (detail::isDefaultArithmetic(ownGetMxcsr())) return detail::NearestCall::call<kBody>(arguments...);
+    return detail::inDefaultArithmetic<kBody>(arguments...);
 }
 
 /// Gives long double its 64 bits of precision, which Windows does not by default, rounded to nearest whatever the

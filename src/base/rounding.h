@@ -45,21 +45,24 @@ RVX_INLINE simd::Vec<To, N> roundSaturated(simd::Vec<T, N> v) {
     }
 }
 
-/// The caller's rounding direction, as the vector layer names it.
-inline simd::Rounding callersRounding() {
+/// The rounding direction of a register as read, as the vector layer names it.
+constexpr simd::Rounding roundingOf(uint32_t control) {
     static_assert(mxcsr::kRounding >> 13 == int(simd::Rounding::towardZero) &&
                   mxcsr::kUp >> 13 == int(simd::Rounding::up));
-    return simd::Rounding((ownGetMxcsr() & mxcsr::kRounding) >> 13);
+    return simd::Rounding((control & mxcsr::kRounding) >> 13);
 }
 
-/// kBody(arguments..., direction) with every step rounded to nearest whatever the caller's mode, `direction` being
-/// the caller's, as the vector layer names it: for results that follow the caller while the call's own steps do not.
-/// A caller at nearest, the usual case, has the register read once and not written, and the body called as any other.
+/// The caller's rounding direction.
+inline simd::Rounding callersRounding() { return roundingOf(ownGetMxcsr()); }
+
+/// kBody(arguments..., direction) as roundingToNearest calls kBody(arguments...), `direction` being the caller's: for
+/// results that follow the caller while the call's own steps do not. The register is read once.
 template <auto kBody, class... Arguments>
 RVX_INLINE auto roundingToNearestFrom(Arguments... arguments) {
-    const simd::Rounding direction = callersRounding();
-    if (direction == simd::Rounding::nearest) return kBody(arguments..., direction);
-    return detail::inDefaultsOf<mxcsr::kRounding, kBody>(arguments..., direction);
+    const uint32_t caller = ownGetMxcsr();
+    const simd::Rounding direction = roundingOf(caller);
+    if (detail::isDefaultArithmetic(caller)) return detail::NearestCall::call<kBody>(arguments..., direction);
+    return detail::inDefaultArithmetic<kBody>(arguments..., direction);
 }
 
 /// Calls body(R), R a std::integral_constant of the simd::Rounding that rounds in `direction`, which a call has taken

@@ -1,6 +1,7 @@
 #include <rvxcore.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "../simd/lanes.h"
@@ -121,7 +122,7 @@ struct Directed {
 
 void roundInDirection(Directed* out, simd::Rounding direction) {
     out->direction = direction;
-    out->modeInForce = ownGetMxcsr() & mxcsr::kRounding;
+    out->modeInForce = ownGetMxcsr() & FloatScope::kArithmeticBits;
     alignas(64) float values[simd::kLanes<float>] = {};
     std::copy(Directed::kValues, Directed::kValues + Directed::kCount, values);
     for (int i = 0; i < Directed::kCount; ++i) out->whole[i] = wholeIn(values[i], direction);
@@ -139,6 +140,8 @@ TEST(Rounding, RoundsInTheCallersDirectionWhileTheBodyRoundsToNearest) {
         {mxcsr::kDown, down, {-3, -2, -1, 0, 0, 1, 2}},
         {mxcsr::kUp, up, {-2, -1, 0, 1, 1, 2, 3}},
         {mxcsr::kTowardZero, towardZero, {-2, -1, 0, 0, 0, 1, 2}},
+        {mxcsr::kUp | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero, up, {-2, -1, 0, 1, 1, 2, 3}},
+        {mxcsr::kFlushToZero, nearest, {-2, -2, -1, 0, 1, 2, 2}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.mode);
@@ -157,14 +160,28 @@ TEST(Rounding, RoundsInTheCallersDirectionWhileTheBodyRoundsToNearest) {
 
 double square(double x) { return x * x; }
 
-TEST(FloatScope, KeepsSubnormalValuesInTheDefaultArithmetic) {
-    // FTZ and DAZ as well as rounding up: 2^-520 squared is subnormal, and a third of one rounds up.
-    const FloatScope caller(mxcsr::kDefault | mxcsr::kUp | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero, mxcsr::kAll);
-    volatile double one = 1, tiny = 0x1p-520;
-    EXPECT_EQ(inDefaultArithmetic<third>(double(one)), 0x1.5555555555555p-2);
-    EXPECT_EQ(inDefaultArithmetic<square>(double(tiny)), 0x1p-1040);
-    EXPECT_EQ(outOfLine<square>(double(tiny)), 0);
-    EXPECT_EQ(ownGetMxcsr() & ~mxcsr::kFlags, 0xDFC0u);
+/// A body that is right only to nearest, and so takes the proof.
+double squareAtNearest(AtNearest, double x) { return square(x); }
+
+// The proof comes only from the helpers.
+static_assert(!std::is_default_constructible_v<AtNearest>);
+
+TEST(FloatScope, WorksInTheDefaultArithmeticWhateverTheCallersMode) {
+    // 2^-520 squared is subnormal, which FTZ flushes, and 2^-1040 itself, which DAZ reads as zero.
+    volatile double tiny = 0x1p-520, subnormal = 0x1p-1040, one = 1;
+    constexpr uint32_t kFlushing = mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
+    for (const uint32_t mode :
+         {mxcsr::kNearest, mxcsr::kUp | kFlushing, mxcsr::kFlushToZero, mxcsr::kDenormalsAreZero}) {
+        SCOPED_TRACE(mode);
+        const FloatScope caller(mxcsr::kDefault | mode, mxcsr::kAll);
+        // As bits: the caller's DAZ would read the subnormal results as zero.
+        EXPECT_EQ(std::bit_cast<uint64_t>(roundingToNearest<third>(double(one))), 0x3FD5'5555'5555'5555u);
+        EXPECT_EQ(std::bit_cast<uint64_t>(roundingToNearest<squareAtNearest>(double(tiny))), uint64_t{1} << 34);
+        EXPECT_EQ(std::bit_cast<uint64_t>(roundingToNearest<third>(double(subnormal))), 0x1'5555'5555u);
+        EXPECT_EQ(std::bit_cast<uint64_t>(outOfLine<square>(double(tiny))),
+                  mode & mxcsr::kFlushToZero ? 0 : uint64_t{1} << 34);
+        EXPECT_EQ(ownGetMxcsr() & ~mxcsr::kFlags, mxcsr::kDefault | mode);
+    }
 }
 
 TEST(FloatScope, ExtendsPrecisionRoundingToNearest) {

@@ -7,6 +7,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "base/float_scope.h"
+
 namespace rvx {
 
 template <std::floating_point T>
@@ -43,10 +45,10 @@ double ownPow_64f(double x, double y);
 /// error grows from 2^-48 to 2^-34.
 double ownSin_64f(double x);
 double ownCos_64f(double x);
-/// The same bits, for a caller that rounds to nearest: they leave out the steps that keep them in the other modes.
-/// A set-up under roundingToNearest (base/float_scope.h) is such a caller.
-double ownSinAtNearest_64f(double x);
-double ownCosAtNearest_64f(double x);
+/// The same bits, for a caller in the default arithmetic, such as a set-up under roundingToNearest: they leave out
+/// the steps that keep them in the other modes.
+double ownSinAtNearest_64f(AtNearest, double x);
+double ownCosAtNearest_64f(AtNearest, double x);
 
 enum ExpCode : int32_t { kExpInRange = 0, kExpOverflow = 3, kExpUnderflow = 4 };
 

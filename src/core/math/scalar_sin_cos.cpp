@@ -96,12 +96,15 @@ RVX_OUT_OF_LINE double ownSinCosLarge_64f(double a, int quarterTurns) {
     return double(leading + series * leading);
 }
 
+double sinCosLargeExtended(double a, int quarterTurns) {
+    const ExtendedPrecisionScope extended;
+    return ownSinCosLarge_64f(a, quarterTurns);
+}
+
 double sinBeyondKernel(double x, int quarterTurns) {
     if (!std::isfinite(x)) return x * -0.0;
     // The reduction and the last rounding are the same whatever the caller's mode.
-    const FloatScope nearest = FloatScope::defaultArithmetic();
-    const ExtendedPrecisionScope extended;
-    return ownSinCosLarge_64f(std::abs(x), quarterTurns);
+    return roundingToNearest<sinCosLargeExtended>(std::abs(x), quarterTurns);
 }
 
 template <bool kAtNearest>
@@ -121,7 +124,7 @@ double cosOf(double x) {
 
 double ownSin_64f(double x) { return sinOf<false>(x); }
 double ownCos_64f(double x) { return cosOf<false>(x); }
-double ownSinAtNearest_64f(double x) { return sinOf<true>(x); }
-double ownCosAtNearest_64f(double x) { return cosOf<true>(x); }
+double ownSinAtNearest_64f(AtNearest, double x) { return sinOf<true>(x); }
+double ownCosAtNearest_64f(AtNearest, double x) { return cosOf<true>(x); }
 
 }  // namespace rvx

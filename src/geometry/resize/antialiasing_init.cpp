@@ -33,7 +33,7 @@ RvxStatus checkArguments(const void* pSpec, const void* pInitBuf, Size src, Size
 }
 
 /// Out of line, since buildFlushing runs it under a floating-point scope.
-RVX_OUT_OF_LINE void build(void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uint32_t tag,
+RVX_OUT_OF_LINE void build(AtNearest nearest, void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uint32_t tag,
                            const StretchedKernel& kernel) {
     const int support = kernel.shape == StretchedKernel::triangle ? 1
                         : kernel.shape == StretchedKernel::cubic  ? 2
@@ -49,14 +49,14 @@ RVX_OUT_OF_LINE void build(void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uin
     Carver scratch(pInitBuf);
     double* pFractionsY = scratch.take<double>(spec.axisY.dstLen, 8);
     double* pFractionsX = scratch.take<double>(spec.axisX.dstLen, 8);
-    ownResizeBuildPosTable(spec.axisY, pFractionsY, y.radius);
-    ownResizeBuildPosTable(spec.axisX, pFractionsX, x.radius);
+    ownResizeBuildPosTable(nearest, spec.axisY, pFractionsY, y.radius);
+    ownResizeBuildPosTable(nearest, spec.axisX, pFractionsX, x.radius);
     for (RvxiResizeAxis* axis : {&spec.axisY, &spec.axisX}) {
         const int64_t radius = axis == &spec.axisY ? y.radius : x.radius;
         axis->pWeight = block.take<float>(axis->dstLen * 2 * radius, 32);
     }
-    ownResizeAntialiasingCoefs(pFractionsX, spec.axisX.dstLen, kernel, x.radius, x.scale, spec.axisX.pWeight);
-    ownResizeAntialiasingCoefs(pFractionsY, spec.axisY.dstLen, kernel, y.radius, y.scale, spec.axisY.pWeight);
+    ownResizeAntialiasingCoefs(nearest, pFractionsX, spec.axisX.dstLen, kernel, x.radius, x.scale, spec.axisX.pWeight);
+    ownResizeAntialiasingCoefs(nearest, pFractionsY, spec.axisY.dstLen, kernel, y.radius, y.scale, spec.axisY.pWeight);
 
     // Without a horizontal reduction, the linear bodies take the second tap of each column on its own.
     if (isLinear && x.radius == 1) {
@@ -68,20 +68,20 @@ RVX_OUT_OF_LINE void build(void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uin
 }
 
 /// Only the linear kind flushes subnormal weights to zero.
-RVX_OUT_OF_LINE void buildFlushing(void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uint32_t tag,
+RVX_OUT_OF_LINE void buildFlushing(AtNearest nearest, void* pSpec, Rvx8u* pInitBuf, Size src, Size dst, uint32_t tag,
                                    const StretchedKernel& kernel) {
     const auto scope = FloatScope::flushingToZero();
-    build(pSpec, pInitBuf, src, dst, tag, kernel);
+    build(nearest, pSpec, pInitBuf, src, dst, tag, kernel);
 }
 
 template <class SizeType>
-RvxStatus setUp(SizeType srcSize, SizeType dstSize, std::optional<RvxDataType> dataType, std::optional<uint32_t> lobes,
-                StretchedKernel kernel, void* pSpec, Rvx8u* pInitBuf) {
+RvxStatus setUp(AtNearest nearest, SizeType srcSize, SizeType dstSize, std::optional<RvxDataType> dataType,
+                std::optional<uint32_t> lobes, StretchedKernel kernel, void* pSpec, Rvx8u* pInitBuf) {
     const Size src = srcSize, dst = dstSize;
     constexpr uint32_t tag = kTagOf<SizeType>;
     RVX_CHECK(checkArguments(pSpec, pInitBuf, src, dst, lobes, dataType, tag));
-    if (kernel.shape == StretchedKernel::triangle) buildFlushing(pSpec, pInitBuf, src, dst, tag, kernel);
-    else build(pSpec, pInitBuf, src, dst, tag, kernel);
+    if (kernel.shape == StretchedKernel::triangle) buildFlushing(nearest, pSpec, pInitBuf, src, dst, tag, kernel);
+    else build(nearest, pSpec, pInitBuf, src, dst, tag, kernel);
     return rvxStsNoError;
 }
 
@@ -90,32 +90,33 @@ constexpr StretchedKernel kTriangle = {StretchedKernel::triangle};
 StretchedKernel cubicOf(Rvx32f valueB, Rvx32f valueC) { return {StretchedKernel::cubic, valueB, valueC}; }
 StretchedKernel lanczosOf(Rvx32u numLobes) { return {.shape = StretchedKernel::lanczos, .lobes = int(numLobes)}; }
 
-RvxStatus linearInit(RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
-    return setUp(srcSize, dstSize, {}, {}, kTriangle, pSpec, pInitBuf);
+RvxStatus linearInit(AtNearest nearest, RvxiSize srcSize, RvxiSize dstSize, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+    return setUp(nearest, srcSize, dstSize, {}, {}, kTriangle, pSpec, pInitBuf);
 }
 
-RvxStatus linearInitL(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, RvxiResizeSpec* pSpec,
+RvxStatus linearInitL(AtNearest nearest, RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType,
+                      RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+    return setUp(nearest, srcSize, dstSize, dataType, {}, kTriangle, pSpec, pInitBuf);
+}
+
+RvxStatus cubicInit(AtNearest nearest, RvxiSize srcSize, RvxiSize dstSize, Rvx32f valueB, Rvx32f valueC,
+                    RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+    return setUp(nearest, srcSize, dstSize, {}, {}, cubicOf(valueB, valueC), pSpec, pInitBuf);
+}
+
+RvxStatus cubicInitL(AtNearest nearest, RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, Rvx32f valueB,
+                     Rvx32f valueC, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+    return setUp(nearest, srcSize, dstSize, dataType, {}, cubicOf(valueB, valueC), pSpec, pInitBuf);
+}
+
+RvxStatus lanczosInit(AtNearest nearest, RvxiSize srcSize, RvxiSize dstSize, Rvx32u numLobes, RvxiResizeSpec* pSpec,
                       Rvx8u* pInitBuf) {
-    return setUp(srcSize, dstSize, dataType, {}, kTriangle, pSpec, pInitBuf);
+    return setUp(nearest, srcSize, dstSize, {}, numLobes, lanczosOf(numLobes), pSpec, pInitBuf);
 }
 
-RvxStatus cubicInit(RvxiSize srcSize, RvxiSize dstSize, Rvx32f valueB, Rvx32f valueC, RvxiResizeSpec* pSpec,
-                    Rvx8u* pInitBuf) {
-    return setUp(srcSize, dstSize, {}, {}, cubicOf(valueB, valueC), pSpec, pInitBuf);
-}
-
-RvxStatus cubicInitL(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, Rvx32f valueB, Rvx32f valueC,
-                     RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
-    return setUp(srcSize, dstSize, dataType, {}, cubicOf(valueB, valueC), pSpec, pInitBuf);
-}
-
-RvxStatus lanczosInit(RvxiSize srcSize, RvxiSize dstSize, Rvx32u numLobes, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
-    return setUp(srcSize, dstSize, {}, numLobes, lanczosOf(numLobes), pSpec, pInitBuf);
-}
-
-RvxStatus lanczosInitL(RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, Rvx32u numLobes,
+RvxStatus lanczosInitL(AtNearest nearest, RvxiSizeL srcSize, RvxiSizeL dstSize, RvxDataType dataType, Rvx32u numLobes,
                        RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
-    return setUp(srcSize, dstSize, dataType, numLobes, lanczosOf(numLobes), pSpec, pInitBuf);
+    return setUp(nearest, srcSize, dstSize, dataType, numLobes, lanczosOf(numLobes), pSpec, pInitBuf);
 }
 
 }  // namespace

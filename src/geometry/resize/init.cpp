@@ -39,48 +39,50 @@ struct Request {
 
     /// For the kinds whose weights come from weigh(pFractions, count, pWeights), which must be out of line.
     template <class Weigh>
-    RvxStatus buildWeighted(void* pSpec, Rvx8u* pInitBuf, RvxiInterpolationType interpolation, int radius,
-                            Weigh weigh) const {
+    RvxStatus buildWeighted(AtNearest atNearest, void* pSpec, Rvx8u* pInitBuf, RvxiInterpolationType interpolation,
+                            int radius, Weigh weigh) const {
         return build(pSpec, interpolation, radius, [&](RvxiResizeAxis& axis, Carver& block, bool) {
             const auto scope = FloatScope::flushingToZero();
             float* pFractions = Carver(pInitBuf).take<float>(axis.dstLen, 4);
             axis.pWeight = block.take<float>(int64_t{axis.dstLen} * 2 * radius, 32);
-            ownResizeBuildPosTable(axis, pFractions, radius);
+            ownResizeBuildPosTable(atNearest, axis, pFractions, radius);
             weigh(pFractions, axis.dstLen, axis.pWeight);
         });
     }
 };
 
-RvxStatus nearest(const Request& request, RvxiResizeSpec* pSpec) {
+RvxStatus nearest(AtNearest atNearest, const Request& request, RvxiResizeSpec* pSpec) {
     return request.build(pSpec, rvxInterpNearest, 0,
-                         [](RvxiResizeAxis& axis, Carver&, bool) { buildNearestTable(axis); });
+                         [=](RvxiResizeAxis& axis, Carver&, bool) { buildNearestTable(atNearest, axis); });
 }
 
-RvxStatus linear(const Request& request, RvxiResizeSpec* pSpec) {
+RvxStatus linear(AtNearest atNearest, const Request& request, RvxiResizeSpec* pSpec) {
     return request.build(pSpec, rvxInterpLinear, 1, [&](RvxiResizeAxis& axis, Carver& block, bool isHorizontal) {
         const int64_t count = axis.dstLen;
         if (request.dataType == rvxDataType8u) {
             axis.pWeightQ14 = block.take<uint16_t>(isHorizontal ? 2 * count : count, 2);
-            ownResizeBuildPosTableQ14(axis, isHorizontal);
+            ownResizeBuildPosTableQ14(atNearest, axis, isHorizontal);
         } else if (request.dataType == rvxDataType64f) {
             axis.pWeight64 = block.take<double>(count);
-            ownResizeBuildPosTable(axis, axis.pWeight64, 1);
+            ownResizeBuildPosTable(atNearest, axis, axis.pWeight64, 1);
         } else {
             axis.pWeight = block.take<float>(count, 4);
-            ownResizeBuildPosTable(axis, axis.pWeight, 1);
+            ownResizeBuildPosTable(atNearest, axis, axis.pWeight, 1);
         }
     });
 }
 
-RvxStatus cubic(const Request& request, float valueB, float valueC, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+RvxStatus cubic(AtNearest atNearest, const Request& request, float valueB, float valueC, RvxiResizeSpec* pSpec,
+                Rvx8u* pInitBuf) {
     RVX_CHECK(notNull(pInitBuf));
     const auto weigh = [=](const float* pFractions, int64_t count, float* pWeights) {
         ownResizeCubicCoefs(pFractions, count, valueB, valueC, pWeights);
     };
-    return request.buildWeighted(pSpec, pInitBuf, rvxInterpCubic3, 2, weigh);
+    return request.buildWeighted(atNearest, pSpec, pInitBuf, rvxInterpCubic3, 2, weigh);
 }
 
-RvxStatus lanczos(const Request& request, uint32_t numLobes, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+RvxStatus lanczos(AtNearest atNearest, const Request& request, uint32_t numLobes, RvxiResizeSpec* pSpec,
+                  Rvx8u* pInitBuf) {
     RVX_CHECK(notNull(pSpec, pInitBuf));
     RVX_CHECK(checkImageSizes(request.src, request.dst));
     RVX_CHECK(require(numLobes == 2 || numLobes == 3, rvxStsNotSupported));
@@ -89,7 +91,7 @@ RvxStatus lanczos(const Request& request, uint32_t numLobes, RvxiResizeSpec* pSp
     const auto weigh = [=](const float* pFractions, int64_t count, float* pWeights) {
         ownResizeLanczosCoefs(pFractions, count, int(numLobes), pWeights);
     };
-    return request.buildWeighted(pSpec, pInitBuf, rvxInterpLanczos, int(numLobes), weigh);
+    return request.buildWeighted(atNearest, pSpec, pInitBuf, rvxInterpLanczos, int(numLobes), weigh);
 }
 
 // No position, weight or edge count depends on the caller's rounding mode.

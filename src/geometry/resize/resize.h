@@ -4,6 +4,7 @@
 // index. Integer results are rounded in the current mode and saturated. Nothing here needs a work buffer.
 #pragma once
 
+#include "base/float_scope.h"
 #include "base/geometry.h"
 #include "base/rows.h"
 
@@ -109,7 +110,7 @@ struct StretchedKernel {
 
 /// 2 * radius weights for each fraction, with tap k at distance scale * |1 - radius - fraction + k|. Each row is
 /// divided by its single-precision sum, which is not tested for zero.
-void ownResizeAntialiasingCoefs(const double* pFractions, int64_t count, const StretchedKernel& kernel, int64_t radius,
-                                double scale, float* pWeights);
+void ownResizeAntialiasingCoefs(AtNearest, const double* pFractions, int64_t count, const StretchedKernel& kernel,
+                                int64_t radius, double scale, float* pWeights);
 
 }  // namespace rvx::resize

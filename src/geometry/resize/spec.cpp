@@ -12,9 +12,9 @@ namespace {
 
 RVX_OUT_OF_LINE double divide(double dividend, double divisor) { return dividend / divisor; }
 
+double scaleOf(AtNearest, const RvxiResizeAxis& axis) { return divide(axis.srcReduced, axis.dstReduced); }
 double scaleOf(const RvxiResizeAxis& axis) {
-    const auto scope = FloatScope::rounding(mxcsr::kNearest);
-    return divide(axis.srcReduced, axis.dstReduced);
+    return roundingToNearest<divide>(double(axis.srcReduced), double(axis.dstReduced));
 }
 
 int64_t srcOffsetOn(const RvxiResizeAxis& axis, int64_t dstOffset, bool isSuper) {
@@ -36,8 +36,9 @@ RVX_OUT_OF_LINE void findNearest(int32_t* pIndex, int32_t count, double scale) {
     for (int32_t i = 0; i < count; ++i) pIndex[i] = int32_t(std::fma(i + 0.5, scale, kTieToLower));
 }
 
-RVX_OUT_OF_LINE void findPositions(RvxiResizeAxis& axis, int radius, int64_t first, int64_t count, double* pFractions) {
-    const double scale = scaleOf(axis);
+void findPositions(AtNearest nearest, RvxiResizeAxis& axis, int radius, int64_t first, int64_t count,
+                   double* pFractions) {
+    const double scale = scaleOf(nearest, axis);
     for (int64_t i = 0; i < count; ++i) {
         const double x = std::fma(double(first + i) + 0.5, scale, -0.5), index = std::floor(x);
         axis.pIndex[first + i] = int32_t(index);
@@ -47,18 +48,15 @@ RVX_OUT_OF_LINE void findPositions(RvxiResizeAxis& axis, int radius, int64_t fir
     }
 }
 
-/// Calls keep(position, fraction) for the whole axis, in the caller's rounding mode.
+/// Calls keep(position, fraction) for the whole axis.
 template <class Keep>
-RVX_OUT_OF_LINE void walkPositions(RvxiResizeAxis& axis, int radius, Keep keep) {
+void walkPositions(AtNearest nearest, RvxiResizeAxis& axis, int radius, Keep keep) {
     constexpr int64_t kBatch = 256;
     axis.lowEdgeCount = axis.highEdgeCount = 0;
     for (int64_t first = 0; first < axis.dstLen; first += kBatch) {
         const int64_t count = std::min(kBatch, axis.dstLen - first);
         double fractions[kBatch];
-        {
-            const auto scope = FloatScope::rounding(mxcsr::kNearest);
-            findPositions(axis, radius, first, count, fractions);
-        }
+        findPositions(nearest, axis, radius, first, count, fractions);
         for (int64_t i = 0; i < count; ++i) keep(first + i, fractions[i]);
     }
 }
@@ -103,22 +101,20 @@ void sealSpec(void* pBlock, uint32_t family, const RvxiResizeSpec& spec) {
     writeTag(pBlock, {family, SpecKind{spec.interpolation, spec.antialiasing != 0, weights}.word()});
 }
 
-void buildNearestTable(RvxiResizeAxis& axis) {
-    const auto scope = FloatScope::rounding(mxcsr::kNearest);
-    findNearest(axis.pIndex, axis.dstLen, scaleOf(axis));
+void buildNearestTable(AtNearest nearest, RvxiResizeAxis& axis) {
+    findNearest(axis.pIndex, axis.dstLen, scaleOf(nearest, axis));
 }
 
 template <class Real>
-void ownResizeBuildPosTable(RvxiResizeAxis& axis, Real* pFractions, int radius) {
-    walkPositions(axis, radius, [pFractions](int64_t i, double fraction) { pFractions[i] = Real(fraction); });
+void ownResizeBuildPosTable(AtNearest nearest, RvxiResizeAxis& axis, Real* pFractions, int radius) {
+    walkPositions(nearest, axis, radius, [pFractions](int64_t i, double fraction) { pFractions[i] = Real(fraction); });
 }
 
-template void ownResizeBuildPosTable(RvxiResizeAxis&, float*, int);
-template void ownResizeBuildPosTable(RvxiResizeAxis&, double*, int);
+template void ownResizeBuildPosTable(AtNearest, RvxiResizeAxis&, float*, int);
+template void ownResizeBuildPosTable(AtNearest, RvxiResizeAxis&, double*, int);
 
-void ownResizeBuildPosTableQ14(RvxiResizeAxis& axis, bool bothTaps) {
-    const auto scope = FloatScope::rounding(mxcsr::kNearest);
-    walkPositions(axis, 1, [pWeights = axis.pWeightQ14, bothTaps](int64_t i, double fraction) {
+void ownResizeBuildPosTableQ14(AtNearest nearest, RvxiResizeAxis& axis, bool bothTaps) {
+    walkPositions(nearest, axis, 1, [pWeights = axis.pWeightQ14, bothTaps](int64_t i, double fraction) {
         constexpr double kNudge = 1e-7;  // so that a fraction that came out a little short is not truncated
         const auto second = uint16_t(std::fma(fraction, kQ14One, kNudge));
         if (bothTaps) pWeights[2 * i] = uint16_t(kQ14One - second), pWeights[2 * i + 1] = second;

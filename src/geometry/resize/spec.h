@@ -7,6 +7,7 @@
 
 #include "base/carver.h"
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/layout.h"
 #include "base/spec_tag.h"
 #include "geometry/resize/resize.h"
@@ -144,13 +145,13 @@ void ownResizeAntialiasingTile(const RvxiResizeSpec& spec, Rows<const T> src, Ro
 /// Writes the structure, without weights, and takes the index tables of one entry a position from `block`.
 RvxiResizeSpec& startSpec(Carver& block, RvxiInterpolationType interpolation, int radius, Size src, Size dst);
 
-void buildNearestTable(RvxiResizeAxis& axis);
+void buildNearestTable(AtNearest, RvxiResizeAxis& axis);
 
 /// Fills the index table and the edge counts, and gives each position's fraction, as a float or a double.
 template <class Real>
-void ownResizeBuildPosTable(RvxiResizeAxis& axis, Real* pFractions, int radius);
+void ownResizeBuildPosTable(AtNearest, RvxiResizeAxis& axis, Real* pFractions, int radius);
 
 /// The same for radius 1, with the weight of the second tap or of both.
-void ownResizeBuildPosTableQ14(RvxiResizeAxis& axis, bool bothTaps);
+void ownResizeBuildPosTableQ14(AtNearest, RvxiResizeAxis& axis, bool bothTaps);
 
 }  // namespace rvx::resize

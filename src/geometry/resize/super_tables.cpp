@@ -10,8 +10,7 @@ namespace {
 RVX_OUT_OF_LINE double quotient(double numerator, double denominator) { return numerator / denominator; }
 
 double nearestQuotient(uint32_t numerator, uint32_t denominator) {
-    const auto scope = FloatScope::rounding(mxcsr::kNearest);
-    return quotient(numerator, denominator);
+    return roundingToNearest<quotient>(double(numerator), double(denominator));
 }
 
 /// A fraction this small is rounding residue, or too small to matter.

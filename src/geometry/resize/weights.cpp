@@ -73,15 +73,17 @@ Cubic cubicOf(float valueB, float valueC) {
     return generalCubic(valueB, valueC);
 }
 
-/// sin(arg) / arg in double, rounded once; 1 at 0. Only set-ups, which round to nearest, take it.
-float sincOf(float arg) { return arg == 0 ? 1.0f : float(ownSinAtNearest_64f(double(arg)) / double(arg)); }
+/// sin(arg) / arg in double, rounded once; 1 at 0.
+float sincOf(AtNearest nearest, float arg) {
+    return arg == 0 ? 1.0f : float(ownSinAtNearest_64f(nearest, double(arg)) / double(arg));
+}
 
 /// The Lanczos window of 2 or 3 lobes, evaluated directly rather than from samples.
-float lanczosDirect(float t, int lobes) {
+float lanczosDirect(AtNearest nearest, float t, int lobes) {
     constexpr float kPi = std::numbers::pi_v<float>, kHalfPi = kPi / 2;
     if (t >= float(lobes)) return 0;
     const float v = lobes == 2 ? t * kHalfPi : t / 3 * kPi;
-    return sincOf(t * kPi) * sincOf(v);
+    return sincOf(nearest, t * kPi) * sincOf(nearest, v);
 }
 
 template <class Kernel>
@@ -115,8 +117,9 @@ RVX_OUT_OF_LINE void ownResizeLanczosCoefs(const float* pFractions, int64_t coun
     }
 }
 
-RVX_OUT_OF_LINE void ownResizeAntialiasingCoefs(const double* pFractions, int64_t count, const StretchedKernel& kernel,
-                                                int64_t radius, double scale, float* pWeights) {
+RVX_OUT_OF_LINE void ownResizeAntialiasingCoefs(AtNearest nearest, const double* pFractions, int64_t count,
+                                                const StretchedKernel& kernel, int64_t radius, double scale,
+                                                float* pWeights) {
     const Cubic cubic = generalCubic(kernel.valueB, kernel.valueC);
     const auto raw = [&](float t) -> float {
         switch (kernel.shape) {
@@ -124,7 +127,7 @@ RVX_OUT_OF_LINE void ownResizeAntialiasingCoefs(const double* pFractions, int64_
         case StretchedKernel::cubic: return cubic(t);
         case StretchedKernel::lanczos: break;
         }
-        return lanczosDirect(t, kernel.lobes);
+        return lanczosDirect(nearest, t, kernel.lobes);
     };
     const int64_t taps = 2 * radius;
     for (int64_t i = 0; i < count; ++i, pWeights += taps) {

@@ -90,7 +90,7 @@ RvxStatus normRel(const T* pSrc1, int src1Step, const T* pSrc2, int src2Step, Rv
                   Hint... hint) {
     constexpr auto body = normRelToNearest<N, Layout, T, Hint...>;
     if constexpr (std::is_floating_point_v<T>)
-        return inDefaultArithmetic<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
+        return roundingToNearest<body>(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
     else return body(pSrc1, src1Step, pSrc2, src2Step, roiSize, pNorm, hint...);
 }
 

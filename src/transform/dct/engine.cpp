@@ -77,7 +77,7 @@ RvxStatus sizesOf(int len, Kind kind, Sizes& sizes) {
 
 float rounded(double value) { return float(value); }
 
-RvxStatus buildPowerOfTwo(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx8u* pInitBuf) {
+RvxStatus buildPowerOfTwo(AtNearest nearest, RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx8u* pInitBuf) {
     const int64_t n = spec.len;
     int s, i, b;
     RVX_CHECK(ownFftGetSize<Domain::real>(orderOf(n), kNoDiv, 0, &s, &i, &b));
@@ -89,12 +89,13 @@ RvxStatus buildPowerOfTwo(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables
     spec.pTwiddle[0] = {rounded(1 / root), 0};
     for (int64_t k = 1; k < n / 2; ++k) {
         const double theta = double(k) * step;
-        spec.pTwiddle[k] = {rounded(-gain * ownCosAtNearest_64f(theta)), rounded(gain * ownSinAtNearest_64f(theta))};
+        spec.pTwiddle[k] = {rounded(-gain * ownCosAtNearest_64f(nearest, theta)),
+                            rounded(gain * ownSinAtNearest_64f(nearest, theta))};
     }
     return ownFftInit<Domain::real>(&spec.pFftSpec, orderOf(n), kNoDiv, 0, tables + 4 * n, pInitBuf);
 }
 
-RvxStatus buildChirp(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx8u* pInitBuf) {
+RvxStatus buildChirp(AtNearest nearest, RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx8u* pInitBuf) {
     const int64_t n = spec.len;
     const ChirpLengths c(n);
     const int64_t l = c.l, m = c.m;
@@ -110,7 +111,8 @@ RvxStatus buildChirp(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx
     const double step = kPi / double(l);
     const int64_t computed = l % 2 ? (l - 1) / 2 : l / 4;
     for (int64_t j = 0; j <= computed; ++j)
-        w[j] = {rounded(ownCosAtNearest_64f(double(j) * step)), rounded(-ownSinAtNearest_64f(double(j) * step))};
+        w[j] = {rounded(ownCosAtNearest_64f(nearest, double(j) * step)),
+                rounded(-ownSinAtNearest_64f(nearest, double(j) * step))};
     int64_t j = computed + 1;
     if (l % 2 == 0)
         for (; j <= l / 2; ++j) w[j] = {-w[l / 2 - j].im, -w[l / 2 - j].re};
@@ -132,7 +134,7 @@ RvxStatus buildChirp(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx
     const bool forward = direction == Direction::forward;
     for (int64_t k = 0; k < l; ++k) {
         const double theta = double(k) * step;
-        const double cosine = ownCosAtNearest_64f(theta), sine = ownSinAtNearest_64f(theta);
+        const double cosine = ownCosAtNearest_64f(nearest, theta), sine = ownSinAtNearest_64f(nearest, theta);
         spec.pSplit[k] = forward ? Rvx32fc{rounded(0.5 * cosine), rounded(0.5 - 0.5 * sine)}
                                  : Rvx32fc{rounded(cosine), rounded(-sine)};
     }
@@ -142,12 +144,14 @@ RvxStatus buildChirp(RvxDctSpec1D& spec, Direction direction, Rvx8u* tables, Rvx
     spec.pTwiddle[0] = {rounded(1 / root), 0};
     for (int64_t k = 1; k < l; ++k) {
         const double theta = double(k) * twiddleStep;
-        spec.pTwiddle[k] = {rounded(gain * ownCosAtNearest_64f(theta)), rounded(gain * ownSinAtNearest_64f(theta))};
+        spec.pTwiddle[k] = {rounded(gain * ownCosAtNearest_64f(nearest, theta)),
+                            rounded(gain * ownSinAtNearest_64f(nearest, theta))};
     }
     return rvxStsNoError;
 }
 
-RvxStatus buildTables(RvxDctSpec1D* spec, std::optional<Kind> kind, Direction direction, Rvx8u* pInitBuf) {
+RvxStatus buildTables(AtNearest nearest, RvxDctSpec1D* spec, std::optional<Kind> kind, Direction direction,
+                      Rvx8u* pInitBuf) {
     const int len = spec->len;
     const double root = ownSqrt(double(len));
     spec->scaleDC = rounded(1 / root);
@@ -155,15 +159,15 @@ RvxStatus buildTables(RvxDctSpec1D* spec, std::optional<Kind> kind, Direction di
     Rvx8u* const tables = reinterpret_cast<Rvx8u*>(spec) + kHeaderBytes;
     if (!kind) return rvxStsBadSize;
     if (kind == Kind::powerOfTwo) {
-        RVX_CHECK(buildPowerOfTwo(*spec, direction, tables, pInitBuf));
+        RVX_CHECK(buildPowerOfTwo(nearest, *spec, direction, tables, pInitBuf));
         spec->isPow2 = 1;
     } else if (kind == Kind::direct) {
         spec->pCosTable = reinterpret_cast<float*>(tables);
         const double step = 2 * kPi / double(4 * len);
-        for (int i = 0; i < 4 * len; ++i) spec->pCosTable[i] = rounded(ownCosAtNearest_64f(double(i) * step));
+        for (int i = 0; i < 4 * len; ++i) spec->pCosTable[i] = rounded(ownCosAtNearest_64f(nearest, double(i) * step));
         spec->workBytes = 4 * len;
     } else {
-        RVX_CHECK(buildChirp(*spec, direction, tables, pInitBuf));
+        RVX_CHECK(buildChirp(nearest, *spec, direction, tables, pInitBuf));
         spec->isChirp = 1;
     }
     return rvxStsNoError;

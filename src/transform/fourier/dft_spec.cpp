@@ -65,16 +65,18 @@ RvxStatus addTableSizes(Domain domain, int length, int flag, Sizes& sizes) {
     return rvxStsNoError;
 }
 
-Complex rootAt(double angle) { return {float(ownCosAtNearest_64f(angle)), float(-ownSinAtNearest_64f(angle))}; }
+Complex rootAt(AtNearest nearest, double angle) {
+    return {float(ownCosAtNearest_64f(nearest, angle)), float(-ownSinAtNearest_64f(nearest, angle))};
+}
 
 /// All roots of unity of a length. Only the first are computed, so that the table is exactly symmetric.
 class RootTable {
 public:
-    RootTable(int64_t n, Carver& scratch) : length_(n), roots_(scratch.take<Complex>(n)) {
+    RootTable(AtNearest nearest, int64_t n, Carver& scratch) : length_(n), roots_(scratch.take<Complex>(n)) {
         Complex* const w = roots_;
         const double step = kTwoPi / double(n);
         int64_t k = 0;
-        for (; k <= n / (n % 4 == 0 ? 8 : n % 2 == 0 ? 4 : 2); ++k) w[k] = rootAt(double(k) * step);
+        for (; k <= n / (n % 4 == 0 ? 8 : n % 2 == 0 ? 4 : 2); ++k) w[k] = rootAt(nearest, double(k) * step);
         for (; k <= n / 4; ++k) w[k] = {-w[n / 4 - k].im, -w[n / 4 - k].re};
         for (; k <= n / 2; ++k) w[k] = {-w[n / 2 - k].re, w[n / 2 - k].im};
         for (; k < n; ++k) w[k] = {w[n - k].re, -w[n - k].im};
@@ -104,7 +106,7 @@ const Kernels* kernelsOf(PlanKind kind, int radix, int64_t span) {
     return span == 1 ? mixPrimeFirstKernels(radix) : mixPrimeKernels(radix, span);
 }
 
-void buildPlan(RvxDftSpec1D& spec, const Factors& factors, const RootTable& base, Carver& tables) {
+void buildPlan(AtNearest nearest, RvxDftSpec1D& spec, const Factors& factors, const RootTable& base, Carver& tables) {
     int32_t span = spec.complexLength;
     const Stage* tabled = nullptr;
     for (int k = 0; k < factors.count; ++k) {
@@ -112,7 +114,7 @@ void buildPlan(RvxDftSpec1D& spec, const Factors& factors, const RootTable& base
         span /= radix;
         Stage& stage = spec.factors[k] = {kernelsOf(factors.kind, radix, span), radix, span, nullptr, nullptr};
         if (radix > kLargestOwnRadix) {
-            const auto matrixEntry = [&](int64_t e) { return rootAt(kTwoPi * double(e) / radix); };
+            const auto matrixEntry = [&](int64_t e) { return rootAt(nearest, kTwoPi * double(e) / radix); };
             stage.roots = tabled && tabled->radix == radix  ? tabled->roots
                           : factors.kind == PlanKind::mix16 ? tabulate(tables, radix, matrixEntry)
                                                             : tabulate(tables, radix, base.rootsOf(radix));
@@ -135,9 +137,9 @@ void buildDirect(RvxDftSpec1D& spec, bool realOdd, const RootTable& base, Carver
     spec.workSize = (realOdd ? 4 : 8) * n + 64;
 }
 
-void buildBluestein(RvxDftSpec1D& spec, const RootTable& base, Carver& tables, Carver& scratch) {
+void buildBluestein(AtNearest nearest, RvxDftSpec1D& spec, const RootTable& base, Carver& tables, Carver& scratch) {
     const int64_t n = spec.complexLength, padded = bluesteinLength(int(n));
-    const auto root = (base.length() == 2 * n ? base : RootTable(2 * n, scratch)).rootsOf(2 * n);
+    const auto root = (base.length() == 2 * n ? base : RootTable(nearest, 2 * n, scratch)).rootsOf(2 * n);
     const Complex* const chirp = spec.chirp = tabulate(tables, n, [&](int64_t k) { return root(k * k % (2 * n)); });
     Complex* const spectrum = tables.take<Complex>(padded);
     std::fill_n(spectrum, padded, Complex{});
@@ -163,7 +165,8 @@ RvxStatus dftSizes(Domain domain, int length, int flag, Sizes& sizes) {
 
 namespace {
 
-RvxDftSpec1D* writeDftSpec(Domain domain, int length, int flag, int hint, void* block, void* initBuffer) {
+RvxDftSpec1D* writeDftSpec(AtNearest nearest, Domain domain, int length, int flag, int hint, void* block,
+                           void* initBuffer) {
     static_assert(sizeof(RvxDftSpec1D) <= kHeaderBytes);
     Carver tables(block);
     RvxDftSpec1D& spec = *tables.take<RvxDftSpec1D>(1);
@@ -177,7 +180,7 @@ RvxDftSpec1D* writeDftSpec(Domain domain, int length, int flag, int hint, void* 
         if (spec.workSize > 0) spec.workSize += 64;
     } else {
         Carver scratch(initBuffer);
-        const RootTable base(length, scratch);
+        const RootTable base(nearest, length, scratch);
         const Core core(domain, length);
         spec.complexLength = core.length;
         if (core.paired) {
@@ -185,9 +188,9 @@ RvxDftSpec1D* writeDftSpec(Domain domain, int length, int flag, int hint, void* 
             fillSplitTables(spec, tables, splitEntries(length), base.rootsOf(length));
         }
         if (core.length <= kLongestShort) spec.plan = shortDftPlan(core.length);
-        else if (core.factors.kind != PlanKind::none) buildPlan(spec, core.factors, base, tables);
+        else if (core.factors.kind != PlanKind::none) buildPlan(nearest, spec, core.factors, base, tables);
         else if (core.length <= kLongestDirect) buildDirect(spec, core.realOdd, base, tables);
-        else buildBluestein(spec, base, tables, scratch);
+        else buildBluestein(nearest, spec, base, tables, scratch);
     }
     return &spec;
 }

@@ -39,7 +39,7 @@ constexpr auto kConstantSines = []() consteval {
 /// A quarter wave of sines, from which every twiddle of a specification is taken by symmetry.
 class SineTable {
 public:
-    SineTable(int order, bool accurate, void* buffer)
+    SineTable(AtNearest nearest, int order, bool accurate, void* buffer)
         : order_(std::max(order, kConstantSineOrder)), sines_(kConstantSines.data()) {
         if (order <= kConstantSineOrder) return;
         float* const sines = Carver(buffer).take<float>(quarter() + 1);
@@ -47,7 +47,9 @@ public:
         const double step = kTwoPi / double(int64_t{1} << order);
         for (int64_t j = 0; j <= quarter(); ++j) {
             const double angle = step * double(j <= eighth ? j : quarter() - j);
-            sines[j] = float(!accurate ? angle : j <= eighth ? ownSinAtNearest_64f(angle) : ownCosAtNearest_64f(angle));
+            sines[j] = float(!accurate     ? angle
+                             : j <= eighth ? ownSinAtNearest_64f(nearest, angle)
+                                           : ownCosAtNearest_64f(nearest, angle));
         }
         if (!accurate) {
             ownsSinSlotB_32f(sines, sines, int(eighth + 1));
@@ -184,7 +186,8 @@ RvxStatus fftSizes(Domain domain, int order, int flag, Sizes& sizes) {
 
 namespace {
 
-RvxFftSpec1D* writeFftSpec(Domain domain, int order, int flag, int hint, void* block, void* initBuffer) {
+RvxFftSpec1D* writeFftSpec(AtNearest nearest, Domain domain, int order, int flag, int hint, void* block,
+                           void* initBuffer) {
     static_assert(sizeof(RvxFftSpec1D) <= 128, "the reported sizes leave no more room for the header");
     Carver tables(block);
     RvxFftSpec1D* const spec = tables.take<RvxFftSpec1D>(1);
@@ -192,10 +195,10 @@ RvxFftSpec1D* writeFftSpec(Domain domain, int order, int flag, int hint, void* b
     spec->order = order;
     if (domain == Domain::complex) {
         const bool staged = order <= kLastStagedOrder;
-        if (order > kLastShortOrder) buildComplex(*spec, order, staged, tables, {order, staged, initBuffer});
+        if (order > kLastShortOrder) buildComplex(*spec, order, staged, tables, {nearest, order, staged, initBuffer});
         else if (order > 0) spec->plan = shortFftPlan(order);
     } else if (order > kLastShortRealOrder) {
-        const SineTable sines(order, false, initBuffer);
+        const SineTable sines(nearest, order, false, initBuffer);
         spec->realMethod = RealMethod::paired, spec->complexLength /= 2, spec->scalesHalfTransform = true;
         if (order > kLastShortOrder) buildComplex(*spec, order - 1, false, tables, sines);
         else spec->plan = shortHalfFftPlan(order - 1);

@@ -153,8 +153,8 @@ TEST(ScalarMath, TheEntriesAtNearestGiveTheBitsOfTheOthers) {
             x.push_back((k + 0.5) * 3.141592653589793 / 64 * (1 + offset));
     for (int i = 0; i < 4000; ++i) x.push_back(eitherSign(randomMagnitude(-40, 20)));
     for (const double v : x) {
-        ASSERT_EQ(bitsOf(ownSinAtNearest_64f(v)), bitsOf(ownSin_64f(v))) << std::hexfloat << v;
-        ASSERT_EQ(bitsOf(ownCosAtNearest_64f(v)), bitsOf(ownCos_64f(v))) << std::hexfloat << v;
+        ASSERT_EQ(bitsOf(roundingToNearest<ownSinAtNearest_64f>(v)), bitsOf(ownSin_64f(v))) << std::hexfloat << v;
+        ASSERT_EQ(bitsOf(roundingToNearest<ownCosAtNearest_64f>(v)), bitsOf(ownCos_64f(v))) << std::hexfloat << v;
     }
 }
 

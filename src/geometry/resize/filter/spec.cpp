@@ -57,14 +57,14 @@ int32_t offsetOf(int64_t phase, int64_t srcPeriod, int64_t dstPeriod) {
     return int32_t(ownFloor(double(quotient)));
 }
 
-float kernelAt(float u, RvxiResizeFilterType filter) {
+float kernelAt(AtNearest nearest, float u, RvxiResizeFilterType filter) {
     if (std::fabs(double(u)) < 1e-7) return 1.0f;
     const double whole = u, third = float(u / 3.0f);
     if (filter == rvxResizeFilterHann) {
-        const double half = 0.5 * ownSinAtNearest_64f(whole);
-        return float(std::fma(ownCosAtNearest_64f(third), half, half) / whole);
+        const double half = 0.5 * ownSinAtNearest_64f(nearest, whole);
+        return float(std::fma(ownCosAtNearest_64f(nearest, third), half, half) / whole);
     }
-    return float((ownSinAtNearest_64f(whole) / whole) * (ownSinAtNearest_64f(third) / third));
+    return float((ownSinAtNearest_64f(nearest, whole) / whole) * (ownSinAtNearest_64f(nearest, third) / third));
 }
 
 /// Sixteen running sums, then a fixed tree: the order of the sums is part of the weights.
@@ -76,7 +76,7 @@ float sumOf(const float* w, int64_t count) {
     return ((m[1] + m[7]) + (m[3] + m[5])) + ((m[0] + m[6]) + (m[2] + m[4]));
 }
 
-void fillWeights(FilterAxis& axis, RvxiResizeFilterType filter) {
+void fillWeights(AtNearest nearest, FilterAxis& axis, RvxiResizeFilterType filter) {
     const int32_t srcPeriod = axis.srcPeriod, dstPeriod = axis.dstPeriod, radius = axis.radius;
     const float step = float(srcPeriod) / float(dstPeriod), squeeze = float(dstPeriod) / float(srcPeriod);
     const bool shrinks = axis.srcLen > axis.dstLen;
@@ -91,7 +91,7 @@ void fillWeights(FilterAxis& axis, RvxiResizeFilterType filter) {
             const float d = (float(t - radius) - x) + float(offset);
             float u = float(std::numbers::pi * double(d));
             if (shrinks) u = u * squeeze;
-            w[t] = kernelAt(u, filter);
+            w[t] = kernelAt(nearest, u, filter);
         }
         // A position short of its pixel counts by the negated sum, so drift below a pixel at or above 1 is centred.
         const float below = x - float(offset), sum = x + float(offset);
@@ -221,7 +221,8 @@ void takeRows(Layout& layout, const FilterAxis& axis, T** rows) {
     }
 }
 
-void build(RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dstSize, RvxiResizeFilterType filter) {
+void build(AtNearest nearest, RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dstSize,
+           RvxiResizeFilterType filter) {
     FilterSpec spec{};
     spec.vertical = axisOf(srcSize.height, dstSize.height);
     spec.horizontal = axisOf(srcSize.width, dstSize.width);
@@ -235,7 +236,7 @@ void build(RvxiResizeFilterSpec* pSpec, RvxiSize srcSize, RvxiSize dstSize, Rvxi
     takeRows(layout, spec.horizontal, spec.horizontal.coefs);
     spec.workArea = layout.take<uint8_t>(0, true);
     for (FilterAxis* axis : {&spec.vertical, &spec.horizontal}) {
-        fillWeights(*axis, filter);
+        fillWeights(nearest, *axis, filter);
         ownResizeFilterNormalize(axis);
     }
     storeValue(reinterpret_cast<FilterSpec*>(specPlace(pSpec)), spec);

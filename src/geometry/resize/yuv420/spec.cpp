@@ -165,7 +165,8 @@ RvxiResizeSpec& startYuv420(RvxiSize srcSize, RvxiSize dstSize, RvxiInterpolatio
     return resize::startSpec(block, kind, lobes, src, dst);
 }
 
-RvxStatus lanczosInit(RvxiSize srcSize, RvxiSize dstSize, uint32_t numLobes, RvxiResizeSpec* pSpec, Rvx8u* pInitBuf) {
+RvxStatus lanczosInit(AtNearest nearest, RvxiSize srcSize, RvxiSize dstSize, uint32_t numLobes, RvxiResizeSpec* pSpec,
+                      Rvx8u* pInitBuf) {
     RVX_CHECK(notNull(pSpec, pInitBuf));
     RVX_CHECK(checkLengths(srcSize, dstSize));
     RVX_CHECK(require(numLobes == 2 || numLobes == 3, rvxStsNotSupported));
@@ -177,8 +178,8 @@ RvxStatus lanczosInit(RvxiSize srcSize, RvxiSize dstSize, uint32_t numLobes, Rvx
     RvxiResizeSpec& spec = startYuv420(srcSize, dstSize, rvxInterpLanczos, lobes, block);
     float* pFractions = reinterpret_cast<float*>(alignedUp(pInitBuf, 4));
     float* pFractionsX = pFractions + spec.axisY.dstLen;
-    resize::ownResizeBuildPosTable(spec.axisY, pFractions, lobes);
-    resize::ownResizeBuildPosTable(spec.axisX, pFractionsX, lobes);
+    resize::ownResizeBuildPosTable(nearest, spec.axisY, pFractions, lobes);
+    resize::ownResizeBuildPosTable(nearest, spec.axisX, pFractionsX, lobes);
     spec.axisY.pWeight = block.take<float>(2 * lobes * spec.axisY.dstLen, 32);
     spec.axisX.pWeight = block.take<float>(2 * lobes * spec.axisX.dstLen, 32);
     resize::ownResizeLanczosCoefs(pFractionsX, spec.axisX.dstLen, lobes, spec.axisX.pWeight);
