@@ -43,10 +43,7 @@ void writeMultiples(T* pDst, int64_t first, int64_t count, int64_t factor, Ramp 
 
 RVX_OUT_OF_LINE float reciprocal(float value) { return 1 / value; }
 
-float nearestReciprocal(float value) {
-    const auto scope = FloatScope::rounding(mxcsr::kNearest);
-    return reciprocal(value);
-}
+float nearestReciprocal(float value) { return roundingToNearest<reciprocal>(value); }
 
 /// The pixels of a row between the runs that lie beyond either end of the element's range.
 struct Stretch {

@@ -75,6 +75,26 @@ RVX_OUT_OF_LINE void filterByRows(const Job& job, Accumulate accumulate, Finish 
         }
 }
 
+inline constexpr auto exactlySummed = [](Vec<double, kRowLanes> total, auto rowSum)
+                                          RVX_INLINE_LAMBDA { return total + rowSum; };
+
+/// The routes of single-precision sums and of exact ones divided in double precision.
+void filterHalvesToEven(const Job* pJob, bool isFast) {
+    const Job& job = *pJob;
+    if (isFast) {
+        const float reciprocal = job.divisor.reciprocal;
+        const auto inSingles = [](Vec<float, kRowLanes> total, auto rowSum)
+                                   RVX_INLINE_LAMBDA { return total + simd::convert<float>(rowSum); };
+        return filterByRows<float>(job, inSingles, [=](auto total) RVX_INLINE_LAMBDA {
+            return simd::toInt32<simd::Rounding::nearest>(simd::clamp(total * reciprocal, -32768.f, 32767.f));
+        });
+    }
+    const double divisor = job.divisor.rounded;
+    filterByRows<double>(job, exactlySummed, [=](auto total) RVX_INLINE_LAMBDA {
+        return filter::roundExactly<int16_t>(total / divisor, filter::RoundRule::halfToEven);
+    });
+}
+
 void filterVolume(const Job& job, uint8_t* pBuffer) {
     const int64_t kw = job.kernelWidth, kh = job.kernelHeight, kd = job.kernelDepth, taps = kw * kh * kd;
     int64_t sum = 0, magnitudes = 0;
@@ -86,27 +106,14 @@ void filterVolume(const Job& job, uint8_t* pBuffer) {
     }
     const bool isFast = kw == kh && kh == kd && (kw == 3 || kw == 5);
     const bool isPaired = fitsWords && sum <= 98301 && job.width >= 16 && (isFast || (kw >= 3 && kh >= 3 && kd >= 3));
-    const auto exactly = [](Vec<double, kRowLanes> total, auto rowSum) RVX_INLINE_LAMBDA { return total + rowSum; };
-
     if (isPaired && magnitudes < 65536) return filterInPairs(job, pBuffer);
     if (isPaired) {
         // Where 32-bit sums could wrap, exact ones are divided by the same rule.
-        return withScaling(job.divisor, [&](const auto toIntegers) { filterByRows<double>(job, exactly, toIntegers); });
+        return withScaling(job.divisor,
+                           [&](const auto toIntegers) { filterByRows<double>(job, exactlySummed, toIntegers); });
     }
     // The other two routes round half to even, so that nothing of them follows the caller's mode.
-    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-    if (isFast) {
-        const float reciprocal = job.divisor.reciprocal;
-        const auto inSingles = [](Vec<float, kRowLanes> total, auto rowSum)
-                                   RVX_INLINE_LAMBDA { return total + simd::convert<float>(rowSum); };
-        return filterByRows<float>(job, inSingles, [=](auto total) RVX_INLINE_LAMBDA {
-            return simd::toInt32<simd::Rounding::nearest>(simd::clamp(total * reciprocal, -32768.f, 32767.f));
-        });
-    }
-    const double divisor = job.divisor.rounded;
-    filterByRows<double>(job, exactly, [=](auto total) RVX_INLINE_LAMBDA {
-        return filter::roundExactly<int16_t>(total / divisor, filter::RoundRule::halfToEven);
-    });
+    roundingToNearest<filterHalvesToEven>(&job, isFast);
 }
 
 RvxStatus filter(Planes<const int16_t> src, Planes<int16_t> dst, RvxrVolume dstVolume, const Rvx32s* pKernel,

@@ -74,12 +74,12 @@ RvxStatus writeRelation(Size size, Rows<Rvx8u> dst, RvxCmpOp cmpOp, bool negated
     return rvxStsNoError;
 }
 
-template <class Layout, class... Sources>
-RvxStatus writeEquality(Size size, Rows<Rvx8u> dst, float eps, Sources... sources) {
+template <class Layout, class T, class Second>
+RvxStatus writeEquality(Size size, Rows<Rvx8u> dst, float eps, Rows<const T> first, Second second) {
     RVX_CHECK(require(!(eps < 0), rvxStsNegativeEpsilon));
     // The difference is rounded to nearest in every mode of the caller's, so that the mask does not move with it.
-    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-    writeMask<Layout::kChannels>(size, dst, WithinTolerance{eps}, verdictFor<Layout>(false), sources...);
+    roundingToNearest<writeMask<Layout::kChannels, WithinTolerance, T, Second>>(
+        size, dst, WithinTolerance{eps}, verdictFor<Layout>(false), first, second);
     return rvxStsNoError;
 }
 

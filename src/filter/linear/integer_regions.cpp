@@ -55,12 +55,15 @@ RVX_OUT_OF_LINE void filterFused(const Windows<uint8_t>& windows, Rows<uint8_t> 
         Scaling{.method = Method::product, .reciprocal = 1 / float(spec.divisor.value), .bias = float(spec.offset)});
 }
 
+/// filterExactly with shifts allowed, its arguments as roundingToNearest passes them.
+void filterShiftingExactly(const Windows<uint8_t>* windows, Rows<uint8_t> dst, const Spec* spec) {
+    filterExactly(*windows, dst, *spec, /*mayShift=*/true);
+}
+
 /// The true quotient of the sum with the offset in it.
 void filterDirectly(const Windows<uint8_t>& windows, Rows<uint8_t> dst, const Spec& spec) {
-    if (spec.offset == 0 && spec.divisor.value > 0 && 255 * spec.weight < 1 << 21) {  // the same pixels, but faster
-        const FloatScope scope = FloatScope::rounding(mxcsr::kNearest);
-        return filterExactly(windows, dst, spec, /*mayShift=*/true);
-    }
+    if (spec.offset == 0 && spec.divisor.value > 0 && 255 * spec.weight < 1 << 21)  // the same pixels, but faster
+        return roundingToNearest<filterShiftingExactly>(&windows, dst, &spec);
     filter8u(windows, dst, spec,
              Quotient{.divisor = double(spec.divisor.value),
                       .rule = RoundRule(spec.roundMode),

@@ -79,8 +79,7 @@ RvxStatus initWithIntegers(const Rvx16s* pKernel, RvxiSize kernelSize, int divis
                            int numChannels, RvxRoundMode roundMode, RvxiFilterBorderSpec* pSpec) {
     RVX_CHECK(checkArguments(pKernel, kernelSize, dataType, numChannels, roundMode, pSpec));
     RVX_CHECK(require(divisor != 0, rvxStsZeroKernelDivisor));
-    const FloatScope nearest = FloatScope::rounding(mxcsr::kNearest);
-    return buildWithIntegers(pKernel, kernelSize, divisor, dataType, numChannels, roundMode, pSpec);
+    return roundingToNearest<buildWithIntegers>(pKernel, kernelSize, divisor, dataType, numChannels, roundMode, pSpec);
 }
 
 RvxStatus initWithDoubles(const Rvx64f* pKernel, RvxiSize kernelSize, RvxDataType dataType, int numChannels,
@@ -104,8 +103,7 @@ RvxStatus setMode(RvxHint hint, int offset, RvxiFilterBorderSpec* pSpec) {
     Spec& spec = Spec::in(pSpec);
     spec.accurate = hint == rvxHintAccurate && (spec.accurate || canBeAccurate(*made));
     spec.offset = offset;
-    const FloatScope nearest = FloatScope::rounding(mxcsr::kNearest);
-    spec.offsetTimesDivisor = toFloat(int64_t{offset} * spec.divisor.value);
+    spec.offsetTimesDivisor = roundingToNearest<toFloat>(int64_t{offset} * spec.divisor.value);
     return rvxStsNoError;
 }
 

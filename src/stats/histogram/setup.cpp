@@ -35,8 +35,10 @@ int32_t integerLevel(double level) {
 }
 
 /// Fills a specification whose other arguments have passed. storeLevels(spec, c, count) writes the levels of a channel.
+/// Inline, so that the captures of storeLevels stay in registers.
 template <class F>
-RvxStatus build(HistogramKind kind, const int* nLevels, RvxiHistogramSpec* pSpec, F storeLevels) {
+[[gnu::always_inline]] inline RvxStatus build(HistogramKind kind, const int* nLevels, RvxiHistogramSpec* pSpec,
+                                              F storeLevels) {
     RVX_CHECK(require(specBytes(nLevels, kind.channels).fits<int32_t>(), rvxStsSizeOverflow));
     writeTag(pSpec, {0});
     HistogramSpec& spec = specIn(pSpec);
@@ -103,6 +105,16 @@ RVX_OUT_OF_LINE bool storeUniformLevels(HistogramSpec& spec, bool isFloat, int c
     return !isFloat && step < 1;
 }
 
+RvxStatus buildUniform(RvxDataType dataType, const float* lowerLevel, const float* upperLevel, const int* nLevels,
+                       int numChannels, RvxiHistogramSpec* pSpec) {
+    bool levelsCoincide = false;
+    RVX_CHECK(build({dataType, numChannels, true}, nLevels, pSpec, [&](HistogramSpec& spec, int c, int count) {
+        levelsCoincide |= storeUniformLevels(spec, dataType == rvxDataType32f, c, count, loadValue(lowerLevel + c),
+                                             loadValue(upperLevel + c));
+    }));
+    return levelsCoincide ? rvxStsSizeReduced : rvxStsNoError;
+}
+
 RvxStatus uniformInit(RvxDataType dataType, const float* lowerLevel, const float* upperLevel, const int* nLevels,
                       int numChannels, RvxiHistogramSpec* pSpec) {
     RVX_CHECK(checkElementType(dataType));
@@ -112,13 +124,7 @@ RvxStatus uniformInit(RvxDataType dataType, const float* lowerLevel, const float
         RVX_CHECK(checkLevelCount(nLevels, c));
         RVX_CHECK(checkOrder(lowerLevel + c, upperLevel + c));
     }
-    bool levelsCoincide = false;
-    const auto nearest = FloatScope::rounding(mxcsr::kNearest);
-    RVX_CHECK(build({dataType, numChannels, true}, nLevels, pSpec, [&](HistogramSpec& spec, int c, int count) {
-        levelsCoincide |= storeUniformLevels(spec, dataType == rvxDataType32f, c, count, loadValue(lowerLevel + c),
-                                             loadValue(upperLevel + c));
-    }));
-    return levelsCoincide ? rvxStsSizeReduced : rvxStsNoError;
+    return roundingToNearest<buildUniform>(dataType, lowerLevel, upperLevel, nLevels, numChannels, pSpec);
 }
 
 RvxStatus getLevels(const RvxiHistogramSpec* pSpec, float* const* pLevels) {

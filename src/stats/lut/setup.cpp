@@ -86,8 +86,8 @@ void keepCopies(LutSpec& spec, Curves<Level> curves, Carver& block) {
 }
 
 template <class T>
-RVX_OUT_OF_LINE void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<int32_t> curves,
-                           Carver block) {
+void build(LutSpec* pSpec, LutKind kind, RvxiInterpolationType interpolation, Curves<int32_t> curves, Carver block) {
+    LutSpec& spec = *pSpec;
     if (kind.searchesSmallRegions() && kind.channels == 3) keepCopies(spec, curves, block);
     T* const tables = block.take<T>(kind.colors() * kValueCount<T>);
     spec.pTables = tables;
@@ -99,8 +99,8 @@ RVX_OUT_OF_LINE void build(LutSpec& spec, LutKind kind, RvxiInterpolationType in
 }
 
 template <class T>
-RVX_OUT_OF_LINE void build(LutSpec& spec, LutKind kind, RvxiInterpolationType interpolation, Curves<float> curves,
-                           Carver block) {
+void build(LutSpec* pSpec, LutKind kind, RvxiInterpolationType interpolation, Curves<float> curves, Carver block) {
+    LutSpec& spec = *pSpec;
     spec.pTables = block.take<char>(0);
     keepCopies(spec, curves, block);
     if (interpolation == rvxInterpNearest) return;
@@ -133,9 +133,10 @@ RvxStatus init(RvxiInterpolationType interpolation, int channels, RvxiSize roiSi
     RVX_CHECK(require(specBytes(kind, nLevels).fits<int32_t>(), rvxStsSizeOverflow));
 
     LutSpec& spec = specIn(pSpec);
-    const auto nearest = FloatScope::rounding(mxcsr::kNearest);  // no entry or coefficient follows the caller's mode
-    build<T>(spec, kind, kind.effectiveInterpolation([&](int c) { return curves[c].count; }), curves,
-             Carver(alignedUp(&spec + 1)));
+    // No entry or coefficient follows the caller's mode. The pointer's type picks the overload.
+    constexpr void (*kBuild)(LutSpec*, LutKind, RvxiInterpolationType, Curves<Level>, Carver) = build<T>;
+    roundingToNearest<kBuild>(&spec, kind, kind.effectiveInterpolation([&](int c) { return curves[c].count; }), curves,
+                              Carver(alignedUp(&spec + 1)));
     writeTag(pSpec, kind.tag());
     return rvxStsNoError;
 }

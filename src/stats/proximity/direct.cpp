@@ -170,6 +170,8 @@ RvxStatus runDirect(const Plan& p, const Call& call, TemplateStats ts) {
     };
     std::conditional_t<kAhead, Ahead, Empty> ahead;
     const auto makeAhead = [&](int64_t from) {
+        // By hand, for a lambda over this call's sums. Only the direction: undirected, the same sums run inline in the
+        // caller's FTZ and DAZ.
         const auto nearest = FloatScope::rounding(mxcsr::kNearest);
         outOfLine([&, from] {
             for (int64_t y = from; y < std::min<int64_t>(from + kAheadRows, p.dst.height); ++y) {
