@@ -63,8 +63,7 @@ RVX_OUT_OF_LINE float expWide(float x) {
 /// expWide in round to nearest, whatever the caller's mode: its reduction rounds twice.
 template <class T>
 T expWideToNearest(T x) {
-    const FloatScope nearest = FloatScope::defaultArithmetic();
-    return expWide(x);
+    return roundingToNearest<static_cast<T (*)(T)>(expWide)>(x);  // the cast picks the overload
 }
 
 /// A positive finite number as normal * 2^exponent.

@@ -128,8 +128,7 @@ RvxStatus filterChecked(const T* pSrc, Step srcStep, T* pDst, Step dstStep, Publ
                        .buffer = pBuffer};
     // 8u means round in the caller's mode; nothing of the floats' results follows it.
     if constexpr (std::is_same_v<T, float>) {
-        const FloatScope nearest = FloatScope::defaultArithmetic();
-        filter(call);
+        roundingToNearest<filter>(call);
     } else {
         filter(call);
     }

@@ -122,8 +122,7 @@ RvxStatus gradientVectors(const Src* pSrc, int srcStep, Grad* pGx, int gxStep, G
         const math::MathRowScope scope;
         regions(source, k, all, normType, stream, strip, roi.width);
     } else if (kChoosesByFloats || (pMag && normType == rvxNormL2 && std::is_integral_v<Grad>)) {
-        const FloatScope nearest = FloatScope::defaultArithmetic();
-        regions(source, k, all, normType, stream, strip, roi.width);
+        roundingToNearest<regions>(source, k, all, normType, stream, strip, roi.width);
     } else {
         regions(source, k, all, normType, stream, strip, roi.width);
     }

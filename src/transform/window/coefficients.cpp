@@ -74,8 +74,7 @@ CoefficientRows buildRows(Kind kind, Rvx8u* pBuffer, Size size) {
         const math::MathRowScope scope;
         return writeRows(kind, pBuffer, size);
     }
-    const FloatScope nearest = FloatScope::defaultArithmetic();
-    return writeRows(kind, pBuffer, size);
+    return roundingToNearest<writeRows>(kind, pBuffer, size);
 }
 
 namespace {
