@@ -17,11 +17,16 @@ struct TimesAndOver {
 };
 
 template <class Layout, class T>
+void timesFactor(Size size, Rows<T> dst, Rows<const T> src, float factor) {
+    mapRows<Layout, kMergeRows>(size, dst, TimesFactor{}, src, perChannel<C1>(&factor));
+}
+
+template <class Layout, class T>
 void timesRoundedFactor(Size size, Rows<T> dst, Rows<const T> src, T divisor, float scale) {
     // Division of 16u by 1 is a shift, which rounds to nearest whatever the caller has set.
     const float factor = scale / divisor;
-    const auto scope = FloatScope::rounding(std::is_unsigned_v<T> && divisor == 1 ? mxcsr::kNearest : ownGetMxcsr());
-    mapRows<Layout, kMergeRows>(size, dst, TimesFactor{}, src, perChannel<C1>(&factor));
+    if (std::is_unsigned_v<T> && divisor == 1) roundingToNearest<timesFactor<Layout, T>>(size, dst, src, factor);
+    else timesFactor<Layout>(size, dst, src, factor);
 }
 
 struct DivC {

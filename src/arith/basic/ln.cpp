@@ -119,8 +119,9 @@ struct Ln {
             // nearest.
             const bool approximate =
                 std::is_signed_v<T> ? scaleFactor >= -13 && scaleFactor <= -1 : scaleFactor >= -14 && scaleFactor <= -2;
-            const auto scope = FloatScope::rounding(approximate ? ownGetMxcsr() : mxcsr::kNearest);
-            return lnOfWords({size.width * Layout::kChannels, size.height}, dst, src, scaleFactor, approximate);
+            const Size elements = {size.width * Layout::kChannels, size.height};
+            if (approximate) return lnOfWords(elements, dst, src, scaleFactor, true);
+            return roundingToNearest<lnOfWords<T>>(elements, dst, src, scaleFactor, false);
         }
     }
 };

@@ -24,6 +24,13 @@ RVX_OUT_OF_LINE void multiplyInSingle(Size size, Rows<T> dst, Rows<const T> src,
     mapRows<Layout, kMergeRows>(size, dst, TimesFactor{}, src, transformed(factors, [](double v) { return float(v); }));
 }
 
+template <class Layout, class T, int Period>
+void multiplyAsHinted(Size size, Rows<T> dst, Rows<const T> src, const Constants<double, Period>& factors,
+                      RvxHint hint) {
+    if (hint == rvxHintAccurate) mapRows<Layout, kMergeRows>(size, dst, TimesFactor{}, src, factors);
+    else multiplyInSingle<Layout>(size, dst, src, factors);
+}
+
 struct MulC64f {
     template <class T, class Layout>
     static constexpr Checks kChecks = {};
@@ -36,11 +43,13 @@ struct MulC64f {
             mapRows<Layout, kMergeRows>(size, dst, Op{}, src, factors);
             return rvxStsNoError;
         }
-        const auto scope = FloatScope::rounding(roundMode == rvxRndZero   ? mxcsr::kTowardZero
-                                                : roundMode == rvxRndNear ? mxcsr::kNearest
-                                                                          : ownGetMxcsr());
-        if (hint == rvxHintAccurate) mapRows<Layout, kMergeRows>(size, dst, TimesFactor{}, src, factors);
-        else multiplyInSingle<Layout>(size, dst, src, factors);
+        if (roundMode != rvxRndNear && roundMode != rvxRndZero) {
+            multiplyAsHinted<Layout>(size, dst, src, factors, hint);
+            return rvxStsNoError;
+        }
+        // A direction that the caller names, unlike the call's own steps, leaves FTZ and DAZ as the caller set them.
+        const auto scope = FloatScope::rounding(roundMode == rvxRndZero ? mxcsr::kTowardZero : mxcsr::kNearest);
+        multiplyAsHinted<Layout>(size, dst, src, factors, hint);
         return rvxStsNoError;
     }
 };
