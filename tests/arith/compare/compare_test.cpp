@@ -102,16 +102,20 @@ TEST(Compare, OnlyOrderingSignalsOnAQuietNan) {
 
 TEST(Compare, ToleranceIsTheSameInEveryMode) {
     // |3 + 2^-22 - 1e-8| is just above 3, and |-3 - 1e-8| just below: only to nearest do they round to either side.
+    // And two normal values a subnormal step apart, whose difference would be flushed to zero, which is within 0.
     const float pixels[2] = {3.0000002f, -3.0f}, others[2] = {1e-8f, 1e-8f};
+    const float normal = 0x1.000002p-125f, nextBelow = 0x1p-125f;
     inEveryCallerMode(
         [&] {
-            std::array<Rvx8u, 4> masks = {7, 7, 7, 7};  // against the constant, then against the others
+            // Against the constant, against the others, then the two values a subnormal step apart.
+            std::array<Rvx8u, 5> masks = {7, 7, 7, 7, 7};
             EXPECT_EQ(rvxiCompareEqualEpsC_32f_C1R(pixels, 8, 1e-8f, &masks[0], 2, {2, 1}, 3), rvxStsNoError);
             EXPECT_EQ(rvxiCompareEqualEps_32f_C1R(pixels, 8, others, 8, &masks[2], 2, {2, 1}, 3), rvxStsNoError);
+            EXPECT_EQ(rvxiCompareEqualEps_32f_C1R(&normal, 4, &nextBelow, 4, &masks[4], 1, {1, 1}, 0), rvxStsNoError);
             return masks;
         },
-        [](CallerMode mode, const std::array<Rvx8u, 4>& masks) {
-            EXPECT_EQ(masks, (std::array<Rvx8u, 4>{0, 255, 0, 255})) << nameOf(mode);
+        [](CallerMode mode, const std::array<Rvx8u, 5>& masks) {
+            EXPECT_EQ(masks, (std::array<Rvx8u, 5>{0, 255, 0, 255, 0})) << nameOf(mode);
         });
 }
 
