@@ -338,8 +338,8 @@ TEST(Sweep, ProximityCoefficientsMoveOnlyAsTheirSumsRound) {
     wrong.call = [right = kMatchers[0].call](const void* s, int ss, RvxiSize sz, const void* t, int ts, RvxiSize tz,
                                              void* d, int ds, int sf, RvxAlgType a, Rvx8u* b) {
         const RvxStatus status = right(s, ss, sz, t, ts, tz, d, ds, sf, a, b);
-        const RvxiSize size = resultOf(sz, tz, proximity::shapeOf(a) == rvxAlgShapeValid ? 1 : 0);
-        if (status >= 0) sweep::skewInADirection(d, ds, size);
+        if (status >= 0)  // the sizes of a refused call may be any
+            sweep::skewInADirection(d, ds, resultOf(sz, tz, proximity::shapeOf(a) == rvxAlgShapeValid ? 1 : 0));
         return status;
     };
     for (const int algorithm : {1, 2}) {
