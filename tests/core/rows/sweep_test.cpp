@@ -101,7 +101,7 @@ TEST(Sweep, Rows) {
                                   int64_t{call.width()});
                      }});
     // The colour sums take regions.
-    for (const RvxHint hint : {rvxHintFast, rvxHintAccurate})
+    for (const RvxHint hint : {rvxHintFast, rvxHintAccurate}) {
         paths.push_back({"colour sums and means, hint " + std::to_string(hint), [hint](Call& call) {
                              auto& src = call.source<float>(call.width(), call.height(), 4);
                              auto& sums = call.destination<double>(3, 1);
@@ -113,6 +113,10 @@ TEST(Sweep, Rows) {
                                      src.data(), int64_t{src.step()}, AnySize{call.width(), call.height()}, sums.data(),
                                      hint);
                          }});
+        // Single-precision sums of noise of both signs cancel, which their rounding follows far beyond 1e-4 of the
+        // result.
+        paths.back().modes.pictures = hint == rvxHintFast;
+    }
     sweep::run(paths);
 }
 
