@@ -68,7 +68,8 @@ RvxStatus rvxiHOGGetBufferSize(const RvxiHOGSpec* pSpec, RvxiSize roiSize, int* 
  * the last and the first bin. A block's histogram adds each pixel's votes times its weights, pixel by pixel, and is
  * normalised by L2-Hys: divided by sqrt(s + 2^-22), clipped at `clipThreshold`, and divided by sqrt(s + 2^-23 +
  * 2^-23), s being the sum of squares each time. A descriptor holds its blocks row by row or column by column, each
- * block its cells top-left, bottom-left, top-right, bottom-right, each cell its bins in order.
+ * block its cells top-left, bottom-left, top-right, bottom-right, each cell its bins in order. Descriptors are the
+ * same in every rounding mode of the caller, and under flush-to-zero and denormals-are-zero.
  *
  * @return In this order: #rvxStsNullPointer (`pSpec`, `pSrc`, `pDst`, `pBuffer`, and for C3 `borderValue`, whatever
  *         the border), #rvxStsBadSpec, #rvxStsBadStep for a step below 1, #rvxStsStepNotMultiple for a step of

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "base/checks.h"
+#include "base/float_scope.h"
 #include "base/rows.h"
 #include "base/streaming.h"
 #include "filter/border/regions.h"
@@ -236,9 +237,9 @@ void window(float* dst, const Votes& votes, const RvxiHOGSpec* spec, const Heade
 }
 
 template <int C, class T, class Value>
-RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPoint* pLocations, int locationCount,
-                      Rvx32f* pDst, const RvxiHOGSpec* pSpec, RvxiBorderType borderType, Value borderValue,
-                      Rvx8u* pBuffer) {
+RvxStatus describe(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPoint* pLocations, int locationCount,
+                   Rvx32f* pDst, const RvxiHOGSpec* pSpec, RvxiBorderType borderType, Value borderValue,
+                   Rvx8u* pBuffer) {
     RVX_CHECK(notNull(pSpec, pSrc, pDst, pBuffer));
     if constexpr (C == 3) RVX_CHECK(notNull(borderValue));
     Header h;
@@ -287,6 +288,17 @@ RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPo
         out += h.descriptorLength;
     }
     return rvxStsNoError;
+}
+
+/// The orientation picks one of two branches by comparing squares, and each pixel's bins by rounding down, so that a
+/// step rounded in another direction can move a vote between bins, far beyond the last bits: the descriptors are
+/// made in the default arithmetic, whatever the caller's.
+template <int C, class T, class Value>
+RvxStatus descriptors(const T* pSrc, int srcStep, RvxiSize roiSize, const RvxiPoint* pLocations, int locationCount,
+                      Rvx32f* pDst, const RvxiHOGSpec* pSpec, RvxiBorderType borderType, Value borderValue,
+                      Rvx8u* pBuffer) {
+    return roundingToNearest<describe<C, T, Value>>(pSrc, srcStep, roiSize, pLocations, locationCount, pDst, pSpec,
+                                                    borderType, borderValue, pBuffer);
 }
 
 }  // namespace

@@ -440,6 +440,24 @@ TEST(Hog, OneSpecificationServesEightThreads) {
     expectAsAlone("rvxiHOG_8u32f_C3R", results);
 }
 
+/// A vote's bin and branch come from rounded steps, so the descriptors are made alike whatever the caller's mode.
+TEST(Hog, DescriptorsAreTheSameInEveryCallersMode) {
+    const Spec spec(kDefault);
+    const RvxiSize roi = {70, 130};
+    const Image<float> src({roi.width, roi.height}, 1, [] { return randomIn<float>(-1, 1); });
+    int bufferBytes = 0, descriptorBytes = 0;
+    ASSERT_EQ(rvxiHOGGetBufferSize(spec.get(), roi, &bufferBytes), rvxStsNoError);
+    ASSERT_EQ(rvxiHOGGetDescriptorSize(spec.get(), &descriptorBytes), rvxStsNoError);
+    Buffer buffer(bufferBytes), dst(descriptorBytes);
+    const RvxiPoint at[] = {{0, 0}};
+    expectTheDefaultsInEveryMode([&] {
+        EXPECT_EQ(rvxiHOG_32f_C1R(src.data(), src.step(), roi, at, 1, dst.data<float>(), spec.get(), rvxBorderReplicate,
+                                  0.0f, buffer.data()),
+                  rvxStsNoError);
+        return std::vector<uint8_t>(dst.data(), dst.data() + descriptorBytes);
+    });
+}
+
 TEST(HOGInit, IsTheSameInEveryCallersMode) {
     int specBytes = 0;
     ASSERT_EQ(rvxiHOGGetSize(&kDefault, &specBytes), rvxStsNoError);
