@@ -218,8 +218,10 @@ TEST(QualityIndex, WorkedCases) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(plain.q[c], withAlpha.q[c]);
 }
 
-/// Random sizes and hostile values on buffers of exactly the reported size: every result is written, a NaN exactly
-/// where the status says so.
+/// Random sizes and hostile values on buffers of exactly the reported size: every result is written, and the status
+/// says where one is NaN. A channel that holds an infinity, or a value whose square overflows a float sum, may come to
+/// an infinite denominator and so to a NaN, inf / inf, that no status marks: only a denominator below 2^-23 or NaN
+/// makes the index undefined.
 TEST(QualityIndex, RandomRounds) {
     for (int round = 0; round < 40; ++round) {
         const int channels = round % 3 == 0 ? 1 : round % 3 == 1 ? 3 : 4, colors = channels == 1 ? 1 : 3;
@@ -227,9 +229,18 @@ TEST(QualityIndex, RandomRounds) {
                           int(randomIn(0, 1))};
         const Image<float> a(shape, channels, hostileValue<float>), b(shape, channels, hostileValue<float>);
         const Expected e = index32f(a, b, channels);
-        bool anyNan = false;
-        for (int c = 0; c < colors; ++c) anyNan |= std::isnan(e.q[c]);
-        EXPECT_EQ(e.status, anyNan ? rvxStsQualityUndefined : rvxStsNoError) << shape;
+        bool anyNan = false, nanWhereFinite = false;
+        for (int c = 0; c < colors; ++c) {
+            // At most 4 x 1300 squares of 2^40 or less leave every sum finite.
+            bool moderate = true;
+            for (int y = 0; y < shape.height; ++y)
+                for (int x = 0; x < shape.width; ++x)
+                    moderate = moderate && std::fabs(a(x, y, c)) <= 0x1p40F && std::fabs(b(x, y, c)) <= 0x1p40F;
+            anyNan |= std::isnan(e.q[c]);
+            nanWhereFinite |= moderate && std::isnan(e.q[c]);
+        }
+        if (e.status == rvxStsQualityUndefined) EXPECT_TRUE(anyNan) << shape;
+        else EXPECT_TRUE(e.status == rvxStsNoError && !nanWhereFinite) << shape << ": status " << e.status;
     }
 }
 
