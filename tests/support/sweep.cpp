@@ -805,6 +805,11 @@ void Call::allowMoves(const ImageMemory& destination, Moves moves) {
     ADD_FAILURE() << impl_->context << ": moves allowed to an image that is no destination of the call";
 }
 
+std::vector<double> sameMoves(const ImageMemory& destination, double move) {
+    return std::vector<double>(
+        size_t(destination.width()) * size_t(destination.channels) * size_t(destination.height()), move);
+}
+
 Shape Call::shapeOf(int imageWidth, int imageHeight, int elementBytes) const {
     int padding = impl_->shape.padding;
     if (impl_->path.wholeElementSteps) padding = (padding * elementBytes + 7) / 8 * 8 / elementBytes;

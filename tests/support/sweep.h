@@ -34,8 +34,10 @@
 
 #include <rvxip/types.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -175,6 +177,27 @@ struct Modes {
     };
     Unit unit = Unit::type;
 };
+
+/// How far `roundings` steps of arithmetic in T, each of whose results lies below `bound` in magnitude, may move a
+/// result from one mode to another: a step rounds by less than an ulp in a direction and by half of one to nearest, and
+/// an ulp of a normal value is at most 2^(1 - digits) of it. A sum whose terms cancel keeps the moves of its terms.
+template <class T>
+double roundingMoves(int roundings, double bound) {
+    return 1.5 * roundings * std::ldexp(bound, 1 - std::numeric_limits<T>::digits);
+}
+
+/// The largest magnitude among the elements of `image`'s rows.
+template <class T>
+double largestMagnitudeOf(const Image<T>& image) {
+    double largest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            for (int c = 0; c < image.channels; ++c) largest = std::max(largest, std::fabs(double(image(x, y, c))));
+    return largest;
+}
+
+/// `move` for every element of `destination`'s rows, as Call::Moves gives them.
+std::vector<double> sameMoves(const ImageMemory& destination, double move);
 
 struct Path;
 template <class T, class E>

@@ -53,16 +53,6 @@ Taps tapsOf(Filter<S, D, Value> f, Query query, RvxiMaskSize mask, int channels)
     return taps;
 }
 
-/// How far the rounding of a 32f filter's sums may move its results from one mode to another. Each result sums
-/// taps.count products of a tap and a value that the call reads, in some order, in single precision: a call's
-/// roundings move it by less than (2 taps.count - 1) ulps (half of one to nearest) of the sum of the taps' magnitudes
-/// times the largest such value, which a window whose values cancel, such as the single pixel of a replicated border,
-/// leaves far above its results.
-std::vector<double> sumMoves(const Taps& taps, const ImageMemory& dst, double largest) {
-    const double moves = 3 * taps.count * 0x1p-24 * taps.magnitudes * largest;
-    return std::vector<double>(size_t(dst.width()) * dst.channels * dst.height(), moves);
-}
-
 /// Registers `f`, of `channels` elements a pixel, for each mask and border kind of its family.
 template <class S, class D, class Value>
 void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Query query, int channels,
@@ -96,15 +86,16 @@ void add(std::vector<Path>& paths, const char* name, Filter<S, D, Value> f, Quer
                          call.elementsOf(values, sweep::elementOf<S>());
                          const S* value = values.template data<S>();
                          if constexpr (std::is_same_v<D, Rvx32f>)
+                             // Each result sums taps.count products of a tap and a value that the call reads, in
+                             // some order: 2 taps.count - 1 roundings of values below the sum of the taps'
+                             // magnitudes times the largest such value, which a window whose values cancel, such as
+                             // the single pixel of a replicated border, leaves far above its results.
                              call.allowMoves(dst, [&, taps, constant = (border & 15) == rvxBorderConst] {
-                                 double largest = 0;
-                                 for (int c = 0; c < channels; ++c) {
-                                     if (constant) largest = std::max(largest, std::fabs(double(value[c])));
-                                     for (int y = 0; y < src.image.height(); ++y)
-                                         for (int x = 0; x < src.image.width(); ++x)
-                                             largest = std::max(largest, std::fabs(double(src.image(x, y, c))));
-                                 }
-                                 return sumMoves(taps, dst, largest);
+                                 double largest = sweep::largestMagnitudeOf(src.image);
+                                 for (int c = 0; constant && c < channels; ++c)
+                                     largest = std::max(largest, std::fabs(double(value[c])));
+                                 return sweep::sameMoves(
+                                     dst, sweep::roundingMoves<float>(2 * taps.count - 1, taps.magnitudes * largest));
                              });
                          if constexpr (std::is_pointer_v<Value>) {
                              // Read only for the constant kind without all four sides in memory.

@@ -117,6 +117,39 @@ RvxStatus setUpPerspective(Setup s, const double (*c)[3], const double* value, R
         s.src, s.roi, s.dst, s.type, c, s.direction, s.channels, s.border, value, s.smoothEdge, spec);
 }
 
+/// How far the caller's rounding may move the results of a float warp that interpolates, none of whose inputs lies
+/// beyond `largest` in magnitude: a window of values that cancel keeps the moves of its terms.
+/// - Linear: three interpolations a + t (b - a) of two roundings each, on values below twice the largest, and the two
+///   fractions, rounded once each, which reach results through differences of that size: 12 roundings in all.
+/// - Cubic: 16 products of a row weight, a column weight and a value, summed, in 35 roundings or fewer of values below
+///   the sum of the products' magnitudes, which this filter's weights keep below 1.23^2 of the largest value. Each of
+///   the 8 weights takes three fused steps on values below 2, and its error meets four values beside the other
+///   direction's weights: as many as 48 roundings more, of values below the same bound.
+/// - A smooth edge blends the result with the destination, rounded once more.
+template <class T>
+double interpolationMoves(RvxiInterpolationType interpolation, bool smoothEdge, double largest) {
+    const double edge = smoothEdge ? sweep::roundingMoves<T>(2, largest) : 0;
+    if (interpolation == rvxInterpLinear) return sweep::roundingMoves<T>(12, 2 * largest) + edge;
+    return sweep::roundingMoves<T>(35 + 48, 1.23 * 1.23 * largest) + edge;
+}
+
+/// Lets the float results of an interpolating warp from `src` into `dst` move as far as the rounding of their windows
+/// does; `border` says whether its constant values are read, and whether the destination is blended in.
+template <class T>
+void allowInterpolationMoves(sweep::Call& call, RvxiInterpolationType interpolation, const Border& border,
+                             const Image<T>& src, const Image<T>& dst) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (interpolation == rvxInterpNearest) return;
+        call.allowMoves(dst, [&, interpolation, border] {
+            double largest = sweep::largestMagnitudeOf(src);
+            if (border.smoothEdge) largest = std::max(largest, sweep::largestMagnitudeOf(dst));
+            if ((border.type & 0xF) == rvxBorderConst)
+                for (const double value : kBorderValue) largest = std::max(largest, std::fabs(value));
+            return sweep::sameMoves(dst, interpolationMoves<T>(interpolation, border.smoothEdge, largest));
+        });
+    }
+}
+
 /// Builds a specification through the sweep, with the coefficients, the border values and the initialisation buffer
 /// guarded, and freezes it for the tiles. A null status is left to the set-up where no value or buffer is taken.
 struct Prepared {
@@ -183,6 +216,7 @@ void addAffine(std::vector<sweep::Path>& paths, const Form<T>& narrowForm, const
             const int before = form.isCubic() && (border.type & rvxBorderInMem) ? 1 : 0;
             auto& src = call.source<T>(g.src.width + 3 * before, g.src.height + 3 * before, form.channels);
             auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
+            allowInterpolationMoves(call, form.interpolation, border, src, dst);
             const Prepared prepared =
                 prepare(call, SetUpAs{initNameOf("rvxiWarpAffine", form.interpolation, form.isL), setUpAffine}, s, g, 2,
                         specBytes, initBytes);
@@ -240,6 +274,7 @@ void addPerspective(std::vector<sweep::Path>& paths, const PerspectiveForm<T>& f
                                         : RvxiRect{around, around, g.src.width + 2 * around, g.src.height + 2 * around};
             auto& src = call.source<T>(memory.width, memory.height, form.channels);
             auto& dst = call.destination<T>(call.width(), call.height(), form.channels);
+            allowInterpolationMoves(call, form.interpolation, border, src, dst);
             const Prepared prepared =
                 prepare(call, SetUpAs{initNameOf("rvxiWarpPerspective", form.interpolation), setUpPerspective}, s, g, 3,
                         specBytes, initBytes);
@@ -299,6 +334,35 @@ void addGeometry(std::vector<sweep::Path>& paths) {
                          call(rvxiGetRotateShift, x, y, angle, block(sizeof(double)), block(sizeof(double)));
                          call(rvxiGetRotateShift_L, x, y, angle, block(sizeof(double)), block(sizeof(double)));
                      }});
+}
+
+/// A cubic float warp whose results follow the caller's mode further than its roundings do: 1% larger while the caller
+/// rounds in a direction.
+template <class Step, class Offset, class Extent>
+RvxStatus skewedCubic(const Rvx32f* src, Step srcStep, Rvx32f* dst, Step dstStep, Offset origin, Extent size,
+                      const RvxiWarpSpec* spec, Rvx8u* buffer) {
+    const RvxStatus status =
+        sizeof(Step) == 8
+            ? rvxiWarpAffineCubic_32f_C1R_L(src, srcStep, dst, dstStep, {origin.x, origin.y}, {size.width, size.height},
+                                            spec, buffer)
+            : rvxiWarpAffineCubic_32f_C1R(src, int(srcStep), dst, int(dstStep), {int(origin.x), int(origin.y)},
+                                          {int(size.width), int(size.height)}, spec, buffer);
+    if (status >= 0) sweep::skewInADirection(dst, int(dstStep), {int(size.width), int(size.height)});
+    return status;
+}
+
+template <class Step, class Offset, class Extent>
+Form<Rvx32f> skewedCubicForm(const char* name) {
+    using Warp = RvxStatus(const Rvx32f*, Step, Rvx32f*, Step, Offset, Extent, const RvxiWarpSpec*, Rvx8u*);
+    return {Named<Warp>{name, skewedCubic<Step, Offset, Extent>}, rvxInterpCubic3, 1};
+}
+
+// The moves that the windows' roundings allow leave such a kernel failing under every border.
+TEST(Sweep, WarpMovesLeaveAKernelThatFollowsTheModeFailing) {
+    std::vector<sweep::Path> paths;
+    addAffine(paths, skewedCubicForm<int, RvxiPoint, RvxiSize>("skewed cubic"),
+              skewedCubicForm<int64_t, RvxiPointL, RvxiSizeL>("skewed cubic _L"));
+    for (const sweep::Path& path : paths) EXPECT_NE(sweep::failuresOf(path), "") << path.name;
 }
 
 TEST(Sweep, Warp) {
