@@ -83,24 +83,38 @@ void check(const char* name, Gradients<Src, Grad, C> f, Op op, RvxiMaskSize mask
     const double tolerance = floats ? (five ? 0.05 : 0.01) : 0;
     for (int y = 0; y < shape.height; ++y)
         for (int x = 0; x < shape.width; ++x) {
-            long double bestX = 0, bestY = 0, best = -1;
+            long double sx[C], sy[C], measure[C];
+            int best = 0;
             for (int c = 0; c < C; ++c) {
-                const long double sx = sumOf(source, x, y, c, m.xColumn, m.xRow, border, values[c]);
-                const long double sy = sumOf(source, x, y, c, m.yColumn, m.yRow, border, values[c]);
+                sx[c] = sumOf(source, x, y, c, m.xColumn, m.xRow, border, values[c]);
+                sy[c] = sumOf(source, x, y, c, m.yColumn, m.yRow, border, values[c]);
                 // C3C1 compares 32f gradients by a 32f measure, in which channels close to the best tie with it.
-                const long double measure = std::is_same_v<Grad, Rvx32f>
-                                                ? std::fma(float(sx), float(sx), float(sy) * float(sy))
-                                                : sx * sx + sy * sy;
-                if (measure > best) best = measure, bestX = sx, bestY = sy;
+                measure[c] = std::is_same_v<Grad, Rvx32f>
+                                 ? std::fma(float(sx[c]), float(sx[c]), float(sy[c]) * float(sy[c]))
+                                 : sx[c] * sx[c] + sy[c] * sy[c];
+                if (measure[c] > measure[best]) best = c;
             }
+            // 32f sources reach the kernel's measure through its rounded sums, each within the tolerance of the exact
+            // one, which moves a measure by up to 2 tolerance (|Gx| + |Gy|) + 2 tolerance^2; the two roundings of its
+            // measure and of this one move them by 2^-22 more. A channel within those moves of the best may be kept.
+            const auto matches = [&](int c) {
+                return std::fabs(gx(x, y) - sx[c]) <= tolerance && std::fabs(gy(x, y) - sy[c]) <= tolerance;
+            };
+            const auto moves = [&](int c) {
+                return 2 * tolerance * (std::fabs(sx[c]) + std::fabs(sy[c])) + 2 * tolerance * tolerance +
+                       0x1p-22L * measure[c];
+            };
+            int kept = best;
+            for (int c = 0; floats && c < C && !matches(kept); ++c)
+                if (matches(c) && measure[c] + moves(c) + moves(best) >= measure[best]) kept = c;
             const auto where = [&] {
                 std::ostringstream s;
                 s << name << " mask " << mask << " border " << border << " norm " << norm << " at " << x << ", " << y
                   << " of " << shape;
                 return s.str();
             };
-            ASSERT_NEAR(gx(x, y), bestX, tolerance) << where();
-            ASSERT_NEAR(gy(x, y), bestY, tolerance) << where();
+            ASSERT_NEAR(gx(x, y), sx[kept], tolerance) << where();
+            ASSERT_NEAR(gy(x, y), sy[kept], tolerance) << where();
             const long double ax = gx(x, y), ay = gy(x, y);
             const long double length = norm == rvxNormL1 ? std::abs(ax) + std::abs(ay) : std::sqrt(ax * ax + ay * ay);
             if constexpr (std::is_same_v<Grad, Rvx16s>) ASSERT_EQ(magnitude(x, y), std::nearbyint(length)) << where();
