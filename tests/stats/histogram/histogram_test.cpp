@@ -91,9 +91,12 @@ void checkHistogram(int channels, F f) {
                 high = std::is_integral_v<T> ? std::numeric_limits<T>::max() + 1.0f : 900;
     std::vector<Levels> given;
     for (const int levelCount : {150, 2, 33, 34}) {
+        // Levels must increase: a draw with two equal ones is made again.
         Levels& levels = given.emplace_back(levelCount);
-        for (float& level : levels) level = randomIn(low - 30, high + 30);
-        std::sort(levels.begin(), levels.end());
+        do {
+            for (float& level : levels) level = randomIn(low - 30, high + 30);
+            std::sort(levels.begin(), levels.end());
+        } while (std::adjacent_find(levels.begin(), levels.end()) != levels.end());
     }
     // Forms with fewer channels read the first ones.
     const Spec specs[] = {
