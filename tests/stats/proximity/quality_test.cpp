@@ -219,8 +219,9 @@ TEST(QualityIndex, WorkedCases) {
 }
 
 /// Random sizes and hostile values on buffers of exactly the reported size: every result is written, and the status
-/// says where one is NaN. A channel that holds an infinity, or a value whose square overflows a float sum, may come to
-/// an infinite denominator and so to a NaN, inf / inf, that no status marks: only a denominator below 2^-23 or NaN
+/// says where one is NaN. An infinite or NaN value makes its channel's mean so and a centred value NaN, so the
+/// denominator is NaN: the index is undefined. Finite values whose squares or sums overflow a float may instead come
+/// to an infinite denominator and so to a NaN, inf / inf, that no status marks: only a denominator below 2^-23 or NaN
 /// makes the index undefined.
 TEST(QualityIndex, RandomRounds) {
     for (int round = 0; round < 40; ++round) {
@@ -229,18 +230,28 @@ TEST(QualityIndex, RandomRounds) {
                           int(randomIn(0, 1))};
         const Image<float> a(shape, channels, hostileValue<float>), b(shape, channels, hostileValue<float>);
         const Expected e = index32f(a, b, channels);
-        bool anyNan = false, nanWhereFinite = false;
+        bool anyNan = false, undefined = false;
         for (int c = 0; c < colors; ++c) {
             // At most 4 x 1300 squares of 2^40 or less leave every sum finite.
-            bool moderate = true;
+            bool finite = true, moderate = true;
             for (int y = 0; y < shape.height; ++y)
                 for (int x = 0; x < shape.width; ++x)
-                    moderate = moderate && std::fabs(a(x, y, c)) <= 0x1p40F && std::fabs(b(x, y, c)) <= 0x1p40F;
-            anyNan |= std::isnan(e.q[c]);
-            nanWhereFinite |= moderate && std::isnan(e.q[c]);
+                    for (const float v : {a(x, y, c), b(x, y, c)})
+                        finite = finite && std::isfinite(v), moderate = moderate && std::fabs(v) <= 0x1p40F;
+            const bool nan = std::isnan(e.q[c]);
+            if (!finite) {
+                EXPECT_EQ(std::bit_cast<uint32_t>(e.q[c]), 0xFFC00000u) << shape << ", channel " << c;
+            }
+            anyNan |= nan;
+            undefined |= !finite || (moderate && nan);
         }
-        if (e.status == rvxStsQualityUndefined) EXPECT_TRUE(anyNan) << shape;
-        else EXPECT_TRUE(e.status == rvxStsNoError && !nanWhereFinite) << shape << ": status " << e.status;
+        if (undefined) {
+            EXPECT_EQ(e.status, rvxStsQualityUndefined) << shape;
+        } else if (e.status == rvxStsQualityUndefined) {
+            EXPECT_TRUE(anyNan) << shape;
+        } else {
+            EXPECT_EQ(e.status, rvxStsNoError) << shape;
+        }
     }
 }
 
