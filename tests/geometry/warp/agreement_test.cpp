@@ -109,14 +109,16 @@ struct SetUpDraw {
         return d;
     }
 
-    /// The set-up of the interpolation, in a block and an initialisation buffer of the sizes that the query reported.
-    RvxStatus setUp(RvxStatus query, int64_t specBytes, int64_t initBytes, auto cubic, auto linear,
-                    auto nearest) const {
+    /// The set-up of the interpolation, of `cubic`, `linear` and `nearest`, in a block and an initialisation buffer of
+    /// the sizes that the query reported. `call` makes the call with the family's own leading arguments, the map's
+    /// among them, and then those that every family's set-ups end with: the channels, the cubic's B and C, the border,
+    /// `values`, the smooth edge and the blocks.
+    RvxStatus setUp(RvxStatus query, int64_t specBytes, int64_t initBytes, const double* values, auto call, auto cubic,
+                    auto linear, auto nearest) const {
         const Buffer block(reported(query, specBytes)), init(reported(query, initBytes));
         auto* const spec = block.data<RvxiWarpSpec>();
-        return kind == rvxInterpCubic3   ? cubic(spec, init.data())
-               : kind == rvxInterpLinear ? linear(spec)
-                                         : nearest(spec);
+        if (kind == rvxInterpCubic3) return call(cubic, channels, b, c, border, values, smoothEdge, spec, init.data());
+        return call(kind == rvxInterpLinear ? linear : nearest, channels, border, values, smoothEdge, spec);
     }
 };
 
@@ -147,26 +149,15 @@ Outcome affine() {
         o.query = rvxiWarpAffineGetSize(d.src, d.dst, type, c, d.kind, direction, d.border, &narrowSpec, &narrowInit);
         specBytes = narrowSpec, initBytes = narrowInit;
     }
-    const RvxStatus status = d.setUp(
-        o.query, specBytes, initBytes,
-        [&](RvxiWarpSpec* spec, Rvx8u* init) {
-            return wide ? rvxiWarpAffineCubicInit_L(src, dst, type, c, direction, d.channels, d.b, d.c, d.border,
-                                                    kValues, d.smoothEdge, spec, init)
-                        : rvxiWarpAffineCubicInit(d.src, d.dst, type, c, direction, d.channels, d.b, d.c, d.border,
-                                                  kValues, d.smoothEdge, spec, init);
-        },
-        [&](RvxiWarpSpec* spec) {
-            return wide ? rvxiWarpAffineLinearInit_L(src, dst, type, c, direction, d.channels, d.border, kValues,
-                                                     d.smoothEdge, spec)
-                        : rvxiWarpAffineLinearInit(d.src, d.dst, type, c, direction, d.channels, d.border, kValues,
-                                                   d.smoothEdge, spec);
-        },
-        [&](RvxiWarpSpec* spec) {
-            return wide ? rvxiWarpAffineNearestInit_L(src, dst, type, c, direction, d.channels, d.border, kValues,
-                                                      d.smoothEdge, spec)
-                        : rvxiWarpAffineNearestInit(d.src, d.dst, type, c, direction, d.channels, d.border, kValues,
-                                                    d.smoothEdge, spec);
-        });
+    const RvxStatus status =
+        wide ? d.setUp(
+                   o.query, specBytes, initBytes, kValues,
+                   [&](auto init, auto... tail) { return init(src, dst, type, c, direction, tail...); },
+                   rvxiWarpAffineCubicInit_L, rvxiWarpAffineLinearInit_L, rvxiWarpAffineNearestInit_L)
+             : d.setUp(
+                   o.query, specBytes, initBytes, kValues,
+                   [&](auto init, auto... tail) { return init(d.src, d.dst, type, c, direction, tail...); },
+                   rvxiWarpAffineCubicInit, rvxiWarpAffineLinearInit, rvxiWarpAffineNearestInit);
     o.users.push_back({"the affine set-up", status});
     o.what = describe("affine", c, d, ", direction ", direction, wide ? ", _L" : "");
     return o;
@@ -191,19 +182,9 @@ Outcome perspective() {
     o.query =
         rvxiWarpPerspectiveGetSize(d.src, roi, d.dst, type, c, d.kind, direction, d.border, &specBytes, &initBytes);
     const RvxStatus status = d.setUp(
-        o.query, specBytes, initBytes,
-        [&](RvxiWarpSpec* spec, Rvx8u* init) {
-            return rvxiWarpPerspectiveCubicInit(d.src, roi, d.dst, type, c, direction, d.channels, d.b, d.c, d.border,
-                                                kValues, d.smoothEdge, spec, init);
-        },
-        [&](RvxiWarpSpec* spec) {
-            return rvxiWarpPerspectiveLinearInit(d.src, roi, d.dst, type, c, direction, d.channels, d.border, kValues,
-                                                 d.smoothEdge, spec);
-        },
-        [&](RvxiWarpSpec* spec) {
-            return rvxiWarpPerspectiveNearestInit(d.src, roi, d.dst, type, c, direction, d.channels, d.border, kValues,
-                                                  d.smoothEdge, spec);
-        });
+        o.query, specBytes, initBytes, kValues,
+        [&](auto init, auto... tail) { return init(d.src, roi, d.dst, type, c, direction, tail...); },
+        rvxiWarpPerspectiveCubicInit, rvxiWarpPerspectiveLinearInit, rvxiWarpPerspectiveNearestInit);
     o.users.push_back({"the perspective set-up", status});
     o.what = describe("perspective", c, d, ", direction ", direction, ", region ", roi.x, ' ', roi.y, ' ', roi.width,
                       ' ', roi.height);
@@ -225,19 +206,9 @@ Outcome quadrangles() {
     int specBytes = 0, initBytes = 0;
     o.query = rvxiWarpQuadGetSize(d.src, from, d.dst, to, transform, type, d.kind, d.border, &specBytes, &initBytes);
     const RvxStatus status = d.setUp(
-        o.query, specBytes, initBytes,
-        [&](RvxiWarpSpec* spec, Rvx8u* init) {
-            return rvxiWarpQuadCubicInit(d.src, from, d.dst, to, transform, type, d.channels, d.b, d.c, d.border,
-                                         nullptr, d.smoothEdge, spec, init);
-        },
-        [&](RvxiWarpSpec* spec) {
-            return rvxiWarpQuadLinearInit(d.src, from, d.dst, to, transform, type, d.channels, d.border, nullptr,
-                                          d.smoothEdge, spec);
-        },
-        [&](RvxiWarpSpec* spec) {
-            return rvxiWarpQuadNearestInit(d.src, from, d.dst, to, transform, type, d.channels, d.border, nullptr,
-                                           d.smoothEdge, spec);
-        });
+        o.query, specBytes, initBytes, nullptr,
+        [&](auto init, auto... tail) { return init(d.src, from, d.dst, to, transform, type, tail...); },
+        rvxiWarpQuadCubicInit, rvxiWarpQuadLinearInit, rvxiWarpQuadNearestInit);
     o.users.push_back({"the quadrangle set-up", status});
     o.what = describe("quadrangle", from, describe(", to", to), d, ", transform ", transform);
     return o;
@@ -246,6 +217,32 @@ Outcome quadrangles() {
 /// A size that a query may leave unwritten, with a status that is no error: then the call needs no memory.
 constexpr int kUnwritten = -1;
 int64_t reportedOrNone(RvxStatus query, int bytes) { return reported(query, bytes == kUnwritten ? 0 : bytes); }
+
+/// What the bilinear warps take beside the map, drawn at random: 8u images of one channel and a region in each.
+struct RegionsDraw {
+    RvxiSize srcSize;
+    Image<Rvx8u> src, dst;
+    RvxiRect srcRoi, dstRoi;
+
+    static RegionsDraw of(RvxiSize largestSource) {
+        const RvxiSize srcSize{randomIn(2, largestSource.width), randomIn(2, largestSource.height)};
+        RegionsDraw d{srcSize,
+                      Image<Rvx8u>({srcSize.width, srcSize.height}),
+                      Image<Rvx8u>({randomIn(1, 60), randomIn(1, 40)}),
+                      randomRegion(srcSize),
+                      {}};
+        const int x = randomIn(0, d.dst.width() - 1), y = randomIn(0, d.dst.height() - 1);
+        d.dstRoi = {x, y, randomIn(1, d.dst.width() - x), randomIn(1, d.dst.height() - y)};
+        return d;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const RegionsDraw& d) {
+    const RvxiRect &s = d.srcRoi, &r = d.dstRoi;
+    return out << ", source " << d.srcSize.width << 'x' << d.srcSize.height << ", region " << s.x << ' ' << s.y << ' '
+               << s.width << ' ' << s.height << ", destination region " << r.x << ' ' << r.y << ' ' << r.width << ' '
+               << r.height;
+}
 
 Outcome bilinear() {
     double c[2][4];
@@ -257,23 +254,17 @@ Outcome bilinear() {
                           ? rvxInterpCubic3
                           : pick({rvxInterpNearest, rvxInterpLinear, rvxInterpCubic})) |
                      (randomIn(0, 3) == 0 ? rvxSmoothEdge : 0);
-    const RvxiSize srcSize{randomIn(2, 20), randomIn(2, 12)};
-    const Image<Rvx8u> src({srcSize.width, srcSize.height}), dst({randomIn(1, 60), randomIn(1, 40)});
-    const RvxiRect srcRoi = randomRegion(srcSize);
-    const int x = randomIn(0, dst.width() - 1), y = randomIn(0, dst.height() - 1);
-    const RvxiRect dstRoi{x, y, randomIn(1, dst.width() - x), randomIn(1, dst.height() - y)};
+    const RegionsDraw d = RegionsDraw::of({20, 12});
 
     Outcome o;
     int bytes = kUnwritten;
-    o.query = rvxiWarpBilinearGetBufferSize(srcSize, srcRoi, dstRoi, direction, c, kind, &bytes);
+    o.query = rvxiWarpBilinearGetBufferSize(d.srcSize, d.srcRoi, d.dstRoi, direction, c, kind, &bytes);
     const Buffer buffer(reportedOrNone(o.query, bytes));
     const auto warp = direction == rvxWarpForward ? rvxiWarpBilinear_8u_C1R : rvxiWarpBilinearBack_8u_C1R;
-    o.users.push_back(
-        {direction == rvxWarpForward ? "the bilinear warp" : "the backward bilinear warp",
-         warp(src.data(), srcSize, src.step(), srcRoi, dst.data(), dst.step(), dstRoi, c, kind, buffer.data())});
-    o.what = describe("bilinear", c, ", interpolation ", kind, ", direction ", direction, ", source ", srcSize.width,
-                      'x', srcSize.height, ", region ", srcRoi.x, ' ', srcRoi.y, ' ', srcRoi.width, ' ', srcRoi.height,
-                      ", destination region ", x, ' ', y, ' ', dstRoi.width, ' ', dstRoi.height);
+    o.users.push_back({direction == rvxWarpForward ? "the bilinear warp" : "the backward bilinear warp",
+                       warp(d.src.data(), d.srcSize, d.src.step(), d.srcRoi, d.dst.data(), d.dst.step(), d.dstRoi, c,
+                            kind, buffer.data())});
+    o.what = describe("bilinear", c, ", interpolation ", kind, ", direction ", direction, d);
     return o;
 }
 
@@ -282,22 +273,16 @@ Outcome bilinearQuadrangles() {
     drawQuad(from);
     drawQuad(to);
     const int kind = pick({rvxInterpNearest, rvxInterpLinear, rvxInterpCubic}) | (randomIn(0, 3) ? 0 : rvxSmoothEdge);
-    const RvxiSize srcSize{randomIn(2, 40), randomIn(2, 40)};
-    const Image<Rvx8u> src({srcSize.width, srcSize.height}), dst({randomIn(1, 60), randomIn(1, 40)});
-    const RvxiRect srcRoi = randomRegion(srcSize);
-    const int x = randomIn(0, dst.width() - 1), y = randomIn(0, dst.height() - 1);
-    const RvxiRect dstRoi{x, y, randomIn(1, dst.width() - x), randomIn(1, dst.height() - y)};
+    const RegionsDraw d = RegionsDraw::of({40, 40});
 
     Outcome o;
     int bytes = kUnwritten;
-    o.query = rvxiWarpBilinearQuadGetBufferSize(srcSize, srcRoi, from, dstRoi, to, kind, &bytes);
+    o.query = rvxiWarpBilinearQuadGetBufferSize(d.srcSize, d.srcRoi, from, d.dstRoi, to, kind, &bytes);
     const Buffer buffer(reportedOrNone(o.query, bytes));
     o.users.push_back({"the bilinear quadrangle warp",
-                       rvxiWarpBilinearQuad_8u_C1R(src.data(), srcSize, src.step(), srcRoi, from, dst.data(),
-                                                   dst.step(), dstRoi, to, kind, buffer.data())});
-    o.what = describe("bilinear quadrangle", from, describe(", to", to), ", interpolation ", kind, ", source ",
-                      srcSize.width, 'x', srcSize.height, ", region ", srcRoi.x, ' ', srcRoi.y, ' ', srcRoi.width, ' ',
-                      srcRoi.height, ", destination region ", x, ' ', y, ' ', dstRoi.width, ' ', dstRoi.height);
+                       rvxiWarpBilinearQuad_8u_C1R(d.src.data(), d.srcSize, d.src.step(), d.srcRoi, from, d.dst.data(),
+                                                   d.dst.step(), d.dstRoi, to, kind, buffer.data())});
+    o.what = describe("bilinear quadrangle", from, describe(", to", to), ", interpolation ", kind, d);
     return o;
 }
 
